@@ -1,0 +1,33 @@
+#pragma once
+#include <mutex>
+
+#include "app/TabType.h"
+
+namespace platform {
+class Scene;
+class AudioListener;
+}  // namespace platform
+
+// What the host knows of one client instance. Each instance (namespaces Game1
+// and Game2) provides one object through its clientInstance().
+class ClientInstance {
+ public:
+  virtual ~ClientInstance() = default;
+  virtual TabType tab() const = 0;
+  // Held by the main thread around every platform call to this instance and
+  // by a worker thread for each step of its work.
+  virtual std::recursive_mutex& worldLock() = 0;
+  // Creates the instance's objects in its scene ("ZAZU" / "ZAZU1").
+  virtual void populateScene(platform::Scene& scene) = 0;
+  // Stops the instance's background music (on leaving its tab).
+  virtual void stopAllBg() = 0;
+  // The listener the instance's sound module created, or null.
+  virtual platform::AudioListener* audioListener() = 0;
+};
+
+namespace Game1 {
+ClientInstance& clientInstance();
+}
+namespace Game2 {
+ClientInstance& clientInstance();
+}

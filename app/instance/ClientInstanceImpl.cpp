@@ -1,0 +1,28 @@
+#include "app/ClientInstance.h"
+#include "client/core/Tab.h"
+#include "platform/Scene.h"
+
+namespace CLIENT_NS {
+
+std::recursive_mutex& worldLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+namespace {
+class Instance final : public ClientInstance {
+ public:
+  TabType tab() const override { return kTab; }
+  std::recursive_mutex& worldLock() override { return CLIENT_NS::worldLock(); }
+  void populateScene(platform::Scene&) override {}
+  void stopAllBg() override {}
+  platform::AudioListener* audioListener() override { return nullptr; }
+};
+}  // namespace
+
+ClientInstance& clientInstance() {
+  static Instance instance;
+  return instance;
+}
+
+}  // namespace CLIENT_NS

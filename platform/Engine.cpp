@@ -1,0 +1,363 @@
+#include "platform/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/ScreenKeyboard.h"
+#include "platform/Time.h"
+
+namespace platform {
+namespace {
+Engine* currentEngine = nullptr;
+
+KeyCode fromSdl(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+  }
+  switch (k) {
+    case SDLK_KP_0: return KeyCode::Keypad0;
+    case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+    case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_EQUALS: return KeyCode::Equals;
+    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
+    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
+    case SDLK_BACKSLASH: return KeyCode::Backslash;
+    case SDLK_SEMICOLON: return KeyCode::Semicolon;
+    case SDLK_QUOTE: return KeyCode::Quote;
+    case SDLK_COMMA: return KeyCode::Comma;
+    case SDLK_PERIOD: return KeyCode::Period;
+    case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_CAPSLOCK: return KeyCode::CapsLock;
+    default: return KeyCode::None;
+  }
+}
+
+// Decodes UTF-8 text input into code points; invalid bytes are skipped.
+std::vector<char32_t> codePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (ok) out.push_back(cp);
+    i += ok ? len : 1;
+  }
+  return out;
+}
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
+  if (currentEngine) throw std::logic_error("only one engine may exist");
+  if (headless_) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+  }
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height,
+                                        (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("cannot open window: ") + SDL_GetError());
+  }
+  renderer_ = std::make_unique<Renderer>(window, headless_);
+  if (options.audio) audioOpen_ = Audio::open();
+  Time::reset();
+  Input::reset();
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  quit();
+  objects_.clear();
+  scenes_.clear();
+  SDL_Window* window = SDL_RenderGetWindow(renderer_->sdl());
+  renderer_.reset();
+  if (window) SDL_DestroyWindow(window);
+  Audio::close();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  currentEngine = nullptr;
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+void Engine::registerScene(const std::string& name, Populate populate) { registry_[name] = std::move(populate); }
+
+bool Engine::loadSceneAdditive(const std::string& name) {
+  const auto it = registry_.find(name);
+  if (it == registry_.end()) {
+    Log::error("unknown scene: " + name);
+    return false;
+  }
+  scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, name)));
+  // Copy: populating may register or load scenes.
+  const Populate populate = it->second;
+  populate(*scenes_.back());
+  return true;
+}
+
+bool Engine::isSceneLoaded(const std::string& name) const {
+  for (const auto& s : scenes_) {
+    if (s->name() == name) return true;
+  }
+  return false;
+}
+
+std::string Engine::sceneNameAt(int index) const {
+  if (index < 0 || index >= sceneCount()) return {};
+  return scenes_[static_cast<size_t>(index)]->name();
+}
+
+void Engine::adopt(Scene& scene, std::unique_ptr<Behaviour> object) {
+  Behaviour& ref = *object;
+  ref.sceneName_ = scene.name();
+  objects_.push_back(std::move(object));
+  invoke(ref, [](Behaviour& b) { b.awake(); }, false);
+}
+
+template <class Fn>
+void Engine::invoke(Behaviour& object, Fn&& fn, bool startFirst) {
+  if (object.isDestroyed()) return;
+  std::unique_lock<std::recursive_mutex> lock;
+  if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
+  if (startFirst && !object.started_) {
+    object.started_ = true;
+    object.start();
+    if (object.isDestroyed()) return;
+  }
+  fn(object);
+}
+
+template <class Fn>
+void Engine::forEachObject(Fn&& fn) {
+  // Objects created during the pass are called from the next pass on.
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], fn);
+}
+
+void Engine::sweep() {
+  std::erase_if(objects_, [](const std::unique_ptr<Behaviour>& b) { return b->isDestroyed(); });
+}
+
+void Engine::injectKey(KeyCode key, bool down) { pending_.push_back({RawEvent::Kind::Key, key, down, 0, {}, {}, {}}); }
+void Engine::injectText(const std::string& utf8) {
+  pending_.push_back({RawEvent::Kind::Text, KeyCode::None, false, 0, {}, {}, utf8});
+}
+void Engine::injectMouseButton(int button, bool down, Vec2 position) {
+  pending_.push_back({RawEvent::Kind::Button, KeyCode::None, down, button, position, {}, {}});
+}
+void Engine::injectMouseMove(Vec2 position) {
+  pending_.push_back({RawEvent::Kind::Move, KeyCode::None, false, 0, position, {}, {}});
+}
+void Engine::injectScroll(Vec2 delta) {
+  pending_.push_back({RawEvent::Kind::Scroll, KeyCode::None, false, 0, {}, delta, {}});
+}
+void Engine::injectPause(bool paused) {
+  pending_.push_back({RawEvent::Kind::Pause, KeyCode::None, paused, 0, {}, {}, {}});
+}
+
+void Engine::pollWindowEvents() {
+  SDL_Event e;
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(SDL_RenderGetWindow(renderer_->sdl()), &winW, &winH);
+  const float sx = winW > 0 ? static_cast<float>(renderer_->outputWidth()) / static_cast<float>(winW) : 1.0f;
+  const float sy = winH > 0 ? static_cast<float>(renderer_->outputHeight()) / static_cast<float>(winH) : 1.0f;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quitRequested_ = true; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const KeyCode k = fromSdl(e.key.keysym.sym);
+        if (k == KeyCode::None) break;
+        RawEvent r{RawEvent::Kind::Key, k, e.type == SDL_KEYDOWN, 0, {}, {}, {}};
+        r.button = e.key.repeat ? 1 : 0;  // marks a repeat
+        pending_.push_back(r);
+        break;
+      }
+      case SDL_TEXTINPUT: injectText(e.text.text); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        injectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, {e.button.x * sx, e.button.y * sy});
+        break;
+      }
+      case SDL_MOUSEMOTION: injectMouseMove({e.motion.x * sx, e.motion.y * sy}); break;
+      case SDL_MOUSEWHEEL: injectScroll({e.wheel.preciseX, e.wheel.preciseY}); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) injectPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) injectPause(false);
+        break;
+      default: break;
+    }
+  }
+}
+
+void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) {
+  const float h = static_cast<float>(renderer_->outputHeight());
+  auto fromBottom = [h](Vec2 top) { return Vec2{top.x, h - top.y}; };
+  for (const RawEvent& r : pending_) {
+    GuiEvent g;
+    switch (r.kind) {
+      case RawEvent::Kind::Key:
+        if (r.button == 0) Input::setKey(r.key, r.down);  // repeats keep the held state
+        g.type = r.down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp;
+        g.keyCode = r.key;
+        g.mousePosition = mouseFromTop_;
+        gui.push_back(g);
+        break;
+      case RawEvent::Kind::Text:
+        Input::addText(r.text);
+        for (char32_t c : codePoints(r.text)) {
+          g.type = GuiEvent::Type::KeyDown;
+          g.character = c;
+          g.mousePosition = mouseFromTop_;
+          gui.push_back(g);
+        }
+        break;
+      case RawEvent::Kind::Button:
+        mouseFromTop_ = r.position;
+        Input::setMousePosition(fromBottom(r.position));
+        Input::setMouseButton(r.button, r.down);
+        g.type = r.down ? GuiEvent::Type::MouseDown : GuiEvent::Type::MouseUp;
+        g.button = r.button;
+        g.mousePosition = r.position;
+        gui.push_back(g);
+        break;
+      case RawEvent::Kind::Move:
+        mouseFromTop_ = r.position;
+        Input::setMousePosition(fromBottom(r.position));
+        g.type = Input::getMouseButton(0) ? GuiEvent::Type::MouseDrag : GuiEvent::Type::MouseMove;
+        g.mousePosition = r.position;
+        gui.push_back(g);
+        break;
+      case RawEvent::Kind::Scroll:
+        Input::addScroll(r.delta);
+        g.type = GuiEvent::Type::ScrollWheel;
+        g.delta = r.delta;
+        g.mousePosition = mouseFromTop_;
+        gui.push_back(g);
+        break;
+      case RawEvent::Kind::Pause: pauses.push_back(r.down); break;
+    }
+  }
+  pending_.clear();
+}
+
+void Engine::stepFrame(float unscaledSeconds) {
+  pollWindowEvents();
+  Input::beginFrame();
+  std::vector<GuiEvent> gui;
+  std::vector<bool> pauses;
+  applyEvents(gui, pauses);
+  if (const int vs = Time::vSyncCount(); vs != appliedVSync_) {
+    renderer_->setVSync(vs > 0);
+    appliedVSync_ = vs;
+  }
+
+  for (bool paused : pauses) forEachObject([paused](Behaviour& b) { b.onApplicationPause(paused); });
+
+  Time::beginFrame(unscaledSeconds);
+  constexpr double kEpsilon = 1e-9;
+  while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + kEpsilon) {
+    Time::advanceFixed();
+    forEachObject([](Behaviour& b) { b.fixedUpdate(); });
+  }
+  forEachObject([](Behaviour& b) { b.update(); });
+
+  for (const GuiEvent& g : gui) {
+    ScreenKeyboard::feed(g);
+    forEachObject([&g](Behaviour& b) { b.onGui(g); });
+  }
+  renderer_->beginFrame();
+  const GuiEvent repaint;
+  forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
+  renderer_->endFrame();
+  sweep();
+}
+
+int Engine::run() {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!quitRequested_) {
+    const auto now = clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    stepFrame(dt);
+    const int fps = Time::targetFrameRate();
+    if (Time::vSyncCount() == 0 && fps > 0) {
+      const auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      std::this_thread::sleep_until(next);
+    } else if (headless_) {
+      // No display to pace us: keep to the display rate.
+      std::this_thread::sleep_until(now + std::chrono::milliseconds(16));
+    }
+  }
+  quit();
+  return 0;
+}
+
+void Engine::quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  forEachObject([](Behaviour& b) { b.onApplicationQuit(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GuiEvent.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+class Renderer;
+
+struct EngineOptions {
+  std::string title = "twintab";
+  int width = 1024;
+  int height = 600;
+  bool headless = false;  // SDL offscreen video and dummy audio
+  bool audio = true;
+};
+
+// The engine: one window, the scenes and their objects, the main loop.
+// Exactly one exists at a time.
+class Engine {
+ public:
+  using Populate = std::function<void(Scene&)>;
+
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* current();
+
+  void registerScene(const std::string& name, Populate populate);
+  bool loadSceneAdditive(const std::string& name);
+  bool isSceneLoaded(const std::string& name) const;
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  std::string sceneNameAt(int index) const;
+
+  // One frame of the given real length: input, fixed steps, frame calls,
+  // GUI events, repaint. Window events are polled first.
+  void stepFrame(float unscaledSeconds);
+  // The real-time loop until quit is requested; then the quit calls. Returns 0.
+  int run();
+  // Calls every object's onApplicationQuit once (run() does it on exit).
+  void quit();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Input injection for tests and scripted runs; handled in the next frame.
+  // Positions are window pixels with y from the top.
+  void injectKey(KeyCode key, bool down);
+  void injectText(const std::string& utf8);
+  void injectMouseButton(int button, bool down, Vec2 position);
+  void injectMouseMove(Vec2 position);
+  void injectScroll(Vec2 delta);
+  void injectPause(bool paused);
+
+  Renderer& renderer() { return *renderer_; }
+  bool headless() const { return headless_; }
+  bool audioAvailable() const { return audioOpen_; }
+
+ private:
+  friend class Scene;
+  struct RawEvent {
+    enum class Kind { Key, Text, Button, Move, Scroll, Pause } kind;
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    int button = 0;
+    Vec2 position;  // y from the top
+    Vec2 delta;
+    std::string text;
+  };
+
+  void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
+  void pollWindowEvents();
+  void applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses);
+  template <class Fn>
+  void invoke(Behaviour& object, Fn&& fn, bool startFirst = true);
+  template <class Fn>
+  void forEachObject(Fn&& fn);
+  void sweep();
+
+  bool headless_ = false;
+  bool audioOpen_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  int appliedVSync_ = -1;
+  Vec2 mouseFromTop_;
+  std::unique_ptr<Renderer> renderer_;
+  std::map<std::string, Populate> registry_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::unique_ptr<Behaviour>> objects_;
+  std::vector<RawEvent> pending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "platform/Texture.h"
+
+namespace platform {
+
+Font::~Font() {
+  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+std::shared_ptr<Font> Font::fromBytes(std::vector<uint8_t> bytes, int pointSize) {
+  if (bytes.empty() || pointSize <= 0) return nullptr;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  std::shared_ptr<Font> f(new Font());
+  f->bytes_ = std::move(bytes);
+  f->pointSize_ = pointSize;
+  SDL_RWops* rw = SDL_RWFromConstMem(f->bytes_.data(), static_cast<int>(f->bytes_.size()));
+  f->font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize) : nullptr;
+  if (!f->font_) return nullptr;
+  return f;
+}
+
+int Font::lineHeight() const { return TTF_FontHeight(font_); }
+int Font::ascent() const { return TTF_FontAscent(font_); }
+
+int Font::textWidth(std::string_view utf8) const {
+  if (utf8.empty()) return 0;
+  int w = 0, h = 0;
+  const std::string s(utf8);
+  if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color) const {
+  if (utf8.empty()) return nullptr;
+  const std::string s(utf8);
+  SDL_Surface* surf = TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  if (!surf) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surf);
+  if (!argb) return nullptr;
+  std::vector<uint32_t> px(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    std::copy(row, row + argb->w, px.begin() + static_cast<ptrdiff_t>(y) * argb->w);
+  }
+  SDL_UnlockSurface(argb);
+  const int w = argb->w, h = argb->h;
+  SDL_FreeSurface(argb);
+  return Texture::fromPixels(w, h, px);
+}
+
+}  // namespace platform

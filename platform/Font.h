@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+struct _TTF_Font;
+
+namespace platform {
+
+class Texture;
+
+// An engine font (TrueType) at one point size.
+class Font {
+ public:
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  // Null when the bytes are not a font.
+  static std::shared_ptr<Font> fromBytes(std::vector<uint8_t> bytes, int pointSize);
+
+  int pointSize() const { return pointSize_; }
+  int lineHeight() const;
+  int ascent() const;
+  int textWidth(std::string_view utf8) const;
+  // White-on-transparent picture of the text tinted with color; null for "".
+  std::shared_ptr<Texture> render(std::string_view utf8, Color color) const;
+
+ private:
+  Font() = default;
+  std::vector<uint8_t> bytes_;
+  int pointSize_ = 0;
+  _TTF_Font* font_ = nullptr;
+};
+
+}  // namespace platform

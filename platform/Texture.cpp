@@ -1,0 +1,109 @@
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Renderer.h"
+
+namespace platform {
+
+Texture::~Texture() { releaseGpu(); }
+
+void Texture::releaseGpu() const {
+  Renderer* r = Renderer::current();
+  if (gpu_ && r && r->id() == gpuRenderer_) SDL_DestroyTexture(gpu_);
+  gpu_ = nullptr;
+  gpuRenderer_ = 0;
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = argb->w;
+  t->height_ = argb->h;
+  t->pixels_.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    std::copy(row, row + argb->w, t->pixels_.begin() + static_cast<ptrdiff_t>(y) * argb->w);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const uint32_t> argb) {
+  if (width <= 0 || height <= 0) return nullptr;
+  if (argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->pixels_.assign(argb.begin(), argb.end());
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::createTarget(int width, int height) {
+  Renderer* r = Renderer::current();
+  if (!r || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* gpu = SDL_CreateTexture(r->sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!gpu) return nullptr;
+  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->target_ = true;
+  t->gpu_ = gpu;
+  t->gpuRenderer_ = r->id();
+  return t;
+}
+
+uint32_t Texture::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (target_) {
+    const auto all = pixels();
+    return all.empty() ? 0 : all[static_cast<size_t>(y) * width_ + x];
+  }
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+std::vector<uint32_t> Texture::pixels() const {
+  if (!target_) return pixels_;
+  Renderer* r = Renderer::current();
+  if (!r || !sdlTexture()) return {};
+  r->setTarget(this);
+  auto out = r->readPixels({0, 0, width_, height_});
+  r->setTarget(nullptr);
+  return out;
+}
+
+void Texture::setSmooth(bool smooth) {
+  smooth_ = smooth;
+  if (gpu_) SDL_SetTextureScaleMode(gpu_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+SDL_Texture* Texture::sdlTexture() const {
+  Renderer* r = Renderer::current();
+  if (!r) return nullptr;
+  if (gpu_ && gpuRenderer_ == r->id()) return gpu_;
+  gpu_ = nullptr;
+  if (target_) {
+    gpu_ = SDL_CreateTexture(r->sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  } else {
+    gpu_ = SDL_CreateTexture(r->sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (gpu_) SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+  }
+  if (!gpu_) return nullptr;
+  gpuRenderer_ = r->id();
+  SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(gpu_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return gpu_;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace platform {
+
+// A picture: its pixels kept in memory (ARGB, 0xAARRGGBB) for reading, and a
+// renderer texture created on first draw. Render targets have no memory copy.
+class Texture {
+ public:
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Decodes PNG (or any format SDL_image reads); null when the bytes do not decode.
+  static std::shared_ptr<Texture> fromEncoded(std::span<const uint8_t> bytes);
+  // Null for non-positive sizes or a pixel span of the wrong length.
+  static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint32_t> argb);
+  // A texture the renderer can draw into (requires a running engine).
+  static std::shared_ptr<Texture> createTarget(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool isTarget() const { return target_; }
+
+  // ARGB pixel; 0 outside the picture. For a render target, reads back the
+  // renderer's texture on demand.
+  uint32_t pixel(int x, int y) const;
+  std::vector<uint32_t> pixels() const;
+
+  // Linear (smooth) or nearest-neighbour sampling.
+  void setSmooth(bool smooth);
+  bool smooth() const { return smooth_; }
+
+  // The renderer's texture, created on first use; null without a renderer.
+  SDL_Texture* sdlTexture() const;
+  void releaseGpu() const;
+
+ private:
+  Texture() = default;
+  int width_ = 0;
+  int height_ = 0;
+  bool target_ = false;
+  bool smooth_ = false;
+  std::vector<uint32_t> pixels_;
+  mutable SDL_Texture* gpu_ = nullptr;
+  mutable uint64_t gpuRenderer_ = 0;  // id of the renderer that made gpu_
+};
+
+}  // namespace platform

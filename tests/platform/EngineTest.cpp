@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/Time.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::GuiEvent;
+
+struct Recorder final : Behaviour {
+  std::string name;
+  std::vector<std::string>* log;
+  Recorder(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+  void awake() override { log->push_back(name + ".awake"); }
+  void start() override { log->push_back(name + ".start"); }
+  void fixedUpdate() override { log->push_back(name + ".fixed"); }
+  void update() override { log->push_back(name + ".update"); }
+  void onGui(const GuiEvent& e) override {
+    log->push_back(name + (e.isRepaint() ? ".repaint" : ".event"));
+  }
+  void onApplicationQuit() override { log->push_back(name + ".quit"); }
+};
+
+struct Counter final : Behaviour {
+  int fixed = 0;
+  void fixedUpdate() override { ++fixed; }
+};
+
+TEST(Engine, CallsObjectsOfTwoScenesInTurnPerPhase) {
+  std::vector<std::string> log;  // outlives the engine, which calls quit on destruction
+  auto engine = testsupport::makeHeadlessEngine();
+  engine->registerScene("A", [&](platform::Scene& s) { s.add(std::make_unique<Recorder>("a", &log)); });
+  engine->registerScene("B", [&](platform::Scene& s) { s.add(std::make_unique<Recorder>("b", &log)); });
+  platform::Time::setFixedDeltaTime(0.02f);
+  ASSERT_TRUE(engine->loadSceneAdditive("A"));
+  ASSERT_TRUE(engine->loadSceneAdditive("B"));
+  EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "b.awake"}));
+  log.clear();
+
+  engine->injectKey(platform::KeyCode::A, true);
+  engine->stepFrame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.fixed", "b.start", "b.fixed", "a.update", "b.update",
+                                           "a.event", "b.event", "a.repaint", "b.repaint"}));
+  log.clear();
+  engine->quit();
+  engine->quit();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.quit", "b.quit"}));
+}
+
+TEST(Engine, ScenesAreKnownByNameAndLoadAdditively) {
+  std::vector<std::string> log;  // outlives the engine, which calls quit on destruction
+  auto engine = testsupport::makeHeadlessEngine();
+  engine->registerScene("ZAZU", [&](platform::Scene& s) { s.add(std::make_unique<Recorder>("z", &log)); });
+  EXPECT_FALSE(engine->isSceneLoaded("ZAZU"));
+  EXPECT_FALSE(engine->loadSceneAdditive("nope"));
+  ASSERT_TRUE(engine->loadSceneAdditive("ZAZU"));
+  EXPECT_TRUE(engine->isSceneLoaded("ZAZU"));
+  EXPECT_FALSE(engine->isSceneLoaded("zazu"));
+  EXPECT_EQ(engine->sceneCount(), 1);
+  EXPECT_EQ(engine->sceneNameAt(0), "ZAZU");
+  EXPECT_EQ(engine->sceneNameAt(5), "");
+}
+
+TEST(Engine, DestroyedObjectGetsNoFurtherCalls) {
+  struct SelfDestroying final : Behaviour {
+    int updates = 0;
+    void update() override {
+      ++updates;
+      destroy();
+    }
+  };
+  auto engine = testsupport::makeHeadlessEngine();
+  SelfDestroying* obj = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { obj = &s.add(std::make_unique<SelfDestroying>()); });
+  engine->loadSceneAdditive("S");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(obj->updates, 1);
+  engine->stepFrame(0.016f);  // obj was deleted after the first frame
+  SUCCEED();
+}
+
+struct FixedCase {
+  float step;
+  float scale;
+  std::vector<float> frames;
+  int expected;
+  friend void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << "step " << c.step << " scale " << c.scale << " frames " << c.frames.size();
+  }
+};
+
+class FixedStep : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedStep, AccumulatesScaledTimeIntoWholeSteps) {
+  const FixedCase& c = GetParam();
+  auto engine = testsupport::makeHeadlessEngine();
+  Counter* counter = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { counter = &s.add(std::make_unique<Counter>()); });
+  engine->loadSceneAdditive("S");
+  platform::Time::setFixedDeltaTime(c.step);
+  platform::Time::setTimeScale(c.scale);
+  for (float dt : c.frames) engine->stepFrame(dt);
+  EXPECT_EQ(counter->fixed, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedStep,
+                         testing::Values(FixedCase{0.02f, 1.0f, {0.01f, 0.01f, 0.01f, 0.01f}, 2},
+                                         FixedCase{0.02f, 1.0f, {0.05f}, 2},             // remainder carried
+                                         FixedCase{0.02f, 1.0f, {0.05f, 0.01f}, 3},
+                                         FixedCase{0.02f, 2.0f, {0.05f}, 5},             // time scale 2
+                                         FixedCase{0.02f, 0.0f, {0.5f, 0.5f}, 0},         // paused time
+                                         FixedCase{0.05f, 0.5f, {0.1f, 0.1f, 0.1f}, 3},
+                                         FixedCase{0.02f, 1.0f, {2.0f}, 16}));            // long frame cut to 1/3 s
+
+TEST(Engine, ChangedStepLengthAppliesFromTheNextStep) {
+  auto engine = testsupport::makeHeadlessEngine();
+  Counter* counter = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { counter = &s.add(std::make_unique<Counter>()); });
+  engine->loadSceneAdditive("S");
+  platform::Time::setFixedDeltaTime(0.02f);
+  engine->stepFrame(0.1f);
+  EXPECT_EQ(counter->fixed, 5);
+  platform::Time::setFixedDeltaTime(0.05f);
+  engine->stepFrame(0.1f);
+  EXPECT_EQ(counter->fixed, 7);
+}
+
+TEST(Engine, HoldsTheObjectsWorldLockAroundEveryCall) {
+  struct LockProbe final : Behaviour {
+    std::vector<bool> heldElsewhere;
+    void probe() {
+      // Another thread must not be able to take the lock during the call.
+      auto other = std::async(std::launch::async, [this] {
+        if (worldLock()->try_lock()) {
+          worldLock()->unlock();
+          return false;
+        }
+        return true;
+      });
+      heldElsewhere.push_back(other.get());
+    }
+    void awake() override { probe(); }
+    void start() override { probe(); }
+    void fixedUpdate() override { probe(); }
+    void update() override { probe(); }
+    void onGui(const GuiEvent&) override { probe(); }
+    void onApplicationQuit() override { probe(); }
+  };
+  std::recursive_mutex lock;
+  auto engine = testsupport::makeHeadlessEngine();
+  LockProbe* probe = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) {
+    auto p = std::make_unique<LockProbe>();
+    p->setWorldLock(&lock);
+    probe = &s.add(std::move(p));
+  });
+  engine->loadSceneAdditive("S");
+  platform::Time::setFixedDeltaTime(0.02f);
+  engine->stepFrame(0.02f);
+  engine->quit();
+  // awake, start, fixed, update, repaint, quit
+  ASSERT_EQ(probe->heldElsewhere.size(), 6u);
+  for (bool held : probe->heldElsewhere) EXPECT_TRUE(held);
+  // Between calls the lock is free.
+  EXPECT_TRUE(lock.try_lock());
+  lock.unlock();
+}
+
+TEST(Engine, InjectedInputReachesInputStateAndGuiEvents) {
+  struct Watcher final : Behaviour {
+    std::vector<GuiEvent> events;
+    bool downSeen = false;
+    platform::Vec2 mouse;
+    void update() override {
+      downSeen = platform::Input::getMouseButtonDown(0);
+      mouse = platform::Input::mousePosition();
+    }
+    void onGui(const GuiEvent& e) override {
+      if (!e.isRepaint()) events.push_back(e);
+    }
+  };
+  auto engine = testsupport::makeHeadlessEngine(320, 240);
+  Watcher* w = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { w = &s.add(std::make_unique<Watcher>()); });
+  engine->loadSceneAdditive("S");
+  engine->injectMouseButton(0, true, {10, 40});
+  engine->injectText("ă");
+  engine->stepFrame(0.016f);
+  EXPECT_TRUE(w->downSeen);
+  EXPECT_FLOAT_EQ(w->mouse.x, 10);
+  EXPECT_FLOAT_EQ(w->mouse.y, 200);  // measured from the bottom
+  ASSERT_EQ(w->events.size(), 2u);
+  EXPECT_EQ(w->events[0].type, GuiEvent::Type::MouseDown);
+  EXPECT_FLOAT_EQ(w->events[0].mousePosition.y, 40);  // from the top
+  EXPECT_EQ(w->events[1].character, U'ă');
+
+  engine->stepFrame(0.016f);
+  EXPECT_FALSE(w->downSeen);
+  EXPECT_TRUE(platform::Input::getMouseButton(0));
+}
+
+TEST(Engine, KeyStateDownHeldUp) {
+  auto engine = testsupport::makeHeadlessEngine();
+  using platform::Input::getKey;
+  using platform::Input::getKeyDown;
+  using platform::Input::getKeyUp;
+  using K = platform::KeyCode;
+  engine->injectKey(K::F1, true);
+  engine->stepFrame(0.016f);
+  EXPECT_TRUE(getKeyDown(K::F1));
+  EXPECT_TRUE(getKey(K::F1));
+  engine->stepFrame(0.016f);
+  EXPECT_FALSE(getKeyDown(K::F1));
+  EXPECT_TRUE(getKey(K::F1));
+  engine->injectKey(K::F1, false);
+  engine->stepFrame(0.016f);
+  EXPECT_TRUE(getKeyUp(K::F1));
+  EXPECT_FALSE(getKey(K::F1));
+}
+
+TEST(Engine, PaintedPixelsReadBackHeadless) {
+  struct Painter final : Behaviour {
+    void onGui(const GuiEvent& e) override {
+      if (!e.isRepaint()) return;
+      auto& r = *platform::Renderer::current();
+      r.fillRect({10, 20, 30, 40}, platform::Color::fromRgb(0xff8000));
+      r.setClip(platform::Rect{0, 0, 50, 50});
+      r.fillRect({45, 45, 20, 20}, platform::Color::fromRgb(0x00ff00));
+      r.setClip(std::nullopt);
+    }
+  };
+  auto engine = testsupport::makeHeadlessEngine(200, 100);
+  engine->registerScene("S", [](platform::Scene& s) { s.add(std::make_unique<Painter>()); });
+  engine->loadSceneAdditive("S");
+  engine->stepFrame(0.016f);
+  auto& r = engine->renderer();
+  EXPECT_EQ(r.outputWidth(), 200);
+  EXPECT_EQ(r.readPixel(10, 20), 0xffff8000u);
+  EXPECT_EQ(r.readPixel(39, 59), 0xffff8000u);
+  EXPECT_EQ(r.readPixel(40, 20), 0xff000000u);
+  EXPECT_EQ(r.readPixel(49, 49), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(50, 50), 0xff000000u);  // clipped away
+}
+
+}  // namespace

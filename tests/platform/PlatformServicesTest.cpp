@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Font.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Texture.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+TEST(Resources, NormalisesPathsAndRefusesToClimbOut) {
+  using platform::Resources::normalise;
+  EXPECT_EQ(normalise("/x2/mainImage//logo1.png"), "x2/mainImage/logo1.png");
+  EXPECT_EQ(normalise("./a/./b"), "a/b");
+  EXPECT_EQ(normalise("a\\b"), "a/b");
+  EXPECT_EQ(normalise("../etc/passwd"), std::nullopt);
+  EXPECT_EQ(normalise("a/../../b"), std::nullopt);
+  EXPECT_EQ(normalise(""), std::nullopt);
+  EXPECT_EQ(normalise("/"), std::nullopt);
+}
+
+TEST(Resources, FirstRootWinsAndMissingIsReported) {
+  const auto base = std::filesystem::temp_directory_path() / ("res-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(base / "one" / "x2");
+  std::filesystem::create_directories(base / "two" / "x2");
+  std::ofstream(base / "one" / "x2" / "a.txt") << "first";
+  std::ofstream(base / "two" / "x2" / "a.txt") << "second";
+  std::ofstream(base / "two" / "b.txt") << "only two";
+  std::ofstream(base / "secret.txt") << "outside";
+  platform::Resources::setRoots({base / "one", base / "two"});
+  EXPECT_EQ(platform::Resources::readText("/x2/a.txt"), "first");
+  EXPECT_EQ(platform::Resources::readText("b.txt"), "only two");
+  EXPECT_FALSE(platform::Resources::readBytes("missing.png").has_value());
+  EXPECT_FALSE(platform::Resources::exists("../secret.txt"));
+  platform::Resources::resetRoots();
+  std::filesystem::remove_all(base);
+}
+
+TEST(Application, OpensOnlyWebAddresses) {
+  using platform::Application::isWebAddress;
+  EXPECT_TRUE(isWebAddress("https://example.org/x"));
+  EXPECT_TRUE(isWebAddress("HTTP://example.org"));
+  EXPECT_FALSE(isWebAddress("file:///etc/passwd"));
+  EXPECT_FALSE(isWebAddress("javascript:alert(1)"));
+  EXPECT_FALSE(isWebAddress("http://a\nb"));
+  EXPECT_FALSE(platform::Application::openURL("ftp://example.org"));
+}
+
+TEST(Application, FoldersFollowTheHomeSetting) {
+  const auto app = platform::Application::applicationFolder();
+  EXPECT_TRUE(std::filesystem::is_directory(app));
+  EXPECT_EQ(platform::Application::persistentDataPath().parent_path(), app);
+}
+
+TEST(Audio, ListenersRegisterWhileTheyExist) {
+  const size_t before = platform::AudioListener::all().size();
+  {
+    platform::AudioListener a, b;
+    const auto all = platform::AudioListener::all();
+    ASSERT_EQ(all.size(), before + 2);
+    EXPECT_EQ(all[before], &a);
+    EXPECT_EQ(all[before + 1], &b);
+  }
+  EXPECT_EQ(platform::AudioListener::all().size(), before);
+}
+
+TEST(Texture, PixelsAndGarbage) {
+  const uint32_t px[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff, 0, 0xff123456};
+  auto t = platform::Texture::fromPixels(2, 3, px);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->pixel(1, 0), 0xff00ff00u);
+  EXPECT_EQ(t->pixel(1, 2), 0xff123456u);
+  EXPECT_EQ(t->pixel(2, 0), 0u);
+  EXPECT_FALSE(platform::Texture::fromPixels(3, 3, px));
+  const uint8_t junk[] = {1, 2, 3, 4, 5};
+  EXPECT_FALSE(platform::Texture::fromEncoded(junk));
+}
+
+TEST(Texture, DrawnScaledAndReadBack) {
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  const uint32_t px[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+  auto t = platform::Texture::fromPixels(2, 2, px);
+  auto& r = engine->renderer();
+  r.beginFrame();
+  r.drawTexture(*t, {0, 0, 2, 2}, {0, 0, 4, 4});
+  EXPECT_EQ(r.readPixel(0, 0), 0xffff0000u);
+  EXPECT_EQ(r.readPixel(3, 1), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(1, 3), 0xff0000ffu);
+  r.drawTexture(*t, {0, 0, 2, 2}, {10, 10, 2, 2}, 0, platform::Flip::Horizontal);
+  EXPECT_EQ(r.readPixel(10, 10), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(11, 10), 0xffff0000u);
+}
+
+TEST(Font, MeasuresAndRendersAFreeSystemFont) {
+  auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  auto font = platform::Font::fromBytes(*bytes, 12);
+  ASSERT_TRUE(font);
+  EXPECT_GT(font->textWidth("Xin chào"), font->textWidth("Xin"));
+  auto tex = font->render("A", {255, 255, 255, 255});
+  ASSERT_TRUE(tex);
+  EXPECT_GT(tex->width(), 0);
+  EXPECT_FALSE(platform::Font::fromBytes({1, 2, 3}, 12));
+}
+
+}  // namespace
