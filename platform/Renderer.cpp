@@ -33,25 +33,25 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::current() { return currentRenderer; }
 
+// The window's size in pixels: the renderer's own output size follows the
+// current render target in some back-ends.
 int Renderer::outputWidth() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
   return w;
 }
 
 int Renderer::outputHeight() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
   return h;
 }
 
 void Renderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
 void Renderer::ensureFrameTexture() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  w = std::max(w, 1);
-  h = std::max(h, 1);
+  const int w = std::max(outputWidth(), 1);
+  const int h = std::max(outputHeight(), 1);
   if (frame_ && w == frameW_ && h == frameH_) return;
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);

@@ -1,5 +1,7 @@
 #include "app/ClientInstance.h"
+#include "client/core/Main.h"
 #include "client/core/Tab.h"
+#include "client/world/Sound.h"
 #include "platform/Scene.h"
 
 namespace CLIENT_NS {
@@ -14,8 +16,12 @@ class Instance final : public ClientInstance {
  public:
   TabType tab() const override { return kTab; }
   std::recursive_mutex& worldLock() override { return CLIENT_NS::worldLock(); }
-  void populateScene(platform::Scene&) override {}
-  void stopAllBg() override {}
+  void populateScene(platform::Scene& scene) override {
+    auto main = std::make_unique<Main>();
+    main->setWorldLock(&CLIENT_NS::worldLock());
+    scene.add(std::move(main));
+  }
+  void stopAllBg() override { Sound::stopAllBg(); }
   platform::AudioListener* audioListener() override { return nullptr; }
 };
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -250,4 +251,16 @@ TEST(Engine, PaintedPixelsReadBackHeadless) {
   EXPECT_EQ(r.readPixel(50, 50), 0xff000000u);  // clipped away
 }
 
+}  // namespace
+
+namespace {
+TEST(Engine, ScreenSizeFollowsEveryResize) {
+  auto engine = testsupport::makeHeadlessEngine(640, 360);
+  for (auto [w, h] : {std::pair{1024, 600}, std::pair{800, 480}}) {
+    platform::Screen::setResolution(w, h, false);
+    engine->stepFrame(0.016f);
+    EXPECT_EQ(platform::Screen::width(), w);
+    EXPECT_EQ(platform::Screen::height(), h);
+  }
+}
 }  // namespace

@@ -1,0 +1,111 @@
+#include "client/core/GameCanvas.h"
+
+#include "client/ui/ChatTextField.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "platform/Time.h"
+
+namespace CLIENT_NS {
+namespace {
+struct KeyRow {
+  int codes[4];
+  int first, second;  // indices set; -1 none
+  bool movement;      // the movement rule applies
+  bool letters;       // letter codes are ignored while the chat line shows
+};
+// Codes 0 end a row's code list.
+constexpr KeyRow kPressTable[] = {
+    {{-1, -38, 119, 87}, 21, 2, true, true},
+    {{-2, -39, 115, 83}, 22, 8, true, true},
+    {{-3, 97, 65, 0}, 23, 4, true, true},
+    {{-4, 100, 68, 0}, 24, 6, true, true},
+    {{-5, 10, 0, 0}, 25, 15, true, false},
+    {{106, 74, 0, 0}, 25, 5, false, true},
+    {{-6, -21, 0, 0}, 12, -1, false, false},
+    {{-7, -22, 0, 0}, 13, -1, false, false},
+    {{-8, 0, 0, 0}, 14, -1, false, false},
+    {{-26, 0, 0, 0}, 16, -1, false, false},
+    {{113, 0, 0, 0}, 17, -1, false, false},
+    {{35, 0, 0, 0}, 11, -1, false, false},
+    {{42, 0, 0, 0}, 10, -1, false, false},
+};
+
+const KeyRow* findRow(int code) {
+  for (const KeyRow& row : kPressTable) {
+    for (int c : row.codes) {
+      if (c == 0) break;
+      if (c == code) return &row;
+    }
+  }
+  return nullptr;
+}
+
+bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
+
+bool attackingOnGameScreen() {
+  return dynamic_cast<GameScr*>(GameCanvas::currentScreen.get()) != nullptr && Char::myCharz().isAttack;
+}
+
+void setKey(int i) {
+  GameCanvas::keyHold[static_cast<size_t>(i)] = true;
+  GameCanvas::keyPressed[static_cast<size_t>(i)] = true;
+}
+}  // namespace
+
+void GameCanvas::keyPressedz(int keyCode) {
+  lastTimePress = platform::Time::utcMillis();
+  if ((keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 122) || keyCode == 8 || keyCode == 10 ||
+      keyCode == 13 || keyCode == 31 || keyCode == 32) {
+    keyAsciiPress = keyCode;
+  }
+  mapKeyPress(keyCode);
+}
+
+void GameCanvas::keyReleasedz(int keyCode) {
+  keyAsciiPress = 0;
+  mapKeyRelease(keyCode);
+}
+
+void GameCanvas::mapKeyPress(int keyCode) {
+  if (currentDialog) {
+    keyAsciiPress = 0;
+    return;
+  }
+  if (currentScreen) currentScreen->keyPress(keyCode);
+  const bool chatShown = ChatTextField::gI().isShow;
+  if (keyCode >= '0' && keyCode <= '9') {
+    if (!chatShown) setKey(keyCode - '0');
+    return;
+  }
+  const KeyRow* row = findRow(keyCode);
+  if (!row) return;
+  if (row->letters && chatShown && isLetter(keyCode)) return;
+  if (row->movement && attackingOnGameScreen()) {
+    clearKeyHold();
+    clearKeyPressed();
+    return;
+  }
+  setKey(row->first);
+  if (row->second >= 0) setKey(row->second);
+}
+
+void GameCanvas::mapKeyRelease(int keyCode) {
+  if (keyCode >= '0' && keyCode <= '9') {
+    keyHold[static_cast<size_t>(keyCode - '0')] = false;
+    keyReleased[static_cast<size_t>(keyCode - '0')] = true;
+    return;
+  }
+  const KeyRow* row = findRow(keyCode);
+  if (!row) return;
+  if (keyCode == -26) {
+    keyHold[16] = false;
+    return;
+  }
+  for (int i : {row->first, row->second}) {
+    if (i < 0) continue;
+    keyHold[static_cast<size_t>(i)] = false;
+    keyReleased[static_cast<size_t>(i)] = true;
+  }
+}
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,64 @@
+#pragma once
+// Not yet built: the canvas. Only what start-up, the main loop and the back
+// key use; paint draws the current screen.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "client/core/Tab.h"
+#include "client/core/mScreen.h"
+#include "client/ui/Dialog.h"
+#include "client/ui/Menu.h"
+#include "client/ui/Panel.h"
+
+namespace CLIENT_NS {
+
+class mGraphics;
+
+class GameCanvas {
+ public:
+  GameCanvas() {
+    panel = std::make_shared<Panel>();
+    panel2 = std::make_shared<Panel>();
+  }
+
+  static inline bool isTouch = false;
+  static inline bool bRun = true;
+  static inline int w = 0;
+  static inline int h = 0;
+  static inline int hw = 0;
+  static inline int hh = 0;
+  static inline std::array<bool, 30> keyPressed{};
+  static inline std::array<bool, 30> keyReleased{};
+  static inline std::array<bool, 30> keyHold{};
+  static inline int keyAsciiPress = 0;
+  static inline bool lowGraphic = false;
+  static inline std::shared_ptr<mScreen> currentScreen;
+  static inline std::shared_ptr<mScreen> serverScreen;
+  static inline std::shared_ptr<Dialog> currentDialog;
+  static inline Menu menu;
+  static inline std::shared_ptr<Panel> panel;
+  static inline std::shared_ptr<Panel> panel2;
+
+  static void clearKeyHold() { keyHold.fill(false); }
+  static void clearKeyPressed() { keyPressed.fill(false); }
+  static void endDlg() { currentDialog.reset(); }
+  static void checkBackButton() {}
+
+  void update() {}
+  void paint(mGraphics& g) {
+    if (currentScreen) currentScreen->paint(g);
+  }
+  static inline int64_t lastTimePress = 0;
+  void keyPressedz(int keyCode);
+  void keyReleasedz(int keyCode);
+  void mapKeyPress(int keyCode);
+  void mapKeyRelease(int keyCode);
+  void pointerPressed(int, int) {}
+  void pointerDragged(int, int) {}
+  void pointerReleased(int, int) {}
+  void scrollMouse(int) {}
+  void pointerMouse(int, int) {}
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,375 @@
+#include "client/core/Main.h"
+
+#include <pthread.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "app/Management.h"
+#include "client/core/GameCanvas.h"
+#include "client/core/GameMidlet.h"
+#include "client/core/Key.h"
+#include "client/core/MotherCanvas.h"
+#include "client/core/MyKeyMap.h"
+#include "client/core/Rms.h"
+#include "client/core/ScaleGUI.h"
+#include "client/core/mScreen.h"
+#include "client/net/DataInputStream.h"
+#include "client/net/Net.h"
+#include "client/net/Session_ME.h"
+#include "client/net/Session_ME2.h"
+#include "client/ui/ChatTextField.h"
+#include "client/ui/Image.h"
+#include "client/ui/InfoMe.h"
+#include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
+#include "client/ui/Panel.h"
+#include "client/ui/PopUp.h"
+#include "client/ui/TField.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
+#include "client/world/SMS.h"
+#include "client/world/SoundMn.h"
+#include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/ScreenKeyboard.h"
+#include "platform/Time.h"
+
+namespace CLIENT_NS {
+
+std::unique_ptr<mGraphics> Main::g;
+std::unique_ptr<GameMidlet> Main::midlet;
+
+namespace {
+using platform::Input::getKey;
+using platform::Input::getKeyDown;
+using K = platform::KeyCode;
+
+bool isActive() { return Management::tab == kTab; }
+
+std::string currentThreadName() {
+  char name[32] = {};
+  if (pthread_getname_np(pthread_self(), name, sizeof name) != 0) return {};
+  return name;
+}
+
+// Records kept when a zoom change clears the rest: the remembered login, the
+// guest accounts, the chosen server, the zoom choice and the window size.
+bool keptOnZoomChange(std::string_view key) {
+  static constexpr std::string_view kept[] = {"acc",         "pass",
+                                              "check",       "svselect",
+                                              "custom_zoom", "custom_zoom_mobile",
+                                              "levelScreenKN"};
+  for (auto k : kept) {
+    if (key == k) return true;
+  }
+  for (std::string_view prefix : {std::string_view("userAo"), std::string_view("passAo")}) {
+    if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) {
+      bool digits = true;
+      for (char c : key.substr(prefix.size())) digits = digits && c >= '0' && c <= '9';
+      if (digits) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+Main::~Main() {
+  if (main == this) main = nullptr;
+}
+
+void Main::awake() {
+  if (main != nullptr) {
+    Management::tab = kTab;
+    destroy();
+    return;
+  }
+  dontDestroyOnLoad();
+}
+
+void Main::start() {
+  platform::Application::setRunInBackground(true);
+  Management::tab = kTab;
+  Management::UpdateActiveAudioListener();
+  if (started) return;
+  if (currentThreadName() != "Main") pthread_setname_np(pthread_self(), "Main");  // failure ignored
+  mainThreadName = currentThreadName();
+  isPC = DetermineIsPC();
+  ApplyPlatformMode(isPC, false);
+  GameCanvas::isTouch = true;
+  started = true;
+  // Desktop build: the stored window-size choice.
+  level = Rms::loadRMSInt("levelScreenKN");
+  if (level == 1) {
+    platform::Screen::setResolution(720, 320, false);
+  } else {
+    platform::Screen::setResolution(1024, 600, false);
+  }
+  GameEvents::OnGameStart();
+  GameEvents::OnMainStart();
+}
+
+bool Main::isMainThread() { return !mainThreadName.empty() && currentThreadName() == mainThreadName; }
+
+void Main::update() {
+  GameEvents::OnUpdateMain();
+  if (isActive()) {
+    const bool f1 = getKeyDown(K::F1);
+    const bool tab = getKeyDown(K::Tab) && !ChatTextField::gI().isShow && TField::currentTField == nullptr;
+    if (f1 || tab) {
+      Management::ToggleTab();
+      return;
+    }
+    pollKeys();
+  } else {
+    GameCanvas::clearKeyHold();
+    GameCanvas::clearKeyPressed();
+  }
+}
+
+void Main::pollKeys() {
+  if (!isPC || !GameMidlet::gameCanvas || ChatTextField::gI().isShow || GameCanvas::menu.showMenu ||
+      (GameCanvas::panel && GameCanvas::panel->isShow) || TField::currentTField != nullptr) {
+    return;
+  }
+  auto& held = GameCanvas::keyHold;
+  auto& pressed = GameCanvas::keyPressed;
+  struct Dir {
+    K letter, arrow;
+    int phone, desk;
+  };
+  static constexpr Dir dirs[] = {{K::A, K::LeftArrow, 4, 23},
+                                 {K::D, K::RightArrow, 6, 24},
+                                 {K::W, K::UpArrow, 2, 21},
+                                 {K::S, K::DownArrow, 8, 22}};
+  for (const Dir& d : dirs) {
+    const bool down = getKey(d.letter) || getKey(d.arrow);
+    held[d.phone] = down;
+    held[d.desk] = down;
+    if (getKeyDown(d.letter) || getKeyDown(d.arrow)) {
+      pressed[d.phone] = true;
+      pressed[d.desk] = true;
+    }
+  }
+  if (getKeyDown(K::J) || getKeyDown(K::Return) || getKeyDown(K::KeypadEnter) || getKeyDown(K::Space)) {
+    pressed[5] = true;
+    pressed[25] = true;
+  }
+  for (int digit = 0; digit <= 9; ++digit) {
+    const auto top = static_cast<K>(static_cast<int>(K::Alpha0) + digit);
+    const auto pad = static_cast<K>(static_cast<int>(K::Keypad0) + digit);
+    if (getKeyDown(top) || getKeyDown(pad)) {
+      pressed[digit] = true;
+      GameCanvas::keyAsciiPress = '0' + digit;
+    }
+  }
+}
+
+void Main::fixedUpdate() {
+  Rms::update();
+  count += 1;
+  if (count >= 10) {
+    setsizeChange();
+    checkScreenChange();
+    if (GameMidlet::gameCanvas) GameMidlet::gameCanvas->update();
+    Image::update();
+    DataInputStream::update();
+    SMS::update();
+    Net::update();
+    f += 1;
+    if (f >= 9) f = 0;
+  }
+  GameEvents::OnFixedUpdateMain();
+}
+
+void Main::setsizeChange() {
+  if (isRun) return;
+  platform::Screen::setOrientation(platform::Screen::Orientation::LandscapeLeft);
+  platform::Application::setRunInBackground(true);
+  Management::tab = kTab;
+  platform::Time::setTargetFrameRate(60);
+  platform::Time::setVSyncCount(0);
+  if (main == nullptr) main = this;
+  isRun = true;
+  ScaleGUI::initScaleGUI();
+  // This build runs on desktops: windowed, desktop client type. The
+  // screen-change check right after re-applies DetermineIsPC's mode.
+  ApplyPlatformMode(true, false);
+  GameCanvas::isTouch = true;
+  typeClient = 4;
+  g = std::make_unique<mGraphics>();
+  midlet = std::make_unique<GameMidlet>();
+  TileMap::loadBg();
+  Paint::loadbg();
+  PopUp::loadBg();
+  GameScr::loadBg();
+  Panel::loadBg();
+  Menu::loadBg();
+  InfoMe::loadCharId();
+  Key::mapKeyPC();
+  SoundMn::gI().loadSound(TileMap::mapID);
+  g->CreateLineMaterial();
+}
+
+void Main::checkScreenChange() {
+  const int w = platform::Screen::width();
+  const int h = platform::Screen::height();
+  if (w == lastScreenWidth && h == lastScreenHeight && mGraphics::zoomLevel == lastZoomLevel) return;
+  ScaleGUI::initScaleGUI();
+  ApplyPlatformMode(DetermineIsPC(), false);
+  lastScreenWidth = w;
+  lastScreenHeight = h;
+  lastZoomLevel = mGraphics::zoomLevel;
+}
+
+bool Main::DetermineIsPC() { return !platform::Application::forceTouch(); }
+
+void Main::ApplyPlatformMode(bool pcMode, bool showNotify) {
+  isPC = pcMode;
+  const int analog = pcMode ? 0 : 1;
+  if (GameScr::isAnalog != analog) {
+    GameScr::isAnalog = analog;
+    Rms::saveRMSInt("analog", analog);
+  }
+  if (MotherCanvas::instance) {
+    MotherCanvas& mc = *MotherCanvas::instance;
+    mc.checkZoomLevel(platform::Screen::width(), platform::Screen::height());
+    if (GameMidlet::gameCanvas) {
+      GameCanvas::w = mc.getWidthz();
+      GameCanvas::h = mc.getHeightz();
+      GameCanvas::hw = GameCanvas::w / 2;
+      GameCanvas::hh = GameCanvas::h / 2;
+      GameScr::gW = GameCanvas::w;
+      GameScr::gH = GameCanvas::h;
+      GameScr::gW2 = GameCanvas::w / 2;
+      GameScr::gH2 = GameCanvas::h / 2;
+      GameScr::gH23 = 2 * GameCanvas::h / 3;
+      if (TileMap::tmw >= 1 && TileMap::tmh >= 1) {
+        GameScr::cmxLim = (TileMap::tmw - 1) * TileMap::size - GameScr::gW;
+        GameScr::cmyLim = (TileMap::tmh - 1) * TileMap::size - GameScr::gH;
+      }
+      mScreen::initPos();
+      GameScr::setSkillBarPosition();
+    }
+  }
+  if (showNotify && GameScr::info1) {
+    GameScr::info1->addInfo(pcMode ? "ĐÃ CHUYỂN SANG CHẾ ĐỘ: PC" : "ĐÃ CHUYỂN SANG CHẾ ĐỘ: MOBILE", 0);
+  }
+}
+
+bool Main::toggleKeyConsumed(const platform::GuiEvent& e) {
+  if (!e.isKey() || (e.keyCode != K::F1 && e.keyCode != K::Tab)) return false;
+  bool& delivered = e.keyCode == K::F1 ? f1Delivered_ : tabDelivered_;
+  if (e.type == platform::GuiEvent::Type::KeyDown) {
+    // The press that switched to this tab belongs to the host.
+    delivered = Management::lastToggleFrame != platform::Time::frameCount();
+    return !delivered;
+  }
+  const bool consumed = !delivered;
+  delivered = false;
+  return consumed;
+}
+
+void Main::checkInput(const platform::GuiEvent& e) {
+  if (!isActive() || !GameMidlet::gameCanvas) return;
+  GameCanvas& canvas = *GameMidlet::gameCanvas;
+  const int zoom = mGraphics::zoomLevel;
+  const float screenH = static_cast<float>(platform::Screen::height());
+  const platform::Vec2 mouse = platform::Input::mousePosition();
+  const int px = static_cast<int>(mouse.x / zoom);
+  const int py = static_cast<int>((screenH - mouse.y) / zoom) + mGraphics::addYWhenOpenKeyBoard;
+  if (platform::Input::getMouseButtonDown(0)) canvas.pointerPressed(px, py);
+  if (platform::Input::getMouseButton(0)) canvas.pointerDragged(px, py);
+  if (platform::Input::getMouseButtonUp(0)) canvas.pointerReleased(px, py);
+
+  if (!toggleKeyConsumed(e)) {
+    if (e.type == platform::GuiEvent::Type::KeyDown && platform::Input::anyKeyDown()) {
+      int code = MyKeyMap::map(e.keyCode);
+      if (getKey(K::LeftShift) || getKey(K::RightShift)) {
+        if (code >= 'a' && code <= 'z') {
+          code -= 32;
+        } else if (e.keyCode == K::Minus) {
+          code = 95;
+        } else if (e.keyCode == K::Alpha2) {
+          code = 64;
+        }
+      }
+      if (code != 0) canvas.keyPressedz(code);
+    }
+    if (e.type == platform::GuiEvent::Type::KeyUp) {
+      const int code = MyKeyMap::map(e.keyCode);
+      if (code != 0) canvas.keyReleasedz(code);
+    }
+  }
+  if (e.type == platform::GuiEvent::Type::KeyDown && e.keyCode == K::F8) {
+    Image::isSmoothGraphics = !Image::isSmoothGraphics;
+    if (GameScr::info1) {
+      GameScr::info1->addInfo(Image::isSmoothGraphics ? "KHỬ RĂNG CƯA: BẬT (MƯỢT)" : "KHỬ RĂNG CƯA: TẮT (PIXEL)", 0);
+    }
+  }
+  if (isPC) {
+    canvas.scrollMouse(static_cast<int>(std::trunc(platform::Input::mouseScrollDelta().y)));
+    canvas.pointerMouse(static_cast<int>(std::trunc(mouse.x)) / zoom,
+                        (static_cast<int>(screenH) - static_cast<int>(std::trunc(mouse.y))) / zoom);
+  }
+}
+
+void Main::onGui(const platform::GuiEvent& e) {
+  if (count < 10) return;
+  checkInput(e);
+  Session_ME::gI()->update();
+  Session_ME2::gI()->update();
+  if (isActive() && e.isRepaint() && GameMidlet::gameCanvas && g) {
+    GameMidlet::gameCanvas->paint(*g);
+    g->isClip = false;
+    g->isTranslate = false;
+    g->translateX = 0;
+    g->translateY = 0;
+  }
+}
+
+void Main::onApplicationPause(bool paused) {
+  GameEvents::OnGamePause(paused);
+  isResume = !paused;
+  closeKeyBoard();
+}
+
+void Main::closeKeyBoard() {
+  if (platform::ScreenKeyboard::visible() && TField::kb) {
+    TField::kb->setActive(false);
+    TField::kb.reset();
+  }
+}
+
+void Main::onApplicationQuit() {
+  platform::Log::warning("APP QUIT");
+  GameEvents::OnGameClosing();
+  GameCanvas::bRun = false;
+  Session_ME::gI()->close();
+  Session_ME2::gI()->close();
+  if (isPC) platform::Application::quit();
+}
+
+void Main::doClearRMS() {
+  if (Rms::loadRMSInt("client_cache_ver") != 3) {
+    Rms::clearAssetCache();
+    Rms::saveRMSInt("client_cache_ver", 3);
+  }
+  if (Rms::loadRMSInt("lastZoomlevel") == mGraphics::zoomLevel) return;
+  if (isPC) {
+    Rms::clearAllExcept(keptOnZoomChange);
+    if (main) Rms::saveRMSInt("levelScreenKN", main->level);
+  } else {
+    Rms::clearAssetCache();
+  }
+  Rms::saveRMSInt("lastZoomlevel", mGraphics::zoomLevel);
+  Rms::saveRMSInt("client_cache_ver", 3);
+}
+
+void Main::exit() { platform::Application::quit(); }
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,14 @@
+#pragma once
+#include "client/core/Tab.h"
+#include "platform/Input.h"
+
+namespace CLIENT_NS {
+
+// Platform keys to the client's key codes: positive codes are characters,
+// negative ones special keys; 0 for a key outside the table.
+class MyKeyMap {
+ public:
+  static int map(platform::KeyCode key);
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,17 @@
+#pragma once
+// Not yet built: the sound manager. Only what start-up calls.
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class SoundMn {
+ public:
+  static SoundMn& gI() {
+    static SoundMn instance;
+    return instance;
+  }
+  void loadSound(int) {}
+  void stopAll() {}
+};
+
+}  // namespace CLIENT_NS

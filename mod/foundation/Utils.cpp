@@ -1,0 +1,34 @@
+#include "mod/foundation/Utils.h"
+
+#include "client/core/GameCanvas.h"
+#include "client/ui/ChatTextField.h"
+#include "client/ui/InfoDlg.h"
+
+namespace CLIENT_NS {
+
+void Utils::CheckBackButtonPress() {
+  if (GameCanvas::panel && GameCanvas::panel->isShow) {
+    GameCanvas::panel->hide();
+    return;
+  }
+  if (GameCanvas::panel2 && GameCanvas::panel2->isShow) {
+    GameCanvas::panel2->hide();
+    return;
+  }
+  if (InfoDlg::isShow) return;
+  if (GameCanvas::currentDialog) {
+    GameCanvas::endDlg();
+    return;
+  }
+  if (ChatTextField::gI().isShow) {
+    ChatTextField::gI().close();
+    return;
+  }
+  if (GameCanvas::menu.showMenu) {
+    GameCanvas::menu.doCloseMenu();
+    return;
+  }
+  GameCanvas::checkBackButton();
+}
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,47 @@
+#include "mod/hooks/GameEvents.h"
+
+#include "client/core/Main.h"
+#include "client/core/MotherCanvas.h"
+#include "client/ui/mGraphics.h"
+#include "mod/foundation/MainThreadDispatcher.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+// The mod features behind these hooks come with the mod layer; what stands
+// here is what the client relies on already.
+namespace CLIENT_NS {
+
+void GameEvents::OnGameStart() {
+  platform::Application::setRunInBackground(true);
+  platform::Time::setTargetFrameRate(platform::Screen::refreshRate());
+  platform::Time::setVSyncCount(1);
+  if (MotherCanvas::instance) {
+    MotherCanvas::instance->checkZoomLevel(platform::Screen::width(), platform::Screen::height());
+  } else {
+    mGraphics::zoomLevel = 2;
+  }
+}
+
+void GameEvents::OnMainStart() {}
+
+void GameEvents::OnUpdateMain() {
+  if (!Main::started) return;
+  MainThreadDispatcher::update();
+}
+
+void GameEvents::OnFixedUpdateMain() {}
+void GameEvents::OnGamePause(bool) {}
+void GameEvents::OnGameClosing() {}
+void GameEvents::OnPaintGameCanvas(mGraphics&) {}
+void GameEvents::OnUpdateGameScr() {}
+void GameEvents::OnPaintGameScr(mGraphics&) {}
+bool GameEvents::OnSendChat(const std::string&) { return false; }
+bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return false; }
+void GameEvents::OnChatVip(const std::string&) {}
+bool GameEvents::OnUpdatePanel(Panel&) { return false; }
+bool GameEvents::OnPaintPanel(Panel&, mGraphics&) { return false; }
+void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) {}
+bool GameEvents::OnPanelUpdateKeyInTabBar(Panel&) { return false; }
+
+}  // namespace CLIENT_NS

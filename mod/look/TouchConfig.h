@@ -1,0 +1,29 @@
+#pragma once
+// Not yet built: the on-screen button layout. Only what the pad and the game
+// screen read.
+#include <memory>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class mGraphics;
+class Image;
+
+class TouchButton {
+ public:
+  float scale = 1.0f;
+};
+
+class TouchConfig {
+ public:
+  static TouchConfig& gI() {
+    static TouchConfig instance;
+    return instance;
+  }
+  static inline bool isEditing = false;
+  TouchButton btnPad;
+  void DrawScaled(mGraphics&, const std::shared_ptr<Image>&, int, int, float, int) {}
+};
+
+}  // namespace CLIENT_NS

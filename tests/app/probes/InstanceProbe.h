@@ -1,0 +1,19 @@
+#pragma once
+// Test probes compiled into each instance (CLIENT_NS=Game1 and Game2), so one
+// host test can look inside both.
+#include <functional>
+
+#define TWINTAB_DECLARE_PROBE(NS)                                              \
+  namespace NS::probe {                                                        \
+  bool hasCanvas();                                                            \
+  int logicTicks();          /* ticks of the instance's main object */         \
+  void installCountingScreen();                                                \
+  int screenPaints();        /* paints of the counting screen */               \
+  void dispatch(std::function<void()> action); /* on the main-thread queue */  \
+  bool leftSoftKeyPressed(); /* canvas flag 12 */                              \
+  bool anyKeyHeld();                                                           \
+  void holdKey(int index);                                                     \
+  }
+
+TWINTAB_DECLARE_PROBE(Game1)
+TWINTAB_DECLARE_PROBE(Game2)

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/core/GameCanvas.h"
+#include "client/ui/ChatTextField.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+
+namespace {
+using namespace CLIENT_NS;
+
+class CanvasKeys : public testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    GameCanvas::clearKeyHold();
+    GameCanvas::clearKeyPressed();
+    GameCanvas::keyReleased.fill(false);
+    GameCanvas::currentDialog.reset();
+    GameCanvas::currentScreen.reset();
+    GameCanvas::keyAsciiPress = 0;
+    ChatTextField::gI().isShow = false;
+    Char::myCharz().isAttack = false;
+  }
+  static std::vector<int> pressed() {
+    std::vector<int> out;
+    for (int i = 0; i < 30; ++i) {
+      if (GameCanvas::keyPressed[static_cast<size_t>(i)]) out.push_back(i);
+    }
+    return out;
+  }
+  GameCanvas canvas;
+};
+
+TEST_F(CanvasKeys, PressTable) {
+  struct Case {
+    int code;
+    std::vector<int> sets;
+  };
+  const Case cases[] = {{-1, {2, 21}},   {-38, {2, 21}}, {119, {2, 21}}, {87, {2, 21}},  {-2, {8, 22}},
+                        {-3, {4, 23}},   {97, {4, 23}},  {-4, {6, 24}},  {-5, {15, 25}}, {10, {15, 25}},
+                        {106, {5, 25}},  {-6, {12}},     {-21, {12}},    {-7, {13}},     {-22, {13}},
+                        {-8, {14}},      {-26, {16}},    {113, {17}},    {81, {}},       {35, {11}},
+                        {42, {10}},      {'7', {7}},     {-23, {}},      {999, {}}};
+  for (const Case& c : cases) {
+    reset();
+    canvas.keyPressedz(c.code);
+    EXPECT_EQ(pressed(), c.sets) << "code " << c.code;
+    for (int i : c.sets) EXPECT_TRUE(GameCanvas::keyHold[static_cast<size_t>(i)]);
+  }
+}
+
+TEST_F(CanvasKeys, ADialogTakesTheKeyAndClearsTheAsciiCode) {
+  GameCanvas::currentDialog = std::make_shared<Dialog>();
+  canvas.keyPressedz('a');
+  EXPECT_TRUE(pressed().empty());
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+}
+
+TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
+  ChatTextField::gI().isShow = true;
+  for (int code : {119, 97, 115, 100, 106, int('5')}) canvas.keyPressedz(code);
+  EXPECT_TRUE(pressed().empty());
+  canvas.keyPressedz(-1);
+  EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
+}
+
+TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
+  GameCanvas::currentScreen = std::make_shared<GameScr>();
+  Char::myCharz().isAttack = true;
+  GameCanvas::keyHold[3] = true;
+  canvas.keyPressedz(-3);
+  EXPECT_TRUE(pressed().empty());
+  EXPECT_FALSE(GameCanvas::keyHold[3]);
+  canvas.keyPressedz('j');
+  EXPECT_EQ(pressed(), (std::vector<int>{5, 25}));
+}
+
+TEST_F(CanvasKeys, ReleaseClearsHeldAndMarksReleasedExceptTab) {
+  canvas.keyPressedz(-5);
+  canvas.keyReleasedz(-5);
+  EXPECT_FALSE(GameCanvas::keyHold[25]);
+  EXPECT_TRUE(GameCanvas::keyReleased[25]);
+  EXPECT_TRUE(GameCanvas::keyReleased[15]);
+  canvas.keyPressedz(-26);
+  canvas.keyReleasedz(-26);
+  EXPECT_FALSE(GameCanvas::keyHold[16]);
+  EXPECT_FALSE(GameCanvas::keyReleased[16]);
+}
+
+TEST_F(CanvasKeys, AsciiCodeKeptOnlyForCharacters) {
+  canvas.keyPressedz('x');
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
+  canvas.keyPressedz(-1);
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
+  canvas.keyReleasedz(-1);
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+}
+
+}  // namespace
