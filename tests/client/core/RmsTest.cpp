@@ -269,7 +269,7 @@ TEST_F(RmsTest, TooLongTextIsRefusedAndTheOldValueKept) {
 
 TEST_F(RmsTest, WorkerLoadIsServedWithinOneTickWhileTheMainThreadHoldsTheWorldLock) {
   Rms::saveRMS("ZQ_skill", Bytes{7, 8, 9});
-  TickingMainThread main;
+  TickingMainThread main(std::chrono::milliseconds(100));
   ASSERT_FALSE(mSystem::isMainThread());
 
   const int before = main.ticks();
