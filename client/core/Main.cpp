@@ -13,6 +13,7 @@
 #include "client/core/MyKeyMap.h"
 #include "client/core/Rms.h"
 #include "client/core/ScaleGUI.h"
+#include "client/core/mSystem.h"
 #include "client/core/mScreen.h"
 #include "client/net/DataInputStream.h"
 #include "client/net/Net.h"
@@ -98,6 +99,7 @@ void Main::start() {
   if (started) return;
   if (currentThreadName() != "Main") pthread_setname_np(pthread_self(), "Main");  // failure ignored
   mainThreadName = currentThreadName();
+  mSystem::markMainThread();
   isPC = DetermineIsPC();
   ApplyPlatformMode(isPC, false);
   GameCanvas::isTouch = true;
@@ -112,8 +114,6 @@ void Main::start() {
   GameEvents::OnGameStart();
   GameEvents::OnMainStart();
 }
-
-bool Main::isMainThread() { return !mainThreadName.empty() && currentThreadName() == mainThreadName; }
 
 void Main::update() {
   GameEvents::OnUpdateMain();

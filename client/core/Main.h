@@ -49,8 +49,6 @@ class Main : public platform::Behaviour {
   static void doClearRMS();
   static void closeKeyBoard();
   static void exit();
-  // True on the thread named at first activation.
-  static bool isMainThread();
 
   void setsizeChange();
   void checkScreenChange();

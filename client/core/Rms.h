@@ -1,21 +1,63 @@
 #pragma once
-// Not yet built: the record store. Only what start-up calls.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
 
+// The record store: one file per key in the persistent data folder, named
+// key + the tab's suffix, read and written whole. Calls on the main thread
+// (mSystem::isMainThread) work at once; other threads hand their save or load
+// to the next logic tick (update) and wait for it, at most 2.5 s. A worker
+// must not hold the world lock while it calls: the tick cannot run until the
+// lock is free.
+//
+// Keys that are not plain file names (anything outside [A-Za-z0-9_.-], or a
+// leading ".") are percent-encoded into one name inside the folder. The
+// password records are encrypted at rest (RecordCipher).
 class Rms {
  public:
-  static int loadRMSInt(const std::string&) { return -1; }
-  static void saveRMSInt(const std::string&, int) {}
-  static void update() {}
-  static void clearAll() {}
-  static void clearAssetCache() {}
-  static void clearAllExcept(const std::function<bool(std::string_view)>&) {}
+  static constexpr int INTERVAL = 5;   // ms
+  static constexpr int MAXTIME = 500;  // looks: INTERVAL * MAXTIME = 2.5 s of waiting
+
+  static void saveRMS(std::string_view key, std::span<const int8_t> data);
+  static std::optional<std::vector<int8_t>> loadRMS(std::string_view key);
+  static void saveRMSString(std::string_view key, std::string_view text);
+  static std::optional<std::string> loadRMSString(std::string_view key);
+  static void saveRMSInt(std::string_view key, int value);
+  static int loadRMSInt(std::string_view key);  // -1 when missing
+  static void saveIP(std::string_view text) { saveRMSString("ZQIPlink", text); }
+
+  // Serves every request posted by other threads; first in each logic tick.
+  static void update();
+
+  // Direct file work on the calling thread; errors are ignored.
+  static void DeleteStorage(std::string_view key);
+  static void clearAll();
+  // clearAll, keeping the records whose key (in its stored file-name form)
+  // the predicate accepts.
+  static void clearAllExcept(const std::function<bool(std::string_view)>& keep);
+  static void clearAssetCache();
+
+  // The records folder (the platform's persistent data folder).
+  static std::filesystem::path GetiPhoneDocumentsPath();
+  // The application folder, parent of the records folder.
+  static std::filesystem::path applicationFolder();
+  // The mod's root data folder on a desktop: "Data" in the application folder.
+  static std::filesystem::path dataFolder();
+  // The optional server-list file in the application folder.
+  static std::filesystem::path serverConfigPath();
+
+  // The record's file name: the (escaped) key and the suffix.
+  static std::string fileName(std::string_view key);
+  static bool isProtected(std::string_view key);
 };
 
 }  // namespace CLIENT_NS

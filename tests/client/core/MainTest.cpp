@@ -7,6 +7,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/MotherCanvas.h"
+#include "client/core/Rms.h"
 #include "client/core/ScaleGUI.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
@@ -113,4 +114,48 @@ TEST(MotherCanvas, LogicalSizeIsQuotientPlusRemainder) {
   ScaleGUI::WIDTH = ScaleGUI::HEIGHT = 0;
 }
 
+}  // namespace
+
+namespace {
+using namespace CLIENT_NS;
+
+TEST(MotherCanvas, StoredZoomOneOrTwoStaysAnythingElseGivesTwo) {
+  for (auto [stored, expected] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}, std::pair{0, 2}}) {
+    Rms::saveRMSInt("custom_zoom", stored);
+    MotherCanvas mc;
+    EXPECT_EQ(mGraphics::zoomLevel, expected) << stored;
+  }
+  Rms::DeleteStorage("custom_zoom");
+  MotherCanvas mc;
+  EXPECT_EQ(mGraphics::zoomLevel, 2);
+}
+
+TEST(DoClearRMS, AZoomChangeClearsAllButTheLoginGuestsServerAndZoomChoices) {
+  Main::isPC = true;
+  for (const char* key : {"acc", "pass", "userAo0", "passAo12", "ZQdata", "fake", "userAox"}) {
+    Rms::saveRMSString(key, std::string("v-") + key);
+  }
+  for (const char* key : {"check", "svselect", "custom_zoom", "custom_zoom_mobile", "levelScreenKN", "analog",
+                          "lowGraphic", "2Small7"}) {
+    Rms::saveRMSInt(key, 1);
+  }
+  Rms::saveRMSInt("lastZoomlevel", 1);
+  mGraphics::zoomLevel = 2;
+  Main::doClearRMS();
+  for (const char* key : {"acc", "pass", "userAo0", "passAo12"}) {
+    EXPECT_EQ(Rms::loadRMSString(key), std::string("v-") + key) << key;
+  }
+  for (const char* key : {"check", "svselect", "custom_zoom", "custom_zoom_mobile", "levelScreenKN"}) {
+    EXPECT_EQ(Rms::loadRMSInt(key), 1) << key;
+  }
+  for (const char* key : {"ZQdata", "fake", "userAox"}) EXPECT_FALSE(Rms::loadRMSString(key)) << key;
+  for (const char* key : {"analog", "lowGraphic", "2Small7"}) EXPECT_EQ(Rms::loadRMSInt(key), -1) << key;
+  EXPECT_EQ(Rms::loadRMSInt("lastZoomlevel"), 2);
+  EXPECT_EQ(Rms::loadRMSInt("client_cache_ver"), 3);
+
+  // Same zoom next time: nothing more is cleared.
+  Rms::saveRMSInt("analog", 1);
+  Main::doClearRMS();
+  EXPECT_EQ(Rms::loadRMSInt("analog"), 1);
+}
 }  // namespace

@@ -1,0 +1,342 @@
+#include "client/core/Rms.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "client/core/RecordCipher.h"
+#include "client/core/mSystem.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+namespace CLIENT_NS {
+
+namespace {
+
+// A request of another thread, served by update on the main thread. Each
+// waiter holds its own request, so a result always reaches its caller.
+struct Request {
+  bool save = false;
+  std::string key;
+  std::vector<int8_t> data;
+  std::optional<std::vector<int8_t>> result;
+  bool done = false;
+};
+
+std::mutex slotMutex;
+std::condition_variable slotServed;
+std::deque<std::shared_ptr<Request>> posted;
+
+constexpr auto kWait = std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME);
+constexpr size_t kMaxText = 32767;  // longest text the reader takes back
+
+bool plainChar(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+         c == '-';
+}
+
+bool readFd(int fd, std::vector<uint8_t>& out) {
+  uint8_t buf[8192];
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) return true;
+    out.insert(out.end(), buf, buf + r);
+  }
+}
+
+bool writeFd(int fd, const uint8_t* data, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t w = ::write(fd, data + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+std::span<const uint8_t> asBytes(std::span<const int8_t> s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// Written under a temporary name and renamed over the old record, so a failed
+// or interrupted save leaves the old value.
+void directSave(std::string_view key, std::span<const int8_t> data) {
+  const std::string name = Rms::fileName(key);
+  std::vector<uint8_t> sealed;
+  std::span<const uint8_t> bytes = asBytes(data);
+  if (Rms::isProtected(key)) {
+    std::string error;
+    auto s = RecordCipher::seal(bytes, name, error);
+    if (!s) {
+      platform::Log::error("Loi save RMS: " + error);
+      return;
+    }
+    sealed = std::move(*s);
+    bytes = sealed;
+  }
+  const auto dir = Rms::GetiPhoneDocumentsPath();
+  const auto target = dir / name;
+  const auto tmp = dir / (name + "." + std::to_string(::getpid()) + ".tmp");
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    platform::Log::error("Loi save RMS: " + name + ": " + std::strerror(errno));
+    return;
+  }
+  bool ok = writeFd(fd, bytes.data(), bytes.size());
+  int err = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    platform::Log::error("Loi save RMS: " + name + ": " + std::strerror(err));
+  }
+}
+
+std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
+  const std::string name = Rms::fileName(key);
+  const auto path = Rms::GetiPhoneDocumentsPath() / name;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  const bool ok = readFd(fd, bytes);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  if (Rms::isProtected(key)) {
+    auto plain = RecordCipher::open(bytes, name);
+    if (!plain) return std::nullopt;
+    bytes = std::move(*plain);
+  }
+  return std::vector<int8_t>(reinterpret_cast<const int8_t*>(bytes.data()),
+                             reinterpret_cast<const int8_t*>(bytes.data()) + bytes.size());
+}
+
+std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::span<const int8_t> data) {
+  auto req = std::make_shared<Request>();
+  req->save = save;
+  req->key = std::string(key);
+  req->data.assign(data.begin(), data.end());
+  std::unique_lock lock(slotMutex);
+  posted.push_back(req);
+  if (slotServed.wait_for(lock, kWait, [&] { return req->done; })) return std::move(req->result);
+  // A late save is still carried out; a late load is withdrawn.
+  if (!save) std::erase(posted, req);
+  lock.unlock();
+  platform::Log::error((save ? "TOO LONG TO SAVE RMS " : "TOO LONG TO LOAD RMS ") + std::string(key));
+  return std::nullopt;
+}
+
+// Standard UTF-8 with each maximal invalid sequence replaced by U+FFFD.
+std::string sanitiseUtf8(const uint8_t* b, size_t n) {
+  std::string out;
+  out.reserve(n);
+  size_t i = 0;
+  while (i < n) {
+    const uint8_t c = b[i];
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    int need = 0;
+    uint8_t lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      need = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      need = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    }
+    size_t j = i + 1;
+    bool ok = need > 0;
+    for (int k = 0; ok && k < need; ++k, ++j) {
+      if (j >= n || b[j] < (k == 0 ? lo : 0x80) || b[j] > (k == 0 ? hi : 0xBF)) ok = false;
+      if (!ok) break;
+    }
+    if (ok) {
+      out.append(reinterpret_cast<const char*>(b + i), j - i);
+    } else {
+      out.append("\xEF\xBF\xBD");
+    }
+    i = j;
+  }
+  return out;
+}
+
+bool endsWith(std::string_view s, std::string_view end) { return s.ends_with(end); }
+
+// Names of the regular files directly in the records folder; nullopt when
+// it cannot be listed.
+std::optional<std::vector<std::string>> listRecords() {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(Rms::GetiPhoneDocumentsPath(), ec);
+  if (ec) return std::nullopt;
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return std::nullopt;
+    std::error_code typeEc;
+    if (it->is_directory(typeEc)) continue;
+    names.push_back(it->path().filename().string());
+  }
+  if (ec) return std::nullopt;
+  return names;
+}
+
+void removeRecordFile(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove(Rms::GetiPhoneDocumentsPath() / name, ec);
+}
+
+}  // namespace
+
+std::string Rms::fileName(std::string_view key) {
+  bool plain = key.empty() || key.front() != '.';
+  for (char c : key) plain = plain && plainChar(static_cast<unsigned char>(c));
+  std::string name;
+  if (plain) {
+    name = key;
+  } else {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (size_t i = 0; i < key.size(); ++i) {
+      const auto c = static_cast<unsigned char>(key[i]);
+      if (plainChar(c) && !(i == 0 && c == '.')) {
+        name.push_back(static_cast<char>(c));
+      } else {
+        name.push_back('%');
+        name.push_back(hex[c >> 4]);
+        name.push_back(hex[c & 15]);
+      }
+    }
+  }
+  name += kRecordSuffix;
+  return name;
+}
+
+bool Rms::isProtected(std::string_view key) { return key == "pass" || key.starts_with("passAo"); }
+
+void Rms::saveRMS(std::string_view key, std::span<const int8_t> data) {
+  if (mSystem::isMainThread()) {
+    directSave(key, data);
+  } else {
+    post(true, key, data);
+  }
+}
+
+std::optional<std::vector<int8_t>> Rms::loadRMS(std::string_view key) {
+  if (mSystem::isMainThread()) return directLoad(key);
+  return post(false, key, {});
+}
+
+void Rms::saveRMSString(std::string_view key, std::string_view text) {
+  if (text.size() > kMaxText) {
+    platform::Log::error("Loi save RMS: " + fileName(key) + ": text too long");
+    return;
+  }
+  std::vector<int8_t> data;
+  data.reserve(text.size() + 2);
+  data.push_back(static_cast<int8_t>(text.size() >> 8));
+  data.push_back(static_cast<int8_t>(text.size() & 0xFF));
+  for (char c : text) data.push_back(static_cast<int8_t>(c));
+  saveRMS(key, data);
+}
+
+std::optional<std::string> Rms::loadRMSString(std::string_view key) {
+  const auto data = loadRMS(key);
+  if (!data || data->size() < 2) return std::nullopt;
+  const auto* b = reinterpret_cast<const uint8_t*>(data->data());
+  const int len = static_cast<int16_t>((b[0] << 8) | b[1]);
+  if (len < 0 || static_cast<size_t>(len) > data->size() - 2) return std::nullopt;
+  return sanitiseUtf8(b + 2, static_cast<size_t>(len));
+}
+
+void Rms::saveRMSInt(std::string_view key, int value) {
+  const int8_t b = static_cast<int8_t>(value & 0xFF);
+  saveRMS(key, std::span<const int8_t>(&b, 1));
+}
+
+int Rms::loadRMSInt(std::string_view key) {
+  const auto data = loadRMS(key);
+  if (!data || data->empty()) return -1;
+  return (*data)[0];
+}
+
+void Rms::update() {
+  std::deque<std::shared_ptr<Request>> work;
+  {
+    std::lock_guard lock(slotMutex);
+    if (posted.empty()) return;
+    work.swap(posted);
+  }
+  for (auto& req : work) {
+    std::optional<std::vector<int8_t>> result;
+    if (req->save) {
+      directSave(req->key, req->data);
+    } else {
+      result = directLoad(req->key);
+    }
+    {
+      std::lock_guard lock(slotMutex);
+      req->result = std::move(result);
+      req->done = true;
+    }
+    slotServed.notify_all();
+  }
+}
+
+void Rms::DeleteStorage(std::string_view key) { removeRecordFile(fileName(key)); }
+
+void Rms::clearAll() {
+  clearAllExcept([](std::string_view) { return false; });
+}
+
+void Rms::clearAllExcept(const std::function<bool(std::string_view)>& keep) {
+  const auto names = listRecords();
+  if (!names) return;
+  for (const auto& name : *names) {
+    if (!endsWith(name, kRecordSuffix) || endsWith(name, ".log")) continue;
+    const std::string_view key = std::string_view(name).substr(0, name.size() - kRecordSuffix.size());
+    if (!keep(key)) removeRecordFile(name);
+  }
+}
+
+void Rms::clearAssetCache() {
+  const auto names = listRecords();
+  if (!names) return;
+  for (const auto& name : *names) {
+    if (!endsWith(name, kRecordSuffix)) continue;
+    if (name.starts_with("ZQ_part") || name.starts_with("ZQdataVersion") ||
+        name.find("Small") != std::string::npos) {
+      removeRecordFile(name);
+    }
+  }
+}
+
+std::filesystem::path Rms::GetiPhoneDocumentsPath() { return platform::Application::persistentDataPath(); }
+std::filesystem::path Rms::applicationFolder() { return platform::Application::applicationFolder(); }
+std::filesystem::path Rms::dataFolder() { return applicationFolder() / "Data"; }
+std::filesystem::path Rms::serverConfigPath() { return applicationFolder() / "server_config.txt"; }
+
+}  // namespace CLIENT_NS

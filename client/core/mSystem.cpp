@@ -1,0 +1,107 @@
+#include "client/core/mSystem.h"
+
+#include <malloc.h>
+
+#include "platform/Time.h"
+
+namespace CLIENT_NS {
+
+void mSystem::markMainThread() { mainThread = std::this_thread::get_id(); }
+
+bool mSystem::isMainThread() {
+  const std::thread::id main = mainThread;
+  return main == std::thread::id{} || main == std::this_thread::get_id();
+}
+
+int64_t mSystem::currentTimeMillis() { return platform::Time::utcMillis(); }
+
+std::string mSystem::getTimeCountDown(int64_t timeStart, int secondCount, bool isOnlySecond, bool isShortText) {
+  const int64_t left = timeStart + 1000 * static_cast<int64_t>(secondCount) - currentTimeMillis();
+  if (left <= 999) return "";
+  if (isOnlySecond) return std::to_string(left / 1000);
+  const auto str = [](int64_t v) { return std::to_string(v); };
+  if (left >= 86'400'000) {
+    const int64_t d = left / 86'400'000, h = (left / 1000) % 86'400 / 3600;
+    if (isShortText || h == 0) return str(d) + "d";
+    return str(d) + (h <= 9 ? "d0" : "d") + str(h) + "h";
+  }
+  if (left >= 3'600'000) {
+    const int64_t h = left / 3'600'000, m = (left / 1000) % 3600 / 60;
+    if (isShortText || m == 0) return str(h) + "h";
+    return str(h) + (m <= 9 ? "h0" : "h") + str(m) + "m";
+  }
+  if (left >= 60'000) {
+    const int64_t m = left / 60'000, s = (left / 1000) % 60;
+    if (isShortText) return str(m) + "m";
+    return str(m) + (s < 10 ? "m0" : "m") + str(s);
+  }
+  const int64_t s = left / 1000;
+  if (isShortText) return str(s) + "s";
+  return (s < 10 ? "0" : "") + str(s);
+}
+
+std::string mSystem::numberTostring(int64_t number) {
+  const bool negative = number < 0;
+  const uint64_t n = negative ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+  std::string out;
+  if (n < 1000) {
+    out = std::to_string(n);
+  } else {
+    const char* unit = "k";
+    uint64_t q = n / 1000;
+    if (n >= 1'000'000'000) {
+      unit = "b", q = n / 1'000'000'000;
+    } else if (n >= 1'000'000) {
+      unit = "m", q = n / 1'000'000;
+    }
+    const std::string digits = std::to_string(n);
+    const size_t l = std::to_string(q).size();
+    const std::string f = digits.substr(l, 2);
+    if (f == "00") {
+      out = std::to_string(q) + unit;
+    } else if (f[1] == '0') {
+      out = std::to_string(q) + "," + f[0] + unit;
+    } else {
+      out = std::to_string(q) + "," + f + unit;
+    }
+  }
+  return negative ? "-" + out : out;
+}
+
+void mSystem::onConnectOK() {
+  if (connectionEventSink) connectionEventSink(ConnectionEvent::ConnectOK);
+}
+void mSystem::onConnectionFail() {
+  if (connectionEventSink) connectionEventSink(ConnectionEvent::ConnectionFail);
+}
+void mSystem::onDisconnected() {
+  if (connectionEventSink) connectionEventSink(ConnectionEvent::Disconnected);
+}
+
+// The platform keeps no cache of loaded assets, so only the heap is trimmed.
+void mSystem::gcc() { malloc_trim(0); }
+
+std::vector<int8_t> mSystem::convertToSbyte(std::span<const uint8_t> bytes) {
+  return std::vector<int8_t>(reinterpret_cast<const int8_t*>(bytes.data()),
+                             reinterpret_cast<const int8_t*>(bytes.data()) + bytes.size());
+}
+
+std::vector<int8_t> mSystem::convertToSbyte(std::string_view text) {
+  std::vector<int8_t> out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      out.push_back(static_cast<int8_t>(c));
+      continue;
+    }
+    // One '?' per character: skip the continuation bytes of a UTF-8 sequence.
+    out.push_back('?');
+    if (c >= 0xC0) {
+      while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace CLIENT_NS
