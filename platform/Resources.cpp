@@ -31,15 +31,15 @@ std::vector<std::filesystem::path> defaults() {
     }
     return out;
   }
-#ifdef TWINTAB_SOURCE_RES
-  out.emplace_back(TWINTAB_SOURCE_RES);
+#ifdef TWINTAB_SOURCE_ASSETS
+  out.emplace_back(TWINTAB_SOURCE_ASSETS);
 #endif
-#ifdef TWINTAB_GENERATED_RES
-  out.emplace_back(TWINTAB_GENERATED_RES);
+#ifdef TWINTAB_GENERATED_ASSETS
+  out.emplace_back(TWINTAB_GENERATED_ASSETS);
 #endif
   if (auto dir = executableDir(); !dir.empty()) {
-    out.push_back(dir / "res");
-    out.push_back(dir.parent_path() / "share" / "twintab" / "res");
+    out.push_back(dir / "assets");
+    out.push_back(dir.parent_path() / "share" / "twintab" / "assets");
   }
   return out;
 }

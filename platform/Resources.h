@@ -12,8 +12,9 @@
 namespace platform::Resources {
 
 // Default roots, in order: $TWINTAB_RES_PATH (":"-separated) when set;
-// otherwise the repository's res/, the generated stand-in tree, and res/
-// beside the executable (installed layout).
+// otherwise the repository's assets/, the generated stand-in tree, and
+// assets/ beside the executable (installed layout). Client paths name the
+// folders inside a root: "res/x2/mainImage/logo1.png", "TextData/...".
 std::vector<std::filesystem::path> roots();
 void setRoots(std::vector<std::filesystem::path> roots);
 void addRoot(const std::filesystem::path& root);  // searched last

@@ -1,5 +1,10 @@
 #include "client/core/GameCanvas.h"
 
+#include <string>
+
+#include "client/core/GameMidlet.h"
+#include "client/core/Res.h"
+#include "client/net/Session_ME2.h"
 #include "client/ui/ChatTextField.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -51,6 +56,11 @@ void setKey(int i) {
   GameCanvas::keyPressed[static_cast<size_t>(i)] = true;
 }
 }  // namespace
+
+void GameCanvas::connect2() {
+  Res::outz("IP2= " + GameMidlet::IP2 + " PORT 2= " + std::to_string(GameMidlet::PORT2));
+  if (!Session_ME2::gI().isConnected()) Session_ME2::gI().connect(GameMidlet::IP2, GameMidlet::PORT2);
+}
 
 void GameCanvas::keyPressedz(int keyCode) {
   lastTimePress = platform::Time::utcMillis();

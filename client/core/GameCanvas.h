@@ -44,6 +44,8 @@ class GameCanvas {
   static void clearKeyPressed() { keyPressed.fill(false); }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
+  // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
+  static void connect2();
 
   void update() {}
   void paint(mGraphics& g) {

@@ -33,8 +33,8 @@ GameMidlet::GameMidlet() { initGame(); }
 void GameMidlet::initGame() {
   instance = this;
   MotherCanvas::instance = std::make_unique<MotherCanvas>();
-  Session_ME::gI()->setHandler(Controller::gI());
-  Session_ME2::gI()->setHandler(Controller::gI());
+  Session_ME::gI().setHandler(Controller::gI());
+  Session_ME2::gI().setHandler(Controller::gI());
   Session_ME2::isMainSession = false;
   gameCanvas = std::make_unique<GameCanvas>();
   MotherCanvas::instance->setChildCanvas(gameCanvas.get());
@@ -47,8 +47,8 @@ void GameMidlet::restartGame() {
   try {
     GameCanvas::endDlg();
     GameCanvas::bRun = true;
-    Session_ME::gI()->close();
-    Session_ME2::gI()->close();
+    Session_ME::gI().close();
+    Session_ME2::gI().close();
     SoundMn::gI().stopAll();
     LoginScr::isContinueToLogin = false;
     TileMap::bgType = 0;

@@ -321,8 +321,8 @@ void Main::checkInput(const platform::GuiEvent& e) {
 void Main::onGui(const platform::GuiEvent& e) {
   if (count < 10) return;
   checkInput(e);
-  Session_ME::gI()->update();
-  Session_ME2::gI()->update();
+  Session_ME::update();
+  Session_ME2::update();
   if (isActive() && e.isRepaint() && GameMidlet::gameCanvas && g) {
     GameMidlet::gameCanvas->paint(*g);
     g->isClip = false;
@@ -349,8 +349,8 @@ void Main::onApplicationQuit() {
   platform::Log::warning("APP QUIT");
   GameEvents::OnGameClosing();
   GameCanvas::bRun = false;
-  Session_ME::gI()->close();
-  Session_ME2::gI()->close();
+  Session_ME::gI().close();
+  Session_ME2::gI().close();
   if (isPC) platform::Application::quit();
 }
 

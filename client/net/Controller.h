@@ -1,5 +1,5 @@
 #pragma once
-// Not yet built: the message dispatcher.
+// Not yet built: the message dispatcher. Only what the sessions and start-up use.
 #include "client/core/Tab.h"
 #include "client/net/IMessageHandler.h"
 
@@ -11,6 +11,13 @@ class Controller : public IMessageHandler {
     static Controller instance;
     return &instance;
   }
+  // While set, the sessions leave received messages waiting.
+  static inline bool isStopReadMessage = false;
+
+  void onMessage(Message&) override {}
+  void onConnectionFail(bool) override {}
+  void onDisconnected(bool) override {}
+  void onConnectOK(bool) override {}
 };
 
 }  // namespace CLIENT_NS

@@ -1,21 +1,20 @@
 #pragma once
-// Not yet built: the game-server session. Only what start-up and quit call.
+#include <atomic>
+
 #include "client/core/Tab.h"
-#include "client/net/IMessageHandler.h"
+#include "client/net/SessionBase.h"
 
 namespace CLIENT_NS {
 
-class Session_ME {
+// The main session, to the chosen game server.
+class Session_ME final : public SessionBase<Session_ME> {
  public:
-  static Session_ME* gI() {
-    static Session_ME instance;
-    return &instance;
-  }
-
-  void setHandler(IMessageHandler* h) { handler = h; }
-  void update() {}
-  void close() {}
-  IMessageHandler* handler = nullptr;
+  static constexpr bool kPrimary = true;
+  static constexpr const char* kName = "Session_ME";
+  // Passed as isMain with every connection event.
+  static inline std::atomic<bool> isMainSession{true};
 };
+
+extern template class SessionBase<Session_ME>;
 
 }  // namespace CLIENT_NS

@@ -1,21 +1,21 @@
 #pragma once
-// Not yet built: the game-server session. Only what start-up and quit call.
+#include <atomic>
+
 #include "client/core/Tab.h"
-#include "client/net/IMessageHandler.h"
+#include "client/net/SessionBase.h"
 
 namespace CLIENT_NS {
 
-class Session_ME2 {
+// The second session, to the address the server names in the key message;
+// carries the resource requests while it is up.
+class Session_ME2 final : public SessionBase<Session_ME2> {
  public:
-  static Session_ME2* gI() {
-    static Session_ME2 instance;
-    return &instance;
-  }
-  static inline bool isMainSession = true;
-  void setHandler(IMessageHandler* h) { handler = h; }
-  void update() {}
-  void close() {}
-  IMessageHandler* handler = nullptr;
+  static constexpr bool kPrimary = false;
+  static constexpr const char* kName = "Session_ME2";
+  // Passed as isMain with every connection event.
+  static inline std::atomic<bool> isMainSession{false};
 };
+
+extern template class SessionBase<Session_ME2>;
 
 }  // namespace CLIENT_NS

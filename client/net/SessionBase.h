@@ -1,0 +1,64 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "client/core/Tab.h"
+#include "client/net/ISession.h"
+#include "client/net/Message.h"
+
+namespace CLIENT_NS {
+
+class SessionLink;
+
+// The code both sessions share; Derived (Session_ME, Session_ME2) supplies
+// kPrimary (the main session's log lines and connection marker), kName and
+// its isMainSession flag. All state is static: one session of each kind per
+// client instance.
+//
+// Each connection runs a connect thread, a send thread and a receive thread.
+// A connection's threads hold their link; once the session is cleaned or
+// connects again they end without sending, reporting or cleaning anything.
+template <class Derived>
+class SessionBase : public ISession {
+ public:
+  static Derived& gI();
+
+  bool isConnected() override { return connected.load(); }
+  void setHandler(IMessageHandler* handler) override;
+  // Starts a connection unless one is up or under way.
+  void connect(const std::string& host, int port) override;
+  // Queues m; it goes out once the connection is keyed.
+  void sendMessage(Message m) override;
+  void close() override { cleanNetwork(); }
+  // Forgets the key, clears the flags and closes the socket. Reports nothing.
+  void cleanNetwork();
+  void clearSendingMessage();
+  // Main thread: dispatches every waiting message in arrival order until
+  // Controller::isStopReadMessage is set.
+  static void update();
+
+  static inline std::atomic<bool> connected{false};   // from connect until cleaned
+  static inline std::atomic<bool> connecting{false};  // while the TCP connect is under way
+
+ protected:
+  SessionBase() = default;
+
+ private:
+  struct State;
+  struct Sender;
+  struct MessageCollector;
+  enum class Event { ConnectOK, ConnectionFail, Disconnected };
+
+  static State& state();
+  static void networkInit(std::shared_ptr<SessionLink> link, std::string host, int port);
+  static void doSendMessage(SessionLink& link, const Message& m);
+  static void getKey(const std::shared_ptr<SessionLink>& link, Message& m);
+  static void onRecieveMsg(const std::shared_ptr<SessionLink>& link, Message m);
+  static bool isCurrent(const std::shared_ptr<SessionLink>& link);
+  static bool dropLink(const std::shared_ptr<SessionLink>& link);
+  static void report(const std::shared_ptr<SessionLink>& link, Event event);
+  static void wakeSender();
+};
+
+}  // namespace CLIENT_NS

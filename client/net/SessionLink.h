@@ -1,0 +1,66 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/core/Tab.h"
+#include "client/net/Message.h"
+
+namespace CLIENT_NS {
+
+// One TCP connection of a session: connect with a time-out, frames in both
+// directions and the running-XOR key stream with independent read and write
+// positions. Reading is done by one thread, writing by one thread at a time.
+class SessionLink {
+ public:
+  SessionLink() = default;
+  ~SessionLink();
+  SessionLink(const SessionLink&) = delete;
+  SessionLink& operator=(const SessionLink&) = delete;
+
+  // Connects to host:port; GameError with the reason when it fails, times
+  // out or the link is shut down meanwhile.
+  void open(const std::string& host, int port, std::chrono::milliseconds timeout);
+  // Ends the connection: blocked reads and writes return and open gives up.
+  void shutdown();
+  bool isShutDown() const { return shut_.load(); }
+
+  // Writes command, 2-byte big-endian length and payload as one write,
+  // through the key stream once keyed. GameError when the write fails.
+  void writeFrame(int8_t command, std::span<const int8_t> payload);
+  // Reads one frame. Nothing at the end of the stream, on a read error or
+  // for a frame cut short by the end of the stream; why then says which.
+  std::optional<Message> readFrame(std::string& why);
+
+  // The key (already the running XOR); every later byte in both directions
+  // goes through it.
+  void setKey(std::vector<int8_t> key);
+  bool isKeyed() const { return keyed_.load(std::memory_order_acquire); }
+
+  // The server frames whose length has three bytes.
+  static bool isLongFrame(int8_t command);
+
+  int64_t timeConnected = 0;  // steady milliseconds of the TCP connect
+
+ private:
+  bool fill(std::string& why);
+  uint8_t decode(uint8_t b);
+
+  std::mutex fdMutex_;
+  int fd_ = -1;
+  std::atomic<bool> shut_{false};
+  std::atomic<bool> keyed_{false};
+  std::vector<int8_t> key_;
+  size_t curR_ = 0;  // receive thread only
+  size_t curW_ = 0;  // writing thread only
+  std::vector<uint8_t> in_;
+  size_t inPos_ = 0;
+  size_t inLen_ = 0;
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,595 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/core/GameMidlet.h"
+#include "client/net/Controller.h"
+#include "client/net/IMessageHandler.h"
+#include "client/net/Message.h"
+#include "client/net/Session_ME.h"
+#include "client/net/Session_ME2.h"
+#include "client/world/ServerListScreen.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+using namespace CLIENT_NS;
+using namespace std::chrono_literals;
+using testsupport::Bytes;
+using testsupport::eventually;
+using testsupport::KeySpec;
+using testsupport::PayloadWriter;
+using testsupport::SendPlan;
+using testsupport::TestServer;
+
+enum class Ev { ConnectOK, ConnectionFail, Disconnected };
+
+struct Event {
+  Ev kind;
+  bool isMain;
+  bool operator==(const Event&) const = default;
+};
+
+struct Received {
+  int8_t command;
+  Bytes payload;
+};
+
+// Records what both sessions hand over: messages on the test thread (which
+// plays the main thread and pumps update()), events on session threads.
+class RecordingHandler : public IMessageHandler {
+ public:
+  void onMessage(Message& msg) override {
+    auto& r = msg.reader();
+    std::vector<int8_t> data(static_cast<size_t>(r.available()));
+    r.read(data);
+    messages.push_back({msg.command, Bytes(data.begin(), data.end())});
+    if (hook) hook(msg);
+  }
+  void onConnectionFail(bool isMain) override { push({Ev::ConnectionFail, isMain}); }
+  void onDisconnected(bool isMain) override { push({Ev::Disconnected, isMain}); }
+  void onConnectOK(bool isMain) override { push({Ev::ConnectOK, isMain}); }
+
+  std::vector<Event> events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+  bool waitForEvents(size_t n, std::chrono::milliseconds timeout = 5s) const {
+    return eventually([&] { return events().size() >= n; }, timeout);
+  }
+
+  std::vector<Received> messages;
+  std::function<void(Message&)> hook;
+
+ private:
+  void push(Event e) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(e);
+  }
+  mutable std::mutex mutex_;
+  std::vector<Event> events_;
+};
+
+Message outgoing(int command, const Bytes& payload) {
+  Message m(command);
+  for (uint8_t b : payload) m.writer().writeByte(static_cast<int8_t>(b));
+  return m;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session_ME::gI().close();
+    Session_ME2::gI().close();
+    Session_ME::gI().clearSendingMessage();
+    Session_ME2::gI().clearSendingMessage();
+    Session_ME::gI().setHandler(&handler);
+    Session_ME2::gI().setHandler(&handler);
+    Controller::isStopReadMessage = false;
+    std::lock_guard lock(worldLock());
+    GameMidlet::IP2 = "unset";
+    GameMidlet::PORT2 = -1;
+    GameMidlet::isConnect2 = false;
+  }
+
+  void TearDown() override {
+    {
+      std::lock_guard lock(worldLock());
+      Session_ME::gI().setHandler(nullptr);
+      Session_ME2::gI().setHandler(nullptr);
+    }
+    Session_ME::gI().close();
+    Session_ME2::gI().close();
+    Controller::isStopReadMessage = false;
+  }
+
+  // Plays the GUI pass until n messages were dispatched.
+  bool pumpUntil(size_t n, std::chrono::milliseconds timeout = 5s) {
+    return eventually(
+        [&] {
+          Session_ME::update();
+          Session_ME2::update();
+          return handler.messages.size() >= n;
+        },
+        timeout);
+  }
+  void pumpFor(std::chrono::milliseconds span) {
+    eventually(
+        [&] {
+          Session_ME::update();
+          Session_ME2::update();
+          return false;
+        },
+        span);
+  }
+
+  // Connects the main session to server and completes the key exchange.
+  TestServer::Client& connectKeyed(TestServer& server, const KeySpec& key = {}) {
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    EXPECT_TRUE(c.waitForBytes(3));
+    c.sendKey(key);
+    EXPECT_TRUE(handler.waitForEvents(1));
+    return c;
+  }
+
+  RecordingHandler handler;
+};
+
+TEST_F(SessionTest, KeyRequestGoesFirstAndQueuedRequestsFollowKeyed) {
+  testsupport::LogCapture log;
+  const std::string secret = "PAYLOAD-NOT-FOR-LOGS";
+  Session_ME::gI().sendMessage(outgoing(5, {1, 2, 3, 4, 5}));
+  Session_ME::gI().sendMessage(outgoing(6, Bytes(secret.begin(), secret.end())));
+  TestServer server;
+  Session_ME::gI().connect("127.0.0.1", server.port());
+  auto& c = server.client(0);
+  ASSERT_TRUE(c.waitForBytes(3));
+  std::this_thread::sleep_for(100ms);  // nothing else may come before the key
+  EXPECT_EQ(c.received(), (Bytes{0xE5, 0x00, 0x00}));
+  ASSERT_TRUE(handler.waitForEvents(1));
+  EXPECT_EQ(handler.events()[0], (Event{Ev::ConnectOK, true}));
+  EXPECT_TRUE(Session_ME::gI().isConnected());
+
+  // Raw key 5A 0F C3: the key is 5A 55 96 (running XOR).
+  c.sendKey({.rawKey = {0x5A, 0x0F, 0xC3}});
+  ASSERT_TRUE(c.waitForFrames(3));
+  // Frame 05 00 05 01 02 03 04 05 XOR 5A 55 96 5A 55 96 5A 55, worked by
+  // hand: the key wraps after three bytes and starts at position 0.
+  const Bytes raw = c.received();
+  const Bytes firstFrame(raw.begin() + 3, raw.begin() + 11);
+  EXPECT_EQ(firstFrame, (Bytes{0x5F, 0x55, 0x93, 0x5B, 0x57, 0x95, 0x5E, 0x50}));
+  const auto frames = c.frames();
+  EXPECT_EQ(frames[1].command, 5);
+  EXPECT_EQ(frames[2].command, 6);
+  EXPECT_EQ(frames[2].payload, Bytes(secret.begin(), secret.end()));
+
+  c.sendFrame(9, Bytes(secret.begin(), secret.end()));
+  ASSERT_TRUE(pumpUntil(1));
+  EXPECT_FALSE(log.contains(secret)) << log.all();
+}
+
+TEST_F(SessionTest, ReadAndWritePositionsAdvanceIndependently) {
+  TestServer server;
+  auto& c = connectKeyed(server, {.rawKey = {0x01, 0x02, 0x04, 0x08, 0x10}});
+  // Alternate directions with lengths that leave the two positions apart.
+  c.sendFrame(7, Bytes{9, 9});
+  ASSERT_TRUE(pumpUntil(1));
+  Session_ME::gI().sendMessage(outgoing(8, {1}));
+  c.sendFrame(10, Bytes{1, 2, 3, 4, 5, 6, 7});
+  Session_ME::gI().sendMessage(outgoing(12, {4, 5, 6, 7}));
+  ASSERT_TRUE(pumpUntil(2));
+  ASSERT_TRUE(c.waitForFrames(3));
+  EXPECT_EQ(handler.messages[0].command, 7);
+  EXPECT_EQ(handler.messages[0].payload, (Bytes{9, 9}));
+  EXPECT_EQ(handler.messages[1].command, 10);
+  EXPECT_EQ(handler.messages[1].payload, (Bytes{1, 2, 3, 4, 5, 6, 7}));
+  const auto frames = c.frames();
+  EXPECT_EQ(frames[1].command, 8);
+  EXPECT_EQ(frames[1].payload, Bytes{1});
+  EXPECT_EQ(frames[2].command, 12);
+  EXPECT_EQ(frames[2].payload, (Bytes{4, 5, 6, 7}));
+}
+
+TEST_F(SessionTest, ThreeByteLengthsForTheBulkCommandsOnly) {
+  TestServer server;
+  Session_ME::gI().connect("127.0.0.1", server.port());
+  auto& c = server.client(0);
+  ASSERT_TRUE(c.waitForBytes(3));
+  // Before the key, in the clear: 0x85 0x80 0x80 is a length of 5.
+  c.sendRaw(Bytes{0xA9, 0x85, 0x80, 0x80, 1, 2, 3, 4, 5});
+  ASSERT_TRUE(pumpUntil(1));
+  EXPECT_EQ(handler.messages[0].command, -87);
+  EXPECT_EQ(handler.messages[0].payload, (Bytes{1, 2, 3, 4, 5}));
+
+  c.sendKey({.rawKey = {0x33, 0x99, 0x42}});
+  struct Case {
+    int8_t command;
+    size_t size;
+  };
+  const Case cases[] = {{-87, 70000}, {-74, 300}, {-67, 1}, {-66, 0}, {-32, 65536}, {11, 17}, {66, 256},
+                        {-88, 300}, {12, 65535}, {0, 2}, {127, 0}, {-128, 3}};
+  for (const auto& k : cases) {
+    Bytes payload(k.size);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 7 + k.size);
+    c.sendFrame(k.command, payload);
+  }
+  ASSERT_TRUE(pumpUntil(1 + std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& m = handler.messages[1 + i];
+    EXPECT_EQ(m.command, cases[i].command);
+    ASSERT_EQ(m.payload.size(), cases[i].size) << int(cases[i].command);
+    for (size_t j = 0; j < m.payload.size(); ++j) {
+      if (m.payload[j] != static_cast<uint8_t>(j * 7 + cases[i].size)) {
+        ADD_FAILURE() << "command " << int(cases[i].command) << " differs at " << j;
+        break;
+      }
+    }
+  }
+}
+
+TEST_F(SessionTest, EmptyPayloadsBothWays) {
+  TestServer server;
+  auto& c = connectKeyed(server);
+  c.sendFrame(20, Bytes{});
+  Session_ME::gI().sendMessage(Message(21));
+  ASSERT_TRUE(pumpUntil(1));
+  EXPECT_EQ(handler.messages[0].command, 20);
+  EXPECT_TRUE(handler.messages[0].payload.empty());
+  auto frame = c.waitForFrame(21);
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_TRUE(frame->payload.empty());
+  EXPECT_EQ(c.received().size(), 6u);  // key request + 3 keyed bytes
+}
+
+TEST_F(SessionTest, FramesSplitIntoSingleBytesAreReassembled) {
+  TestServer server;
+  auto& c = connectKeyed(server);
+  Bytes payload(20);
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(200 + i);
+  c.sendFrame(30, payload, {.segment = 1, .gap = 1ms});
+  c.sendFrame(-32, Bytes{7, 7, 7}, {.segment = 1, .gap = 1ms});
+  c.sendFrame(31, Bytes{1});
+  ASSERT_TRUE(pumpUntil(3));
+  EXPECT_EQ(handler.messages[0].payload, payload);
+  EXPECT_EQ(handler.messages[1].command, -32);
+  EXPECT_EQ(handler.messages[1].payload, (Bytes{7, 7, 7}));
+  EXPECT_EQ(handler.messages[2].command, 31);
+}
+
+TEST_F(SessionTest, FrameCutShortByTheEndOfTheStreamIsDropped) {
+  struct Case {
+    const char* name;
+    int8_t command;
+    size_t size;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {"payload cut", 40, 10, 3 + 4},
+      {"length cut", -87, 10, 2},
+      {"huge length announced", -87, 0xFFFFFF, 4 + 100},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    TestServer server;
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));
+    c.sendKey({});
+    c.sendFrame(41, Bytes{1, 2});
+    if (k.size > 0xFFFF) {
+      Bytes head = c.encodeFrame(k.command, Bytes(100));
+      head[1] ^= 0x80 ^ 0xFF;  // announce 0xFFFFFF bytes instead of 100
+      head[2] ^= 0x80 ^ 0xFF;
+      head[3] ^= 0x80 ^ 0xFF;
+      c.sendRaw(head);
+    } else {
+      c.sendFrame(k.command, Bytes(k.size, 9), {.truncateAt = k.sent});
+    }
+    c.close();
+    ASSERT_TRUE(fresh.waitForEvents(2));
+    eventually([&] {
+      Session_ME::update();
+      return fresh.messages.size() >= 1;
+    });
+    std::this_thread::sleep_for(50ms);
+    Session_ME::update();
+    ASSERT_EQ(fresh.messages.size(), 1u);
+    EXPECT_EQ(fresh.messages[0].command, 41);
+    EXPECT_NE(fresh.events()[1].kind, Ev::ConnectOK);
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    Session_ME::gI().setHandler(&handler);
+  }
+}
+
+TEST_F(SessionTest, EndOfStreamBeforeOrAfter501MsOfTheConnect) {
+  struct Case {
+    int64_t after;
+    Ev expected;
+  };
+  for (const auto& k : {Case{300, Ev::ConnectionFail}, Case{500, Ev::ConnectionFail}, Case{501, Ev::Disconnected},
+                        Case{2000, Ev::Disconnected}}) {
+    SCOPED_TRACE(k.after);
+    testsupport::FakeClock clock;
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    TestServer server;
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));  // the connect time is taken before the key request
+    ASSERT_TRUE(fresh.waitForEvents(1));
+    clock.advance(k.after);
+    c.close();
+    ASSERT_TRUE(fresh.waitForEvents(2));
+    EXPECT_EQ(fresh.events()[1], (Event{k.expected, true}));
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    {
+      std::lock_guard lock(worldLock());
+      EXPECT_EQ(ServerListScreen::testConnect, 0);
+    }
+    Session_ME::gI().setHandler(&handler);
+  }
+}
+
+TEST_F(SessionTest, CloseReportsNothingAndEndsTheConnection) {
+  TestServer server;
+  auto& c = connectKeyed(server);
+  Session_ME::gI().close();
+  EXPECT_FALSE(Session_ME::gI().isConnected());
+  EXPECT_TRUE(c.waitForPeerClose());
+  c.sendFrame(50, Bytes{1});
+  pumpFor(200ms);
+  EXPECT_EQ(handler.events().size(), 1u);
+  EXPECT_TRUE(handler.messages.empty());
+}
+
+TEST_F(SessionTest, RefusedConnectFailsAndCleansUp) {
+  int port = 0;
+  {
+    TestServer gone;
+    port = gone.port();
+  }
+  Session_ME::gI().connect("127.0.0.1", port);
+  ASSERT_TRUE(handler.waitForEvents(1));
+  EXPECT_EQ(handler.events()[0], (Event{Ev::ConnectionFail, true}));
+  EXPECT_FALSE(Session_ME::gI().isConnected());
+  // A bad port fails the same way, and the session can connect again.
+  Session_ME::gI().connect("127.0.0.1", 70000);
+  ASSERT_TRUE(handler.waitForEvents(2));
+  EXPECT_EQ(handler.events()[1].kind, Ev::ConnectionFail);
+  TestServer server;
+  Session_ME::gI().connect("127.0.0.1", server.port());
+  ASSERT_TRUE(handler.waitForEvents(3));
+  EXPECT_EQ(handler.events()[2].kind, Ev::ConnectOK);
+}
+
+TEST_F(SessionTest, ConnectWhileConnectedOrConnectingDoesNothing) {
+  TestServer first;
+  TestServer second;
+  Session_ME::gI().connect("127.0.0.1", first.port());
+  Session_ME::gI().connect("127.0.0.1", second.port());  // still connecting
+  connectKeyed(first);
+  Session_ME::gI().connect("127.0.0.1", second.port());  // connected
+  std::this_thread::sleep_for(150ms);
+  EXPECT_EQ(first.clientCount(), 1u);
+  EXPECT_EQ(second.clientCount(), 0u);
+}
+
+TEST_F(SessionTest, ThreadsOfAClosedConnectionNeverActOnTheNextOne) {
+  TestServer oldServer;
+  auto& oldClient = connectKeyed(oldServer);
+  Session_ME::gI().close();
+  TestServer newServer;
+  Session_ME::gI().connect("127.0.0.1", newServer.port());
+  auto& c = newServer.client(0);
+  ASSERT_TRUE(c.waitForBytes(3));
+  oldClient.sendFrame(60, Bytes{1});
+  oldClient.close();
+  c.sendKey({.rawKey = {0x77}});
+  Session_ME::gI().sendMessage(outgoing(61, {2}));
+  c.sendFrame(62, Bytes{3});
+  ASSERT_TRUE(pumpUntil(1));
+  pumpFor(150ms);
+  ASSERT_EQ(handler.messages.size(), 1u);
+  EXPECT_EQ(handler.messages[0].command, 62);
+  EXPECT_EQ(handler.events(), (std::vector<Event>{{Ev::ConnectOK, true}, {Ev::ConnectOK, true}}));
+  auto frame = c.waitForFrame(61);
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->payload, Bytes{2});
+  EXPECT_TRUE(Session_ME::gI().isConnected());
+}
+
+TEST_F(SessionTest, KeyArrivingBeforeTheKeyRequestIsReadStillComesSecond) {
+  TestServer server;
+  Session_ME::gI().sendMessage(outgoing(70, {1, 2, 3}));
+  Session_ME::gI().connect("127.0.0.1", server.port());
+  auto& c = server.client(0);
+  c.sendKey({.rawKey = {0x10, 0x20}});  // at once, without waiting for the request
+  ASSERT_TRUE(c.waitForFrames(2));
+  const Bytes raw = c.received();
+  EXPECT_EQ(Bytes(raw.begin(), raw.begin() + 3), (Bytes{0xE5, 0x00, 0x00}));
+  EXPECT_EQ(c.frames()[1].command, 70);
+  EXPECT_EQ(c.frames()[1].payload, (Bytes{1, 2, 3}));
+}
+
+TEST_F(SessionTest, MalformedKeyMessagesLeaveTheConnectionUnkeyed) {
+  struct Case {
+    const char* name;
+    Bytes payload;
+  };
+  const Case cases[] = {
+      {"length 0", PayloadWriter().i8(0).utf("").i32(0).i8(0).bytes()},
+      {"negative length", PayloadWriter().i8(-1).raw(Bytes(200, 1)).utf("").i32(0).i8(0).bytes()},
+      {"key cut short", PayloadWriter().i8(5).raw(Bytes{1, 2}).bytes()},
+      {"no address", PayloadWriter().i8(2).raw(Bytes{1, 2}).bytes()},
+      {"port cut short", PayloadWriter().i8(1).raw(Bytes{1}).utf("h").i16(0).bytes()},
+      {"no second-connection flag", PayloadWriter().i8(1).raw(Bytes{1}).utf("h").i32(1).bytes()},
+      {"empty", Bytes{}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    testsupport::LogCapture log;
+    Session_ME::gI().close();
+    Session_ME::gI().clearSendingMessage();
+    TestServer server;
+    Session_ME::gI().sendMessage(outgoing(80, {1}));
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));
+    Bytes frame = {0xE5, static_cast<uint8_t>(k.payload.size() >> 8), static_cast<uint8_t>(k.payload.size())};
+    frame.insert(frame.end(), k.payload.begin(), k.payload.end());
+    c.sendRaw(frame);
+    EXPECT_TRUE(eventually([&] { return log.contains("malformed key message"); }, 2s)) << log.all();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(c.received().size(), 3u);  // nothing was sent after the key request
+    std::lock_guard lock(worldLock());
+    EXPECT_EQ(GameMidlet::IP2, "unset");
+    EXPECT_EQ(GameMidlet::PORT2, -1);
+  }
+}
+
+TEST_F(SessionTest, AKeyOnAKeyedConnectionIsIgnored) {
+  TestServer server;
+  auto& c = connectKeyed(server, {.rawKey = {0x21, 0x43}});
+  const Bytes secondKey = KeySpec{.rawKey = {0x99, 0x88, 0x77}, .ip2 = "other", .port2 = 9}.payload();
+  c.sendFrame(-27, secondKey);  // through the first key, as the client reads it
+  c.sendFrame(90, Bytes{5, 6, 7});
+  Session_ME::gI().sendMessage(outgoing(91, {8}));
+  ASSERT_TRUE(pumpUntil(1));
+  EXPECT_EQ(handler.messages[0].command, 90);
+  EXPECT_EQ(handler.messages[0].payload, (Bytes{5, 6, 7}));
+  auto frame = c.waitForFrame(91);
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->payload, Bytes{8});
+  std::lock_guard lock(worldLock());
+  EXPECT_EQ(GameMidlet::IP2, "");
+}
+
+TEST_F(SessionTest, NoSecondConnectionUnlessTheKeyAsksForIt) {
+  TestServer main;
+  TestServer second;
+  connectKeyed(main, {.rawKey = {1, 2, 3}, .ip2 = "", .port2 = 0, .isConnect2 = 0});
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(second.clientCount(), 0u);
+  EXPECT_FALSE(Session_ME2::gI().isConnected());
+  std::lock_guard lock(worldLock());
+  EXPECT_EQ(GameMidlet::IP2, "");
+  EXPECT_EQ(GameMidlet::PORT2, 0);
+  EXPECT_FALSE(GameMidlet::isConnect2);
+}
+
+TEST_F(SessionTest, SecondConnectionWithItsOwnHandshake) {
+  TestServer main;
+  TestServer second;
+  auto& m = connectKeyed(main, {.rawKey = {1, 2, 3}, .ip2 = "127.0.0.1", .port2 = second.port(), .isConnect2 = 1});
+  auto& c2 = second.client(0);
+  ASSERT_TRUE(c2.waitForBytes(3));
+  EXPECT_EQ(c2.received(), (Bytes{0xE5, 0x00, 0x00}));
+  ASSERT_TRUE(handler.waitForEvents(2));
+  EXPECT_EQ(handler.events()[1], (Event{Ev::ConnectOK, false}));
+  {
+    std::lock_guard lock(worldLock());
+    EXPECT_EQ(GameMidlet::IP2, "127.0.0.1");
+    EXPECT_EQ(GameMidlet::PORT2, second.port());
+    EXPECT_TRUE(GameMidlet::isConnect2);
+  }
+  // The second session's key message names a further server: it is stored
+  // but never followed.
+  TestServer third;
+  c2.sendKey({.rawKey = {9, 8}, .ip2 = "127.0.0.1", .port2 = third.port(), .isConnect2 = 1});
+  Session_ME2::gI().sendMessage(outgoing(-74, {4, 4}));
+  Session_ME::gI().sendMessage(outgoing(-75, {5}));
+  c2.sendFrame(-74, Bytes(70000, 3));
+  m.sendFrame(12, Bytes{6});
+  ASSERT_TRUE(pumpUntil(2));
+  auto byCommand = [&](int8_t cmd) {
+    return std::find_if(handler.messages.begin(), handler.messages.end(), [&](auto& r) { return r.command == cmd; });
+  };
+  ASSERT_NE(byCommand(-74), handler.messages.end());
+  EXPECT_EQ(byCommand(-74)->payload.size(), 70000u);
+  ASSERT_NE(byCommand(12), handler.messages.end());
+  EXPECT_EQ(c2.waitForFrame(-74)->payload, (Bytes{4, 4}));
+  EXPECT_EQ(m.waitForFrame(-75)->payload, Bytes{5});
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(third.clientCount(), 0u);
+  EXPECT_EQ(second.clientCount(), 1u);
+
+  // The second session drops: its events say so.
+  c2.close();
+  ASSERT_TRUE(handler.waitForEvents(3));
+  EXPECT_FALSE(handler.events()[2].isMain);
+  EXPECT_TRUE(Session_ME::gI().isConnected());
+}
+
+TEST_F(SessionTest, BadSecondAddressSkipsTheSecondConnection) {
+  struct Case {
+    std::string host;
+    int port;
+  };
+  TestServer second;
+  for (const auto& k : {Case{"bad host!", second.port()}, Case{"-lead.example", second.port()},
+                        Case{"127.0.0.1", 0}, Case{"127.0.0.1", 70000}, Case{"", second.port()}}) {
+    SCOPED_TRACE(k.host + ":" + std::to_string(k.port));
+    testsupport::LogCapture log;
+    Session_ME::gI().close();
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    TestServer main;
+    Session_ME::gI().connect("127.0.0.1", main.port());
+    auto& c = main.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));
+    c.sendKey({.rawKey = {4}, .ip2 = k.host, .port2 = k.port, .isConnect2 = 1});
+    EXPECT_TRUE(eventually([&] { return log.contains("second server address rejected"); }, 2s));
+    Session_ME::gI().setHandler(&handler);
+  }
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(second.clientCount(), 0u);
+  EXPECT_FALSE(Session_ME2::gI().isConnected());
+}
+
+TEST_F(SessionTest, PausedDispatchKeepsMessagesInOrder) {
+  TestServer server;
+  auto& c = connectKeyed(server);
+  Controller::isStopReadMessage = true;
+  for (int i = 0; i < 4; ++i) c.sendFrame(static_cast<int8_t>(100 + i), Bytes{static_cast<uint8_t>(i)});
+  pumpFor(300ms);
+  EXPECT_TRUE(handler.messages.empty());
+
+  // A message that raises the flag is still taken; the next one waits.
+  Controller::isStopReadMessage = false;
+  handler.hook = [](Message& m) {
+    if (m.command == 101) Controller::isStopReadMessage = true;
+  };
+  Session_ME::update();
+  ASSERT_EQ(handler.messages.size(), 2u);
+  EXPECT_EQ(handler.messages[1].command, 101);
+  Controller::isStopReadMessage = false;
+  Session_ME::update();
+  ASSERT_EQ(handler.messages.size(), 4u);
+  EXPECT_EQ(handler.messages[2].command, 102);
+  EXPECT_EQ(handler.messages[3].command, 103);
+}
+
+TEST_F(SessionTest, OversizedRequestIsDroppedAndTheNextOneGoesOut) {
+  testsupport::LogCapture log;
+  TestServer server;
+  auto& c = connectKeyed(server);
+  Session_ME::gI().sendMessage(outgoing(110, Bytes(70000, 1)));
+  Session_ME::gI().sendMessage(outgoing(111, {2}));
+  auto frame = c.waitForFrame(111);
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(c.frames().size(), 2u);
+  EXPECT_TRUE(log.contains("too long to send"));
+}
+
+}  // namespace
