@@ -1,0 +1,9 @@
+#pragma once
+// Filled in with the drawing layer.
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class Image {};
+
+}  // namespace CLIENT_NS
