@@ -96,6 +96,23 @@ TEST(Texture, DrawnScaledAndReadBack) {
   EXPECT_EQ(r.readPixel(11, 10), 0xffff0000u);
 }
 
+TEST(Texture, TurnedAboutAPivot) {
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  const uint32_t px[] = {0xffff0000, 0xff00ff00};
+  auto t = platform::Texture::fromPixels(2, 1, px);
+  auto& r = engine->renderer();
+  r.beginFrame();
+  // A quarter turn clockwise about the top-left corner of (10, 10, 4, 2):
+  // the picture then hangs left of x = 10, red on top.
+  r.drawTextureAbout(*t, {0, 0, 2, 1}, {10, 10, 4, 2}, 90, {10, 10});
+  EXPECT_EQ(r.readPixel(8, 10), 0xffff0000u);
+  EXPECT_EQ(r.readPixel(9, 11), 0xffff0000u);
+  EXPECT_EQ(r.readPixel(8, 12), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(9, 13), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(10, 10), 0xff000000u);
+  EXPECT_EQ(r.readPixel(8, 14), 0xff000000u);
+}
+
 TEST(Font, MeasuresAndRendersAFreeSystemFont) {
   auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
