@@ -126,4 +126,21 @@ TEST(Font, MeasuresAndRendersAFreeSystemFont) {
   EXPECT_FALSE(platform::Font::fromBytes({1, 2, 3}, 12));
 }
 
+TEST(Font, OutlivesTheEngineThatOpenedIt) {
+  auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
+  std::shared_ptr<platform::Font> font;
+  int width = 0;
+  {
+    auto engine = testsupport::makeHeadlessEngine(64, 64);
+    font = platform::Font::fromBytes(*bytes, 12);
+    ASSERT_TRUE(font);
+    width = font->textWidth("Hà Nội");
+  }
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  EXPECT_EQ(font->textWidth("Hà Nội"), width);
+  EXPECT_GT(font->lineHeight(), 0);
+  EXPECT_TRUE(font->render("A", {255, 255, 255, 255}));
+}
+
 }  // namespace
