@@ -33,6 +33,8 @@ class DrawingFixture : public ::testing::Test {
     renderer_->beginFrame();
     setZoom(1);
     Image::setSmoothGraphics(false);
+    GameCanvas::gameTick = 0;
+    GameCanvas::lowGraphic = false;
   }
   void TearDown() override { setZoom(1); }
 

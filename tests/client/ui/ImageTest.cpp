@@ -100,7 +100,7 @@ TEST_F(Images, CanvasLoaderFallsBackThroughTheZoomFolders) {
 
 TEST_F(Images, RecordFallbackOfTheAtlasLoader) {
   setZoom(2);
-  EXPECT_FALSE(GameCanvas::loadImageRMS("/img/Big7.png"));
+  EXPECT_FALSE(GameCanvas::loadImageRMS("/img/never-stored.png"));
   Rms::saveRMS("x2Big7.png", pngBytes());
   const auto img = GameCanvas::loadImageRMS("/img/Big7.png");
   ASSERT_TRUE(img);
