@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -51,17 +52,32 @@ int Font::ascent() const {
 int Font::textWidth(std::string_view utf8) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return 0;
-  int w = 0, h = 0;
-  const std::string s(utf8);
-  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-  return w;
+  int widest = 0;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    const size_t end = std::min(utf8.find('\n', start), utf8.size());
+    const std::string line(utf8.substr(start, end - start));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    start = end + 1;
+  }
+  return widest;
 }
 
-std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color) const {
+std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color, TextAlign align) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return nullptr;
   const std::string s(utf8);
-  SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  const SDL_Color c{color.r, color.g, color.b, color.a};
+  SDL_Surface* surf = nullptr;
+  if (s.find('\n') == std::string::npos) {
+    surf = TTF_RenderUTF8_Blended(font, s.c_str(), c);
+  } else {
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
+  }
   if (!surf) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surf);

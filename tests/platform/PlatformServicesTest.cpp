@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,13 @@ TEST(Font, MeasuresAndRendersAFreeSystemFont) {
   ASSERT_TRUE(tex);
   EXPECT_GT(tex->width(), 0);
   EXPECT_FALSE(platform::Font::fromBytes({1, 2, 3}, 12));
+
+  // Lines: the widest measures the text; the picture is as tall as the lines.
+  EXPECT_EQ(font->textWidth("Đổi\nTab 2"), std::max(font->textWidth("Đổi"), font->textWidth("Tab 2")));
+  auto two = font->render("Đổi\nTab 2", {255, 255, 255, 255}, platform::TextAlign::Center);
+  ASSERT_TRUE(two);
+  EXPECT_GE(two->height(), 2 * font->lineHeight() - 2);
+  EXPECT_EQ(two->width(), font->textWidth("Đổi\nTab 2"));
 }
 
 TEST(Font, OutlivesTheEngineThatOpenedIt) {
