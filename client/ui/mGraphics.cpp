@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,21 +17,22 @@
 namespace CLIENT_NS {
 namespace {
 
-// White pictures of label texts by font and text, tinted when drawn. Flushed
-// whole when it grows past its bound.
+// White pictures of label texts by font, alignment and text, tinted when
+// drawn. Flushed whole when it grows past its bound.
 constexpr size_t kMaxCachedLabels = 512;
 // Each entry keeps its font, so a font's address is never reused while cached.
 struct Label {
   std::shared_ptr<platform::Font> font;
   std::shared_ptr<platform::Texture> texture;
 };
-std::map<std::pair<const platform::Font*, std::string>, Label> labelCache;
+std::map<std::tuple<const platform::Font*, platform::TextAlign, std::string>, Label> labelCache;
 
-std::shared_ptr<platform::Texture> labelTexture(const std::shared_ptr<platform::Font>& font, std::string_view text) {
-  auto key = std::make_pair(font.get(), std::string(text));
+std::shared_ptr<platform::Texture> labelTexture(const std::shared_ptr<platform::Font>& font, platform::TextAlign align,
+                                                std::string_view text) {
+  auto key = std::make_tuple(font.get(), align, std::string(text));
   if (auto it = labelCache.find(key); it != labelCache.end()) return it->second.texture;
   if (labelCache.size() >= kMaxCachedLabels) labelCache.clear();
-  auto texture = font->render(text, {255, 255, 255, 255});
+  auto texture = font->render(text, {255, 255, 255, 255}, align);
   labelCache.emplace(std::move(key), Label{font, texture});
   return texture;
 }
@@ -309,7 +311,10 @@ int mGraphics::getImageHeight(const Image* image) { return image ? image->getHei
 void mGraphics::drawString(std::string_view s, int x, int y, const TextStyle& style) {
   platform::Renderer* renderer = platform::Renderer::current();
   if (!renderer || s.empty() || !style.font) return;
-  const auto texture = labelTexture(style.font, s);
+  const auto lines = style.alignment == TextStyle::Alignment::UpperCenter  ? platform::TextAlign::Center
+                     : style.alignment == TextStyle::Alignment::UpperRight ? platform::TextAlign::Right
+                                                                           : platform::TextAlign::Left;
+  const auto texture = labelTexture(style.font, lines, s);
   if (!texture) return;
   const int z = zoomLevel;
   int X = z * x, Y = z * y;

@@ -213,6 +213,12 @@ TEST_F(Fonts, EnginePathPlacesTextAtZoomTwo) {
   box = paintedBox();
   EXPECT_NEAR((box[0] + box[2]) / 2.0, 46, 3);
 
+  // A caption of two lines is drawn as two lines.
+  clear();
+  f.drawString(g, "Đổi\nTab 2", 24, 2, mFont::CENTER);
+  box = paintedBox();
+  EXPECT_GT(box[3] - box[1], f.myFont->lineHeight());
+
   // The numbered fonts from 25 draw an outline around the text.
   clear();
   mFont::bigNumber_red->drawString(g, "123", 10, 10, mFont::LEFT);
