@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/Audio.h"
+#include "platform/Font.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/ScreenKeyboard.h"
@@ -131,6 +132,7 @@ Engine::~Engine() {
   renderer_.reset();
   if (window) SDL_DestroyWindow(window);
   Audio::close();
+  Font::endSession();
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();

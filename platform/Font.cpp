@@ -3,43 +3,81 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/Texture.h"
 
 namespace platform {
+namespace {
+std::atomic<uint64_t> currentSession{1};
+}  // namespace
+
+void Font::endSession() { ++currentSession; }
 
 Font::~Font() {
-  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+  if (font_ && session_ == currentSession && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+_TTF_Font* Font::handle() const {
+  if (font_ && session_ == currentSession) return font_;
+  font_ = nullptr;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize_) : nullptr;
+  session_ = currentSession;
+  return font_;
 }
 
 std::shared_ptr<Font> Font::fromBytes(std::vector<uint8_t> bytes, int pointSize) {
   if (bytes.empty() || pointSize <= 0) return nullptr;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   std::shared_ptr<Font> f(new Font());
   f->bytes_ = std::move(bytes);
   f->pointSize_ = pointSize;
-  SDL_RWops* rw = SDL_RWFromConstMem(f->bytes_.data(), static_cast<int>(f->bytes_.size()));
-  f->font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize) : nullptr;
-  if (!f->font_) return nullptr;
+  if (!f->handle()) return nullptr;
   return f;
 }
 
-int Font::lineHeight() const { return TTF_FontHeight(font_); }
-int Font::ascent() const { return TTF_FontAscent(font_); }
-
-int Font::textWidth(std::string_view utf8) const {
-  if (utf8.empty()) return 0;
-  int w = 0, h = 0;
-  const std::string s(utf8);
-  if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
-  return w;
+int Font::lineHeight() const {
+  _TTF_Font* font = handle();
+  return font ? TTF_FontHeight(font) : 0;
 }
 
-std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color) const {
-  if (utf8.empty()) return nullptr;
+int Font::ascent() const {
+  _TTF_Font* font = handle();
+  return font ? TTF_FontAscent(font) : 0;
+}
+
+int Font::textWidth(std::string_view utf8) const {
+  _TTF_Font* font = handle();
+  if (utf8.empty() || !font) return 0;
+  int widest = 0;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    const size_t end = std::min(utf8.find('\n', start), utf8.size());
+    const std::string line(utf8.substr(start, end - start));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    start = end + 1;
+  }
+  return widest;
+}
+
+std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color, TextAlign align) const {
+  _TTF_Font* font = handle();
+  if (utf8.empty() || !font) return nullptr;
   const std::string s(utf8);
-  SDL_Surface* surf = TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  const SDL_Color c{color.r, color.g, color.b, color.a};
+  SDL_Surface* surf = nullptr;
+  if (s.find('\n') == std::string::npos) {
+    surf = TTF_RenderUTF8_Blended(font, s.c_str(), c);
+  } else {
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
+  }
   if (!surf) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surf);

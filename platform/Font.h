@@ -12,7 +12,11 @@ namespace platform {
 
 class Texture;
 
-// An engine font (TrueType) at one point size.
+// Alignment of the lines of a text against each other.
+enum class TextAlign { Left, Center, Right };
+
+// An engine font (TrueType) at one point size. It keeps its bytes and opens
+// itself again when the font library was shut down and started since.
 class Font {
  public:
   ~Font();
@@ -25,15 +29,25 @@ class Font {
   int pointSize() const { return pointSize_; }
   int lineHeight() const;
   int ascent() const;
+  // Width of the widest line ("\n" separates lines).
   int textWidth(std::string_view utf8) const;
-  // White-on-transparent picture of the text tinted with color; null for "".
-  std::shared_ptr<Texture> render(std::string_view utf8, Color color) const;
+  // Picture of the text in color on transparent, its lines aligned against
+  // each other; null for "".
+  std::shared_ptr<Texture> render(std::string_view utf8, Color color, TextAlign align = TextAlign::Left) const;
+
+  // Called by the engine just before it shuts the font library down: every
+  // open font handle belongs to the ending session.
+  static void endSession();
 
  private:
   Font() = default;
+  // The font handle of the current session, opened on demand; null when the
+  // font library cannot start.
+  _TTF_Font* handle() const;
   std::vector<uint8_t> bytes_;
   int pointSize_ = 0;
-  _TTF_Font* font_ = nullptr;
+  mutable _TTF_Font* font_ = nullptr;
+  mutable uint64_t session_ = 0;  // session that opened font_
 };
 
 }  // namespace platform

@@ -118,6 +118,19 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
   SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
 }
 
+void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
+                                Flip flip, Color tint) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  SDL_Texture* t = texture.sdlTexture();
+  if (!t) return;
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  const SDL_Rect s = toSdl(src);
+  const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer_, t, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
+}
+
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
   std::vector<SDL_Vertex> v;

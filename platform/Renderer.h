@@ -18,6 +18,9 @@ struct Rect {
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
 };
+struct PointF {
+  float x = 0, y = 0;
+};
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
   static Color fromRgb(uint32_t rgb, uint8_t alpha = 255) {
@@ -54,6 +57,9 @@ class Renderer {
   // about dst's centre, flipped first. tint multiplies colour and alpha.
   void drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle = 0,
                    Flip flip = Flip::None, Color tint = {255, 255, 255, 255});
+  // The same, rotated about pivot (window pixels) instead of dst's centre.
+  void drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
+                        Flip flip = Flip::None, Color tint = {255, 255, 255, 255});
   // Filled triangles with a colour per vertex (positions in window pixels).
   struct Vertex {
     float x, y;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
@@ -14,6 +15,7 @@
 namespace CLIENT_NS {
 
 class mGraphics;
+class Image;
 
 class GameCanvas {
  public:
@@ -33,12 +35,22 @@ class GameCanvas {
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
   static inline bool lowGraphic = false;
+  // Logic tick counter, 0..10000.
+  static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;
   static inline std::shared_ptr<mScreen> serverScreen;
   static inline std::shared_ptr<Dialog> currentDialog;
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
+
+  // The picture at path for the current zoom: "res/x{zoom}" + path, else the
+  // x2 folder, else the x1 folder; ".png" is dropped from the path. Null when
+  // none exists.
+  static std::shared_ptr<Image> loadImage(const std::string& path);
+  // The picture of the current zoom folder, else the record "x{zoom}" + file
+  // name, else (zoom above 1) the x1 picture. Null when none exists.
+  static std::shared_ptr<Image> loadImageRMS(const std::string& path);
 
   static void clearKeyHold() { keyHold.fill(false); }
   static void clearKeyPressed() { keyPressed.fill(false); }

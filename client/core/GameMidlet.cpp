@@ -56,7 +56,7 @@ void GameMidlet::restartGame() {
     Char::clearMyChar();
     GameScr::clearGameScr();
     GameScr::resetAllvector();
-    SmallImage::clearImgNew();
+    SmallImage::imgNew.reset();
     InfoDlg::hide();
     Hint::isShow = false;
     ChatPopup::currChatPopup.reset();

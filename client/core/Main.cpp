@@ -306,9 +306,9 @@ void Main::checkInput(const platform::GuiEvent& e) {
     }
   }
   if (e.type == platform::GuiEvent::Type::KeyDown && e.keyCode == K::F8) {
-    Image::isSmoothGraphics = !Image::isSmoothGraphics;
+    Image::setSmoothGraphics(!Image::isSmoothGraphics());
     if (GameScr::info1) {
-      GameScr::info1->addInfo(Image::isSmoothGraphics ? "KHỬ RĂNG CƯA: BẬT (MƯỢT)" : "KHỬ RĂNG CƯA: TẮT (PIXEL)", 0);
+      GameScr::info1->addInfo(Image::isSmoothGraphics() ? "KHỬ RĂNG CƯA: BẬT (MƯỢT)" : "KHỬ RĂNG CƯA: TẮT (PIXEL)", 0);
     }
   }
   if (isPC) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -96,6 +97,23 @@ TEST(Texture, DrawnScaledAndReadBack) {
   EXPECT_EQ(r.readPixel(11, 10), 0xffff0000u);
 }
 
+TEST(Texture, TurnedAboutAPivot) {
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  const uint32_t px[] = {0xffff0000, 0xff00ff00};
+  auto t = platform::Texture::fromPixels(2, 1, px);
+  auto& r = engine->renderer();
+  r.beginFrame();
+  // A quarter turn clockwise about the top-left corner of (10, 10, 4, 2):
+  // the picture then hangs left of x = 10, red on top.
+  r.drawTextureAbout(*t, {0, 0, 2, 1}, {10, 10, 4, 2}, 90, {10, 10});
+  EXPECT_EQ(r.readPixel(8, 10), 0xffff0000u);
+  EXPECT_EQ(r.readPixel(9, 11), 0xffff0000u);
+  EXPECT_EQ(r.readPixel(8, 12), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(9, 13), 0xff00ff00u);
+  EXPECT_EQ(r.readPixel(10, 10), 0xff000000u);
+  EXPECT_EQ(r.readPixel(8, 14), 0xff000000u);
+}
+
 TEST(Font, MeasuresAndRendersAFreeSystemFont) {
   auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
@@ -107,6 +125,30 @@ TEST(Font, MeasuresAndRendersAFreeSystemFont) {
   ASSERT_TRUE(tex);
   EXPECT_GT(tex->width(), 0);
   EXPECT_FALSE(platform::Font::fromBytes({1, 2, 3}, 12));
+
+  // Lines: the widest measures the text; the picture is as tall as the lines.
+  EXPECT_EQ(font->textWidth("Đổi\nTab 2"), std::max(font->textWidth("Đổi"), font->textWidth("Tab 2")));
+  auto two = font->render("Đổi\nTab 2", {255, 255, 255, 255}, platform::TextAlign::Center);
+  ASSERT_TRUE(two);
+  EXPECT_GE(two->height(), 2 * font->lineHeight() - 2);
+  EXPECT_EQ(two->width(), font->textWidth("Đổi\nTab 2"));
+}
+
+TEST(Font, OutlivesTheEngineThatOpenedIt) {
+  auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
+  std::shared_ptr<platform::Font> font;
+  int width = 0;
+  {
+    auto engine = testsupport::makeHeadlessEngine(64, 64);
+    font = platform::Font::fromBytes(*bytes, 12);
+    ASSERT_TRUE(font);
+    width = font->textWidth("Hà Nội");
+  }
+  auto engine = testsupport::makeHeadlessEngine(64, 64);
+  EXPECT_EQ(font->textWidth("Hà Nội"), width);
+  EXPECT_GT(font->lineHeight(), 0);
+  EXPECT_TRUE(font->render("A", {255, 255, 255, 255}));
 }
 
 }  // namespace

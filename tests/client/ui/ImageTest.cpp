@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "client/core/Rms.h"
+#include "client/ui/Image.h"
+#include "platform/Application.h"
+#include "platform/Resources.h"
+#include "tests/client/ui/DrawingFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace drawing {
+namespace {
+
+using CLIENT_NS::Rms;
+
+std::vector<int8_t> asSigned(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The bytes of a generated stand-in picture (10 x 24 at zoom 1).
+std::vector<int8_t> pngBytes() {
+  const auto bytes = platform::Resources::readBytes("res/x1/mainImage/btn0mid.png");
+  EXPECT_TRUE(bytes) << "stand-in art missing";
+  return bytes ? asSigned(*bytes) : std::vector<int8_t>{};
+}
+
+class Images : public DrawingFixture {};
+
+TEST_F(Images, FromBytesAndSlices) {
+  const auto png = pngBytes();
+  const auto img = Image::createImage(png);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->w, 10);
+  EXPECT_EQ(img->h, 24);
+
+  std::vector<int8_t> framed(png.size() + 8, 0);
+  std::copy(png.begin(), png.end(), framed.begin() + 5);
+  EXPECT_TRUE(Image::createImage(framed, 5, static_cast<int>(png.size())));
+
+  const std::vector<int8_t> bytes25(25, 1);
+  struct Slice {
+    int offset, length;
+  };
+  for (const Slice s : {Slice{10, 20}, Slice{-1, 5}, Slice{0, -1}, Slice{INT_MAX, INT_MAX}, Slice{26, 0}}) {
+    EXPECT_FALSE(Image::createImage(bytes25, s.offset, s.length)) << s.offset << "," << s.length;
+  }
+}
+
+TEST_F(Images, UndecodableBytesGiveNullAndALogLine) {
+  testsupport::LogCapture log;
+  const std::vector<int8_t> junk{1, 2, 3, 4, 5, 6};
+  EXPECT_FALSE(Image::createImage(junk));
+  EXPECT_TRUE(log.contains("CREAT IMAGE FROM ARRAY FAIL"));
+  EXPECT_FALSE(Image::createImage(std::vector<int8_t>{}));
+}
+
+TEST_F(Images, LogicalSizeIsThePixelSizeOverTheZoom) {
+  const auto img = picture(65, 3, std::vector<uint32_t>(65 * 3, 0xffffffffu));
+  setZoom(2);
+  EXPECT_EQ(img->getWidth(), 32);
+  EXPECT_EQ(img->getHeight(), 1);
+  EXPECT_EQ(Image::getImageWidth(img.get()), 32);
+}
+
+TEST_F(Images, MissingEverywhereIsNullAndDrawsNothing) {
+  const auto img = GameCanvas::loadImage("/mainImage/no-such-picture.png");
+  EXPECT_FALSE(img);
+  g.drawImage(img, 10, 10, mGraphics::LEFT | mGraphics::TOP);
+  EXPECT_EQ(paintedCount(), 0);
+  EXPECT_FALSE(Image::createImage("../outside/anything"));
+}
+
+TEST_F(Images, FromTheDataFolderCopy) {
+  const auto folder = platform::Application::applicationFolder() / "Resources" / "custom";
+  std::filesystem::create_directories(folder);
+  const auto png = pngBytes();
+  std::ofstream(folder / "button.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  const auto img = Image::createImage("custom/button");
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->w, 10);
+}
+
+TEST_F(Images, CanvasLoaderFallsBackThroughTheZoomFolders) {
+  struct Case {
+    int zoom;
+    int pixelWidth;  // of the picture found
+  };
+  // The text-field strip is 29 x 162 logical: 58 pixels wide in x2.
+  for (const Case c : {Case{1, 29}, Case{2, 58}, Case{3, 58}}) {
+    setZoom(c.zoom);
+    const auto img = GameCanvas::loadImage("/mainImage/myTexture2dtf.png");
+    ASSERT_TRUE(img) << "zoom " << c.zoom;
+    EXPECT_EQ(img->w, c.pixelWidth) << "zoom " << c.zoom;
+  }
+}
+
+TEST_F(Images, RecordFallbackOfTheAtlasLoader) {
+  setZoom(2);
+  EXPECT_FALSE(GameCanvas::loadImageRMS("/img/never-stored.png"));
+  Rms::saveRMS("x2Big7.png", pngBytes());
+  const auto img = GameCanvas::loadImageRMS("/img/Big7.png");
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->w, 10);
+  setZoom(1);
+  EXPECT_FALSE(GameCanvas::loadImageRMS("/img/Big7.png"));
+}
+
+TEST_F(Images, RgbPixelsAndReadBack) {
+  const std::vector<int> rgb{0xff0000, 0x00ff00, 0x0000ff, 0x00ff00, 0x000000, 0xffffff};
+  const auto img = Image::createRGBImage(rgb, 2, 3, false);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->texture->pixel(0, 0), 0xfffe0000u);
+  EXPECT_EQ(img->texture->pixel(1, 2), 0xfffefefeu);
+
+  int one[1] = {-1};
+  img->getRGB(one, 0, 0, 1, 1, 1, 1);
+  EXPECT_EQ(one[0], 0x00fe00);
+  // A block bottom-up from (x, y), and a block outside leaves data alone.
+  int column[3] = {-1, -1, -1};
+  img->getRGB(column, 0, 0, 0, 2, 1, 3);
+  EXPECT_EQ(column[0], 0x000000);
+  EXPECT_EQ(column[1], 0x0000fe);
+  EXPECT_EQ(column[2], 0xfe0000);
+  int outside[1] = {-1};
+  img->getRGB(outside, 0, 0, 2, 0, 1, 1);
+  EXPECT_EQ(outside[0], -1);
+}
+
+TEST(ImageSmoothing, TheSettingIsStoredAndAppliesToNewTextures) {
+  Image::setSmoothGraphics(true);
+  EXPECT_EQ(Rms::loadRMSInt("smooth_graphics"), 1);
+  const std::vector<uint32_t> px(4, 0xffffffffu);
+  auto smooth = Image::createImage(2, 2, px);
+  EXPECT_TRUE(smooth->texture->smooth());
+  Image::setSmoothGraphics(false);
+  EXPECT_EQ(Rms::loadRMSInt("smooth_graphics"), 0);
+  EXPECT_FALSE(Image::createImage(2, 2, px)->texture->smooth());
+  EXPECT_TRUE(smooth->texture->smooth());  // images made before keep theirs
+}
+
+}  // namespace
+}  // namespace drawing

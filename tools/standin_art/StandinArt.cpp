@@ -1,0 +1,431 @@
+// Generates the stand-in art the client loads by name when the game's own
+// pictures and fonts are absent: bitmap glyph sheets and glyph tables for zoom
+// level 1 drawn from a free system font, the engine font files of every zoom
+// folder, and plain placeholder pictures of the interface images in the x1
+// and x2 folders.
+//
+//   standin_art_gen <output res folder> <folder of the DejaVu fonts>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Glyph orders: the text fonts and the number fonts.
+const char* const kTextGlyphs =
+    " 0123456789+-*='_?.,<>/[]{}!@#$%^&*():aáàảãạâấầẩẫậăắằẳẵặbcdđeéèẻẽẹêếềểễệfghiíìỉĩịjklmnoóòỏõọôốồổỗộơớờởỡợpqrstuúùủ"
+    "ũụưứừửữựvxyýỳỷỹỵzwAÁÀẢÃẠĂẰẮẲẴẶÂẤẦẨẪẬBCDĐEÉÈẺẼẸÊẾỀỂỄỆFGHIÍÌỈĨỊJKLMNOÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢPQRSTUÚÙỦŨỤƯỨỪỬỮỰVXYÝỲỶỸỴZW";
+const char* const kNumberGlyphs = " 0123456789+-";
+
+// The characters of a UTF-8 text, each as its own UTF-8 string.
+std::vector<std::string> characters(const std::string& s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    out.push_back(s.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+struct Surface {
+  SDL_Surface* s = nullptr;
+  Surface(int w, int h) {
+    s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) fail("surface");
+    SDL_FillRect(s, nullptr, 0);
+  }
+  ~Surface() { SDL_FreeSurface(s); }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  void fill(int x, int y, int w, int h, uint32_t argb) {
+    SDL_Rect r{x, y, w, h};
+    SDL_FillRect(s, &r, argb);
+  }
+  void frame(int x, int y, int w, int h, int t, uint32_t argb) {
+    fill(x, y, w, t, argb);
+    fill(x, y + h - t, w, t, argb);
+    fill(x, y, t, h, argb);
+    fill(x + w - t, y, t, h, argb);
+  }
+  void disc(float cx, float cy, float radius, uint32_t argb) {
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+        if (dx * dx + dy * dy <= radius * radius) fill(x, y, 1, 1, argb);
+      }
+    }
+  }
+  void line(float x1, float y1, float x2, float y2, int t, uint32_t argb) {
+    const int steps = static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1))) * 2 + 1;
+    for (int i = 0; i <= steps; ++i) {
+      const float k = static_cast<float>(i) / static_cast<float>(steps);
+      fill(static_cast<int>(x1 + (x2 - x1) * k), static_cast<int>(y1 + (y2 - y1) * k), t, t, argb);
+    }
+  }
+  void text(TTF_Font* font, const std::string& utf8, uint32_t argb) {
+    const SDL_Color c{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                      static_cast<Uint8>(argb >> 24)};
+    SDL_Surface* t = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
+    if (!t) fail("text");
+    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{(s->w - t->w) / 2, (s->h - t->h) / 2, t->w, t->h};
+    SDL_BlitSurface(t, nullptr, s, &at);
+    SDL_FreeSurface(t);
+  }
+  void save(const fs::path& file) const {
+    fs::create_directories(file.parent_path());
+    if (IMG_SavePNG(s, file.string().c_str()) != 0) fail("saving " + file.string());
+  }
+};
+
+struct FontFile {
+  TTF_Font* font;
+  explicit FontFile(const fs::path& file, int size) {
+    font = TTF_OpenFont(file.string().c_str(), size);
+    if (!font) fail("opening " + file.string());
+  }
+  ~FontFile() { TTF_CloseFont(font); }
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+};
+
+// ---------------------------------------------------------------- glyph fonts
+
+struct GlyphFamily {
+  const char* data;   // glyph table name under res/myfont
+  const char* font;   // DejaVu file
+  int size;           // pixel size
+  const char* order;  // glyph order
+};
+
+struct GlyphPicture {
+  const char* name;
+  const GlyphFamily* family;
+  uint32_t rgb;
+};
+
+const GlyphFamily kTahoma7b{"tahoma_7b", "DejaVuSans-Bold.ttf", 9, kTextGlyphs};
+const GlyphFamily kTahoma7{"tahoma_7", "DejaVuSans.ttf", 9, kTextGlyphs};
+const GlyphFamily kTahoma8b{"tahoma_8b", "DejaVuSans-Bold.ttf", 10, kTextGlyphs};
+const GlyphFamily kNumber{"number", "DejaVuSans-Bold.ttf", 9, kNumberGlyphs};
+
+const GlyphPicture kGlyphPictures[] = {
+    {"tahoma_7b_red", &kTahoma7b, 0xFF0000},     {"tahoma_7b_blue", &kTahoma7b, 0x0A4FC2},
+    {"tahoma_7b_white", &kTahoma7b, 0xFFFFFF},   {"tahoma_7b_yellow", &kTahoma7b, 0xFFAA00},
+    {"tahoma_7b_brown", &kTahoma7b, 0x532905},   {"tahoma_7b_green2", &kTahoma7b, 0x005325},
+    {"tahoma_7b_green", &kTahoma7b, 0x00CC00},   {"tahoma_7b_focus", &kTahoma7b, 0x70B474},
+    {"tahoma_7b_unfocus", &kTahoma7b, 0xFFEACC}, {"tahoma_7", &kTahoma7, 0x000000},
+    {"tahoma_7_blue1", &kTahoma7, 0x00FFFF},     {"tahoma_7_green2", &kTahoma7, 0x005325},
+    {"tahoma_7_yellow", &kTahoma7, 0xFFFF00},    {"tahoma_7_grey", &kTahoma7, 0x555555},
+    {"tahoma_7_red", &kTahoma7, 0xFF7777},       {"tahoma_7_blue", &kTahoma7, 0x0080FF},
+    {"tahoma_7_green", &kTahoma7, 0x84C729},     {"tahoma_7_white", &kTahoma7, 0xEFEBEF},
+    {"tahoma_8b", &kTahoma8b, 0x7A1125},         {"number_yellow", &kNumber, 0xFFDF2F},
+    {"number_red", &kNumber, 0xE44A55},          {"number_green", &kNumber, 0x3EF0E3},
+    {"number_gray", &kNumber, 0x474747},         {"number_orange", &kNumber, 0xF59C38},
+};
+
+struct GlyphLayout {
+  std::vector<SDL_Rect> rects;  // x, y, w, h per glyph, as the table stores them
+  int width = 0, height = 0;    // picture size
+};
+
+// Glyphs stacked in rows of one line each; the second half continues below
+// the picture's bottom and is stored in its right half.
+GlyphLayout layOut(TTF_Font* font, const std::vector<std::string>& glyphs) {
+  GlyphLayout layout;
+  const int line = TTF_FontHeight(font);
+  int column = 1;
+  std::vector<int> widths;
+  for (const auto& g : glyphs) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, g.c_str(), &w, &h) != 0) fail("measuring a glyph");
+    widths.push_back(std::max(w, 1));
+    column = std::max(column, w);
+  }
+  const int rows = static_cast<int>((glyphs.size() + 1) / 2);
+  layout.width = 2 * column;
+  layout.height = rows * line;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const int x = static_cast<int>(i) < rows ? 0 : column;
+    layout.rects.push_back({x, static_cast<int>(i) * line, widths[i], line});
+  }
+  return layout;
+}
+
+void writeGlyphTable(const fs::path& file, const GlyphLayout& layout) {
+  std::vector<uint8_t> out;
+  const auto put = [&out](int v) {
+    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+  };
+  put(static_cast<int>(layout.rects.size()));
+  for (const auto& r : layout.rects) {
+    put(r.x);
+    put(r.y);
+    put(r.w);
+    put(r.h);
+  }
+  fs::create_directories(file.parent_path());
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  if (!f) throw std::runtime_error("cannot write " + file.string());
+}
+
+void drawGlyphSheet(TTF_Font* font, const std::vector<std::string>& glyphs, const GlyphLayout& layout, uint32_t rgb,
+                    const fs::path& file) {
+  Surface sheet(layout.width, layout.height);
+  const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    if (glyphs[i] == " ") continue;
+    SDL_Surface* g = TTF_RenderUTF8_Blended(font, glyphs[i].c_str(), colour);
+    if (!g) fail("rendering a glyph");
+    SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);
+    const SDL_Rect& r = layout.rects[i];
+    const int y = r.y < layout.height ? r.y : r.y - layout.height;
+    SDL_Rect src{0, 0, std::min(g->w, r.w), std::min(g->h, r.h)};
+    SDL_Rect dst{r.x, y, src.w, src.h};
+    SDL_BlitSurface(g, &src, sheet.s, &dst);
+    SDL_FreeSurface(g);
+  }
+  sheet.save(file);
+}
+
+void makeGlyphFonts(const fs::path& res, const fs::path& fonts) {
+  for (const GlyphFamily* family : {&kTahoma7b, &kTahoma7, &kTahoma8b, &kNumber}) {
+    FontFile font(fonts / family->font, family->size);
+    const auto glyphs = characters(family->order);
+    const auto layout = layOut(font.font, glyphs);
+    writeGlyphTable(res / "res" / "myfont" / family->data, layout);
+    for (const auto& picture : kGlyphPictures) {
+      if (picture.family != family) continue;
+      drawGlyphSheet(font.font, glyphs, layout, picture.rgb,
+                     res / "res" / "x1" / "myfont" / (std::string(picture.name) + ".png"));
+    }
+  }
+}
+
+// --------------------------------------------------------------- engine fonts
+
+void copyEngineFonts(const fs::path& res, const fs::path& fonts) {
+  const std::pair<const char*, const char*> files[] = {
+      {"barmeneb", "DejaVuSans-Bold.ttf"}, {"chelthm", "DejaVuSans.ttf"}, {"staccato", "DejaVuSerif-Bold.ttf"}};
+  for (int zoom = 1; zoom <= 5; ++zoom) {
+    const fs::path folder = res / "FontSys" / ("x" + std::to_string(zoom));
+    fs::create_directories(folder);
+    for (const auto& [name, file] : files) {
+      fs::copy_file(fonts / file, folder / (std::string(name) + ".ttf"), fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+// ----------------------------------------------------------- interface images
+
+constexpr uint32_t kBrown = 0xFF5A3212, kTan = 0xFFDAC9B4, kOrange = 0xFFCE5E0C, kCream = 0xFFFFE5C7,
+                   kGreen = 0xFFB7E8B0, kWhite = 0xFFFFFFFF, kGrey = 0xFF8C8C8C, kDark = 0xFF2B2B2B, kGold = 0xFFF0C040,
+                   kRed = 0xFFC0282D, kSky = 0xFF3C78C8;
+
+struct Placeholder {
+  const char* path;  // under res/x{zoom}
+  int w, h;          // logical size
+  std::function<void(Surface&, int zoom)> draw;
+};
+
+// A flat tile with a border.
+auto plain(uint32_t fill, uint32_t border) {
+  return [=](Surface& s, int z) {
+    s.fill(0, 0, s.s->w, s.s->h, fill);
+    s.frame(0, 0, s.s->w, s.s->h, z, border);
+  };
+}
+
+// A button part: top and bottom edges, and a side edge on the caps.
+auto buttonPart(uint32_t fill, bool leftEdge, bool rightEdge) {
+  return [=](Surface& s, int z) {
+    const int w = s.s->w, h = s.s->h;
+    s.fill(0, 0, w, h, fill);
+    s.fill(0, 0, w, z, kBrown);
+    s.fill(0, h - 2 * z, w, 2 * z, kBrown);
+    if (leftEdge) s.fill(0, 0, z, h, kBrown);
+    if (rightEdge) s.fill(w - z, 0, z, h, kBrown);
+  };
+}
+
+// Eight 10 x 10 frame tiles in a vertical strip: top-left, top, top-right,
+// right, left, bottom-left, bottom, bottom-right.
+auto popupStrip(uint32_t inside) {
+  return [=](Surface& s, int z) {
+    const int t = 10 * z;
+    const bool top[] = {true, true, true, false, false, false, false, false};
+    const bool bottom[] = {false, false, false, false, false, true, true, true};
+    const bool left[] = {true, false, false, false, true, true, false, false};
+    const bool right[] = {false, false, true, true, false, false, false, true};
+    for (int i = 0; i < 8; ++i) {
+      const int y = i * t;
+      s.fill(0, y, t, t, inside);
+      if (top[i]) s.fill(0, y, t, 2 * z, kBrown);
+      if (bottom[i]) s.fill(0, y + t - 2 * z, t, 2 * z, kBrown);
+      if (left[i]) s.fill(0, y, 2 * z, t, kBrown);
+      if (right[i]) s.fill(t - 2 * z, y, 2 * z, t, kBrown);
+    }
+  };
+}
+
+// Six 29 x 27 text-field tiles: left, middle, right unfocused, then focused.
+void textFieldStrip(Surface& s, int z) {
+  const int w = 29 * z, t = 27 * z;
+  for (int i = 0; i < 6; ++i) {
+    const int y = i * t;
+    const uint32_t edge = i < 3 ? kGrey : kOrange;
+    s.fill(0, y, w, t, kWhite);
+    s.fill(0, y, w, 2 * z, edge);
+    s.fill(0, y + t - 2 * z, w, 2 * z, edge);
+    if (i % 3 == 0) s.fill(0, y, 2 * z, t, edge);
+    if (i % 3 == 2) s.fill(w - 2 * z, y, 2 * z, t, edge);
+  }
+}
+
+// Nine 16 x 16 frames of a dot going round.
+void loadingFrames(Surface& s, int z) {
+  const float size = 16.0f * static_cast<float>(z);
+  for (int i = 0; i < 9; ++i) {
+    const float angle = static_cast<float>(i) * 40.0f * 3.14159265f / 180.0f;
+    const float cx = size / 2 + std::sin(angle) * size * 0.3f;
+    const float cy = static_cast<float>(i) * size + size / 2 - std::cos(angle) * size * 0.3f;
+    const int r = 2 * z;
+    s.fill(static_cast<int>(cx) - r, static_cast<int>(cy) - r, 2 * r, 2 * r, kGold);
+  }
+}
+
+auto labelled(uint32_t fill, const char* text, const fs::path& fonts) {
+  return [=](Surface& s, int z) {
+    s.fill(0, 0, s.s->w, s.s->h, fill);
+    s.frame(0, 0, s.s->w, s.s->h, 2 * z, kBrown);
+    FontFile font(fonts / "DejaVuSans-Bold.ttf", std::max(8, s.s->h / 3));
+    s.text(font.font, text, kWhite);
+  };
+}
+
+void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
+  const std::vector<Placeholder> images = {
+      // Drawn buttons: caps and middle tile, normal and pressed.
+      {"mainImage/btn0left", 10, 24, buttonPart(kTan, true, false)},
+      {"mainImage/btn0mid", 10, 24, buttonPart(kTan, false, false)},
+      {"mainImage/btn0right", 10, 24, buttonPart(kTan, false, true)},
+      {"mainImage/btn1left", 10, 24, buttonPart(kGold, true, false)},
+      {"mainImage/btn1mid", 10, 24, buttonPart(kGold, false, false)},
+      {"mainImage/btn1right", 10, 24, buttonPart(kGold, false, true)},
+      // Menu tiles, normal and selected.
+      {"mainImage/myTexture2dbtMenu1", 58, 58, plain(kTan, kBrown)},
+      {"mainImage/myTexture2dbtMenu2", 58, 58, plain(kGold, kBrown)},
+      // Frame borders and pop-up ornaments.
+      {"mainImage/myTexture2dbd0", 16, 16, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dbd1", 16, 16, plain(kTan, kBrown)},
+      {"mainImage/myTexture2dbd2", 16, 16, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dbd3", 7, 6, plain(kTan, kBrown)},
+      {"mainImage/myTexture2dgoc1", 12, 12, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dgoc2", 12, 12, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dgoc3", 12, 12, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dgoc4", 12, 12, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dgoc5", 30, 9, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dgoc6", 30, 9, plain(kOrange, kBrown)},
+      {"mainImage/myTexture2dimgPopup", 10, 80, popupStrip(kCream)},
+      {"mainImage/myTexture2dimgPopup2", 10, 80, popupStrip(kGreen)},
+      {"mainImage/myTexture2dgocnhon", 9, 8,
+       [](Surface& s, int z) {
+         for (int row = 0; row < 8 * z; ++row) {
+           const int half = (8 * z - row) * 9 / 16;
+           s.fill(9 * z / 2 - half, row, 2 * half + 1, 1, kWhite);
+         }
+       }},
+      // Text field tiles.
+      {"mainImage/myTexture2dtf", 29, 162, textFieldStrip},
+      // Small icons.
+      {"mainImage/myTexture2dcheck", 16, 16,
+       [](Surface& s, int z) {
+         s.line(3.0f * z, 8.0f * z, 6.0f * z, 12.0f * z, 2 * z, 0xFF20A020);
+         s.line(6.0f * z, 12.0f * z, 13.0f * z, 3.0f * z, 2 * z, 0xFF20A020);
+       }},
+      {"mainImage/myTexture2dbtX", 24, 24,
+       [](Surface& s, int z) {
+         s.fill(0, 0, s.s->w, s.s->h, kRed);
+         s.frame(0, 0, s.s->w, s.s->h, z, kBrown);
+         s.line(6.0f * z, 6.0f * z, 17.0f * z, 17.0f * z, 2 * z, kWhite);
+         s.line(17.0f * z, 6.0f * z, 6.0f * z, 17.0f * z, 2 * z, kWhite);
+       }},
+      {"mainImage/myTexture2der", 16, 16,
+       [](Surface& s, int z) {
+         s.disc(8.0f * z, 8.0f * z, 7.0f * z, kGrey);
+         s.line(5.0f * z, 5.0f * z, 10.0f * z, 10.0f * z, z, kWhite);
+         s.line(10.0f * z, 5.0f * z, 5.0f * z, 10.0f * z, z, kWhite);
+       }},
+      {"mainImage/myTexture2df", 16, 144, loadingFrames},
+      {"mainImage/wait", 16, 144, loadingFrames},
+      {"mainImage/12+", 24, 32, labelled(kOrange, "12+", fonts)},
+      // The tab switch button, plain and highlighted.
+      {"mainImage/myTexture2dnut", 34, 34, plain(kSky, kDark)},
+      {"mainImage/myTexture2dnutF", 34, 34, plain(kGold, kDark)},
+      // Analog stick base and knob.
+      {"mainImage/myTexture2danalog1", 96, 96,
+       [](Surface& s, int z) {
+         s.disc(48.0f * z, 48.0f * z, 47.0f * z, 0x80FFFFFF);
+         s.disc(48.0f * z, 48.0f * z, 44.0f * z, 0x40000000);
+       }},
+      {"mainImage/myTexture2danalog2", 40, 40,
+       [](Surface& s, int z) { s.disc(20.0f * z, 20.0f * z, 19.0f * z, 0xC0FFFFFF); }},
+      // Title and splash logos.
+      {"mainImage/logo1", 160, 48, labelled(kSky, "TWINTAB", fonts)},
+      {"mainImage/logo1E", 160, 48, labelled(kSky, "TWINTAB", fonts)},
+      {"gamelogo", 128, 64, labelled(kDark, "TWINTAB", fonts)},
+  };
+  for (int zoom : {1, 2}) {
+    for (const auto& image : images) {
+      Surface s(image.w * zoom, image.h * zoom);
+      image.draw(s, zoom);
+      s.save(res / "res" / ("x" + std::to_string(zoom)) / (std::string(image.path) + ".png"));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <output res folder> <DejaVu font folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path res = argv[1];
+  const fs::path fonts = argv[2];
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "TTF_Init: %s\n", SDL_GetError());
+    return 1;
+  }
+  int rc = 0;
+  try {
+    makeGlyphFonts(res, fonts);
+    copyEngineFonts(res, fonts);
+    makeInterfaceImages(res, fonts);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
+    rc = 1;
+  }
+  TTF_Quit();
+  return rc;
+}
