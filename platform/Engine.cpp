@@ -61,6 +61,7 @@ KeyCode fromSdl(SDL_Keycode k) {
     case SDLK_PERIOD: return KeyCode::Period;
     case SDLK_SLASH: return KeyCode::Slash;
     case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_AT: return KeyCode::At;
     case SDLK_LSHIFT: return KeyCode::LeftShift;
     case SDLK_RSHIFT: return KeyCode::RightShift;
     case SDLK_LCTRL: return KeyCode::LeftControl;

@@ -24,6 +24,7 @@ int MyKeyMap::map(platform::KeyCode key) {
     case K::Backspace: return -8;
     case K::Return: return -5;
     case K::Period: return 46;
+    case K::At: return 64;
     case K::Tab: return -26;
     default: return 0;
   }
