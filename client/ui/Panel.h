@@ -1,6 +1,10 @@
 #pragma once
-// Not yet built: the in-game panel. Only what start-up and the back key use.
+// Not yet built: the in-game panel. Only what start-up, the back key and the
+// menu use.
+#include <memory>
+
 #include "client/core/Tab.h"
+#include "client/ui/ChatPopup.h"
 
 namespace CLIENT_NS {
 
@@ -9,6 +13,8 @@ class Panel {
   static void loadBg() {}
   void hide() { isShow = false; }
   bool isShow = false;
+  // The panel's speech bubble (item details and the like).
+  std::shared_ptr<ChatPopup> cp;
 };
 
 }  // namespace CLIENT_NS

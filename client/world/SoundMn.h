@@ -1,5 +1,6 @@
 #pragma once
-// Not yet built: the sound manager. Only what start-up calls.
+// Not yet built: the sound manager. Only what start-up, commands and the menu
+// call.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -12,6 +13,9 @@ class SoundMn {
   }
   void loadSound(int) {}
   void stopAll() {}
+  void buttonClick() {}
+  void buttonClose() {}
+  void openMenu() {}
 };
 
 }  // namespace CLIENT_NS
