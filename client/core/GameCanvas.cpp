@@ -10,6 +10,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/ui/ChatTextField.h"
 #include "client/world/Char.h"
+#include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
 #include "platform/Time.h"
 
@@ -50,8 +51,12 @@ const KeyRow* findRow(int code) {
 
 bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
 
+// The movement rule: on the game screen or the ball mini-game, an attacking
+// character does not take movement keys.
 bool attackingOnGameScreen() {
-  return dynamic_cast<GameScr*>(GameCanvas::currentScreen.get()) != nullptr && Char::myCharz().isAttack;
+  mScreen* screen = GameCanvas::currentScreen.get();
+  const bool gameScreen = dynamic_cast<GameScr*>(screen) != nullptr || dynamic_cast<CrackBallScr*>(screen) != nullptr;
+  return gameScreen && Char::myCharz().isAttack;
 }
 
 void setKey(int i) {
@@ -112,11 +117,12 @@ void GameCanvas::keyReleasedz(int keyCode) {
 }
 
 void GameCanvas::mapKeyPress(int keyCode) {
-  if (currentDialog) {
+  if (const auto dialog = currentDialog) {
+    dialog->keyPress(keyCode);
     keyAsciiPress = 0;
     return;
   }
-  if (currentScreen) currentScreen->keyPress(keyCode);
+  if (const auto screen = currentScreen) screen->keyPress(keyCode);
   const bool chatShown = ChatTextField::gI().isShow;
   if (keyCode >= '0' && keyCode <= '9') {
     if (!chatShown) setKey(keyCode - '0');

@@ -1,15 +1,19 @@
 #pragma once
-// Not yet built: the canvas. Only what start-up, the main loop and the back
-// key use; paint draws the current screen.
+// Not yet built: the canvas. Only what start-up, the main loop, the back
+// key, the keys, the soft keys, the menu, the frames and the pad use; paint
+// draws the current screen.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "client/core/Position.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
 
 namespace CLIENT_NS {
@@ -43,6 +47,29 @@ class GameCanvas {
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
+  // The frame painter.
+  static inline Paint paintz;
+  // Frame border pictures; imgBorder[2] holds the framed box's corner.
+  static inline std::array<std::shared_ptr<Image>, 3> imgBorder{};
+
+  // Pointer state.
+  static inline bool isPointerDown = false;
+  static inline bool isPointerClick = false;
+  static inline bool isPointerJustRelease = false;
+  static inline bool isPointerJustDown = false;
+  static inline int px = 0, py = 0;
+  // Where the pointer went down.
+  static inline int pxFirst = 0, pyFirst = 0;
+  // Ring of the last four drag points; curPos is the newest. Empty until dragged.
+  static inline std::array<std::optional<Position>, 4> arrPos{};
+  static inline int curPos = 0;
+
+  // Whether the pointer is down or has just been released inside the
+  // rectangle, edges included.
+  static bool isPointerHoldIn(int x, int y, int w, int h) {
+    return (isPointerDown || isPointerJustRelease) && px >= x && px <= x + w && py >= y && py <= y + h;
+  }
+  static bool isPointer(int x, int y, int w, int h) { return isPointerHoldIn(x, y, w, h); }
 
   // The picture at path for the current zoom: "res/x{zoom}" + path, else the
   // x2 folder, else the x1 folder; ".png" is dropped from the path. Null when
@@ -53,7 +80,18 @@ class GameCanvas {
   static std::shared_ptr<Image> loadImageRMS(const std::string& path);
 
   static void clearKeyHold() { keyHold.fill(false); }
-  static void clearKeyPressed() { keyPressed.fill(false); }
+  static void clearKeyPressed() {
+    keyPressed.fill(false);
+    isPointerJustRelease = false;
+  }
+  // Filled in with the game screen: its last single-click time and its
+  // pointer-held flag are cleared too.
+  static void clearAllPointerEvent() {
+    isPointerDown = false;
+    isPointerClick = false;
+    isPointerJustRelease = false;
+    isPointerJustDown = false;
+  }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.

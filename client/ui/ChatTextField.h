@@ -1,6 +1,10 @@
 #pragma once
-// Not yet built: the chat input line. Only what start-up and the back key use.
+// Not yet built: the chat input line. Only what start-up, the back key and
+// the soft keys use.
+#include <memory>
+
 #include "client/core/Tab.h"
+#include "client/ui/Command.h"
 
 namespace CLIENT_NS {
 
@@ -11,6 +15,7 @@ class ChatTextField {
     return instance;
   }
   bool isShow = false;
+  std::shared_ptr<Command> left, right;
   void close() { isShow = false; }
 };
 

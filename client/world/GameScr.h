@@ -1,25 +1,39 @@
 #pragma once
-// Not yet built: the game screen. Only what start-up reads and a restart clears.
+// Not yet built: the game screen. Only what start-up reads, a restart clears,
+// and commands, the menu, the soft-key bar and the pad use.
+#include <any>
 #include <memory>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
+#include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
 
 namespace CLIENT_NS {
 
 class GameScr : public mScreen {
  public:
+  static GameScr& gI() {
+    if (!instance) instance = std::make_shared<GameScr>();
+    return *instance;
+  }
+  static inline std::shared_ptr<GameScr> instance;
+
   static inline int isAnalog = 0;
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
   // The top information line; exists once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
+  // The dragon-wish scene: its input freeze and its menu.
+  static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
+  static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
 
   static void setSkillBarPosition() {}
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
+  // Carries out a command that has no listener of its own.
+  virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
 };
 
 }  // namespace CLIENT_NS
