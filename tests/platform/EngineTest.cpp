@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -225,6 +226,22 @@ TEST(Engine, KeyStateDownHeldUp) {
   engine->stepFrame(0.016f);
   EXPECT_TRUE(getKeyUp(K::F1));
   EXPECT_FALSE(getKey(K::F1));
+}
+
+TEST(Engine, WindowKeyEventsBecomeKeyCodes) {
+  auto engine = testsupport::makeHeadlessEngine();
+  using K = platform::KeyCode;
+  const auto push = [](SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+  };
+  push(SDLK_AT);
+  push(SDLK_KP_ENTER);
+  engine->stepFrame(0.016f);
+  EXPECT_TRUE(platform::Input::getKeyDown(K::At));
+  EXPECT_TRUE(platform::Input::getKeyDown(K::KeypadEnter));
 }
 
 TEST(Engine, PaintedPixelsReadBackHeadless) {
