@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/MyKeyMap.h"
+#include "client/world/CrackBallScr.h"
 #include "client/ui/ChatTextField.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -53,10 +55,28 @@ TEST_F(CanvasKeys, PressTable) {
 }
 
 TEST_F(CanvasKeys, ADialogTakesTheKeyAndClearsTheAsciiCode) {
-  GameCanvas::currentDialog = std::make_shared<Dialog>();
+  struct Recording : Dialog {
+    std::vector<int> codes;
+    void keyPress(int keyCode) override { codes.push_back(keyCode); }
+  };
+  struct Screen : mScreen {
+    int keys = 0;
+    void keyPress(int) override { ++keys; }
+  };
+  auto dialog = std::make_shared<Recording>();
+  auto screen = std::make_shared<Screen>();
+  GameCanvas::currentScreen = screen;
+  GameCanvas::currentDialog = dialog;
   canvas.keyPressedz('a');
+  canvas.keyPressedz(-1);
   EXPECT_TRUE(pressed().empty());
   EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+  EXPECT_EQ(dialog->codes, (std::vector<int>{'a', -1}));
+  EXPECT_EQ(screen->keys, 0);
+
+  GameCanvas::currentDialog.reset();
+  canvas.keyPressedz(-1);
+  EXPECT_EQ(screen->keys, 1) << "the screen hears keys while no dialog is open";
 }
 
 TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
@@ -76,6 +96,32 @@ TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
   EXPECT_FALSE(GameCanvas::keyHold[3]);
   canvas.keyPressedz('j');
   EXPECT_EQ(pressed(), (std::vector<int>{5, 25}));
+}
+
+TEST_F(CanvasKeys, TheBallGameAlsoStopsMovementWhileAttacking) {
+  GameCanvas::currentScreen = std::make_shared<CrackBallScr>();
+  Char::myCharz().isAttack = true;
+  canvas.keyPressedz('w');
+  EXPECT_TRUE(pressed().empty());
+  GameCanvas::currentScreen = std::make_shared<mScreen>();
+  canvas.keyPressedz('w');
+  EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
+}
+
+TEST_F(CanvasKeys, KeyTableMapsPlatformKeys) {
+  using K = platform::KeyCode;
+  struct Case {
+    K key;
+    int code;
+  };
+  const Case cases[] = {{K::A, 97},          {K::Z, 122},       {K::Alpha0, 48},  {K::Alpha9, 57},
+                        {K::Keypad0, 48},    {K::Keypad7, 55},  {K::KeypadPeriod, 46}, {K::KeypadEnter, -5},
+                        {K::Space, 32},      {K::F1, -21},      {K::F2, -22},     {K::F3, -23},
+                        {K::Equals, -25},    {K::Minus, 45},    {K::UpArrow, -1}, {K::DownArrow, -2},
+                        {K::LeftArrow, -3},  {K::RightArrow, -4}, {K::Backspace, -8}, {K::Return, -5},
+                        {K::Period, 46},     {K::At, 64},       {K::Tab, -26},    {K::F4, 0},
+                        {K::Escape, 0},      {K::LeftShift, 0}, {K::Comma, 0}};
+  for (const Case& c : cases) EXPECT_EQ(MyKeyMap::map(c.key), c.code) << static_cast<int>(c.key);
 }
 
 TEST_F(CanvasKeys, ReleaseClearsHeldAndMarksReleasedExceptTab) {
