@@ -4,10 +4,12 @@
 
 #include "client/core/GameMidlet.h"
 #include "client/core/Res.h"
+#include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
 #include "client/ui/ChatTextField.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace CLIENT_NS {
@@ -56,6 +58,12 @@ void setKey(int i) {
   GameCanvas::keyPressed[static_cast<size_t>(i)] = true;
 }
 }  // namespace
+
+void GameCanvas::connect() {
+  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
+                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
+  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
+}
 
 void GameCanvas::connect2() {
   Res::outz("IP2= " + GameMidlet::IP2 + " PORT 2= " + std::to_string(GameMidlet::PORT2));

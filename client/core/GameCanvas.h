@@ -1,10 +1,13 @@
 #pragma once
-// Not yet built: the canvas. Only what start-up, the main loop and the back
-// key use; paint draws the current screen.
+// Not yet built: the canvas. Only what start-up, the main loop, the back
+// key, the dispatcher and the request builder use; paint draws the current
+// screen.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
@@ -39,13 +42,18 @@ class GameCanvas {
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
+  static inline bool open3Hour = false;
+  static inline MyVector<std::string> debugSession;
 
   static void clearKeyHold() { keyHold.fill(false); }
   static void clearKeyPressed() { keyPressed.fill(false); }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
+  // Opens the main session to GameMidlet::IP:PORT unless it is connected.
+  static void connect();
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
+  static std::string getPlatformName() { return "Pc platform xxx"; }
 
   void update() {}
   void paint(mGraphics& g) {
