@@ -88,6 +88,7 @@ class ControllerTest : public ::testing::Test {
     Session_ME::gI().setHandler(Controller::gI());
     Session_ME2::gI().setHandler(Controller::gI());
     Controller::isStopReadMessage = false;
+    Controller::clearConnectionEvents();
     seen.clear();
     Session_ME::gI().connect("127.0.0.1", server.port());
     client = &server.client(0);
