@@ -1,11 +1,13 @@
 #pragma once
-// Not yet built: the canvas. Only what start-up, the main loop and the back
-// key use; paint draws the current screen.
+// Not yet built: the canvas. Only what start-up, the main loop, the back
+// key, the dispatcher and the request builder use; paint draws the current
+// screen.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
@@ -43,6 +45,8 @@ class GameCanvas {
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
+  static inline bool open3Hour = false;
+  static inline MyVector<std::string> debugSession;
 
   // The picture at path for the current zoom: "res/x{zoom}" + path, else the
   // x2 folder, else the x1 folder; ".png" is dropped from the path. Null when
@@ -56,8 +60,11 @@ class GameCanvas {
   static void clearKeyPressed() { keyPressed.fill(false); }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
+  // Opens the main session to GameMidlet::IP:PORT unless it is connected.
+  static void connect();
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
+  static std::string getPlatformName() { return "Pc platform xxx"; }
 
   void update() {}
   void paint(mGraphics& g) {

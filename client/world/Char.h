@@ -1,17 +1,36 @@
 #pragma once
-// Not yet built: characters. Only what the canvas keys and a restart use.
+// Not yet built: characters. Only what the canvas keys, a restart and the
+// request builder use.
+#include <cstdint>
+
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
 
 class Char {
  public:
+  static constexpr int A_DEAD = 14;
+
   static Char& myCharz() {
     static Char me;
     return me;
   }
   static void clearMyChar() {}
+  static inline bool ischangingMap = false;
+
   bool isAttack = false;
+  int charID = 0;
+  int cx = 24, cy = 24, cdir = 1;
+  int cxSend = 0, cySend = 0, cdirSend = 1;
+  int statusMe = 5;
+  int cactFirst = 5;
+  bool isTeleport = false;
+  bool telePortSkill = false;
+  bool canFly = true;
+  bool isHaveMount = false;
+  int8_t isMonkey = 0;
+  int cMP = 0, cMPGoc = 0;
+  int idHat = -1;
 };
 
 }  // namespace CLIENT_NS

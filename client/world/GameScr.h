@@ -1,6 +1,8 @@
 #pragma once
-// Not yet built: the game screen. Only what start-up reads and a restart clears.
+// Not yet built: the game screen. Only what start-up reads, a restart clears,
+// the dispatcher sets and the request builder reads.
 #include <memory>
+#include <vector>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
@@ -8,18 +10,33 @@
 
 namespace CLIENT_NS {
 
+class Skill;
+
 class GameScr : public mScreen {
  public:
+  static GameScr& gI() {
+    if (!instance) instance = std::make_shared<GameScr>();
+    return *instance;
+  }
+  static inline std::shared_ptr<GameScr> instance;
+
   static inline int isAnalog = 0;
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
   // The top information line; exists once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
+  static inline bool canAutoPlay = false;
+  // The on-screen skill bar's slots.
+  static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
 
   static void setSkillBarPosition() {}
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
+
+  // Mana bar animation of the own character.
+  bool isInjureMp = false;
+  int twMp = 0;
 };
 
 }  // namespace CLIENT_NS

@@ -1,5 +1,6 @@
 #pragma once
-// Not yet built: the sound manager. Only what start-up calls.
+// Not yet built: the sound manager. Only what start-up calls and the
+// account-deletion flag.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -10,6 +11,7 @@ class SoundMn {
     static SoundMn instance;
     return instance;
   }
+  static inline bool IsDelAcc = false;
   void loadSound(int) {}
   void stopAll() {}
 };
