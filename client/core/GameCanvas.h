@@ -35,6 +35,8 @@ class GameCanvas {
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
   static inline bool lowGraphic = false;
+  static inline bool isPlaySound = true;
+  static inline bool isEmailVerified = false;
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;
@@ -56,6 +58,8 @@ class GameCanvas {
   static void clearKeyPressed() { keyPressed.fill(false); }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
+  // Filled in with the scenery backgrounds.
+  static void loadBG(int) {}
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
 
