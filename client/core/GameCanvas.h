@@ -37,6 +37,8 @@ class GameCanvas {
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
   static inline bool lowGraphic = false;
+  static inline bool isPlaySound = true;
+  static inline bool isEmailVerified = false;
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;
@@ -62,6 +64,8 @@ class GameCanvas {
   static void checkBackButton() {}
   // Opens the main session to GameMidlet::IP:PORT unless it is connected.
   static void connect();
+  // Filled in with the scenery backgrounds.
+  static void loadBG(int) {}
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
   static std::string getPlatformName() { return "Pc platform xxx"; }

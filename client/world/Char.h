@@ -1,6 +1,6 @@
 #pragma once
 // Not yet built: characters. Only what the canvas keys, a restart and the
-// request builder use.
+// request builder and option page use.
 #include <cstdint>
 
 #include "client/core/Tab.h"
@@ -31,6 +31,14 @@ class Char {
   int8_t isMonkey = 0;
   int cMP = 0, cMPGoc = 0;
   int idHat = -1;
+  // Display switches of the option page.
+  static inline bool isPaintAura = false;
+  static inline bool isPaintAura2 = false;
+  static inline bool isPaintHoPhap = true;
+  static inline bool isPaintWing = true;
+  static inline bool isHideOtherEffects = false;
+  bool me = false;  // the own character
+  bool havePet = true;
 };
 
 }  // namespace CLIENT_NS

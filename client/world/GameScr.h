@@ -21,6 +21,7 @@ class GameScr : public mScreen {
   static inline std::shared_ptr<GameScr> instance;
 
   static inline int isAnalog = 0;
+  static inline bool isPaintChatVip = true;  // world chat shown
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
   // The top information line; exists once the game screen was made.

@@ -13,6 +13,7 @@ class TileMap {
   static inline int tmh = 0;
   static constexpr int size = 24;
   static inline int mapID = 0;
+  static inline int bgID = 0;
   static inline int bgType = 0;
   static inline int lastType = 0;
   // Property bits per cell, row-major (ty * tmw + tx).
