@@ -19,6 +19,9 @@ define_property(GLOBAL PROPERTY TWINTAB_CLIENT_GENERATED
 # definitions for code compiled against one instance (tests).
 function(twintab_add_client_instances)
   get_property(generated GLOBAL PROPERTY TWINTAB_CLIENT_GENERATED)
+  # Only the request builder reads the guest password setting.
+  set_source_files_properties("${CMAKE_SOURCE_DIR}/client/net/Service.cpp" PROPERTIES
+    COMPILE_DEFINITIONS "TWINTAB_GUEST_PASSWORD=\"${TWINTAB_GUEST_PASSWORD}\"")
   foreach(n 1 2)
     math(EXPR tab "${n} - 1")
     add_library(game${n}_api INTERFACE)

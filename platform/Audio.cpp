@@ -8,26 +8,42 @@
 
 namespace platform {
 namespace {
-std::mutex listenerMutex;
-std::vector<AudioListener*> listeners;
+// Never destroyed, so listeners and sources held in statics may go at any
+// point of the exit.
+std::mutex& listenerMutex() {
+  static auto* m = new std::mutex;
+  return *m;
+}
+std::vector<AudioListener*>& listeners() {
+  static auto* v = new std::vector<AudioListener*>;
+  return *v;
+}
 bool audioOpen = false;
+
+// Per channel, the number of the play that last started on it: a source owns
+// a channel while the channel plays and still holds the source's number.
+std::vector<uint64_t>& channelPlays() {
+  static auto* v = new std::vector<uint64_t>;
+  return *v;
+}
+uint64_t lastPlay = 0;
 
 int toMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 }  // namespace
 
 AudioListener::AudioListener() {
-  std::lock_guard lock(listenerMutex);
-  listeners.push_back(this);
+  std::lock_guard lock(listenerMutex());
+  listeners().push_back(this);
 }
 
 AudioListener::~AudioListener() {
-  std::lock_guard lock(listenerMutex);
-  std::erase(listeners, this);
+  std::lock_guard lock(listenerMutex());
+  std::erase(listeners(), this);
 }
 
 std::vector<AudioListener*> AudioListener::all() {
-  std::lock_guard lock(listenerMutex);
-  return listeners;
+  std::lock_guard lock(listenerMutex());
+  return listeners();
 }
 
 SoundClip::~SoundClip() {
@@ -46,10 +62,71 @@ std::shared_ptr<SoundClip> SoundClip::fromBytes(std::span<const uint8_t> bytes) 
 }
 
 int SoundClip::play(float volume, bool loop) const {
+  uint64_t number = 0;
+  return start(volume, loop, number);
+}
+
+int SoundClip::start(float volume, bool loop, uint64_t& playNumber) const {
   if (!audioOpen || !chunk_) return -1;
   const int channel = Mix_PlayChannel(-1, chunk_, loop ? -1 : 0);
-  if (channel >= 0) Mix_Volume(channel, toMixVolume(volume));
+  if (channel < 0) return -1;
+  Mix_Volume(channel, toMixVolume(volume));
+  auto& plays = channelPlays();
+  if (static_cast<size_t>(channel) >= plays.size()) plays.resize(static_cast<size_t>(channel) + 1, 0);
+  playNumber = ++lastPlay;
+  plays[static_cast<size_t>(channel)] = playNumber;
   return channel;
+}
+
+AudioSource::~AudioSource() { stop(); }
+
+bool AudioSource::sounding(const Held& h) {
+  if (!audioOpen || h.channel < 0) return false;
+  const auto& plays = channelPlays();
+  const auto c = static_cast<size_t>(h.channel);
+  return c < plays.size() && plays[c] == h.play && Mix_Playing(h.channel) != 0;
+}
+
+void AudioSource::play() {
+  if (own_ && sounding(*own_)) Mix_HaltChannel(own_->channel);
+  own_.reset();
+  if (!clip) return;
+  Held h;
+  h.clip = clip;
+  h.volume = std::clamp(volume, 0.0f, 1.0f);
+  h.loop = loop;
+  h.channel = clip->start(h.volume, loop, h.play);
+  if (h.channel >= 0) own_ = std::move(h);
+}
+
+void AudioSource::playOneShot(std::shared_ptr<SoundClip> oneShot, float volumeScale) {
+  std::erase_if(shots_, [](const Held& h) { return !sounding(h); });
+  if (!oneShot) return;
+  Held h;
+  h.clip = std::move(oneShot);
+  h.volume = std::clamp(volume * volumeScale, 0.0f, 1.0f);
+  h.channel = h.clip->start(h.volume, false, h.play);
+  if (h.channel >= 0) shots_.push_back(std::move(h));
+}
+
+void AudioSource::stop() {
+  if (own_ && sounding(*own_)) Mix_HaltChannel(own_->channel);
+  own_.reset();
+  for (const Held& h : shots_) {
+    if (sounding(h)) Mix_HaltChannel(h.channel);
+  }
+  shots_.clear();
+}
+
+bool AudioSource::isPlaying() const { return own_ && sounding(*own_); }
+
+std::vector<AudioSource::Voice> AudioSource::playing() const {
+  std::vector<Voice> out;
+  if (own_ && sounding(*own_)) out.push_back({own_->clip.get(), own_->volume, own_->loop});
+  for (const Held& h : shots_) {
+    if (sounding(h)) out.push_back({h.clip.get(), h.volume, false});
+  }
+  return out;
 }
 
 MusicTrack::~MusicTrack() {
@@ -104,6 +181,7 @@ void close() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioOpen = false;
+  channelPlays().clear();
 }
 }  // namespace Audio
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,8 +41,54 @@ class SoundClip {
   int play(float volume, bool loop = false) const;
 
  private:
+  friend class AudioSource;
   SoundClip() = default;
+  // Like play; also the number of this play on its channel.
+  int start(float volume, bool loop, uint64_t& playNumber) const;
   Mix_Chunk* chunk_ = nullptr;
+};
+
+// A speaker: plays its own clip (at `volume`, looping when `loop`; both
+// applied when play starts) and any number of one-shot clips over it.
+// stop() silences both. It only ever stops the channels it started itself,
+// never another source's. Main thread only.
+class AudioSource {
+ public:
+  AudioSource() = default;
+  ~AudioSource();  // stops what it plays
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  std::shared_ptr<SoundClip> clip;
+  float volume = 1.0f;  // 0..1; also scales the one-shots
+  bool loop = false;
+
+  // Restarts `clip` on the source's own voice; nothing without a clip.
+  void play();
+  // Plays a clip once over whatever sounds; nothing for a null clip.
+  void playOneShot(std::shared_ptr<SoundClip> oneShot, float volumeScale = 1.0f);
+  void stop();
+  bool isPlaying() const;  // the own voice
+
+  struct Voice {
+    const SoundClip* clip;
+    float volume;
+    bool loop;
+  };
+  // What sounds now: the own voice first, then the one-shots.
+  std::vector<Voice> playing() const;
+
+ private:
+  struct Held {
+    int channel = -1;
+    uint64_t play = 0;
+    std::shared_ptr<SoundClip> clip;
+    float volume = 0;
+    bool loop = false;
+  };
+  static bool sounding(const Held& h);
+  std::optional<Held> own_;
+  std::vector<Held> shots_;
 };
 
 // A music track; one plays at a time.

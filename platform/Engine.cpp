@@ -14,6 +14,7 @@
 #include "platform/Renderer.h"
 #include "platform/ScreenKeyboard.h"
 #include "platform/Time.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 namespace {
@@ -73,29 +74,6 @@ KeyCode fromSdl(SDL_Keycode k) {
   }
 }
 
-// Decodes UTF-8 text input into code points; invalid bytes are skipped.
-std::vector<char32_t> codePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : c & (0x7F >> len);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) out.push_back(cp);
-    i += ok ? len : 1;
-  }
-  return out;
-}
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
@@ -268,7 +246,7 @@ void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) 
         break;
       case RawEvent::Kind::Text:
         Input::addText(r.text);
-        for (char32_t c : codePoints(r.text)) {
+        for (char32_t c : utf8::decode(r.text)) {
           g.type = GuiEvent::Type::KeyDown;
           g.character = c;
           g.mousePosition = mouseFromTop_;

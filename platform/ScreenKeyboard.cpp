@@ -3,36 +3,12 @@
 #include <SDL.h>
 
 #include "platform/Application.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 namespace {
 std::shared_ptr<ScreenKeyboard> openKeyboard;
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void popUtf8(std::string& s) {
-  while (!s.empty()) {
-    const auto c = static_cast<unsigned char>(s.back());
-    s.pop_back();
-    if ((c & 0xC0) != 0x80) break;
-  }
-}
 }  // namespace
 
 bool ScreenKeyboard::isSupported() { return Application::forceTouch(); }
@@ -62,11 +38,11 @@ void ScreenKeyboard::feed(const GuiEvent& e) {
   auto kb = openKeyboard;
   if (!kb || !kb->active_ || e.type != GuiEvent::Type::KeyDown) return;
   if (e.character != 0) {
-    if (e.character >= 0x20) appendUtf8(kb->text_, e.character);
+    if (e.character >= 0x20) utf8::append(kb->text_, e.character);
     return;
   }
   switch (e.keyCode) {
-    case KeyCode::Backspace: popUtf8(kb->text_); break;
+    case KeyCode::Backspace: utf8::popBack(kb->text_); break;
     case KeyCode::Return:
     case KeyCode::KeypadEnter:
       kb->status_ = Status::Done;

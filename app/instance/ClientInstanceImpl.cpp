@@ -22,7 +22,7 @@ class Instance final : public ClientInstance {
     scene.add(std::move(main));
   }
   void stopAllBg() override { Sound::stopAllBg(); }
-  platform::AudioListener* audioListener() override { return nullptr; }
+  platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"
+#include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
@@ -12,6 +13,7 @@
 #include "client/world/Char.h"
 #include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace CLIENT_NS {
@@ -95,6 +97,12 @@ std::shared_ptr<Image> GameCanvas::loadImageRMS(const std::string& path) {
   }
   if (z == 1) return nullptr;
   return Image::createImage(zoomFolder(1) + p);
+}
+
+void GameCanvas::connect() {
+  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
+                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
+  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
 }
 
 void GameCanvas::connect2() {

@@ -1,13 +1,14 @@
 #pragma once
 // Not yet built: the canvas. Only what start-up, the main loop, the back
-// key, the keys, the soft keys, the menu, the frames and the pad use; paint
-// draws the current screen.
+// key, the dispatcher, the request builder, the keys, the soft keys, the
+// menu, the frames and the pad use; paint draws the current screen.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "client/core/MyVector.h"
 #include "client/core/Position.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
@@ -39,6 +40,8 @@ class GameCanvas {
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
   static inline bool lowGraphic = false;
+  static inline bool isPlaySound = true;
+  static inline bool isEmailVerified = false;
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;
@@ -47,6 +50,8 @@ class GameCanvas {
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
+  static inline bool open3Hour = false;
+  static inline MyVector<std::string> debugSession;
   // The frame painter.
   static inline Paint paintz;
   // Frame border pictures; imgBorder[2] holds the framed box's corner.
@@ -94,8 +99,13 @@ class GameCanvas {
   }
   static void endDlg() { currentDialog.reset(); }
   static void checkBackButton() {}
+  // Opens the main session to GameMidlet::IP:PORT unless it is connected.
+  static void connect();
+  // Filled in with the scenery backgrounds.
+  static void loadBG(int) {}
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
+  static std::string getPlatformName() { return "Pc platform xxx"; }
 
   void update() {}
   void paint(mGraphics& g) {

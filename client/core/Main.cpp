@@ -30,6 +30,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/SMS.h"
+#include "client/world/Sound.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
 #include "mod/hooks/GameEvents.h"
@@ -171,6 +172,7 @@ void Main::pollKeys() {
 
 void Main::fixedUpdate() {
   Rms::update();
+  Sound::update();
   count += 1;
   if (count >= 10) {
     setsizeChange();

@@ -16,6 +16,7 @@
 #include "client/core/mSystem.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 
@@ -145,46 +146,7 @@ std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::sp
   return std::nullopt;
 }
 
-// Standard UTF-8 with each maximal invalid sequence replaced by U+FFFD.
-std::string sanitiseUtf8(const uint8_t* b, size_t n) {
-  std::string out;
-  out.reserve(n);
-  size_t i = 0;
-  while (i < n) {
-    const uint8_t c = b[i];
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    int need = 0;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      need = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      need = 2;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      need = 3;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    }
-    size_t j = i + 1;
-    bool ok = need > 0;
-    for (int k = 0; ok && k < need; ++k, ++j) {
-      if (j >= n || b[j] < (k == 0 ? lo : 0x80) || b[j] > (k == 0 ? hi : 0xBF)) ok = false;
-      if (!ok) break;
-    }
-    if (ok) {
-      out.append(reinterpret_cast<const char*>(b + i), j - i);
-    } else {
-      out.append("\xEF\xBF\xBD");
-    }
-    i = j;
-  }
-  return out;
-}
+std::string sanitiseUtf8(const uint8_t* b, size_t n) { return platform::utf8::sanitize({b, n}); }
 
 bool endsWith(std::string_view s, std::string_view end) { return s.ends_with(end); }
 

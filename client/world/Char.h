@@ -1,6 +1,7 @@
 #pragma once
-// Not yet built: characters. Only what the canvas keys, the pad, the menu and
-// a restart use.
+// Not yet built: characters. Only what the canvas keys, the pad, the menu,
+// a restart, the request builder and the option page use.
+#include <cstdint>
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -11,6 +12,8 @@ namespace CLIENT_NS {
 class Char {
  public:
   static constexpr int A_JUMP = 3;
+  static constexpr int A_DEAD = 14;
+
   static Char& myCharz() {
     static Char me;
     return me;
@@ -18,8 +21,29 @@ class Char {
   static void clearMyChar() {}
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
+  static inline bool ischangingMap = false;
+
   bool isAttack = false;
+  int charID = 0;
+  int cx = 24, cy = 24, cdir = 1;
+  int cxSend = 0, cySend = 0, cdirSend = 1;
   int statusMe = 5;
+  int cactFirst = 5;
+  bool isTeleport = false;
+  bool telePortSkill = false;
+  bool canFly = true;
+  bool isHaveMount = false;
+  int8_t isMonkey = 0;
+  int cMP = 0, cMPGoc = 0;
+  int idHat = -1;
+  // Display switches of the option page.
+  static inline bool isPaintAura = false;
+  static inline bool isPaintAura2 = false;
+  static inline bool isPaintHoPhap = true;
+  static inline bool isPaintWing = true;
+  static inline bool isHideOtherEffects = false;
+  bool me = false;  // the own character
+  bool havePet = true;
 };
 
 }  // namespace CLIENT_NS

@@ -1,8 +1,10 @@
 #pragma once
 // Not yet built: the game screen. Only what start-up reads, a restart clears,
-// and commands, the menu, the soft-key bar and the pad use.
+// the dispatcher sets, the request builder reads, and commands, the menu, the
+// soft-key bar and the pad use.
 #include <any>
 #include <memory>
+#include <vector>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
@@ -10,6 +12,8 @@
 #include "client/ui/InfoMe.h"
 
 namespace CLIENT_NS {
+
+class Skill;
 
 class GameScr : public mScreen {
  public:
@@ -20,10 +24,14 @@ class GameScr : public mScreen {
   static inline std::shared_ptr<GameScr> instance;
 
   static inline int isAnalog = 0;
+  static inline bool isPaintChatVip = true;  // world chat shown
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
   // The top information line; exists once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
+  static inline bool canAutoPlay = false;
+  // The on-screen skill bar's slots.
+  static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
   // The dragon-wish scene: its input freeze and its menu.
   static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
   static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
@@ -32,6 +40,10 @@ class GameScr : public mScreen {
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
+
+  // Mana bar animation of the own character.
+  bool isInjureMp = false;
+  int twMp = 0;
   // Carries out a command that has no listener of its own.
   virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
 };

@@ -1,5 +1,8 @@
 #pragma once
-// Not yet built: the tile map. Only what start-up reads.
+// Not yet built: the tile map. Only what start-up reads and the position
+// report asks.
+#include <vector>
+
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -10,9 +13,19 @@ class TileMap {
   static inline int tmh = 0;
   static constexpr int size = 24;
   static inline int mapID = 0;
+  static inline int bgID = 0;
   static inline int bgType = 0;
   static inline int lastType = 0;
+  // Property bits per cell, row-major (ty * tmw + tx).
+  static inline std::vector<int> types;
   static void loadBg() {}
+
+  // The property bits of cell (tx, ty); 1000 outside the grid.
+  static int tileTypeAt(int tx, int ty) {
+    if (tx < 0 || ty < 0 || tx >= tmw || ty >= tmh) return 1000;
+    const auto i = static_cast<size_t>(ty) * static_cast<size_t>(tmw) + static_cast<size_t>(tx);
+    return i < types.size() ? types[i] : 1000;
+  }
 };
 
 }  // namespace CLIENT_NS

@@ -1,6 +1,6 @@
 #pragma once
-// Not yet built: the on-screen button layout. Only what the pad and the game
-// screen read.
+// Not yet built: the on-screen button layout. Only what the pad, the game
+// screen and the option page use.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -22,6 +22,7 @@ class TouchConfig {
     return instance;
   }
   static inline bool isEditing = false;
+  static void StartEdit() {}
   TouchButton btnPad;
   void DrawScaled(mGraphics&, const std::shared_ptr<Image>&, int, int, float, int) {}
 };

@@ -6,6 +6,8 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/mScreen.h"
+#include "client/world/Sound.h"
+#include "client/world/SoundMn.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 
 namespace CLIENT_NS::probe {
@@ -33,5 +35,19 @@ bool anyKeyHeld() {
   return false;
 }
 void holdKey(int index) { GameCanvas::keyHold[static_cast<size_t>(index)] = true; }
+void resetSound() { Sound::Reset(); }
+bool hasSoundBank() { return Sound::music.size() == 34; }
+void raiseSounds() {
+  SoundMn::gI().panelOpen();
+  SoundMn::gI().airShip();
+  SoundMn::gI().rain();
+}
+int soundsPlaying() {
+  size_t n = Sound::SoundBGLoop ? Sound::SoundBGLoop->playing().size() : 0;
+  if (!Sound::player.empty() && Sound::player[0]) n += Sound::player[0]->playing().size();
+  return static_cast<int>(n);
+}
+bool musicPlaying() { return Sound::isPlayingSoundBG(); }
+bool listenerEnabled() { return Sound::audioListener && Sound::audioListener->enabled(); }
 
 }  // namespace CLIENT_NS::probe

@@ -13,6 +13,12 @@
   bool leftSoftKeyPressed(); /* canvas flag 12 */                              \
   bool anyKeyHeld();                                                           \
   void holdKey(int index);                                                     \
+  void resetSound();         /* no sound bank */                               \
+  bool hasSoundBank();                                                         \
+  void raiseSounds();        /* an effect, a one-shot music and the rain */    \
+  int soundsPlaying();       /* voices of the instance's sources */            \
+  bool musicPlaying();       /* the background loop */                         \
+  bool listenerEnabled();                                                      \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)
