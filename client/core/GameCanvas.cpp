@@ -51,7 +51,7 @@ const KeyRow* findRow(int code) {
 bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
 
 bool attackingOnGameScreen() {
-  return dynamic_cast<GameScr*>(GameCanvas::currentScreen.get()) != nullptr && Char::myCharz().isAttack;
+  return dynamic_cast<GameScr*>(GameCanvas::currentScreen.get()) != nullptr && Char::myCharz()->isAttack;
 }
 
 void setKey(int i) {

@@ -35,6 +35,8 @@ class GameCanvas {
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
   static inline bool lowGraphic = false;
+  // Vertical drawing offset of the world.
+  static inline int transY = 0;
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;

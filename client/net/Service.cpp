@@ -9,4 +9,6 @@ Service& Service::gI() {
 
 void Service::requestIcon(int) {}
 
+void Service::getEffData(int) {}
+
 }  // namespace CLIENT_NS

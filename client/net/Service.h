@@ -9,6 +9,7 @@ class Service {
  public:
   static Service& gI();
   void requestIcon(int id);
+  void getEffData(int id);
 };
 
 }  // namespace CLIENT_NS
