@@ -58,7 +58,7 @@ bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' &&
 bool attackingOnGameScreen() {
   mScreen* screen = GameCanvas::currentScreen.get();
   const bool gameScreen = dynamic_cast<GameScr*>(screen) != nullptr || dynamic_cast<CrackBallScr*>(screen) != nullptr;
-  return gameScreen && Char::myCharz().isAttack;
+  return gameScreen && Char::myCharz()->isAttack;
 }
 
 void setKey(int i) {

@@ -42,6 +42,8 @@ class GameCanvas {
   static inline bool lowGraphic = false;
   static inline bool isPlaySound = true;
   static inline bool isEmailVerified = false;
+  // Vertical drawing offset of the world.
+  static inline int transY = 0;
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;

@@ -114,7 +114,7 @@ void GamePad::update() {
 
 bool GamePad::checkPointerMove(int distance) {
   if (GameScr::isAnalog == 0) return false;
-  if (Char::myCharz().statusMe == Char::A_JUMP) return true;
+  if (Char::myCharz()->statusMe == Char::A_JUMP) return true;
   const auto& ring = GameCanvas::arrPos;
   if (!ring[0] || !ring[1] || !ring[2]) return true;
   const auto movedFar = [distance](const Position& a, const Position& b) {

@@ -344,7 +344,7 @@ void Service::requestMaptemplate(int maptemplateId) {
 // Movement, maps and zones.
 
 void Service::charMove() {
-  Char& me = Char::myCharz();
+  Char& me = *Char::myCharz();
   if (Char::ischangingMap || (me.cx == me.cxSend && me.cy == me.cySend) || Controller::isStopReadMessage ||
       me.isTeleport || me.cy < 1 || me.telePortSkill) {
     return;
@@ -494,7 +494,7 @@ void Service::funsion(int type) {
 }
 
 void Service::sendOptHat() {
-  send(Link::Main, Message(Cmd::OPTION_HAT), [&](Out& o) { o.i8(Char::myCharz().idHat != -1 ? -1 : 0); });
+  send(Link::Main, Message(Cmd::OPTION_HAT), [&](Out& o) { o.i8(Char::myCharz()->idHat != -1 ? -1 : 0); });
 }
 
 void Service::player_vs_player(int action, int type, int playerId) {
@@ -508,7 +508,7 @@ void Service::sendThachDau(int id) {
 // Items, bag, chest, shops, trade and consignment.
 
 void Service::useItem(int type, int where, int index, int templateId) {
-  if (Char::myCharz().statusMe == Char::A_DEAD) return;
+  if (Char::myCharz()->statusMe == Char::A_DEAD) return;
   send(Link::Main, Message(Cmd::USE_ITEM), [&](Out& o) {
     o.i8(type).i8(where).i8(index);
     if (index == -1) o.i16(templateId);
@@ -516,7 +516,7 @@ void Service::useItem(int type, int where, int index, int templateId) {
 }
 
 void Service::useItemQuantity(int where, int index, int quantity) {
-  if (Char::myCharz().statusMe == Char::A_DEAD) return;
+  if (Char::myCharz()->statusMe == Char::A_DEAD) return;
   send(Link::Main, Message(Cmd::USE_ITEM), [&](Out& o) { o.i8(4).i8(where).i8(index).i32(quantity); });
 }
 
@@ -773,5 +773,6 @@ void Service::clanImage(int id) {
 void Service::updateCaption(int gender) {
   send(Link::Main, Message(Cmd::UPDATE_CAPTION), [&](Out& o) { o.i8(gender); });
 }
+
 
 }  // namespace CLIENT_NS

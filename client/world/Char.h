@@ -1,35 +1,58 @@
 #pragma once
-// Not yet built: characters. Only what the canvas keys, the pad, the menu,
-// a restart, the request builder and the option page use.
+// Partly built: characters. Only what the canvas keys, the pad, the menu, a
+// restart, the request builder, the option page, the exits, the effects and
+// the arrows use; the rest comes with the characters.
 #include <cstdint>
 #include <memory>
 
 #include "client/core/Tab.h"
 #include "client/ui/ChatPopup.h"
+#include "client/world/TileMap.h"
 
 namespace CLIENT_NS {
 
+class Arrowpaint;
+class Mob;
+
 class Char {
  public:
-  static constexpr int A_JUMP = 3;
-  static constexpr int A_DEAD = 14;
-
-  static Char& myCharz() {
-    static Char me;
+  // The own character.
+  static const std::shared_ptr<Char>& myCharz() {
+    static const std::shared_ptr<Char> me = std::make_shared<Char>();
     return me;
   }
   static void clearMyChar() {}
+  // Whether a small image belongs to a loaded character's body.
+  static bool isCharBodyImageID(int) { return false; }
+
+  bool isAttack = false;
+  int cx = 24, cy = 24;
+  int cw = 22, ch = 32;
+  int cdir = 1;
+  int cgender = 0;
+  bool isTeleport = false;
+  bool isUsePlane = false;
+  std::shared_ptr<Mob> mobFocus;
+  std::shared_ptr<Char> charFocus;
+  // The arrow in flight.
+  std::shared_ptr<Arrowpaint> arr;
+
+  // In an exit of the current map, unless teleporting or using the plane.
+  bool isInWaypoint() const { return !isTeleport && !isUsePlane && TileMap::isInWaypoint(cx, cy); }
+  void setAttack() {}
+  void saveLoadPreviousSkill() {}
+
+  static constexpr int A_JUMP = 3;
+  static constexpr int A_DEAD = 14;
+
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline bool ischangingMap = false;
 
-  bool isAttack = false;
   int charID = 0;
-  int cx = 24, cy = 24, cdir = 1;
   int cxSend = 0, cySend = 0, cdirSend = 1;
   int statusMe = 5;
   int cactFirst = 5;
-  bool isTeleport = false;
   bool telePortSkill = false;
   bool canFly = true;
   bool isHaveMount = false;
@@ -44,6 +67,7 @@ class Char {
   static inline bool isHideOtherEffects = false;
   bool me = false;  // the own character
   bool havePet = true;
+
 };
 
 }  // namespace CLIENT_NS

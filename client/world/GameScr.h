@@ -1,9 +1,11 @@
 #pragma once
-// Not yet built: the game screen. Only what start-up reads, a restart clears,
-// the dispatcher sets, the request builder reads, and commands, the menu, the
-// soft-key bar and the pad use.
+// Partly built: the game screen. Only what start-up reads, a restart clears,
+// the dispatcher sets, the request builder reads, commands, the menu, the
+// soft-key bar and the pad use, and the map, effects, arrows and captcha
+// creature use.
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/core/Tab.h"
@@ -14,6 +16,9 @@
 namespace CLIENT_NS {
 
 class Skill;
+class EffectCharPaint;
+class Image;
+class Mob;
 
 class GameScr : public mScreen {
  public:
@@ -27,6 +32,8 @@ class GameScr : public mScreen {
   static inline bool isPaintChatVip = true;  // world chat shown
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
+  // Camera: top-left of the view in map pixels.
+  static inline int cmx = 0, cmy = 0;
   // The top information line; exists once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
   static inline bool canAutoPlay = false;
@@ -35,6 +42,16 @@ class GameScr : public mScreen {
   // The dragon-wish scene: its input freeze and its menu.
   static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
   static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
+  // Frame lists of the server effects (effect id - 1).
+  static inline std::vector<std::shared_ptr<EffectCharPaint>> efs;
+  // Server effects painted in this repaint (zoom level 1).
+  static inline int countEff = 0;
+  // The server's captcha picture.
+  static inline std::shared_ptr<Image> imgCapcha;
+
+  // The captcha creature while the server asks for a code, and the keys typed.
+  std::shared_ptr<Mob> mobCapcha;
+  std::string keyInput;
 
   static void setSkillBarPosition() {}
   static void loadBg() {}

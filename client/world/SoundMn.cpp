@@ -116,7 +116,7 @@ void SoundMn::getStrOption() {
 
 void SoundMn::getSoundOption() {
   std::vector<std::string> tool{mResources::radaCard, mResources::quayso, mResources::gameInfo};
-  if (Char::myCharz().havePet) tool.push_back(mResources::pet.value_or(""));
+  if (Char::myCharz()->havePet) tool.push_back(mResources::pet.value_or(""));
   for (const std::string* t : {&mResources::change_flag, &mResources::change_zone, &mResources::chat_world,
                                &mResources::account, &mResources::option, &mResources::change_account}) {
     tool.push_back(*t);
@@ -157,7 +157,7 @@ void SoundMn::mobTami(int type) { effect(type == 13 ? NORMAL_TAMI : KORRAN_TAMI,
 
 void SoundMn::charRun(float volumn) {
   if (GameCanvas::gameTick % 8 != 0) return;
-  if (!Char::myCharz().me && volumn <= 0) volumn = 0.01f;
+  if (!Char::myCharz()->me && volumn <= 0) volumn = 0.01f;
   effect(MOVE, volumn);
 }
 

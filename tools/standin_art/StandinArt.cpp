@@ -1,8 +1,9 @@
 // Generates the stand-in art the client loads by name when the game's own
 // pictures and fonts are absent: bitmap glyph sheets and glyph tables for zoom
 // level 1 drawn from a free system font, the engine font files of every zoom
-// folder, and plain placeholder pictures of the interface images in the x1
-// and x2 folders.
+// folder, plain placeholder pictures of the interface images in the x1 and x2
+// folders, and a tile set of plain squares with a test map in the map-file
+// format of docs/data-formats.md.
 //
 //   standin_art_gen <output res folder> <folder of the DejaVu fonts>
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,6 +316,19 @@ void loadingFrames(Surface& s, int z) {
   }
 }
 
+// Three frames of a round creature whose wings beat.
+void captchaFrames(Surface& s, int z) {
+  const float size = 40.0f * static_cast<float>(z);
+  for (int i = 0; i < 3; ++i) {
+    const float top = static_cast<float>(i) * size;
+    const float wing = static_cast<float>(i - 1) * 6.0f * static_cast<float>(z);
+    s.line(6.0f * z, top + size / 2 + wing, 14.0f * z, top + size / 2, 3 * z, kGrey);
+    s.line(34.0f * z, top + size / 2 + wing, 26.0f * z, top + size / 2, 3 * z, kGrey);
+    s.disc(size / 2, top + size / 2, 11.0f * z, kGold);
+    s.disc(size / 2 + 4.0f * z, top + size / 2 - 3.0f * z, 2.0f * z, kDark);
+  }
+}
+
 auto labelled(uint32_t fill, const char* text, const fs::path& fonts) {
   return [=](Surface& s, int z) {
     s.fill(0, 0, s.s->w, s.s->h, fill);
@@ -394,6 +409,8 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
       {"mainImage/logo1", 160, 48, labelled(kSky, "TWINTAB", fonts)},
       {"mainImage/logo1E", 160, 48, labelled(kSky, "TWINTAB", fonts)},
       {"gamelogo", 128, 64, labelled(kDark, "TWINTAB", fonts)},
+      // The captcha creature: three 40 x 40 frames stacked, wings up, level, down.
+      {"mainImage/myTexture2dmobCapcha", 40, 120, captchaFrames},
   };
   for (int zoom : {1, 2}) {
     for (const auto& image : images) {
@@ -402,6 +419,60 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
       s.save(res / "res" / ("x" + std::to_string(zoom)) / (std::string(image.path) + ".png"));
     }
   }
+}
+
+// ------------------------------------------------------------ tiles and map
+
+// Tile set 1: plain 24 x 24 squares, images t_01 .. t_04.
+struct TileSquare {
+  uint32_t fill, top, border;
+};
+const TileSquare kTiles[] = {
+    {0xFF4C9A3C, 0xFF8BD36A, 0xFF2E6B22},  // 1: grass over earth
+    {0xFF8B5A2B, 0xFF8B5A2B, 0xFF5E3B1A},  // 2: earth
+    {0xFF9E9E9E, 0xFFC8C8C8, 0xFF5A5A5A},  // 3: stone ledge
+    {0xFFB5533C, 0xFFB5533C, 0xFF6E2A1C},  // 4: brick
+};
+
+void makeTiles(const fs::path& res) {
+  for (int zoom : {1, 2}) {
+    for (size_t i = 0; i < std::size(kTiles); ++i) {
+      const TileSquare& t = kTiles[i];
+      Surface s(24 * zoom, 24 * zoom);
+      s.fill(0, 0, s.s->w, s.s->h, t.fill);
+      s.fill(0, 0, s.s->w, 4 * zoom, t.top);
+      s.frame(0, 0, s.s->w, s.s->h, zoom, t.border);
+      char name[16];
+      std::snprintf(name, sizeof name, "t_%02d.png", static_cast<int>(i + 1));
+      s.save(res / "res" / ("x" + std::to_string(zoom)) / "t" / "1" / name);
+    }
+  }
+}
+
+// Map 0 (tile set 1), 32 x 14 tiles: sky, two stone ledges, a brick pillar,
+// then a grass row over two earth rows.
+void makeTestMap(const fs::path& res) {
+  constexpr int w = 32, h = 14;
+  std::vector<uint8_t> cells(static_cast<size_t>(w * h), 0);
+  const auto put = [&](int x, int y, uint8_t tile) { cells[static_cast<size_t>(y * w + x)] = tile; };
+  for (int x = 8; x <= 13; ++x) put(x, 7, 3);
+  for (int x = 18; x <= 23; ++x) put(x, 4, 3);
+  for (int y = 9; y <= 10; ++y) {
+    put(28, y, 4);
+    put(29, y, 4);
+  }
+  for (int x = 0; x < w; ++x) {
+    put(x, 11, 1);
+    put(x, 12, 2);
+    put(x, 13, 2);
+  }
+  const fs::path file = res / "res" / "mymap" / "0";
+  fs::create_directories(file.parent_path());
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  const uint8_t size[] = {static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
+  f.write(reinterpret_cast<const char*>(size), 2);
+  f.write(reinterpret_cast<const char*>(cells.data()), static_cast<std::streamsize>(cells.size()));
+  if (!f) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -422,6 +493,8 @@ int main(int argc, char** argv) {
     makeGlyphFonts(res, fonts);
     copyEngineFonts(res, fonts);
     makeInterfaceImages(res, fonts);
+    makeTiles(res);
+    makeTestMap(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
     rc = 1;

@@ -24,7 +24,7 @@ class CanvasKeys : public testing::Test {
     GameCanvas::currentScreen.reset();
     GameCanvas::keyAsciiPress = 0;
     ChatTextField::gI().isShow = false;
-    Char::myCharz().isAttack = false;
+    Char::myCharz()->isAttack = false;
   }
   static std::vector<int> pressed() {
     std::vector<int> out;
@@ -89,7 +89,7 @@ TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
 
 TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
   GameCanvas::currentScreen = std::make_shared<GameScr>();
-  Char::myCharz().isAttack = true;
+  Char::myCharz()->isAttack = true;
   GameCanvas::keyHold[3] = true;
   canvas.keyPressedz(-3);
   EXPECT_TRUE(pressed().empty());
@@ -100,7 +100,7 @@ TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
 
 TEST_F(CanvasKeys, TheBallGameAlsoStopsMovementWhileAttacking) {
   GameCanvas::currentScreen = std::make_shared<CrackBallScr>();
-  Char::myCharz().isAttack = true;
+  Char::myCharz()->isAttack = true;
   canvas.keyPressedz('w');
   EXPECT_TRUE(pressed().empty());
   GameCanvas::currentScreen = std::make_shared<mScreen>();

@@ -33,7 +33,7 @@ class GamePadTest : public testing::Test {
     pointer::reset();
     GameCanvas::clearKeyHold();
     GameCanvas::clearKeyPressed();
-    Char::myCharz().statusMe = 5;
+    Char::myCharz()->statusMe = 5;
   }
   static void canvas(int w, int h) {
     GameCanvas::w = w;
@@ -205,7 +205,7 @@ TEST_F(GamePadTest, FastDiagonalDragStepsSetNoDirection) {
   GameCanvas::arrPos = {Position{106, 226}, std::nullopt, Position{100, 220}, std::nullopt};
   EXPECT_TRUE(pad.checkPointerMove(2));
   GameCanvas::arrPos = {Position{106, 226}, Position{103, 223}, Position{100, 220}, std::nullopt};
-  Char::myCharz().statusMe = Char::A_JUMP;
+  Char::myCharz()->statusMe = Char::A_JUMP;
   EXPECT_TRUE(pad.checkPointerMove(2));
 }
 

@@ -83,7 +83,7 @@ class ServiceFixture : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
   void reset() {
-    Char::myCharz() = Char();
+    *Char::myCharz() = Char();
     Char::ischangingMap = false;
     Controller::isStopReadMessage = false;
     GameScr::onScreenSkill.clear();
@@ -205,7 +205,7 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
       {"sendOptHat, no hat", [](Service& s) { s.sendOptHat(); }, 24, P().i8(0).bytes()},
       {"sendOptHat, hat",
        [](Service& s) {
-         Char::myCharz().idHat = 5;
+         Char::myCharz()->idHat = 5;
          s.sendOptHat();
        },
        24, P().i8(-1).bytes()},
@@ -217,7 +217,7 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
       {"useItem by index", [](Service& s) { s.useItem(1, 1, 4, 520); }, -43, P().i8(1).i8(1).i8(4).bytes()},
       {"useItem while dead",
        [](Service& s) {
-         Char::myCharz().statusMe = Char::A_DEAD;
+         Char::myCharz()->statusMe = Char::A_DEAD;
          s.useItem(1, 1, -1, 520);
        },
        std::nullopt, {}},
@@ -225,7 +225,7 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
        P().i8(4).i8(1).i8(2).i32(1000).bytes()},
       {"useItemQuantity while dead",
        [](Service& s) {
-         Char::myCharz().statusMe = Char::A_DEAD;
+         Char::myCharz()->statusMe = Char::A_DEAD;
          s.useItemQuantity(1, 2, 1000);
        },
        std::nullopt, {}},
@@ -495,6 +495,7 @@ class CharMove : public ServiceFixture {
     TileMap::tmw = 10;
     TileMap::tmh = 10;
     TileMap::types.assign(100, 2);
+    TileMap::maps.assign(100, 1);
     TileMap::types[1 * 10 + 1] = 0;
     GameScr::gI().isInjureMp = false;
     GameScr::gI().twMp = 7;
@@ -502,9 +503,10 @@ class CharMove : public ServiceFixture {
   void TearDown() override {
     TileMap::tmw = TileMap::tmh = 0;
     TileMap::types.clear();
+    TileMap::maps.clear();
     ServiceFixture::TearDown();
   }
-  Char& me = Char::myCharz();
+  Char& me = *Char::myCharz();
 };
 
 TEST_F(CharMove, SendsYOnlyWhenItChangedAndNothingWithoutMovement) {
@@ -600,7 +602,7 @@ class ServiceOnTheWire : public ::testing::Test {
     Session_ME2::gI().setHandler(Controller::gI());
     Controller::clearConnectionEvents();
     Service::reciveFromMainSession = false;
-    Char::myCharz() = Char();
+    *Char::myCharz() = Char();
   }
   void TearDown() override {
     Session_ME::gI().close();

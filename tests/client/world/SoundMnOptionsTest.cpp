@@ -38,7 +38,7 @@ class SoundMnOptions : public testing::Test {
     GameScr::isAnalog = 0;
     Char::isPaintAura = Char::isPaintAura2 = Char::isHideOtherEffects = false;
     Char::isPaintHoPhap = Char::isPaintWing = true;
-    Char::myCharz().havePet = true;
+    Char::myCharz()->havePet = true;
     mGraphics::zoomLevel = 2;
     mResources::aura_off = "  Aura one \t";
     mResources::aura_off_2 = "";
@@ -196,7 +196,7 @@ TEST_F(SoundMnOptions, ToolListByPetEmailAndAccountDeletion) {
       {true, true, true, list(true, {"delete"})},
   };
   for (const Case& c : cases) {
-    Char::myCharz().havePet = c.pet;
+    Char::myCharz()->havePet = c.pet;
     GameCanvas::isEmailVerified = c.verified;
     SoundMn::IsDelAcc = c.delAcc;
     SoundMn::gI().getSoundOption();

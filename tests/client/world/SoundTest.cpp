@@ -182,7 +182,7 @@ TEST_F(SoundTest, NewTamiEveryFifteenthCallAndRunningOnEveryEighthTick) {
   EXPECT_EQ(ticks, (std::vector<int>{8, 16, 24}));
 
   silence();
-  Char::myCharz().me = false;
+  Char::myCharz()->me = false;
   mn.charRun(0);
   ASSERT_EQ(effects().size(), 1u);
   EXPECT_NEAR(effects()[0].volume, 0.01f, 1e-6);
