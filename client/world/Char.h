@@ -1,7 +1,8 @@
 #pragma once
-// Not yet built: characters. Only what the canvas keys, a restart and the
-// request builder and option page use.
+// Not yet built: characters. Only what the canvas keys, a restart, the
+// request builder, the option page and the game data use.
 #include <cstdint>
+#include <vector>
 
 #include "client/core/Tab.h"
 
@@ -16,6 +17,10 @@ class Char {
     return me;
   }
   static void clearMyChar() {}
+  // Frame pairs of the two-frame heads, from the item set.
+  static inline std::vector<std::vector<int16_t>> Arr_Head_2Fr;
+  // Filled in with the characters.
+  void clearTask() {}
   static inline bool ischangingMap = false;
 
   bool isAttack = false;
@@ -31,6 +36,7 @@ class Char {
   int8_t isMonkey = 0;
   int cMP = 0, cMPGoc = 0;
   int idHat = -1;
+  int8_t cPk = 0;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;

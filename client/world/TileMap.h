@@ -1,9 +1,13 @@
 #pragma once
-// Not yet built: the tile map. Only what start-up reads and the position
-// report asks.
+// Not yet built: the tile map. Only what start-up reads, the position
+// report asks and the game data fills.
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
+#include "client/world/BgItem.h"
 
 namespace CLIENT_NS {
 
@@ -18,6 +22,10 @@ class TileMap {
   static inline int lastType = 0;
   // Property bits per cell, row-major (ty * tmw + tx).
   static inline std::vector<int> types;
+  // Names of all maps, by map id (map set).
+  static inline std::vector<std::string> mapNames;
+  // The background-item templates, by id.
+  static inline MyVector<std::shared_ptr<BgItem>> vItemBg;
   static void loadBg() {}
 
   // The property bits of cell (tx, ty); 1000 outside the grid.
