@@ -2,6 +2,7 @@
 // Not yet built: the canvas. Only what start-up, the main loop, the back
 // key, the dispatcher, the request builder, the keys, the soft keys, the
 // menu, the frames and the pad use; paint draws the current screen.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,16 +14,20 @@
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
+#include "client/ui/IActionListener.h"
+#include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
+#include "client/world/LoginScr.h"
+#include "client/world/ServerListScreen.h"
 
 namespace CLIENT_NS {
 
 class mGraphics;
 class Image;
 
-class GameCanvas {
+class GameCanvas : public IActionListener {
  public:
   GameCanvas() {
     panel = std::make_shared<Panel>();
@@ -47,8 +52,11 @@ class GameCanvas {
   // Logic tick counter, 0..10000.
   static inline int gameTick = 0;
   static inline std::shared_ptr<mScreen> currentScreen;
-  static inline std::shared_ptr<mScreen> serverScreen;
+  static inline std::shared_ptr<ServerListScreen> serverScreen;
+  static inline std::shared_ptr<LoginScr> loginScr;
   static inline std::shared_ptr<Dialog> currentDialog;
+  static inline InputDlg inputDlg;
+  static inline bool isLoading = false;
   static inline Menu menu;
   static inline std::shared_ptr<Panel> panel;
   static inline std::shared_ptr<Panel> panel2;
@@ -108,6 +116,9 @@ class GameCanvas {
   // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
   static void connect2();
   static std::string getPlatformName() { return "Pc platform xxx"; }
+  static bool isGetResourceFromServer() { return true; }
+  // Filled in with the canvas.
+  void perform(int, const std::any&) override {}
 
   void update() {}
   void paint(mGraphics& g) {

@@ -169,7 +169,9 @@ void Controller::messageSubCommand(Message& msg) { dispatchSub(Table::SubCommand
 
 std::vector<MessageRoute> Controller::routes() {
   std::vector<MessageRoute> all;
-  for (auto part : {coreRoutes(), loginRoutes(), mapRoutes(), worldRoutes()}) all.insert(all.end(), part.begin(), part.end());
+  for (auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), worldRoutes()}) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
   return all;
 }
 

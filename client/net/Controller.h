@@ -1,8 +1,10 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "client/net/MessageRoute.h"
 
 namespace CLIENT_NS {
+
+class Image;
+class myReader;
 
 // The one message handler of a client instance. Both sessions give it every
 // received message (main thread) and every connection event (session
@@ -86,9 +91,17 @@ class Controller : public IMessageHandler {
   static void onDelAcc(Message& msg);
   static void onServerAlert(Message& msg);
 
-  // Login answers and game data.
-  static void onBgitemVersion(Message& msg);
+  // Login answers.
   static void onSetClienttype(Message& msg);
+  static void onDialogMessage(Message& msg);
+  static void onRegister(Message& msg);
+  static void onNoCharacter(Message& msg);
+  static void onVerifyAccount(Message& msg);
+  static void onPasswordChanged(Message& msg);
+  static void onClientInfo(Message& msg);
+
+  // Game data versions and resource downloads.
+  static void onBgitemVersion(Message& msg);
   static void onUpdateData(Message& msg);
   static void onSmallimageVersion(Message& msg);
   static void onGetImageSource(Message& msg);
@@ -96,14 +109,8 @@ class Controller : public IMessageHandler {
   static void onGetEffdata(Message& msg);
   static void onBackgroundTemplate(Message& msg);
   static void onItemBackground(Message& msg);
-  static void onDialogMessage(Message& msg);
-  static void onRegister(Message& msg);
-  static void onNoCharacter(Message& msg);
   static void onMobTemplate(Message& msg);
   static void readGetImgByName(Message& msg);
-  static void onVerifyAccount(Message& msg);
-  static void onPasswordChanged(Message& msg);
-  static void onClientInfo(Message& msg);
   static void onUpdateVersion(Message& msg);
   static void onUpdateMap(Message& msg);
   static void onUpdateSkill(Message& msg);
@@ -114,6 +121,27 @@ class Controller : public IMessageHandler {
   static void onUpdatePk(Message& msg);
   static void onNotUseacc(Message& msg);
   static void onMeLoadActive(Message& msg);
+
+  // Readers of the data sets (formats in docs/data-formats.md). Each reads
+  // a whole set before it replaces the tables, so a set that does not read
+  // leaves the tables as they were.
+  // The map set: map names, NPC and monster templates.
+  static void createMap(myReader& r);
+  // The skill set: skill options, classes with their skill templates.
+  static void createSkill(myReader& r);
+  // The game-data package; its six arrays are stored when isSaveRMS.
+  static void createData(myReader& r, bool isSaveRMS);
+  // One part of the item set, stored in its record; returns its type.
+  static int createItemNew(myReader& r);
+  // One part of the item set; expectedType -1 takes any. Stored (the part
+  // as read) when isSave. Returns the part's type.
+  static int loadItemNew(myReader& r, int expectedType, bool isSave);
+  // The frame table of a large boss, after its images.
+  static void readFrameBoss(Message& msg, int mobTemplateId);
+  // The two-frame head table (item part 100).
+  static void readArrHead(myReader& r);
+  // Null when the bytes do not decode.
+  static std::shared_ptr<Image> createImage(std::span<const int8_t> data);
 
   // Map entry, the own character and other characters.
   static void onTileSet(Message& msg);
@@ -267,6 +295,7 @@ class Controller : public IMessageHandler {
 
   static std::vector<MessageRoute> coreRoutes();
   static std::vector<MessageRoute> loginRoutes();
+  static std::vector<MessageRoute> dataRoutes();
   static std::vector<MessageRoute> mapRoutes();
   static std::vector<MessageRoute> worldRoutes();
 };

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
 #include "client/core/GameError.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
 #include "client/net/Service.h"
+#include "client/ui/ImageSource.h"
 #include "client/world/GameScr.h"
 #include "platform/Log.h"
 
@@ -68,7 +70,7 @@ std::vector<MessageRoute> Controller2::routes() {
       {Table::C2, Cmd::AUTOPLAY, &Controller2::onAutoplay, nullptr},
       {Table::C2, Cmd::POWER_INFO, &Controller2::onPowerInfo, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::CHANGE_ONSKILL, &Controller2::onChangeOnskill, MessageRoute::kSecondHandler},
-      {Table::C2, Cmd::GET_IMAGE_SOURCE2, &Controller2::onGetImageSource2, MessageRoute::kLoginAndData},
+      {Table::C2, Cmd::GET_IMAGE_SOURCE2, &Controller2::onGetImageSource2, nullptr},
       {Table::C2, Cmd::SERVER_DATA, &Controller2::onServerData, nullptr},
       {Table::C2, Cmd::ITEM_TIME, &Controller2::onItemTime, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::TRANSPORT, &Controller2::onTransport, MessageRoute::kSecondHandler},
@@ -153,9 +155,48 @@ void Controller2::onServerData(Message& msg) {
   }
 }
 
-// Filled in with the login answers and game data (LOGINFAIL, LOGIN2,
-// LOGIN_DE, AUTO_SERVER, GET_IMAGE_SOURCE2) and with the rest of the second
-// handler.
+namespace {
+
+// An image-source list: short count, then per entry UTF id and byte version.
+MyVector<std::shared_ptr<ImageSource>> readImageSources(myReader& r) {
+  const int n = r.readShort();
+  r.checkCount(n, 3, "image sources");
+  MyVector<std::shared_ptr<ImageSource>> list;
+  for (int i = 0; i < n; ++i) {
+    std::string id = r.readUTF();
+    const int8_t version = r.readSByte();
+    list.addElement(std::make_shared<ImageSource>(std::move(id), version));
+  }
+  return list;
+}
+
+}  // namespace
+
+// The images the server offers; the list of the last run is kept beside it
+// and the new one stored. A stored list that does not read counts as empty.
+void Controller2::onGetImageSource2(Message& msg) {
+  ImageSource::vSource = readImageSources(msg.reader());
+  ImageSource::vRMS = MyVector<std::shared_ptr<ImageSource>>();
+  if (auto stored = Rms::loadRMS("ImageSource")) {
+    try {
+      myReader r(std::move(*stored));
+      ImageSource::vRMS = readImageSources(r);
+    } catch (const GameError& e) {
+      Cout::LogError(std::string("Loi readImageSource: ") + e.what());
+    }
+  }
+  Service::gI().imageSource(MyVector<std::shared_ptr<ImageSource>>());
+  myWriter w;
+  w.writeShort(ImageSource::vSource.size());
+  for (const auto& source : ImageSource::vSource) {
+    w.writeUTF(source->id);
+    w.writeByte(source->version);
+  }
+  Rms::saveRMS("ImageSource", w.getData());
+}
+
+// Filled in with the login answers (LOGINFAIL, LOGIN2, LOGIN_DE,
+// AUTO_SERVER) and with the rest of the second handler.
 void Controller2::readInfoEffChar(Message&) {}
 void Controller2::readLuckyRound(Message&) {}
 void Controller2::onQuayso(Message&) {}
@@ -167,7 +208,6 @@ void Controller2::onTheluc(Message&) {}
 void Controller2::onGumo(Message&) {}
 void Controller2::onPowerInfo(Message&) {}
 void Controller2::onChangeOnskill(Message&) {}
-void Controller2::onGetImageSource2(Message&) {}
 void Controller2::onItemTime(Message&) {}
 void Controller2::onTransport(Message&) {}
 void Controller2::onChangeFlag(Message&) {}

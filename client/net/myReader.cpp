@@ -18,6 +18,22 @@ myReader::myReader(const std::string& path) {
 
 int myReader::available() const { return closed_ ? 0 : static_cast<int>(buffer.size()) - posRead; }
 
+void myReader::checkCount(int n, int minEntryBytes, const char* what) const {
+  if (n < 0) throw GameError(std::string("negative count: ") + what);
+  if (static_cast<int64_t>(n) * std::max(minEntryBytes, 0) > available()) {
+    throw GameError(std::string("count beyond the payload: ") + what);
+  }
+}
+
+std::vector<int8_t> myReader::readByteArray(const char* what) {
+  const int32_t length = readInt();
+  if (length < 0 || length > available()) throw GameError(std::string("byte array length out of range: ") + what);
+  std::vector<int8_t> data(static_cast<size_t>(length));
+  std::copy_n(buffer.begin() + posRead, length, data.begin());
+  posRead += length;
+  return data;
+}
+
 void myReader::require(int n, const char* what) const {
   if (closed_) throw GameError(std::string("read on a closed reader: ") + what);
   if (n < 0 || posRead < 0 || n > available()) throw GameError(std::string("read past the end: ") + what);

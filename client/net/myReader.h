@@ -40,6 +40,12 @@ class myReader {
   void readFully(std::vector<int8_t>& data);
 
   int available() const;
+  // A count read from the payload: GameError when it is negative or when n
+  // entries of at least minEntryBytes each cannot fit in what is left.
+  void checkCount(int n, int minEntryBytes, const char* what) const;
+  // An int length, then that many bytes; GameError for a negative length
+  // or one longer than what is left.
+  std::vector<int8_t> readByteArray(const char* what);
   void mark(int readlimit);
   void reset();
   void close();

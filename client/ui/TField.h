@@ -11,6 +11,7 @@ namespace CLIENT_NS {
 
 class TField {
  public:
+  static constexpr int INPUT_TYPE_ANY = 0;
   static inline TField* currentTField = nullptr;
   static inline std::shared_ptr<platform::ScreenKeyboard> kb;
   static inline bool isQwerty = true;

@@ -4,6 +4,7 @@
 // the arrows use; the rest comes with the characters.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "client/core/Tab.h"
 #include "client/ui/ChatPopup.h"
@@ -24,6 +25,10 @@ class Char {
   static void clearMyChar() {}
   // Whether a small image belongs to a loaded character's body.
   static bool isCharBodyImageID(int) { return false; }
+  // Frame pairs of the two-frame heads, from the item set.
+  static inline std::vector<std::vector<int16_t>> Arr_Head_2Fr;
+  // Filled in with the characters.
+  void clearTask() {}
 
   bool isAttack = false;
   int cx = 24, cy = 24;
@@ -59,6 +64,7 @@ class Char {
   int8_t isMonkey = 0;
   int cMP = 0, cMPGoc = 0;
   int idHat = -1;
+  int8_t cPk = 0;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;

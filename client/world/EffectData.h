@@ -30,6 +30,8 @@ class EffectData {
   // Reads the frame data; a read failure is logged and leaves the data empty.
   void readData(myReader& r);
   void readData(const std::vector<int8_t>& data);
+  // Not yet built: the big bosses' effect data.
+  void readDataNewBoss(myReader& /*r*/, int /*kind*/) {}
   // Whether frames and picture are present.
   bool isReady() const { return img && !frame.empty() && !arrFrame.empty(); }
   // Draws frame f with its origin at (x, y); mirrored for TRANS_MIRROR.

@@ -4,14 +4,20 @@
 // soft-key bar and the pad use, and the map, effects, arrows and captcha
 // creature use.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
+#include "client/world/ItemOptionTemplate.h"
+#include "client/world/Mob.h"
+#include "client/world/NClass.h"
+#include "client/world/SkillOptionTemplate.h"
 
 namespace CLIENT_NS {
 
@@ -52,6 +58,33 @@ class GameScr : public mScreen {
   // The captcha creature while the server asks for a code, and the keys typed.
   std::shared_ptr<Mob> mobCapcha;
   std::string keyInput;
+
+  // The monsters of the zone.
+  static inline MyVector<std::shared_ptr<Mob>> vMob;
+
+  // Versions of the four data sets: the client's (vc) and the server's (vs).
+  static inline int8_t vcData = 0, vsData = 0;
+  static inline int8_t vcMap = 0, vsMap = 0;
+  static inline int8_t vcSkill = 0, vsSkill = 0;
+  static inline int8_t vcItem = 0, vsItem = 0;
+  // The data sets are in memory for this run.
+  static inline bool isLoadAllData = false;
+  static inline bool isAutoPlay = false;
+  // Power needed for each level.
+  static inline std::vector<int64_t> exps;
+  static inline std::vector<std::shared_ptr<SkillOptionTemplate>> sOptionTemplates;
+  static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
+  static inline std::vector<std::shared_ptr<NClass>> nClasss;
+  static inline int typeActive = 0;
+
+  // Filled in with the game screen: the readers of the game-data package.
+  static void readDart() {}
+  static void readEfect() {}
+  static void readArrow() {}
+  static void readSkill() {}
+  static void readPart() {}
+  void loadGameScr() {}
+  void resetButton() {}
 
   static void setSkillBarPosition() {}
   static void loadBg() {}

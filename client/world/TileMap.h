@@ -7,6 +7,7 @@
 
 #include "client/core/MyVector.h"
 #include "client/core/Tab.h"
+#include "client/world/BgItem.h"
 
 namespace CLIENT_NS {
 
@@ -163,6 +164,8 @@ class TileMap {
   static bool isInWaypoint(int cx, int cy);
 
   // Filled in with the scenery.
+  // The background-item templates, by id.
+  static inline MyVector<std::shared_ptr<BgItem>> vItemBg;
   static void loadBg() {}
 
  private:

@@ -235,7 +235,7 @@ TEST_F(ControllerTest, FlagsAndTextsSetByTheirMessages) {
   send(Cmd::AUTOPLAY, {1});
   send(Cmd::DEL_ACC, {1});
   send(Cmd::SERVERSCREEN);
-  send(Cmd::ME_DIE_EXP_DOWN);
+  send(Cmd::ME_DIE_EXP_DOWN, P().utf("x").i8(1).i32(0).bytes());  // the first table reads a named image
   ASSERT_TRUE(flush());
   mSystem::isTest = false;
   EXPECT_EQ(mSystem::curINAPP, 3);
@@ -385,13 +385,11 @@ struct Pending {
 };
 const std::vector<Pending> kPending = {
       {MessageRoute::kLoginAndData, Table::C2,
-       {-111, -102, -101, 48, 122}},
+       {-102, -101, 48, 122}},
       {MessageRoute::kLoginAndData, Table::First,
-       {-93, -92, -87, -77, -74, -67, -66, -32, -31, -26, 1, 2, 11, 66, 115, 116}},
+       {-92, -26, 1, 2, 115, 116}},
       {MessageRoute::kLoginAndData, Table::NotLogin,
        {2}},
-      {MessageRoute::kLoginAndData, Table::NotMap,
-       {4, 6, 7, 8, 16, 17, 18, 20, 35, 36}},
       {MessageRoute::kMapAndChars, Table::First,
        {-82, -65, -42, -37, -36, -35, -24, -22, 6, 40, 41, 43}},
       {MessageRoute::kMapAndChars, Table::Second,

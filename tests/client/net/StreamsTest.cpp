@@ -148,6 +148,22 @@ TEST(Streams, ReadsPastTheEndFailWithoutMoving) {
   EXPECT_EQ(r.read(), -1);
 }
 
+TEST(Streams, CountsAndByteArraysAreCheckedAgainstWhatIsLeft) {
+  myReader r(sb({0, 0, 0, 2, 7, 8, 9, 9}));
+  EXPECT_NO_THROW(r.checkCount(8, 1, "x"));
+  EXPECT_NO_THROW(r.checkCount(0, 1000, "x"));
+  EXPECT_THROW(r.checkCount(-1, 1, "x"), GameError);
+  EXPECT_THROW(r.checkCount(5, 2, "x"), GameError);
+  EXPECT_THROW(r.checkCount(0x7fffffff, 0x7fffffff, "x"), GameError);  // no overflow
+  EXPECT_EQ(r.readByteArray("x"), sb({7, 8}));
+  EXPECT_EQ(r.available(), 2);
+
+  for (const auto& bad : {sb({0, 0, 0, 3, 1, 2}), sb({-1, -1, -1, -1}), sb({0, 0})}) {
+    myReader b(bad);
+    EXPECT_THROW(b.readByteArray("x"), GameError);
+  }
+}
+
 TEST(Streams, BadTextLengthsAndInvalidUtf8) {
   // Length above 32767 is negative as a signed short.
   myReader huge(sb({0x80, 0x00, 'a'}));

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+// One NPC kind of the map set: its name, its look and its menus.
+class NpcTemplate {
+ public:
+  int npcTemplateId = 0;
+  std::string name;
+  int headId = 0;
+  int bodyId = 0;
+  int legId = 0;
+  // Each menu is a list of captions.
+  std::vector<std::vector<std::string>> menu;
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "client/core/MyHashTable.h"
+#include "client/core/Tab.h"
+#include "client/world/Skill.h"
+
+namespace CLIENT_NS {
+
+// Every skill of the skill set, by skill id.
+class Skills {
+ public:
+  static inline MyHashTable<int16_t, std::shared_ptr<Skill>> skills;
+
+  static void add(std::shared_ptr<Skill> skill) {
+    const int16_t id = skill->skillId;
+    skills.put(id, std::move(skill));
+  }
+  // Null for an unknown id.
+  static std::shared_ptr<Skill> get(int16_t skillId) { return skills.get(skillId); }
+};
+
+}  // namespace CLIENT_NS

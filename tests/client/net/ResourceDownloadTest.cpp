@@ -1,0 +1,346 @@
+// Resource downloads, icons, background items, monster and effect images,
+// named images, the image-source list and the small not-in-map messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/GameCanvas.h"
+#include "client/core/Rms.h"
+#include "client/net/Cmd.h"
+#include "client/text/mResources.h"
+#include "client/ui/Dialog.h"
+#include "client/ui/ImageSource.h"
+#include "client/ui/ImgByName.h"
+#include "client/ui/SmallImage.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/BgItem.h"
+#include "client/world/Char.h"
+#include "client/world/Effect.h"
+#include "client/world/EffectData.h"
+#include "client/world/GameScr.h"
+#include "client/world/Mob.h"
+#include "client/world/ServerListScreen.h"
+#include "client/world/Small.h"
+#include "client/world/TileMap.h"
+#include "platform/Resources.h"
+#include "tests/client/net/DispatchFixture.h"
+#include "tests/support/GameData.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace dispatch {
+namespace {
+
+using namespace CLIENT_NS;
+using P = testsupport::PayloadWriter;
+
+std::vector<int8_t> signedOf(const Bytes& b) { return {b.begin(), b.end()}; }
+
+// A generated stand-in picture, 10 x 24 pixels.
+Bytes png() {
+  const auto bytes = platform::Resources::readBytes("res/x1/mainImage/btn0mid.png");
+  EXPECT_TRUE(bytes) << "stand-in art missing";
+  return bytes ? Bytes(bytes->begin(), bytes->end()) : Bytes{};
+}
+
+P& array(P& w, const Bytes& bytes) { return w.i32(static_cast<int32_t>(bytes.size())).raw(bytes); }
+
+class Resources : public DispatchFixture {
+ protected:
+  void SetUp() override {
+    engine_ = testsupport::makeHeadlessEngine();
+    DispatchFixture::SetUp();
+    Rms::clearAll();
+    mGraphics::zoomLevel = 1;
+    GameCanvas::currentDialog = std::make_shared<Dialog>();
+    GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
+    ServerListScreen::nBig = 0;
+    ServerListScreen::demPercent = 0;
+    ServerListScreen::percent = 0;
+    SmallImage::imgNew.reset();
+  }
+  void TearDown() override {
+    mGraphics::zoomLevel = 1;
+    GameCanvas::serverScreen.reset();
+    SmallImage::imgNew.reset();
+    DispatchFixture::TearDown();
+  }
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+TEST_F(Resources, TheDownloadRunsFromItsVersionCheckToItsEnd) {
+  Rms::saveRMSString("ResVersion", "12");
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(0).i32(12).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(ServerListScreen::loadScreen);  // current: the list is shown
+
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(0).i32(13).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_FALSE(ServerListScreen::loadScreen);  // the download mode
+
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(1).i16(4).bytes());
+  ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE).size() == 1; }));
+  EXPECT_EQ(sent(Cmd::GET_IMAGE_SOURCE)[0].payload, Bytes{2});
+  EXPECT_EQ(ServerListScreen::nBig, 4);
+  EXPECT_EQ(ServerListScreen::strWait, mResources::downloading_data);
+
+  const Bytes file = png();
+  send(Cmd::GET_IMAGE_SOURCE, array(P().i8(2).utf("res/img/Big0.png"), file).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(Controller::isLoadingData);
+  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+  EXPECT_EQ(ServerListScreen::percent, 25);
+  EXPECT_EQ(Rms::loadRMS("x1Big0.png"), signedOf(file));
+
+  // Only the last part of the path names the record, right after the zoom.
+  mGraphics::zoomLevel = 2;
+  send(Cmd::GET_IMAGE_SOURCE, array(P().i8(2).utf("x2/effect/glow"), Bytes{1, 2}).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(Rms::loadRMS("x2glow"), (std::vector<int8_t>{1, 2}));
+  EXPECT_EQ(ServerListScreen::percent, 50);
+
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(3).i32(13).bytes());
+  ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE).size() == 2; }));
+  EXPECT_EQ(sent(Cmd::GET_IMAGE_SOURCE)[1].payload, Bytes{3});
+  EXPECT_FALSE(Controller::isLoadingData);
+  EXPECT_EQ(Rms::loadRMSString("ResVersion"), "13");
+  EXPECT_TRUE(ServerListScreen::bigOk);
+  EXPECT_TRUE(ServerListScreen::loadScreen);
+}
+
+TEST_F(Resources, AFileWithoutAnAnnouncedCountLeavesThePercentage) {
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(1).i16(0).bytes());
+  send(Cmd::GET_IMAGE_SOURCE, array(P().i8(2).utf("a.png"), Bytes{7}).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(ServerListScreen::percent, 0);
+  EXPECT_EQ(ServerListScreen::demPercent, 1);
+  EXPECT_EQ(Rms::loadRMS("x1a.png"), std::vector<int8_t>{7});
+}
+
+TEST_F(Resources, IconsFillTheTableAndAreKeptFromZoomLevel2) {
+  SmallImage::imgNew.emplace(1000);
+  send(Cmd::REQUEST_ICON, array(P().i32(1500), png()).bytes());
+  ASSERT_TRUE(flush());
+  ASSERT_EQ(SmallImage::imgNew->size(), 2000u);
+  const auto icon = (*SmallImage::imgNew)[1500];
+  ASSERT_TRUE(icon && icon->img);
+  EXPECT_EQ(icon->img->w, 10);
+  EXPECT_EQ(icon->id, 1500);
+  EXPECT_FALSE(Rms::loadRMS("1Small1500"));  // zoom level 1 keeps nothing
+
+  // A placeholder waiting for its icon gets the picture in place.
+  const auto waiting = std::make_shared<Small>(SmallImage::imgEmpty, 9);
+  (*SmallImage::imgNew)[9] = waiting;
+  mGraphics::zoomLevel = 2;
+  send(Cmd::REQUEST_ICON, array(P().i32(9), png()).bytes());
+  // Bytes that do not decode change no entry but are still kept.
+  send(Cmd::REQUEST_ICON, array(P().i32(11), Bytes{1, 2, 3}).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ((*SmallImage::imgNew)[9], waiting);
+  ASSERT_TRUE(waiting->img);
+  EXPECT_EQ(waiting->img->w, 10);
+  EXPECT_EQ(Rms::loadRMS("2Small9"), signedOf(png()));
+  EXPECT_EQ((*SmallImage::imgNew)[11], nullptr);
+  EXPECT_EQ(Rms::loadRMS("2Small11"), (std::vector<int8_t>{1, 2, 3}));
+}
+
+TEST_F(Resources, BackgroundItemsTheirImagesAndVersions) {
+  send(Cmd::BACKGROUND_TEMPLATE, array(P().i16(7), png()).bytes());
+  ASSERT_TRUE(flush());
+  ASSERT_TRUE(BgItem::imgNew.containsKey("7"));
+  EXPECT_TRUE(BgItem::imgNew.get("7"));
+  EXPECT_FALSE(Rms::loadRMS("1bgItem7"));
+  mGraphics::zoomLevel = 2;
+  send(Cmd::BACKGROUND_TEMPLATE, array(P().i16(8), Bytes{9, 9}).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(BgItem::imgNew.containsKey("8"));
+  EXPECT_FALSE(BgItem::imgNew.get("8"));  // kept as an image that did not decode
+  EXPECT_EQ(Rms::loadRMS("2bgItem8"), (std::vector<int8_t>{9, 9}));
+
+  TileMap::vItemBg.addElement(std::make_shared<BgItem>());
+  send(Cmd::ITEM_BACKGROUND, P().i16(2)
+                                 .i16(40).i8(2).i16(-3).i16(5).i8(2).i8(1).i8(2).i8(3).i8(4)
+                                 .i16(41).i8(1).i16(0).i16(0).i8(0)
+                                 .bytes());
+  send(Cmd::SMALLIMAGE_VERSION, P().i16(3).i8(1).i8(2).i8(3).bytes());
+  send(Cmd::BGITEM_VERSION, P().i16(2).i8(5).i8(6).bytes());
+  ASSERT_TRUE(flush());
+  ASSERT_EQ(TileMap::vItemBg.size(), 2);
+  const auto first = TileMap::vItemBg.elementAt(0);
+  EXPECT_EQ(first->id, 0);
+  EXPECT_EQ(first->idImage, 40);
+  EXPECT_EQ(first->layer, 2);
+  EXPECT_EQ(first->dx, -3);
+  EXPECT_EQ(first->dy, 5);
+  EXPECT_EQ(first->tileX, (std::vector<int>{1, 3}));
+  EXPECT_EQ(first->tileY, (std::vector<int>{2, 4}));
+  EXPECT_EQ(TileMap::vItemBg.elementAt(1)->id, 1);
+  EXPECT_EQ(SmallImage::newSmallVersion, (std::vector<int8_t>{1, 2, 3}));
+  EXPECT_EQ(SmallImage::maxSmall, 3);
+  ASSERT_TRUE(SmallImage::imgNew);
+  EXPECT_EQ(SmallImage::imgNew->size(), 3u);
+  EXPECT_EQ(BgItem::newSmallVersion, (std::vector<int8_t>{5, 6}));
+}
+
+TEST_F(Resources, MonsterAndEffectImagesWithTheirFrameTables) {
+  Mob::arrMobTemplate = {std::make_shared<MobTemplate>(), std::make_shared<MobTemplate>()};
+  auto mob = std::make_shared<Mob>();
+  mob->templateId = 1;
+  mob->w = 55;
+  GameScr::vMob.removeAllElements();
+  GameScr::vMob.addElement(mob);
+  P boss;
+  boss.i8(1).i8(0);
+  array(boss, Bytes{});
+  array(boss, png());
+  boss.i8(1).i8(2).i8(2).i8(1).i8(2).i8(1).i8(-3);  // data type 1, then two frames
+  send(Cmd::MOB_TEMPLATE, boss.bytes());
+  ASSERT_TRUE(flush());
+  const auto data = Mob::arrMobTemplate[1]->data;
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->img);
+  EXPECT_EQ(data->typeData, 1);
+  EXPECT_EQ(mob->w, data->width);
+  EXPECT_EQ(Controller::frameHT_NEWBOSS.get("1"), (std::vector<std::vector<int>>{{1, 2}, {-3}}));
+  GameScr::vMob.removeAllElements();
+
+  P eff;
+  eff.i16(78);
+  array(eff, Bytes{});
+  eff.i8(0);
+  array(eff, png());
+  eff.i8(2).i8(1).i16(300).i8(2).i16(-1).i16(7);
+  send(Cmd::GET_EFFDATA, eff.bytes());
+  P plain;
+  plain.i16(5);
+  array(plain, Bytes{});
+  plain.i8(1);
+  array(plain, Bytes{1});
+  send(Cmd::GET_EFFDATA, plain.bytes());
+  ASSERT_TRUE(flush());
+  const auto e78 = Effect::getEffDataById(78);
+  EXPECT_TRUE(e78->img);
+  EXPECT_EQ(e78->anim_data, (std::vector<std::vector<int16_t>>{{300}, {-1, 7}}));
+  const auto e5 = Effect::getEffDataById(5);
+  EXPECT_FALSE(e5->img);
+  EXPECT_TRUE(e5->anim_data.empty());
+  Mob::arrMobTemplate.clear();
+}
+
+TEST_F(Resources, NamedImagesAreKeptForLaterRunsUnderEscapedKeys) {
+  const Bytes pic = png();
+  send(Cmd::GET_IMG_BY_NAME, array(P().utf("aura_1").i8(4), pic).bytes());
+  send(Cmd::GET_IMG_BY_NAME, array(P().utf("../../outside").i8(1), pic).bytes());
+  ASSERT_TRUE(flush());
+  const auto aura = ImgByName::getImagePath("aura_1");
+  ASSERT_TRUE(aura && aura->img);
+  EXPECT_EQ(aura->nFrame, 4);
+  auto stored = signedOf(pic);
+  stored.insert(stored.begin(), 4);
+  EXPECT_EQ(Rms::loadRMS("ImgByName_1aura_1"), stored);
+
+  // A later run finds it in its record.
+  ImgByName::hashImagePath.clear();
+  const auto again = ImgByName::getImagePath("aura_1");
+  ASSERT_TRUE(again && again->img);
+  EXPECT_EQ(again->nFrame, 4);
+
+  // A name that climbs out of the folder stays a record inside it.
+  const std::string key = "ImgByName_1../../outside";
+  EXPECT_TRUE(Rms::loadRMS(key));
+  EXPECT_TRUE(std::filesystem::exists(Rms::GetiPhoneDocumentsPath() / Rms::fileName(key)));
+  EXPECT_EQ(Rms::fileName(key).find('/'), std::string::npos);
+}
+
+TEST_F(Resources, TheImageSourceListIsComparedWithTheStoredOneAndReplacesIt) {
+  Rms::saveRMS("ImageSource", signedOf(P().i16(1).utf("old").i8(1).bytes()));
+  const Bytes list = P().i16(2).utf("aura_1").i8(3).utf("bg_2").i8(-1).bytes();
+  send(Cmd::GET_IMAGE_SOURCE2, list);
+  ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE2).size() == 1; }));
+  EXPECT_EQ(sent(Cmd::GET_IMAGE_SOURCE2)[0].payload, (Bytes{0, 0}));
+  ASSERT_EQ(ImageSource::vSource.size(), 2);
+  EXPECT_EQ(ImageSource::vSource.elementAt(1)->id, "bg_2");
+  EXPECT_EQ(ImageSource::vSource.elementAt(1)->version, -1);
+  ASSERT_EQ(ImageSource::vRMS.size(), 1);
+  EXPECT_EQ(ImageSource::vRMS.elementAt(0)->id, "old");
+  EXPECT_EQ(Rms::loadRMS("ImageSource"), signedOf(list));
+
+  // A stored list that does not read counts as none; the new one replaces it.
+  testsupport::LogCapture log;
+  Rms::saveRMS("ImageSource", std::vector<int8_t>{0, 9});
+  send(Cmd::GET_IMAGE_SOURCE2, list);
+  ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE2).size() == 2; }));
+  EXPECT_EQ(ImageSource::vRMS.size(), 0);
+  EXPECT_TRUE(log.contains("Loi readImageSource")) << log.all();
+  EXPECT_EQ(Rms::loadRMS("ImageSource"), signedOf(list));
+}
+
+TEST_F(Resources, SmallNotInMapMessages) {
+  using testsupport::notMap;
+  send(Cmd::NOT_MAP, notMap(Cmd::UPDATE_PK, {5}));
+  send(Cmd::NOT_MAP, notMap(Cmd::ME_LOAD_ACTIVE, {2}));
+  send(Cmd::NOT_MAP, notMap(Cmd::INPUT_CARD, {}));
+  send(Cmd::NOT_MAP, notMap(Cmd::CLEAR_TASK, {}));
+  GameCanvas::isLoading = true;
+  send(Cmd::NOT_MAP, notMap(Cmd::CHANGE_NAME, P().i32(77).bytes()));
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(Char::myCharz()->cPk, 5);
+  EXPECT_EQ(GameScr::typeActive, 2);
+  EXPECT_FALSE(GameCanvas::isLoading);
+  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+
+  GameCanvas::currentDialog = std::make_shared<Dialog>();
+  send(Cmd::NOT_MAP, notMap(Cmd::NOT_USEACC, P().utf("Tài khoản đang dùng").bytes()));
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+}
+
+TEST_F(Resources, MalformedResourceMessagesAreLoggedAndTheClientRunsOn) {
+  Mob::arrMobTemplate = {std::make_shared<MobTemplate>()};
+  struct Case {
+    const char* name;
+    int8_t command;
+    Bytes payload;
+  };
+  const Case cases[] = {
+      {"icon, huge length", Cmd::REQUEST_ICON, P().i32(1).i32(1 << 30).bytes()},
+      {"icon, negative length", Cmd::REQUEST_ICON, P().i32(1).i32(-4).bytes()},
+      {"icon, id out of range", Cmd::REQUEST_ICON, P().i32(-2).i32(0).bytes()},
+      {"effect, short", Cmd::GET_EFFDATA, P().i16(3).i32(0).bytes()},
+      {"effect, negative frame count", Cmd::GET_EFFDATA, P().i16(78).i32(0).i8(0).i32(0).i8(-1).bytes()},
+      {"effect, huge frame parts", Cmd::GET_EFFDATA, P().i16(78).i32(0).i8(0).i32(0).i8(1).i8(200).bytes()},
+      {"background image, huge length", Cmd::BACKGROUND_TEMPLATE, P().i16(1).i32(1000).i8(1).bytes()},
+      {"background items, huge count", Cmd::ITEM_BACKGROUND, P().i16(30000).bytes()},
+      {"background items, negative tiles", Cmd::ITEM_BACKGROUND, P().i16(1).i16(0).i8(0).i16(0).i16(0).i8(-1).bytes()},
+      {"icon versions, negative count", Cmd::SMALLIMAGE_VERSION, P().i16(-1).bytes()},
+      {"background versions, huge count", Cmd::BGITEM_VERSION, P().i16(500).i8(1).bytes()},
+      {"monster images, unknown template", Cmd::MOB_TEMPLATE, P().i8(9).i8(0).i32(0).i32(0).i8(0).bytes()},
+      {"monster images, negative boss frames", Cmd::MOB_TEMPLATE, P().i8(0).i8(0).i32(0).i32(0).i8(2).i8(-5).bytes()},
+      {"named image, short", Cmd::GET_IMG_BY_NAME, P().utf("x").i8(1).i32(10).bytes()},
+      {"resource file, huge length", Cmd::GET_IMAGE_SOURCE, P().i8(2).utf("a/b").i32(1 << 24).bytes()},
+      {"resource, short", Cmd::GET_IMAGE_SOURCE, P().i8(0).i16(1).bytes()},
+      {"change name, short", Cmd::NOT_MAP, P().i8(Cmd::CHANGE_NAME).i8(1).bytes()},
+  };
+  for (const auto& c : cases) {
+    testsupport::LogCapture log;
+    send(c.command, c.payload);
+    ASSERT_TRUE(flush()) << c.name;
+    EXPECT_TRUE(log.contains("Controller = ")) << c.name << "\n" << log.all();
+    EXPECT_TRUE(log.contains("(command " + std::to_string(c.command) + ")")) << c.name;
+  }
+  testsupport::LogCapture log;
+  send(Cmd::GET_IMAGE_SOURCE2, P().i16(-1).bytes());
+  send(Cmd::GET_IMAGE_SOURCE2, P().i16(1000).utf("a").i8(1).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(log.contains("=====> Controller2 ")) << log.all();
+  EXPECT_TRUE(sent(Cmd::GET_IMAGE_SOURCE2).empty());
+  EXPECT_FALSE(Rms::loadRMS("ImageSource"));
+  EXPECT_TRUE(TileMap::vItemBg.size() == 0);
+  Mob::arrMobTemplate.clear();
+}
+
+}  // namespace
+}  // namespace dispatch
