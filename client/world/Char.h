@@ -1,6 +1,6 @@
 #pragma once
-// Not yet built: characters. Only what the canvas keys, the pad, the menu,
-// a restart, the request builder and the option page use.
+// Not yet built: characters. Only what the canvas, the pad, the menu, a
+// restart, the request builder and the option page use.
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +8,8 @@
 #include "client/ui/ChatPopup.h"
 
 namespace CLIENT_NS {
+
+class Npc;
 
 class Char {
  public:
@@ -22,6 +24,8 @@ class Char {
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline bool ischangingMap = false;
+  // A map is being loaded: the canvas shows its loading screen.
+  static inline bool isLoadingMap = false;
 
   bool isAttack = false;
   int charID = 0;
@@ -36,6 +40,7 @@ class Char {
   int8_t isMonkey = 0;
   int cMP = 0, cMPGoc = 0;
   int idHat = -1;
+  std::shared_ptr<Npc> npcFocus;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;

@@ -1,18 +1,24 @@
 #pragma once
 // Not yet built: the game screen. Only what start-up reads, a restart clears,
 // the dispatcher sets, the request builder reads, and commands, the menu, the
-// soft-key bar and the pad use.
+// soft-key bar, the pad and the canvas use.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/PopUpYesNo.h"
 
 namespace CLIENT_NS {
 
+class Clan;
+class InfoItem;
+class ItemTime;
 class Skill;
 
 class GameScr : public mScreen {
@@ -27,8 +33,22 @@ class GameScr : public mScreen {
   static inline bool isPaintChatVip = true;  // world chat shown
   static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
   static inline int cmxLim = 0, cmyLim = 0;
-  // The top information line; exists once the game screen was made.
+  // Camera: top-left of the view in map pixels.
+  static inline int cmx = 0, cmy = 0;
+  // Larger screen side plus 20.
+  static inline int d = 0;
+  // The world is painted.
+  static inline bool isPaint = true;
+  // The information lines: info1 the top one, info2 private chat; they
+  // exist once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
+  static inline std::shared_ptr<InfoMe> info2;
+  // The client switch button, loaded on first use.
+  static inline std::shared_ptr<Image> imgNut, imgNutF;
+  static inline MyVector<std::shared_ptr<ItemTime>> textTime;
+  static inline MyVector<std::shared_ptr<Clan>> vClan;
+  static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
+  static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
   static inline bool canAutoPlay = false;
   // The on-screen skill bar's slots.
   static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
@@ -40,10 +60,17 @@ class GameScr : public mScreen {
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
+  static void loadCamera(bool, int, int) {}
+  void loadGameScr() {}
 
   // Mana bar animation of the own character.
   bool isInjureMp = false;
   int twMp = 0;
+  // Pointer state of the world taps.
+  int64_t lastSingleClick = 0;
+  bool isPointerDowning = false;
+  // The timed yes/no question, or null.
+  std::shared_ptr<PopUpYesNo> popUpYesNo;
   // Carries out a command that has no listener of its own.
   virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
 };

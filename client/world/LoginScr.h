@@ -1,16 +1,33 @@
 #pragma once
-// Not yet built: the login screen. Only its title image and what a restart clears.
+// Not yet built: the login screen. Only its title image, what a restart
+// clears and what the canvas sets and calls.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/core/Tab.h"
+#include "client/core/mScreen.h"
 #include "client/ui/Image.h"
+#include "client/ui/TField.h"
 
 namespace CLIENT_NS {
 
-class LoginScr {
+class LoginScr : public mScreen {
  public:
   static inline std::shared_ptr<Image> imgTitle;
   static inline bool isContinueToLogin = false;
+  static inline bool isLoggingIn = false;
+  // Name of the chosen server.
+  static inline std::string serverName;
+  // Seconds left of a login wait the server imposed.
+  static inline int16_t timeLogin = 0;
+
+  std::shared_ptr<TField> tfUser = std::make_shared<TField>();
+  std::shared_ptr<TField> tfPass = std::make_shared<TField>();
+  // The login in progress uses the guest account.
+  bool isLogin2 = false;
+
+  void doLogin() {}
 };
 
 }  // namespace CLIENT_NS

@@ -1,11 +1,15 @@
 #pragma once
-// Not yet built: the tile map. Only what start-up reads and the position
-// report asks.
+// Not yet built: the tile map. Only what start-up reads, the position
+// report asks and a return to the login road empties.
+#include <memory>
 #include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
+
+class BgItem;
 
 class TileMap {
  public:
@@ -18,6 +22,8 @@ class TileMap {
   static inline int lastType = 0;
   // Property bits per cell, row-major (ty * tmw + tx).
   static inline std::vector<int> types;
+  // Background items of the current map.
+  static inline MyVector<std::shared_ptr<BgItem>> vCurrItem;
   static void loadBg() {}
 
   // The property bits of cell (tx, ty); 1000 outside the grid.
