@@ -794,9 +794,9 @@ void GameCanvas::paint(mGraphics&) {
   if (const auto bubble = ChatPopup::currChatPopup) bubble->paint(gr);
   Hint::paint(gr);
   if (const auto popup = ChatPopup::serverChatPopUp) popup->paint(gr);
-  const auto effects = Effect2::vEffect2;  // a paint may change the list
-  for (int i = 0; i < effects.size(); ++i) {
-    const auto bubble = std::dynamic_pointer_cast<ChatPopup>(effects.elementAt(i));
+  // elementAt hands out a copy and checks the index, so a paint may change the list.
+  for (int i = 0; i < Effect2::vEffect2.size(); ++i) {
+    const auto bubble = std::dynamic_pointer_cast<ChatPopup>(Effect2::vEffect2.elementAt(i));
     if (bubble && bubble != ChatPopup::currChatPopup && bubble != ChatPopup::serverChatPopUp) bubble->paint(gr);
   }
   if (Char::isLoadingMap || LoginScr::isContinueToLogin || ServerListScreen::waitToLogin || ServerListScreen::isWait) {
