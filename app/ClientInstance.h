@@ -23,6 +23,8 @@ class ClientInstance {
   virtual void stopAllBg() = 0;
   // The listener the instance's sound module created, or null.
   virtual platform::AudioListener* audioListener() = 0;
+  // Whether the instance's main game connection is up.
+  virtual bool isConnected() = 0;
 };
 
 namespace Game1 {

@@ -1,6 +1,7 @@
 #include "app/ClientInstance.h"
 #include "client/core/Main.h"
 #include "client/core/Tab.h"
+#include "client/net/Session_ME.h"
 #include "client/world/Sound.h"
 #include "platform/Scene.h"
 
@@ -23,6 +24,7 @@ class Instance final : public ClientInstance {
   }
   void stopAllBg() override { Sound::stopAllBg(); }
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
+  bool isConnected() override { return Session_ME::gI().isConnected(); }
 };
 }  // namespace
 

@@ -1,7 +1,4 @@
 #pragma once
-// Not yet built: the canvas. Only what start-up, the main loop, the back
-// key, the dispatcher, the request builder, the keys, the soft keys, the
-// menu, the frames and the pad use; paint draws the current screen.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -15,7 +12,6 @@
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/IActionListener.h"
-#include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
@@ -26,66 +22,134 @@ namespace CLIENT_NS {
 
 class mGraphics;
 class Image;
+class InputDlg;
+class LoginScr;
+class MsgDlg;
+class RegisterScreen;
+class ServerListScreen;
+class ServerScr;
 
+// The centre of the client instance: the current screen, the one current
+// dialog, the menu and the panels, the key and pointer state, the logical
+// screen size and a few shared pictures. update is the logic tick (every
+// fixed step from the tenth), paint the repaint of the active instance. It
+// is the listener of the standard dialogs and of a few server menus.
+//
+// Main thread only. The connection events of the sessions reach the tick
+// through Controller::takeConnectionEvent.
 class GameCanvas : public IActionListener {
  public:
-  GameCanvas() {
-    panel = std::make_shared<Panel>();
-    panel2 = std::make_shared<Panel>();
-  }
+  // Checks the stored data versions, then initGame.
+  GameCanvas();
+  ~GameCanvas() override;
+  GameCanvas(const GameCanvas&) = delete;
+  GameCanvas& operator=(const GameCanvas&) = delete;
 
+  // Action ids the canvas handles itself.
+  static constexpr int ACTION_CLOSE_DIALOG = 8882;
+  static constexpr int ACTION_RESTART = 8885;
+
+  std::unique_ptr<mGraphics> g;
+  // Return to the server-list screen on the next tick.
+  bool resetToLoginScr = false;
+  // The two dust puffs; state -1 is idle, else the frame 0..4.
+  std::array<int, 2> dustX{}, dustY{};
+  std::array<int, 2> dustState{-1, -1};
+
+  // Layout.
+  static inline int w = 0, h = 0, hw = 0, hh = 0;
   static inline bool isTouch = false;
-  static inline bool bRun = true;
-  static inline int w = 0;
-  static inline int h = 0;
-  static inline int hw = 0;
-  static inline int hh = 0;
+  static inline bool isTouchControl = false;
+  static inline bool isTouchControlSmallScreen = false;
+  static inline bool isTouchControlLargeScreen = false;
+
+  // Screens and containers.
+  static inline GameCanvas* instance = nullptr;
+  static inline std::shared_ptr<mScreen> currentScreen;
+  static inline std::shared_ptr<LoginScr> loginScr;
+  static inline std::shared_ptr<RegisterScreen> registerScr;
+  static inline std::shared_ptr<ServerListScreen> serverScreen;
+  static inline std::shared_ptr<ServerScr> serverScr;
+  static inline Menu menu;
+  // panel2 is the second, split-view panel; often null.
+  static inline std::shared_ptr<Panel> panel;
+  static inline std::shared_ptr<Panel> panel2;
+
+  // Dialogs: the one that takes keys and is painted (null when none), and
+  // the shared message and input dialogs.
+  static inline std::shared_ptr<Dialog> currentDialog;
+  static inline std::shared_ptr<MsgDlg> msgdlg;
+  static inline std::shared_ptr<InputDlg> inputDlg;
+
+  // Keys: indexed by the canvas key index.
   static inline std::array<bool, 30> keyPressed{};
   static inline std::array<bool, 30> keyReleased{};
   static inline std::array<bool, 30> keyHold{};
   static inline int keyAsciiPress = 0;
-  static inline bool lowGraphic = false;
-  static inline bool isPlaySound = true;
-  static inline bool isEmailVerified = false;
-  // Vertical drawing offset of the world.
-  static inline int transY = 0;
-  // Logic tick counter, 0..10000.
-  static inline int gameTick = 0;
-  static inline std::shared_ptr<mScreen> currentScreen;
-  static inline std::shared_ptr<ServerListScreen> serverScreen;
-  static inline std::shared_ptr<LoginScr> loginScr;
-  static inline std::shared_ptr<Dialog> currentDialog;
-  static inline InputDlg inputDlg;
-  static inline bool isLoading = false;
-  static inline Menu menu;
-  static inline std::shared_ptr<Panel> panel;
-  static inline std::shared_ptr<Panel> panel2;
-  static inline bool open3Hour = false;
-  static inline MyVector<std::string> debugSession;
-  // The frame painter.
-  static inline Paint paintz;
-  // Frame border pictures; imgBorder[2] holds the framed box's corner.
-  static inline std::array<std::shared_ptr<Image>, 3> imgBorder{};
+  // UTC ms of the last key or pointer press.
+  static inline int64_t lastTimePress = 0;
 
   // Pointer state.
   static inline bool isPointerDown = false;
   static inline bool isPointerClick = false;
   static inline bool isPointerJustRelease = false;
+  static inline bool isPointerMove = false;
   static inline bool isPointerJustDown = false;
   static inline int px = 0, py = 0;
-  // Where the pointer went down.
+  // Where the pointer went down; the drag threshold is measured from pxLast, pyLast.
   static inline int pxFirst = 0, pyFirst = 0;
+  static inline int pxLast = 0, pyLast = 0;
+  // Hover position (desktop).
+  static inline int pxMouse = 0, pyMouse = 0;
   // Ring of the last four drag points; curPos is the newest. Empty until dragged.
   static inline std::array<std::optional<Position>, 4> arrPos{};
   static inline int curPos = 0;
+  static inline int pXYScrollMouse = 0;
+  static inline bool isFocusPanel2 = false;
+  // Ticks the device keyboard has been up.
+  static inline int timeOpenKeyBoard = 0;
 
-  // Whether the pointer is down or has just been released inside the
-  // rectangle, edges included.
-  static bool isPointerHoldIn(int x, int y, int w, int h) {
-    return (isPointerDown || isPointerJustRelease) && px >= x && px <= x + w && py >= y && py <= y + h;
-  }
-  static bool isPointer(int x, int y, int w, int h) { return isPointerHoldIn(x, y, w, h); }
+  // Time.
+  static inline int gameTick = 0;  // 0..10000
+  static inline int64_t timeNow = 0;
+  static inline int taskTick = 0;
+  // One-tick pulses every 780 ms and every 7800 ms.
+  static inline bool isEff1 = false, isEff2 = false;
+  static inline int64_t timeTickEff1 = 0, timeTickEff2 = 0;
 
+  // Flags other parts read and set.
+  static inline bool lowGraphic = false;
+  static inline bool isPlaySound = true;
+  // The age-rating badge may be shown.
+  static inline bool open3Hour = false;
+  // A blocking load runs: the screen is not updated.
+  static inline bool isLoading = false;
+  // Vertical drawing offset of the world.
+  static inline int transY = 0;
+  static inline bool bRun = true;
+  static inline bool isResume = false;
+  static inline bool isEmailVerified = false;
+  static inline std::string verifiedEmail;
+  static inline int clearOldData = 0;
+  static inline MyVector<std::string> debugSession;
+
+  // Pictures.
+  static inline std::shared_ptr<Image> imgShuriken;  // loading icon: 16 x 16 frames stacked
+  static inline std::shared_ptr<Image> imgClear, img12;
+  // Frame border pictures; imgBorder[2] holds the framed box's corner.
+  static inline std::array<std::shared_ptr<Image>, 3> imgBorder{};
+  static inline int borderConnerW = 0, borderConnerH = 0, borderCenterW = 0, borderCenterH = 0;
+  static inline std::array<std::shared_ptr<Image>, 7> imgBlue{}, imgViolet{};
+  static inline std::array<std::array<std::shared_ptr<Image>, 5>, 2> imgDust{};
+  // The frame painter.
+  static inline Paint paintz;
+
+  // Lifecycle and frame.
+  void initGame();
+  static void initPaint();
+  void update();
+  // Paints with the canvas's own g; the argument is not used.
+  void paint(mGraphics& gx);
   // The picture at path for the current zoom: "res/x{zoom}" + path, else the
   // x2 folder, else the x1 folder; ".png" is dropped from the path. Null when
   // none exists.
@@ -93,47 +157,94 @@ class GameCanvas : public IActionListener {
   // The picture of the current zoom folder, else the record "x{zoom}" + file
   // name, else (zoom above 1) the x1 picture. Null when none exists.
   static std::shared_ptr<Image> loadImageRMS(const std::string& path);
+  static std::string getPlatformName() { return "Pc platform xxx"; }
+  static bool isGetResourceFromServer() { return true; }
+  // Undoes g's translation and clips it to the screen.
+  static void resetTrans(mGraphics& g);
+
+  // Filled in with the scenery backgrounds.
+  static void loadBG(int) {}
+  static void paintBGGameScr(mGraphics&) {}
+  static void updateBG() {}
+  static void resetBg() {}
+
+  // Dialogs; each first closes the device keyboard.
+  static void startOKDlg(const std::string& info);
+  static void startOKDlg(const std::string& info, bool isError);
+  static void startWaitDlg(const std::string& info);
+  static void startWaitDlg();
+  static void startOK(const std::string& info, int actionID, const std::any& p);
+  static void startYesNoDlg(const std::string& info, std::shared_ptr<Command> cmdYes, std::shared_ptr<Command> cmdNo);
+  static void startYesNoDlg(const std::string& info, int iYes, const std::any& pYes, int iNo, const std::any& pNo);
+  static void endDlg();
+  // Asks whether to exit, unless a chat pop-up is shown.
+  static void checkBackButton();
+  static void closeKeyBoard();
+
+  // Connection.
+  // Opens the main session to GameMidlet::IP:PORT unless it is connected.
+  static void connect();
+  // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
+  static void connect2();
+  void onDisconnected();
+  void onConnectionFail();
+  // Clears the world and the overlays and shows screen.
+  static void doResetToLoginScr(const std::shared_ptr<mScreen>& screen);
+  // The server says the password was changed: back to the login screen.
+  void onPasswordChangedLogout(const std::string& reason);
+
+  // Input entry points (the GUI pass of the active instance).
+  static void keyPressedz(int keyCode);
+  static void keyReleasedz(int keyCode);
+  static void mapKeyPress(int keyCode);
+  static void mapKeyRelease(int keyCode);
+  static void pointerPressed(int x, int y);
+  static void pointerDragged(int x, int y);
+  static void pointerReleased(int x, int y);
+  static void pointerMouse(int x, int y);
+  static void scrollMouse(int a);
+
+  // Whether the pointer is down or has just been released inside the
+  // rectangle, edges included.
+  static bool isPointerHoldIn(int x, int y, int w, int h) {
+    return (isPointerDown || isPointerJustRelease) && px >= x && px <= x + w && py >= y && py <= y + h;
+  }
+  static bool isPointer(int x, int y, int w, int h) { return isPointerHoldIn(x, y, w, h); }
+  // The hover position inside the rectangle, edges included.
+  static bool isMouseFocus(int x, int y, int w, int h) {
+    return pxMouse >= x && pxMouse <= x + w && pyMouse >= y && pyMouse <= y + h;
+  }
+  // A world point inside the camera view.
+  static bool isPaint(int x, int y);
 
   static void clearKeyHold() { keyHold.fill(false); }
   static void clearKeyPressed() {
     keyPressed.fill(false);
     isPointerJustRelease = false;
   }
-  // Filled in with the game screen: its last single-click time and its
-  // pointer-held flag are cleared too.
-  static void clearAllPointerEvent() {
-    isPointerDown = false;
-    isPointerClick = false;
-    isPointerJustRelease = false;
-    isPointerJustDown = false;
-  }
-  static void endDlg() { currentDialog.reset(); }
-  static void checkBackButton() {}
-  // Opens the main session to GameMidlet::IP:PORT unless it is connected.
-  static void connect();
-  // Filled in with the scenery backgrounds.
-  static void loadBG(int) {}
-  // Opens the second session to GameMidlet::IP2:PORT2 unless it is connected.
-  static void connect2();
-  static std::string getPlatformName() { return "Pc platform xxx"; }
-  static bool isGetResourceFromServer() { return true; }
-  // Filled in with the canvas.
-  void perform(int, const std::any&) override {}
+  static void clearAllPointerEvent();
 
-  void update() {}
-  void paint(mGraphics& g) {
-    if (currentScreen) currentScreen->paint(g);
-  }
-  static inline int64_t lastTimePress = 0;
-  void keyPressedz(int keyCode);
-  void keyReleasedz(int keyCode);
-  void mapKeyPress(int keyCode);
-  void mapKeyRelease(int keyCode);
-  void pointerPressed(int, int) {}
-  void pointerDragged(int, int) {}
-  void pointerReleased(int, int) {}
-  void scrollMouse(int) {}
-  void pointerMouse(int, int) {}
+  // Small effects and painters.
+  // Frame Main::f of the loading icon, centred at x, y.
+  static void paintShukiren(int x, int y, mGraphics& g);
+  static void debug(const std::string&, int) {}
+  bool startDust(int dir, int x, int y);
+  void updateDust();
+  void paintDust(mGraphics& g);
+  // 1234567 gives "1.234.567"; down to -999 plain; below -999 "".
+  static std::string getMoneys(int64_t m);
+
+  void perform(int idAction, const std::any& p) override;
+
+ private:
+  void updateConnectionEvents();
+  void updatePanels();
+  void updateSwitchButton();
+  void retryOverServerList();
+  void paintChangeMap(mGraphics& g);
+  void paintSwitchButton(mGraphics& g);
+  void paintAgeBadge(mGraphics& g);
+  void idleExit();
 };
 
 }  // namespace CLIENT_NS

@@ -16,6 +16,7 @@
 #include "client/world/GameScr.h"
 #include "client/world/Hint.h"
 #include "client/world/LoginScr.h"
+#include "client/world/ServerListScreen.h"
 #include "client/world/SoundMn.h"
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"

@@ -26,6 +26,8 @@ class Main : public platform::Behaviour {
   static inline bool isWindowsPhone = false;
   static inline bool isResume = false;
   static inline int f = 0;
+  // Quit presses counted by the back key; the canvas's action 101023 resets it.
+  static inline int numberQuit = 0;
 
   int level = 0;
   int count = 0;

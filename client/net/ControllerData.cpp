@@ -28,6 +28,7 @@
 #include "client/world/BgItem.h"
 #include "client/world/BgItemMn.h"
 #include "client/world/Char.h"
+#include "client/ui/InputDlg.h"
 #include "client/world/Effect.h"
 #include "client/world/EffectData.h"
 #include "client/world/GameScr.h"
@@ -560,8 +561,10 @@ void Controller::onChangeName(Message& msg) {
   const int32_t id = msg.reader().readInt();
   GameCanvas::isLoading = false;
   GameCanvas::endDlg();
-  GameCanvas::inputDlg.show(mResources::changeNameChar,
-                            Command(mResources::OK, GameMidlet::gameCanvas.get(), 88829, id), TField::INPUT_TYPE_ANY);
+  if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();  // before the canvas
+  GameCanvas::inputDlg->show(mResources::changeNameChar,
+                             std::make_shared<Command>(mResources::OK, GameMidlet::gameCanvas.get(), 88829, id),
+                             TField::INPUT_TYPE_ANY);
 }
 
 void Controller::onUpdatePk(Message& msg) {

@@ -1,12 +1,14 @@
 #pragma once
-// Not yet built: the chat input line. Only what start-up, the back key and
-// the soft keys use.
+// Not yet built: the chat input line. Only what start-up, the back key, the
+// soft keys and the canvas use.
 #include <memory>
 
 #include "client/core/Tab.h"
 #include "client/ui/Command.h"
 
 namespace CLIENT_NS {
+
+class mGraphics;
 
 class ChatTextField {
  public:
@@ -17,6 +19,7 @@ class ChatTextField {
   bool isShow = false;
   std::shared_ptr<Command> left, right;
   void close() { isShow = false; }
+  void paint(mGraphics&) {}
 };
 
 }  // namespace CLIENT_NS

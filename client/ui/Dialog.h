@@ -1,6 +1,6 @@
 #pragma once
 // Not yet built: dialogs. Only the type the canvas holds, its soft-key
-// commands and the key entry the canvas calls.
+// commands and the operations the canvas calls.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -8,11 +8,16 @@
 
 namespace CLIENT_NS {
 
-class Dialog {
+class mGraphics;
+
+class Dialog : public std::enable_shared_from_this<Dialog> {
  public:
   virtual ~Dialog() = default;
   std::shared_ptr<Command> left, center, right;
+  virtual void paint(mGraphics& /*g*/) {}
   virtual void keyPress(int /*keyCode*/) {}
+  virtual void update() {}
+  virtual void show() {}
 };
 
 }  // namespace CLIENT_NS

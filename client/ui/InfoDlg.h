@@ -1,13 +1,18 @@
 #pragma once
-// Not yet built: the waiting box. Only what a restart and the menu use.
+// Not yet built: the waiting box. Only what a restart, the menu and the
+// canvas use.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
+
+class mGraphics;
 
 class InfoDlg {
  public:
   static void hide() {}
   static void showWait() {}
+  static void update() {}
+  static void paint(mGraphics&) {}
   static inline bool isShow = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Partly built: characters. Only what the canvas keys, the pad, the menu, a
+// Partly built: characters. Only what the canvas, the pad, the menu, a
 // restart, the request builder, the option page, the exits, the effects and
 // the arrows use; the rest comes with the characters.
 #include <cstdint>
@@ -14,6 +14,7 @@ namespace CLIENT_NS {
 
 class Arrowpaint;
 class Mob;
+class Npc;
 
 class Char {
  public:
@@ -53,6 +54,8 @@ class Char {
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline bool ischangingMap = false;
+  // A map is being loaded: the canvas shows its loading screen.
+  static inline bool isLoadingMap = false;
 
   int charID = 0;
   int cxSend = 0, cySend = 0, cdirSend = 1;
@@ -65,6 +68,7 @@ class Char {
   int cMP = 0, cMPGoc = 0;
   int idHat = -1;
   int8_t cPk = 0;
+  std::shared_ptr<Npc> npcFocus;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;

@@ -18,9 +18,13 @@
 #include "client/world/Mob.h"
 #include "client/world/NClass.h"
 #include "client/world/SkillOptionTemplate.h"
+#include "client/ui/PopUpYesNo.h"
 
 namespace CLIENT_NS {
 
+class Clan;
+class InfoItem;
+class ItemTime;
 class Skill;
 class EffectCharPaint;
 class Image;
@@ -40,8 +44,20 @@ class GameScr : public mScreen {
   static inline int cmxLim = 0, cmyLim = 0;
   // Camera: top-left of the view in map pixels.
   static inline int cmx = 0, cmy = 0;
-  // The top information line; exists once the game screen was made.
+  // Larger screen side plus 20.
+  static inline int d = 0;
+  // The world is painted.
+  static inline bool isPaint = true;
+  // The information lines: info1 the top one, info2 private chat; they
+  // exist once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
+  static inline std::shared_ptr<InfoMe> info2;
+  // The client switch button, loaded on first use.
+  static inline std::shared_ptr<Image> imgNut, imgNutF;
+  static inline MyVector<std::shared_ptr<ItemTime>> textTime;
+  static inline MyVector<std::shared_ptr<Clan>> vClan;
+  static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
+  static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
   static inline bool canAutoPlay = false;
   // The on-screen skill bar's slots.
   static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
@@ -90,10 +106,16 @@ class GameScr : public mScreen {
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
+  static void loadCamera(bool, int, int) {}
 
   // Mana bar animation of the own character.
   bool isInjureMp = false;
   int twMp = 0;
+  // Pointer state of the world taps.
+  int64_t lastSingleClick = 0;
+  bool isPointerDowning = false;
+  // The timed yes/no question, or null.
+  std::shared_ptr<PopUpYesNo> popUpYesNo;
   // Carries out a command that has no listener of its own.
   virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
 };

@@ -1,11 +1,15 @@
 #pragma once
 // Not yet built: the login screen. Only its title image, what a restart
-// clears and what the game-data check reads and sets.
+// clears, what the game-data check reads and sets, and what the canvas sets
+// and calls.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Image.h"
+#include "client/ui/TField.h"
 
 namespace CLIENT_NS {
 
@@ -20,10 +24,20 @@ class LoginScr : public mScreen {
   static inline bool isUpdateSkill = false;
   static inline bool isUpdateItem = false;
 
-  // The login in progress uses the guest account.
-  bool isLogin2 = false;
   // Filled in with the login screen.
   void savePass() {}
+  static inline bool isLoggingIn = false;
+  // Name of the chosen server.
+  static inline std::string serverName;
+  // Seconds left of a login wait the server imposed.
+  static inline int16_t timeLogin = 0;
+
+  std::shared_ptr<TField> tfUser = std::make_shared<TField>();
+  std::shared_ptr<TField> tfPass = std::make_shared<TField>();
+  // The login in progress uses the guest account.
+  bool isLogin2 = false;
+
+  void doLogin() {}
 };
 
 }  // namespace CLIENT_NS

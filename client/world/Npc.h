@@ -13,6 +13,8 @@ class Npc : public Char {
  public:
   // The NPC kinds of the map set, by template id.
   static inline std::vector<std::shared_ptr<NpcTemplate>> arrNpcTemplate;
+  // The NPC's kind. Filled in with the characters.
+  NpcTemplate template_;
 };
 
 }  // namespace CLIENT_NS

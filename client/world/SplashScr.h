@@ -1,5 +1,6 @@
 #pragma once
-// Not yet built: the splash screen.
+// Not yet built: the splash screen. Only what start-up calls and what the
+// canvas reads and drops.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -10,6 +11,12 @@ namespace CLIENT_NS {
 
 class SplashScr : public mScreen {
  public:
+  SplashScr() { instance = this; }
+  ~SplashScr() override {
+    if (instance == this) instance = nullptr;
+  }
+  // The splash made last.
+  static inline SplashScr* instance = nullptr;
   static inline std::shared_ptr<Image> imgLogo;
   static void loadImg() {}
   static void loadSplashScr() {}

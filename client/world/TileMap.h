@@ -18,6 +18,8 @@ class myReader;
 
 // The current map of the instance: identity, tile grid with its property bits,
 // exits, background and the drawing of the tiles. All static.
+class BgItem;
+
 class TileMap {
  public:
   // Property bits of a cell (types holds OR-combinations).
@@ -166,6 +168,8 @@ class TileMap {
   // Filled in with the scenery.
   // The background-item templates, by id.
   static inline MyVector<std::shared_ptr<BgItem>> vItemBg;
+  // Background items of the current map.
+  static inline MyVector<std::shared_ptr<BgItem>> vCurrItem;
   static void loadBg() {}
 
  private:

@@ -21,6 +21,7 @@ class FakeInstance final : public ClientInstance {
   void populateScene(platform::Scene&) override { ++populated; }
   void stopAllBg() override { ++musicStops; }
   platform::AudioListener* audioListener() override { return listener.get(); }
+  bool isConnected() override { return false; }
 
   int populated = 0;
   int musicStops = 0;

@@ -1,9 +1,12 @@
 // Both client instances in one headless engine.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
 #include "platform/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/FakeClock.h"
@@ -78,6 +81,56 @@ TEST_F(TwoInstances, BothTickAndDrainOnlyTheActiveOnePaintsF1Switches) {
   // The switch happens in the frame calls, before that frame's repaint.
   EXPECT_EQ(Game1::probe::screenPaints(), 102);
   EXPECT_EQ(Game2::probe::screenPaints(), 200);
+}
+
+// The canvas of the active client paints its screen with the switch button
+// on top; a tap on the button shows the other client, and the hidden one
+// keeps running its logic tick.
+TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeepsTicking) {
+  auto& r = engine->renderer();
+  const auto near = [](uint32_t p, uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) > 2) return false;
+    }
+    return true;
+  };
+  frames(10);
+  ASSERT_TRUE(Game1::probe::hasCanvas());
+  Game1::probe::installFillScreen(0x2040C0);
+  frames(2);
+  const int z = Game1::probe::zoom();
+  const int w = Game1::probe::canvasWidth();
+  const auto at = [&](int x, int y) { return r.readPixel(x * z, y * z); };
+  EXPECT_TRUE(near(at(20, 100), 0x2040C0)) << std::hex << at(20, 100);
+  EXPECT_FALSE(near(at(w - 58, 19), 0x2040C0)) << "the switch button over the screen";
+  EXPECT_EQ(Game1::probe::fillScreenPaints(), 2);
+
+  const auto tapButton = [&] {
+    const platform::Vec2 button{static_cast<float>((w - 58) * z), static_cast<float>(19 * z)};
+    engine->injectMouseButton(0, true, button);
+    frames(1);
+    engine->injectMouseButton(0, false, button);
+    frames(2);
+  };
+  tapButton();
+  EXPECT_EQ(Management::tab, TabType::Tab2);
+  EXPECT_TRUE(engine->isSceneLoaded("ZAZU1"));
+  frames(20);
+  ASSERT_TRUE(Game2::probe::hasCanvas());
+  Game2::probe::installFillScreen(0x20C040);
+
+  const int updates1 = Game1::probe::fillScreenUpdates();
+  const int paints1 = Game1::probe::fillScreenPaints();
+  frames(300);
+  EXPECT_EQ(Game1::probe::fillScreenUpdates() - updates1, 300) << "the hidden client's canvas ticks its screen";
+  EXPECT_EQ(Game1::probe::fillScreenPaints(), paints1) << "and does not paint";
+  EXPECT_EQ(Game2::probe::fillScreenPaints(), 300);
+  EXPECT_TRUE(near(at(20, 100), 0x20C040));
+
+  tapButton();
+  EXPECT_EQ(Management::tab, TabType::Tab1);
+  frames(1);
+  EXPECT_TRUE(near(at(20, 100), 0x2040C0));
 }
 
 TEST_F(TwoInstances, TheHiddenInstanceClearsItsKeys) {

@@ -6,6 +6,7 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/mScreen.h"
+#include "client/ui/mGraphics.h"
 #include "client/world/Sound.h"
 #include "client/world/SoundMn.h"
 #include "mod/foundation/MainThreadDispatcher.h"
@@ -17,6 +18,19 @@ struct CountingScreen final : mScreen {
   void paint(mGraphics&) override { ++paints; }
 };
 std::shared_ptr<CountingScreen> screen;
+
+struct FillScreen final : mScreen {
+  int rgb = 0;
+  int updates = 0;
+  int paints = 0;
+  void update() override { ++updates; }
+  void paint(mGraphics& g) override {
+    ++paints;
+    g.setColor(rgb);
+    g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
+  }
+};
+std::shared_ptr<FillScreen> fill;
 }  // namespace
 
 bool hasCanvas() { return GameMidlet::gameCanvas != nullptr; }
@@ -26,6 +40,15 @@ void installCountingScreen() {
   GameCanvas::currentScreen = screen;
 }
 int screenPaints() { return screen ? screen->paints : 0; }
+void installFillScreen(int rgb) {
+  fill = std::make_shared<FillScreen>();
+  fill->rgb = rgb;
+  fill->switchToMe();
+}
+int fillScreenUpdates() { return fill ? fill->updates : 0; }
+int fillScreenPaints() { return fill ? fill->paints : 0; }
+int canvasWidth() { return GameCanvas::w; }
+int zoom() { return mGraphics::zoomLevel; }
 void dispatch(std::function<void()> action) { MainThreadDispatcher::Dispatch(std::move(action)); }
 bool leftSoftKeyPressed() { return GameCanvas::keyPressed[12]; }
 bool anyKeyHeld() {

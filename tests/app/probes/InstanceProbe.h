@@ -9,6 +9,11 @@
   int logicTicks();          /* ticks of the instance's main object */         \
   void installCountingScreen();                                                \
   int screenPaints();        /* paints of the counting screen */               \
+  void installFillScreen(int rgb); /* a screen filling the canvas */           \
+  int fillScreenUpdates();                                                     \
+  int fillScreenPaints();                                                      \
+  int canvasWidth();                                                           \
+  int zoom();                                                                  \
   void dispatch(std::function<void()> action); /* on the main-thread queue */  \
   bool leftSoftKeyPressed(); /* canvas flag 12 */                              \
   bool anyKeyHeld();                                                           \

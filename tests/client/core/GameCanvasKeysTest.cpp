@@ -33,7 +33,6 @@ class CanvasKeys : public testing::Test {
     }
     return out;
   }
-  GameCanvas canvas;
 };
 
 TEST_F(CanvasKeys, PressTable) {
@@ -48,7 +47,7 @@ TEST_F(CanvasKeys, PressTable) {
                         {42, {10}},      {'7', {7}},     {-23, {}},      {999, {}}};
   for (const Case& c : cases) {
     reset();
-    canvas.keyPressedz(c.code);
+    GameCanvas::keyPressedz(c.code);
     EXPECT_EQ(pressed(), c.sets) << "code " << c.code;
     for (int i : c.sets) EXPECT_TRUE(GameCanvas::keyHold[static_cast<size_t>(i)]);
   }
@@ -67,23 +66,23 @@ TEST_F(CanvasKeys, ADialogTakesTheKeyAndClearsTheAsciiCode) {
   auto screen = std::make_shared<Screen>();
   GameCanvas::currentScreen = screen;
   GameCanvas::currentDialog = dialog;
-  canvas.keyPressedz('a');
-  canvas.keyPressedz(-1);
+  GameCanvas::keyPressedz('a');
+  GameCanvas::keyPressedz(-1);
   EXPECT_TRUE(pressed().empty());
   EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
   EXPECT_EQ(dialog->codes, (std::vector<int>{'a', -1}));
   EXPECT_EQ(screen->keys, 0);
 
   GameCanvas::currentDialog.reset();
-  canvas.keyPressedz(-1);
+  GameCanvas::keyPressedz(-1);
   EXPECT_EQ(screen->keys, 1) << "the screen hears keys while no dialog is open";
 }
 
 TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
   ChatTextField::gI().isShow = true;
-  for (int code : {119, 97, 115, 100, 106, int('5')}) canvas.keyPressedz(code);
+  for (int code : {119, 97, 115, 100, 106, int('5')}) GameCanvas::keyPressedz(code);
   EXPECT_TRUE(pressed().empty());
-  canvas.keyPressedz(-1);
+  GameCanvas::keyPressedz(-1);
   EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
 }
 
@@ -91,20 +90,20 @@ TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
   GameCanvas::currentScreen = std::make_shared<GameScr>();
   Char::myCharz()->isAttack = true;
   GameCanvas::keyHold[3] = true;
-  canvas.keyPressedz(-3);
+  GameCanvas::keyPressedz(-3);
   EXPECT_TRUE(pressed().empty());
   EXPECT_FALSE(GameCanvas::keyHold[3]);
-  canvas.keyPressedz('j');
+  GameCanvas::keyPressedz('j');
   EXPECT_EQ(pressed(), (std::vector<int>{5, 25}));
 }
 
 TEST_F(CanvasKeys, TheBallGameAlsoStopsMovementWhileAttacking) {
   GameCanvas::currentScreen = std::make_shared<CrackBallScr>();
   Char::myCharz()->isAttack = true;
-  canvas.keyPressedz('w');
+  GameCanvas::keyPressedz('w');
   EXPECT_TRUE(pressed().empty());
   GameCanvas::currentScreen = std::make_shared<mScreen>();
-  canvas.keyPressedz('w');
+  GameCanvas::keyPressedz('w');
   EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
 }
 
@@ -125,23 +124,23 @@ TEST_F(CanvasKeys, KeyTableMapsPlatformKeys) {
 }
 
 TEST_F(CanvasKeys, ReleaseClearsHeldAndMarksReleasedExceptTab) {
-  canvas.keyPressedz(-5);
-  canvas.keyReleasedz(-5);
+  GameCanvas::keyPressedz(-5);
+  GameCanvas::keyReleasedz(-5);
   EXPECT_FALSE(GameCanvas::keyHold[25]);
   EXPECT_TRUE(GameCanvas::keyReleased[25]);
   EXPECT_TRUE(GameCanvas::keyReleased[15]);
-  canvas.keyPressedz(-26);
-  canvas.keyReleasedz(-26);
+  GameCanvas::keyPressedz(-26);
+  GameCanvas::keyReleasedz(-26);
   EXPECT_FALSE(GameCanvas::keyHold[16]);
   EXPECT_FALSE(GameCanvas::keyReleased[16]);
 }
 
 TEST_F(CanvasKeys, AsciiCodeKeptOnlyForCharacters) {
-  canvas.keyPressedz('x');
+  GameCanvas::keyPressedz('x');
   EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
-  canvas.keyPressedz(-1);
+  GameCanvas::keyPressedz(-1);
   EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
-  canvas.keyReleasedz(-1);
+  GameCanvas::keyReleasedz(-1);
   EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
 }
 

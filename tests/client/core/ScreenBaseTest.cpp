@@ -85,8 +85,7 @@ TEST_F(ScreenBase, SwitchingClearsTheKeysAndUnloadsThePreviousScreen) {
 }
 
 TEST_F(ScreenBase, ReturnOnADesktopRunsTheCentreCommand) {
-  GameCanvas canvas;
-  canvas.keyPressedz(-5);
+  GameCanvas::keyPressedz(-5);
   EXPECT_TRUE(GameCanvas::keyPressed[25]);
   EXPECT_TRUE(GameCanvas::keyHold[15]);
   screen->updateKey();

@@ -18,6 +18,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/BgItem.h"
 #include "client/world/Char.h"
+#include "client/ui/InputDlg.h"
 #include "client/world/Effect.h"
 #include "client/world/EffectData.h"
 #include "client/world/GameScr.h"
@@ -290,7 +291,9 @@ TEST_F(Resources, SmallNotInMapMessages) {
   EXPECT_EQ(Char::myCharz()->cPk, 5);
   EXPECT_EQ(GameScr::typeActive, 2);
   EXPECT_FALSE(GameCanvas::isLoading);
-  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+  // The rename box is open.
+  ASSERT_TRUE(GameCanvas::inputDlg);
+  EXPECT_EQ(GameCanvas::currentDialog.get(), static_cast<Dialog*>(GameCanvas::inputDlg.get()));
 
   GameCanvas::currentDialog = std::make_shared<Dialog>();
   send(Cmd::NOT_MAP, notMap(Cmd::NOT_USEACC, P().utf("Tài khoản đang dùng").bytes()));
