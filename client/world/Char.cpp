@@ -429,8 +429,15 @@ void Char::updateMovePoint() {
   }
   if (dx != 0) cdir = sign(dx);
   if (TileMap::tileYofPixel(cy) == TileMap::tileYofPixel(mp->yEnd)) {
-    cx += halfStep(dx);
     cy = mp->yEnd;
+    bool blocked = false;
+    cx = walkStop(halfStep(dx), blocked);
+    if (blocked) {
+      statusMe = A_NOTHING;
+      statusBeforeNothing = A_STAND;
+      cp1 = 0;
+      return;
+    }
     if (statusMe != A_RUN) cp1 = 0;
     statusMe = A_RUN;
   } else {
@@ -453,6 +460,23 @@ void Char::standOrFall() {
   cvx = cvy = 0;
   cp1 = 0;
   statusMe = !gridLoaded() || onTop(cx, cy) ? A_STAND : A_FALL;
+}
+
+int Char::walkStop(int step, bool& blocked) const {
+  blocked = false;
+  const int dir = sign(step);
+  if (dir == 0 || !gridLoaded()) return cx + step;
+  const int wall = dir > 0 ? TileMap::T_LEFT : TileMap::T_RIGHT;
+  const int from = (cx + dir * chw) / TileMap::size, to = (cx + step + dir * chw) / TileMap::size;
+  for (int col = from;; col += dir) {
+    const int px = col * TileMap::size;
+    if (px >= 0 && (TileMap::tileTypeAt(px, cy - 1, wall) || TileMap::tileTypeAt(px, cy - chh, wall))) {
+      blocked = true;
+      return dir > 0 ? px - chw : px + TileMap::size + chw;
+    }
+    if (col == to) break;
+  }
+  return cx + step;
 }
 
 bool Char::wallAhead(int dir) const {
@@ -492,7 +516,13 @@ void Char::updateCharRun() {
   cp1 = (cp1 + 1) % 10;
   cf = cp1 / 2 + 2;
   if (!me) {
-    if (!currentMovePoint && vMovePoints.size() == 0) standOrFall();
+    if (wallAhead(cdir)) {
+      statusMe = A_NOTHING;
+      statusBeforeNothing = A_STAND;
+      cp1 = 0;
+    } else if (!currentMovePoint && vMovePoints.size() == 0) {
+      standOrFall();
+    }
     return;
   }
   int speed = cvx;

@@ -435,6 +435,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void updateCharDead();
   void updateResetPoint();
   bool wallAhead(int dir) const;
+  // Where a walk of step pixels along the row ends: before the first wall
+  // met (blocked), else at its end.
+  int walkStop(int step, bool& blocked) const;
   bool canAttackFocusedPlayer();
   bool searchNpc(int& best, std::shared_ptr<Npc>& found);
   bool searchItem(bool hadItemFocus, int& best, std::shared_ptr<ItemMap>& found);

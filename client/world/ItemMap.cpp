@@ -10,14 +10,23 @@
 
 namespace CLIENT_NS {
 
-ItemMap::ItemMap(int owner, int16_t id, int16_t itemTemplateID, int px, int py, int16_t /*range: not drawn*/)
-    : itemMapID(id), template_(ItemTemplates::get(itemTemplateID)), x(px), y(py), xEnd(px), yEnd(py), playerId(owner) {}
+ItemMap::ItemMap(int owner, int id, int itemTemplateID, int px, int py, int /*range: not drawn*/)
+    : itemMapID(id),
+      template_(ItemTemplates::get(static_cast<int16_t>(itemTemplateID))),
+      x(px),
+      y(py),
+      xEnd(px),
+      yEnd(py),
+      playerId(owner) {}
 
-ItemMap::ItemMap(int16_t id, int16_t itemTemplateID, int px, int py, int toX, int toY)
-    : itemMapID(id), template_(ItemTemplates::get(itemTemplateID)), x(px), y(py), xEnd(toX), yEnd(toY) {
-  status = 1;
-  vy = -6;
-  vx = (toX - px) / 12;
+std::shared_ptr<ItemMap> ItemMap::drop(int id, int itemTemplateID, int fromX, int fromY, int toX, int toY) {
+  auto item = std::make_shared<ItemMap>(-1, id, itemTemplateID, fromX, fromY, 0);
+  item->xEnd = toX;
+  item->yEnd = toY;
+  item->status = 1;
+  item->vy = -6;
+  item->vx = (toX - fromX) / 12;
+  return item;
 }
 
 void ItemMap::setPoint(int toX, int toY) {

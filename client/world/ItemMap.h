@@ -34,9 +34,9 @@ class ItemMap : public IMapObject, public std::enable_shared_from_this<ItemMap> 
   ItemMap() = default;
   // An item already on the ground (the map's contents); range is the pick
   // range of an item owned by no one (owner -2).
-  ItemMap(int playerId, int16_t itemMapID, int16_t itemTemplateID, int x, int y, int16_t range);
-  // An item dropped at (x, y) that falls to (xEnd, yEnd).
-  ItemMap(int16_t itemMapID, int16_t itemTemplateID, int x, int y, int xEnd, int yEnd);
+  ItemMap(int playerId, int itemMapID, int itemTemplateID, int x, int y, int range);
+  // An item dropped at (fromX, fromY) that falls to (toX, toY).
+  static std::shared_ptr<ItemMap> drop(int itemMapID, int itemTemplateID, int fromX, int fromY, int toX, int toY);
 
   int getX() override { return x; }
   int getY() override { return y; }

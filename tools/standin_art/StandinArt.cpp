@@ -2,7 +2,7 @@
 // pictures and fonts are absent: bitmap glyph sheets and glyph tables for zoom
 // level 1 drawn from a free system font, the engine font files of every zoom
 // folder, and plain placeholder pictures of the interface images in the x1
-// and x2 folders.
+// and x2 folders, and the world's stand-ins (WorldArt.cpp).
 //
 //   standin_art_gen <output res folder> <folder of the DejaVu fonts>
 #include <SDL.h>
@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/standin_art/WorldArt.h"
 
 namespace fs = std::filesystem;
 
@@ -422,6 +424,7 @@ int main(int argc, char** argv) {
     makeGlyphFonts(res, fonts);
     copyEngineFonts(res, fonts);
     makeInterfaceImages(res, fonts);
+    makeWorldArt(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
     rc = 1;
