@@ -111,6 +111,8 @@ class WorldFixture : public ::testing::Test {
     m->mobId = GameScr::vMob.size();
     m->x = m->xFirst = x;
     m->y = m->yFirst = y;
+    m->xSd = x;
+    m->ySd = y;
     m->status = status;
     GameScr::vMob.addElement(m);
     return m;
