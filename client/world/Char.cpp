@@ -304,8 +304,10 @@ void Char::update() {
     }
   }
   updateMount();
-  for (const auto& e : MyVector(vEffChar)) {
-    if (e) e->update();
+  if (vEffChar.size() > 0) {
+    for (const auto& e : MyVector(vEffChar)) {
+      if (e) e->update();
+    }
   }
 }
 
@@ -613,17 +615,21 @@ void Char::updateCharFall() {
 void Char::updateCharDeadFly() {
   cf = 24;
   ++deadFlyTicks;
-  const int dx = cxFocus - cx;
+  // Without a grave position (a character that was never made to die) it
+  // falls where it is.
+  const int toX = hasDeathTarget ? cxFocus : cx, toY = hasDeathTarget ? cyFocus : cy;
+  const int dx = toX - cx;
   if (dx != 0) cx += dx / 4 != 0 ? dx / 4 : sign(dx);
   cy += cvy;
   if (cvy < 8) ++cvy;
-  const bool landed = cvy > 0 && ((gridLoaded() && onTop(cx, cy)) || (!gridLoaded() && cy >= cyFocus));
+  const bool landed = cvy > 0 && ((gridLoaded() && onTop(cx, cy)) || (!gridLoaded() && cy >= toY));
   if (landed || deadFlyTicks > 100) {
     if (gridLoaded() && onTop(cx, cy)) cy = TileMap::tileYofPixel(cy);
     if (!landed) {
-      cx = cxFocus;
-      cy = cyFocus;
+      cx = toX;
+      cy = toY;
     }
+    hasDeathTarget = false;
     statusMe = A_DEAD;
     cp1 = 0;
     cvx = cvy = 0;
@@ -903,7 +909,9 @@ std::shared_ptr<Skill> Char::getSkill(const std::shared_ptr<SkillTemplate>& t) {
 void Char::saveLoadPreviousSkill() {
   if (!me) return;
   if (myskill && myskill->template_ && myskill->template_->isAttackSkill()) return;
-  const auto isAttack = [](const std::shared_ptr<Skill>& s) { return s && s->template_ && s->template_->isAttackSkill(); };
+  const auto isAttack = [](const std::shared_ptr<Skill>& s) {
+    return s && s->template_ && s->template_->isAttackSkill();
+  };
   std::shared_ptr<Skill> pick;
   for (const auto& s : GameScr::keySkill) {
     if (isAttack(s)) {
@@ -1232,6 +1240,7 @@ void Char::startDie(int16_t toX, int16_t toY) {
   statusMe = A_DEADFLY;
   cxFocus = toX;
   cyFocus = toY;
+  hasDeathTarget = true;
   cvx = 0;
   cvy = -6;
   cp1 = cp2 = cp3 = 0;
@@ -1373,7 +1382,9 @@ void Char::applyCharLevelPercent() {
 
 std::string Char::getStrLevel() const {
   std::string name;
-  if (!strLevel.empty()) name = strLevel[static_cast<size_t>(std::clamp(clevel, 0, static_cast<int>(strLevel.size()) - 1))];
+  if (!strLevel.empty()) {
+    name = strLevel[static_cast<size_t>(std::clamp(clevel, 0, static_cast<int>(strLevel.size()) - 1))];
+  }
   return name + "+" + std::to_string(cLevelPercent / 100) + "." + std::to_string(cLevelPercent % 100) + "%";
 }
 

@@ -446,6 +446,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   bool searchChar(int& best, std::shared_ptr<Char>& found);
   void dropDuelFocus();
   int deadFlyTicks = 0;
+  bool hasDeathTarget = false;
 };
 
 }  // namespace CLIENT_NS

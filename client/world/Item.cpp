@@ -10,7 +10,9 @@ bool Item::isTypeBody() const {
 }
 
 bool Item::isHaveOption(int id) const {
-  const auto is = [id](const std::shared_ptr<ItemOption>& o) { return o && o->optionTemplate && o->optionTemplate->id == id; };
+  const auto is = [id](const std::shared_ptr<ItemOption>& o) {
+    return o && o->optionTemplate && o->optionTemplate->id == id;
+  };
   for (const auto& o : itemOption) {
     if (is(o)) return true;
   }

@@ -16,7 +16,9 @@ std::vector<std::shared_ptr<Part>> Part::readParts(std::span<const int8_t> data)
   for (int i = 0; i < n; ++i) {
     auto part = std::make_shared<Part>(r.readByte());
     const int k = r.readUnsignedByte();
-    if (k * 4 > r.available()) throw GameError("bad picture count " + std::to_string(k) + " in part " + std::to_string(i));
+    if (k * 4 > r.available()) {
+      throw GameError("bad picture count " + std::to_string(k) + " in part " + std::to_string(i));
+    }
     part->pi.resize(static_cast<size_t>(k));
     for (auto& p : part->pi) {
       p.id = r.readShort();

@@ -271,6 +271,17 @@ TEST_F(CharUpdate, TheDeathFlightEndsDeadOnTheGround) {
   EXPECT_NEAR(c->cx, 140, 4);
 }
 
+TEST_F(CharUpdate, ACharacterInTheDeathFlightWithoutAGraveFallsWhereItIs) {
+  flatMap(20, 10, 8);
+  const auto c = addChar(5, 300, groundY(8) - 30);
+  c->statusMe = Char::A_DEADFLY;
+  c->cvy = 0;
+  for (int i = 0; i < 60 && c->statusMe == Char::A_DEADFLY; ++i) tick(*c);
+  EXPECT_EQ(c->statusMe, Char::A_DEAD);
+  EXPECT_EQ(c->cx, 300);
+  EXPECT_EQ(c->cy, groundY(8));
+}
+
 TEST_F(CharUpdate, AFreezeHoldsTheCharacterForItsSeconds) {
   testsupport::FakeClock clock;
   Char& m = me(100, 100);
