@@ -184,7 +184,7 @@ void answerNpcMenu(int outer, int inner) {
   const auto npc = Char::myCharz()->npcFocus;
   if (!npc) return;
   ChatPopup::addChatPopup("", 1, npc);
-  Service::gI().menu(npc->template_.npcTemplateId, outer, inner);
+  Service::gI().menu(npc->templateId(), outer, inner);
 }
 
 bool nutLoaded = false;

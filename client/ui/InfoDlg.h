@@ -1,6 +1,6 @@
 #pragma once
-// Not yet built: the waiting box. Only what a restart, the menu and the
-// canvas use.
+// Not yet built: the waiting box. Only what a restart, the menu, the canvas
+// and the characters use.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {

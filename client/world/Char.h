@@ -1,83 +1,454 @@
 #pragma once
-// Partly built: characters. Only what the canvas, the pad, the menu, a
-// restart, the request builder, the option page, the exits, the effects and
-// the arrows use; the rest comes with the characters.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/ui/ChatPopup.h"
-#include "client/world/TileMap.h"
+#include "client/world/IMapObject.h"
+#include "client/world/MovePoint.h"
+#include "mod/overlays/CharEffectTime.h"
 
 namespace CLIENT_NS {
 
 class Arrowpaint;
+class Clan;
+class Command;
+class Effect;
+class EffectChar;
+class EffectPaint;
+class Image;
+class Info;
+class Item;
+class ItemMap;
+class ItemTime;
 class Mob;
+class NClass;
 class Npc;
+class Part;
+class PetFollow;
+class PlayerDart;
+class Skill;
+class SkillPaint;
+class SkillTemplate;
+class Task;
+class mGraphics;
 
-class Char {
+// A person of the world: the own character, the disciple, the other players
+// of the zone and, through Npc, the non-player characters. It holds what the
+// server tells about it, its place and pose on the tile map, its targets, the
+// skill animation in progress and the effects hanging on it. Characters are
+// held by std::shared_ptr.
+class Char : public IMapObject, public std::enable_shared_from_this<Char> {
  public:
-  // The own character.
-  static const std::shared_ptr<Char>& myCharz() {
-    static const std::shared_ptr<Char> me = std::make_shared<Char>();
-    return me;
-  }
-  static void clearMyChar() {}
-  // Whether a small image belongs to a loaded character's body.
-  static bool isCharBodyImageID(int) { return false; }
-  // Frame pairs of the two-frame heads, from the item set.
-  static inline std::vector<std::vector<int16_t>> Arr_Head_2Fr;
-  // Filled in with the characters.
-  void clearTask() {}
-
-  bool isAttack = false;
-  int cx = 24, cy = 24;
-  int cw = 22, ch = 32;
-  int cdir = 1;
-  int cgender = 0;
-  bool isTeleport = false;
-  bool isUsePlane = false;
-  std::shared_ptr<Mob> mobFocus;
-  std::shared_ptr<Char> charFocus;
-  // The arrow in flight.
-  std::shared_ptr<Arrowpaint> arr;
-
-  // In an exit of the current map, unless teleporting or using the plane.
-  bool isInWaypoint() const { return !isTeleport && !isUsePlane && TileMap::isInWaypoint(cx, cy); }
-  void setAttack() {}
-  void saveLoadPreviousSkill() {}
-
+  // States (statusMe); there is no state 11.
+  static constexpr int A_STAND = 1;
+  static constexpr int A_RUN = 2;
   static constexpr int A_JUMP = 3;
+  static constexpr int A_FALL = 4;
+  static constexpr int A_DEADFLY = 5;
+  static constexpr int A_NOTHING = 6;
+  static constexpr int A_ATTK = 7;
+  static constexpr int A_INJURE = 8;
+  static constexpr int A_AUTOJUMP = 9;
+  static constexpr int A_FLY = 10;
+  static constexpr int SKILL_STAND = 12;
+  static constexpr int SKILL_FALL = 13;
   static constexpr int A_DEAD = 14;
+  static constexpr int A_HIDE = 15;
+  static constexpr int A_RESETPOINT = 16;
 
+  // PK types (cTypePk).
+  static constexpr int PK_NORMAL = 0;
+  static constexpr int PK_PHE = 1;
+  static constexpr int PK_BANG = 2;
+  static constexpr int PK_DOSAT = 3;
+  static constexpr int PK_TUYETSAT = 4;
+  static constexpr int PK_TUDO = 5;
+
+  // The clan id of a character the client never makes die by itself.
+  static constexpr int CLAN_NEVER_DIES = -100;
+
+  // Body-part table per pose frame (cf): for head, leg and body the picture
+  // slot of the part and the picture's top-left offset from the feet when
+  // facing right (docs/data-formats.md, "Character poses").
+  static constexpr int kPoseCount = 32;
+  static const std::array<std::array<std::array<int, 3>, 3>, kPoseCount> CharInfo;
+
+  // Makes the character's CharEffectTime first, then sets the fields.
+  Char();
+  ~Char() override = default;
+  Char(const Char&) = default;
+  Char& operator=(const Char&) = default;
+
+  // ---- singletons and statics (once per client instance)
+  static inline std::shared_ptr<Char> myChar;
+  static inline std::shared_ptr<Char> myPet;
+  // The own character, made on first use.
+  static const std::shared_ptr<Char>& myCharz();
+  // The disciple, made on first use.
+  static const std::shared_ptr<Char>& myPetz();
+  static void clearMyChar();
+
+  static inline bool isManualFocus = false;
+  static inline bool ischangingMap = false;
+  static inline bool isLockKey = false;
+  static inline bool isLoadingMap = false;
+  static inline bool flag = false;
+  static inline bool fallAttack = false;
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
-  static inline bool ischangingMap = false;
-  // A map is being loaded: the canvas shows its loading screen.
-  static inline bool isLoadingMap = false;
-
-  int charID = 0;
-  int cxSend = 0, cySend = 0, cdirSend = 1;
-  int statusMe = 5;
-  int cactFirst = 5;
-  bool telePortSkill = false;
-  bool canFly = true;
-  bool isHaveMount = false;
-  int8_t isMonkey = 0;
-  int cMP = 0, cMPGoc = 0;
-  int idHat = -1;
-  int8_t cPk = 0;
-  std::shared_ptr<Npc> npcFocus;
+  static inline int ID_NEW_MOUNT = 30000;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;
   static inline bool isPaintHoPhap = true;
   static inline bool isPaintWing = true;
   static inline bool isHideOtherEffects = false;
-  bool me = false;  // the own character
-  bool havePet = true;
+  // Head id to avatar id.
+  static inline std::vector<int16_t> idHead;
+  static inline std::vector<int16_t> idAvatar;
+  // Heads drawn with two alternating pictures (groups of head ids).
+  static inline std::vector<std::vector<int16_t>> Arr_Head_2Fr;
+  // Timed icons of the own character.
+  static inline MyVector<std::shared_ptr<ItemTime>> vItemTime;
+  // Eye and mount pictures, loaded on first paint.
+  static inline std::shared_ptr<Image> eyeTraiDat, eyeSylva;
+  static inline std::shared_ptr<Image> imgMount_TD, imgMount_NM, imgMount_NM_1, imgMount_XD;
+  static inline std::shared_ptr<Image> imgMount_TD_VIP, imgMount_NM_VIP, imgMount_NM_1_VIP, imgMount_XD_VIP;
+  static inline std::shared_ptr<Image> imgEventMount, imgEventMountWing;
 
+  // ---- the mod's record, made before anything else of the character
+  std::shared_ptr<CharEffectTime> charEffectTime;
+
+  // ---- identity and class
+  int charID = 0;
+  std::string cName;
+  int cgender = 0;  // 0 Earth, 1 Sylva, 2 Korran
+  std::shared_ptr<NClass> nClass;
+  int clevel = 0;
+  std::vector<std::string> strLevel;
+  std::string currStrLevel;
+  int8_t role = 0;
+  int clanID = -1;
+  int ctypeClan = 0;
+  std::shared_ptr<Clan> clan;
+  int rank = 0;
+  bool me = false;
+  bool cmtoChar = false;
+  bool isPet = false;
+  bool isMiniPet = false;
+  bool havePet = true;
+  int8_t petStatus = 0;
+
+  // ---- position and motion
+  int cx = 24, cy = 24;
+  int cvx = 0, cvy = 0;
+  int cdir = 1;
+  int statusMe = A_DEADFLY;
+  int cp1 = 0, cp2 = 0, cp3 = 0;
+  int cf = 0;
+  int cspeed = 4;
+  int cBonusSpeed = 0;
+  int cw = 22, ch = 32, chw = 11, chh = 16;
+  bool canFly = true;
+  int cxSend = 0, cySend = 0, cdirSend = 1;
+  int cxFocus = 0, cyFocus = 0;
+  int cactFirst = 5;
+  MyVector<std::shared_ptr<MovePoint>> vMovePoints;
+  std::shared_ptr<MovePoint> currentMovePoint;
+  std::shared_ptr<Command> endMovePointCommand;
+  bool isLockMove = false;
+  bool isLockAttack = false;
+  int statusBeforeNothing = 0;
+  int16_t xPos = 0, yPos = 0;
+  int8_t typePos = 0;
+  bool isSetPos = false;
+  int tpos = 0;
+  int delayFall = 0;
+  int cvyJump = 0;
+  int cyStartFall = 0;
+  int16_t wdx = 0, wdy = 0;
+  bool isTeleport = false;
+  bool isUsePlane = false;
+  int shadowX = 0, shadowY = 0, shadowLife = 0;
+  bool isShadown = true;
+  int xSd = 0, ySd = 0;
+  bool isFlyUp = false;
+
+  // ---- combat numbers
+  int cHP = 0, cHPFull = 0, cHPNew = 0, cHPShow = 0, dHP = 0;
+  int cMP = 0, cMPFull = 0;
+  int cStamina = 0, cMaxStamina = 0;
+  int cDamFull = 0, cDefull = 0, cCriticalFull = 0;
+  int64_t cPower = 0;
+  int64_t cTiemNang = 0;
+  int64_t cNangdong = 0;
+  int64_t cLevelPercent = 0;  // ten-thousandths of the level
+  int64_t cMaxEXP = 0;
+  int cHPGoc = 0, cMPGoc = 0, cDamGoc = 0, cDefGoc = 0, cCriticalGoc = 0;
+  int hpFrom1000TiemNang = 0, mpFrom1000TiemNang = 0, damFrom1000TiemNang = 0, defFrom1000TiemNang = 0,
+      criticalFrom1000Tiemnang = 0;
+  std::array<int16_t, 4> potential{};
+  int powerPoint = 0, maxPowerPoint = 0;
+  int16_t secondPower = 0;
+  int64_t lastSecondPower = 0;
+  int perCentMp = 100;
+  bool isInjureHp = false;
+  int twHp = 0;
+  bool isCrit = false;
+  bool isDie = false;
+  bool meDead = false;
+  int16_t eff5BuffHp = 0, eff5BuffMp = 0;
+
+  // ---- money
+  int64_t xu = 0;
+  int luong = 0;
+  int luongKhoa = 0;
+  int64_t xuInBox = 0;
+  int64_t yen = 0;
+  int64_t gold_lock = 0;
+  std::string xuStr, luongStr, luongKhoaStr;
+
+  // ---- items (a null slot is empty)
+  std::vector<std::shared_ptr<Item>> arrItemBag;
+  std::vector<std::shared_ptr<Item>> arrItemBox;
+  std::vector<std::shared_ptr<Item>> arrItemBody;
+  std::vector<std::vector<std::shared_ptr<Item>>> arrItemShop;
+
+  // ---- skills and the animation in progress
+  MyVector<std::shared_ptr<Skill>> vSkill;
+  MyVector<std::shared_ptr<Skill>> vSkillFight;
+  std::shared_ptr<Skill> myskill;
+  std::shared_ptr<Skill> lastNormalSkill;
+  std::vector<std::shared_ptr<Skill>> arrPetSkill;
+  static inline int skillTemplateId = -1;
+  std::shared_ptr<SkillPaint> skillPaint;
+  std::shared_ptr<SkillPaint> skillPaintRandomPaint;
+  int sType = 0;  // 0 standing, 1 flying frames
+  int indexSkill = 0;
+  bool isUseSkillAfterCharge = false;
+  bool isFlyAndCharge = false;
+  bool isStandAndCharge = false;
+  int chargeCount = 0;
+  bool hasSendAttack = false;
+  std::vector<std::shared_ptr<EffectPaint>> effPaints;
+  std::shared_ptr<Arrowpaint> arr;
+  std::shared_ptr<PlayerDart> dart;
+  std::vector<std::shared_ptr<Mob>> attMobs;
+  std::vector<std::shared_ptr<Char>> attChars;
+  bool currentFireByShortcut = false;
+  int indexUseSkill = -1;
+  bool isAttack = false;
+
+  // ---- focus (at most one is set after a focus search)
+  std::shared_ptr<Mob> mobFocus;
+  std::shared_ptr<Npc> npcFocus;
+  std::shared_ptr<Char> charFocus;
+  std::shared_ptr<ItemMap> itemFocus;
+  MyVector<std::shared_ptr<IMapObject>> focus;
+  int timeFocusToMob = 0;
+  std::shared_ptr<Mob> mobMe;
+  int tMobMeBorn = 0;
+
+  // ---- PK and duel
+  int8_t cTypePk = 0;
+  int8_t cPk = 0;
+  int8_t cFlag = 0;  // 8 fights every other flag
+  int flagImage = 0;
+  int testCharId = -9999;
+  int killCharId = -9999;
+  int8_t resultTest = 0;
+  int countKill = 0, countKillMax = 0;
+
+  // ---- states that lock or mark the character
+  bool isFreez = false;
+  int freezSeconds = 0;
+  int seconds = 0;
+  int64_t lastFreez = 0;
+  bool stone = false;
+  bool sleepEff = false;
+  bool blindEff = false;
+  bool protectEff = false;
+  std::shared_ptr<Effect> eProtect;
+  bool huytSao = false;
+  bool telePortSkill = false;
+  bool isInvisiblez = false;
+  bool isHide = false;
+  bool isGumoHold = false;
+  int holdEffID = 0;
+  bool holder = false;
+  std::weak_ptr<Char> charHold;
+  std::weak_ptr<Mob> mobHold;
+  int8_t isMonkey = 0;
+  bool isWaitMonkey = false;
+  int tWaitMonkey = 0;
+  bool isFusion = false;
+  bool isMyFusion = false;
+  int tFusion = 0;
+  bool isNhapThe = false;
+  bool isMask = false;
+  bool isCopy = false;
+  bool isFeetEff = false;
+
+  // ---- appearance
+  int head = 0, body = 0, leg = 0, bag = -1, wp = 0;
+  int headTemp = -1, bodyTemp = -1, legTemp = -1, bagTemp = -1, wpTemp = -1;
+  int headICON = -1;
+  int avatar = 0;
+  std::shared_ptr<Part> ph, pl, pb;
+  std::vector<int> fBag{0, 0, 1, 1};
+  std::vector<int> fHead{0, 0, 0, 0, 0, 0, 1, 1};
+  std::vector<int> frEye;
+  std::vector<int> frChopNhanh, frChopCham;
+  int indexEff = -1, indexEffTask = -1;
+  MyVector<std::shared_ptr<EffectChar>> vEff;
+  MyVector<std::shared_ptr<Effect>> vEffChar;
+  int idAuraEff = -1;
+  std::string strEffAura = "aura_";
+  int idEff_Set_Item = -1;
+  std::string strEff_Set_Item = "set_eff_";
+  int idHat = -1;
+  std::string strHat_behind = "hat_sau_";
+  std::string strHat_font = "hat_truoc_";
+  std::string strNgang = "ngang_";
+  int idMount = -1;
+  bool isHaveMount = false;
+  bool isMountVip = false;
+  bool isEventMount = false;
+  bool isSpeacialMount = false;
+  std::string strMount = "mount_";
+  int FrameMount = 0;
+  int xMount = 0, yMount = 0;
+  int speedMount = 0;
+  bool isStartMount = false;
+  bool isMount = false;
+  bool isEndMount = false;
+  std::shared_ptr<PetFollow> petFollow;
+  std::shared_ptr<Info> chatInfo;
+  std::shared_ptr<Command> cmdMenu;
+  bool paintName = true;
+
+  // ---- quest
+  std::shared_ptr<Task> taskMaint;
+  MyVector<std::shared_ptr<Task>> taskOrders;
+  int ctaskId = 0;
+  // Not yet built: dropping the quest state (own-character state messages).
+  void clearTask() {}
+
+  // ---- the map object
+  int getX() override { return cx; }
+  int getY() override { return cy; }
+  int getW() override { return 24; }
+  int getH() override { return 32; }
+  void stopMoving() override {}
+  bool isInvisible() override { return false; }
+
+  // One logic tick.
+  virtual void update();
+  // Draws the character with its layers (map coordinates).
+  virtual void paint(mGraphics& g);
+  // The shadow under the feet.
+  virtual void paintShadow(mGraphics& g);
+
+  // ---- focus
+  void searchFocus();
+  // o is a Mob, Npc, Char or ItemMap: it becomes the focus, the other kinds
+  // are cleared and the focus is manual (also for any other object).
+  void focusManualTo(const std::shared_ptr<IMapObject>& o);
+  // Keeps one kind and clears the other three: 0 mob, 1 NPC, 2 character,
+  // 3 item; any other value clears nothing.
+  void clearFocus(int index);
+  void deFocusNPC();
+  void findNextFocusByKey();
+  // The PK rule: whether the own character may attack cAtt.
+  bool isMeCanAttackOtherPlayer(const std::shared_ptr<Char>& cAtt);
+
+  // ---- skills
+  std::shared_ptr<Skill> getSkill(const std::shared_ptr<SkillTemplate>& t);
+  void saveLoadPreviousSkill();
+  void setSkillPaint(const std::shared_ptr<SkillPaint>& sp, int sType);
+  void useSkillNotFocus();
+  void useChargeSkill(bool isGround);
+  void stopUseChargeSkill();
+  void setAttack();
+
+  // ---- motion
+  void moveTo(int toX, int toY, int type);
+  void setPos(int16_t x, int16_t y, int8_t typePos);
+  void startDie(int16_t toX, int16_t toY);
+  void doInjure(int hpShow, int mpShow, bool isCrit, bool isMob);
+  void liveFromDead();
+  void waitToDie();
+  // The own character stands in an exit of the map.
+  bool isInWaypoint();
+
+  // ---- appearance and values
+  void setPartTemp(int head, int body, int leg, int bag);
+  int checkLuong() const { return luong + luongKhoa; }
+  int avatarz() const;
+  bool isPaint();
+  bool isOutX() const;
+  void paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPaintBag);
+  void paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool isPaintChar);
+  static bool isCharBodyImageID(int id);
+  void addEffChar(const std::shared_ptr<Effect>& e);
+  void removeEffChar(int type, int id);
+  std::shared_ptr<Effect> getEffById(int id);
+  void cleanFlagBagEffects();
+  void applyCharLevelPercent();
+  std::string getStrLevel() const;
+  // Villages, where revenge does not apply.
+  static bool isLang(int mapId);
+
+ protected:
+  // The shared pointer that holds this character, when one does.
+  std::shared_ptr<Char> self();
+  // The part of the table with that id, when it exists.
+  static std::shared_ptr<Part> partOf(int id);
+  void paintNameAndBars(mGraphics& g);
+  void paintMount(mGraphics& g, bool front);
+  void paintEyes(mGraphics& g, int x, int y, int dir, int f);
+  static void loadImages();
+
+ private:
+  void updateStatusEffects();
+  void updateFreeze();
+  void updateCmdMenu();
+  void updateSkillPaint();
+  void endSkillPaint();
+  void updateEffect();
+  void updateOwnMapEdge();
+  void updateMovePoint();
+  void updateMount();
+  void standOrFall();
+  void landOrNothing();
+  void updateCharStand();
+  void updateCharRun();
+  void updateCharJump();
+  void updateCharFall();
+  void updateCharDeadFly();
+  void updateCharNothing();
+  void updateCharAutoJump();
+  void updateCharFly();
+  void updateCharDead();
+  void updateResetPoint();
+  bool wallAhead(int dir) const;
+  // Where a walk of step pixels along the row ends: before the first wall
+  // met (blocked), else at its end.
+  int walkStop(int step, bool& blocked) const;
+  bool canAttackFocusedPlayer();
+  bool searchNpc(int& best, std::shared_ptr<Npc>& found);
+  bool searchItem(bool hadItemFocus, int& best, std::shared_ptr<ItemMap>& found);
+  void mobBox(int& x0, int& x1, int& y0, int& y1) const;
+  bool searchMob(int& best, std::shared_ptr<Mob>& found);
+  bool searchChar(int& best, std::shared_ptr<Char>& found);
+  void dropDuelFocus();
+  int deadFlyTicks = 0;
+  bool hasDeathTarget = false;
 };
 
 }  // namespace CLIENT_NS

@@ -54,7 +54,7 @@ void EffectData::readData(myReader& r) {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   for (const auto& f : frame) {
     for (size_t j = 0; j < f.idImg.size(); ++j) {
-      const ImageInfo* p = part(f.idImg[j]);
+      const ImageInfo* p = getImageInfo(f.idImg[j]);
       if (!p) continue;
       left = std::min(left, static_cast<int>(f.dx[j]));
       top = std::min(top, static_cast<int>(f.dy[j]));
@@ -66,7 +66,7 @@ void EffectData::readData(myReader& r) {
   height = bottom > top ? bottom - top : 0;
 }
 
-const ImageInfo* EffectData::part(int id) const {
+const ImageInfo* EffectData::getImageInfo(int id) const {
   for (const auto& p : imgInfo) {
     if (p.ID == id) return &p;
   }
@@ -78,7 +78,7 @@ void EffectData::paintFrame(mGraphics& g, int f, int x, int y, int trans) const 
   const Frame& fr = frame[static_cast<size_t>(f)];
   const bool mirror = trans == mGraphics::TRANS_MIRROR;
   for (size_t j = 0; j < fr.idImg.size(); ++j) {
-    const ImageInfo* p = part(fr.idImg[j]);
+    const ImageInfo* p = getImageInfo(fr.idImg[j]);
     if (!p || p->w <= 0 || p->h <= 0) continue;
     if (mirror) {
       g.drawRegion(img.get(), p->x0, p->y0, p->w, p->h, mGraphics::TRANS_MIRROR, x - fr.dx[j], y + fr.dy[j],

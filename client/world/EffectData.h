@@ -37,8 +37,8 @@ class EffectData {
   // Draws frame f with its origin at (x, y); mirrored for TRANS_MIRROR.
   void paintFrame(mGraphics& g, int f, int x, int y, int trans) const;
 
- private:
-  const ImageInfo* part(int id) const;
+  // The picture piece with that id, or null.
+  const ImageInfo* getImageInfo(int id) const;
 };
 
 }  // namespace CLIENT_NS

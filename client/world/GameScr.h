@@ -22,13 +22,20 @@
 
 namespace CLIENT_NS {
 
+class Arrowpaint;
+class Char;
 class Clan;
-class InfoItem;
-class ItemTime;
-class Skill;
 class EffectCharPaint;
 class Image;
+class InfoItem;
+class ItemMap;
+class ItemOptionTemplate;
+class ItemTime;
 class Mob;
+class Npc;
+class Part;
+class Skill;
+class SkillPaint;
 
 class GameScr : public mScreen {
  public:
@@ -48,8 +55,8 @@ class GameScr : public mScreen {
   static inline int d = 0;
   // The world is painted.
   static inline bool isPaint = true;
-  // The information lines: info1 the top one, info2 private chat; they
-  // exist once the game screen was made.
+  static inline int cmdBarH = 0;
+  // The top information line; exists once the game screen was made.
   static inline std::shared_ptr<InfoMe> info1;
   static inline std::shared_ptr<InfoMe> info2;
   // The client switch button, loaded on first use.
@@ -59,13 +66,14 @@ class GameScr : public mScreen {
   static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
   static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
   static inline bool canAutoPlay = false;
-  // The on-screen skill bar's slots.
+  // Other characters are not updated while set.
+  static inline bool notPaint = false;
+  // The on-screen skill bar's slots and the key skill slots.
   static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
   // The dragon-wish scene: its input freeze and its menu.
   static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
   static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
   // Frame lists of the server effects (effect id - 1).
-  static inline std::vector<std::shared_ptr<EffectCharPaint>> efs;
   // Server effects painted in this repaint (zoom level 1).
   static inline int countEff = 0;
   // The server's captcha picture.
@@ -75,8 +83,6 @@ class GameScr : public mScreen {
   std::shared_ptr<Mob> mobCapcha;
   std::string keyInput;
 
-  // The monsters of the zone.
-  static inline MyVector<std::shared_ptr<Mob>> vMob;
 
   // Versions of the four data sets: the client's (vc) and the server's (vs).
   static inline int8_t vcData = 0, vsData = 0;
@@ -86,10 +92,7 @@ class GameScr : public mScreen {
   // The data sets are in memory for this run.
   static inline bool isLoadAllData = false;
   static inline bool isAutoPlay = false;
-  // Power needed for each level.
-  static inline std::vector<int64_t> exps;
   static inline std::vector<std::shared_ptr<SkillOptionTemplate>> sOptionTemplates;
-  static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
   static inline std::vector<std::shared_ptr<NClass>> nClasss;
   static inline int typeActive = 0;
 
@@ -101,12 +104,33 @@ class GameScr : public mScreen {
   static void readPart() {}
   void loadGameScr() {}
   void resetButton() {}
+  static inline std::vector<std::shared_ptr<Skill>> keySkill;
+
+  // The zone's world lists; the own character is not in vCharInMap.
+  static inline MyVector<std::shared_ptr<Char>> vCharInMap;
+  static inline MyVector<std::shared_ptr<Mob>> vMob;
+  static inline MyVector<std::shared_ptr<Npc>> vNpc;
+  static inline MyVector<std::shared_ptr<ItemMap>> vItemMap;
+
+  // Game data: body parts, hit effects, skill animations, arrows, the power
+  // of each level and the item option kinds.
+  static inline std::vector<std::shared_ptr<Part>> parts;
+  static inline std::vector<std::shared_ptr<EffectCharPaint>> efs;
+  static inline std::vector<std::shared_ptr<SkillPaint>> sks;
+  static inline std::vector<std::shared_ptr<Arrowpaint>> arrs;
+  static inline std::vector<int64_t> exps;
+  static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
 
   static void setSkillBarPosition() {}
   static void loadBg() {}
   static void clearGameScr() {}
   static void resetAllvector() {}
   static void loadCamera(bool, int, int) {}
+  // Filled in with the game screen (flying texts).
+  static void startFlyText(const std::string&, int, int, int, int, int) {}
+
+  // The own character's bag has no empty slot.
+  bool isBagFull();
 
   // Mana bar animation of the own character.
   bool isInjureMp = false;
@@ -118,6 +142,9 @@ class GameScr : public mScreen {
   std::shared_ptr<PopUpYesNo> popUpYesNo;
   // Carries out a command that has no listener of its own.
   virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
+  // The automatic-attack counter (`auto`, a keyword here).
+  int auto_ = 0;
+  std::shared_ptr<Skill> lastSkill;
 };
 
 }  // namespace CLIENT_NS

@@ -4,21 +4,19 @@
 #include <string>
 
 #include "client/core/Tab.h"
+#include "client/world/EffectData.h"
 
 namespace CLIENT_NS {
 
-class EffectData;
-
-// One monster kind of the map set; its animation data comes on demand.
+// One monster kind of the map set; data holds its frames once loaded.
 class MobTemplate {
  public:
-  int8_t mobTemplateId = 0;
+  int mobTemplateId = 0;
   int8_t rangeMove = 0;
   int8_t speed = 0;
-  int8_t type = 0;
+  int8_t type = 0;  // movement type (Mob::TYPE_*)
   int hp = 0;
   std::string name;
-  // Null until the server sends the template's images.
   std::shared_ptr<EffectData> data;
   int8_t dartType = 0;
 };

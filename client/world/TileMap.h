@@ -105,6 +105,8 @@ class TileMap {
   // Exits of the current map.
   static inline MyVector<std::shared_ptr<Waypoint>> vGo;
 
+  // Shadow picture of the world objects.
+  static inline std::shared_ptr<Image> bong;
   // Drawing. imgTile[n - 1] is tile image n of the current set.
   static inline std::vector<std::shared_ptr<Image>> imgTile;
   static inline std::shared_ptr<Image> imgWaterfall, imgTopWaterfall, imgWaterflow, imgWaterlowN, imgWaterlowN2,

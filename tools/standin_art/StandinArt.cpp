@@ -2,8 +2,8 @@
 // pictures and fonts are absent: bitmap glyph sheets and glyph tables for zoom
 // level 1 drawn from a free system font, the engine font files of every zoom
 // folder, plain placeholder pictures of the interface images in the x1 and x2
-// folders, and a tile set of plain squares with a test map in the map-file
-// format of docs/data-formats.md.
+// folders, a tile set of plain squares with a test map in the map-file format
+// of docs/data-formats.md, and the world's stand-ins (WorldArt.cpp).
 //
 //   standin_art_gen <output res folder> <folder of the DejaVu fonts>
 #include <SDL.h>
@@ -21,6 +21,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/standin_art/WorldArt.h"
 
 namespace fs = std::filesystem;
 
@@ -495,6 +497,7 @@ int main(int argc, char** argv) {
     makeInterfaceImages(res, fonts);
     makeTiles(res);
     makeTestMap(res);
+    makeWorldArt(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
     rc = 1;

@@ -17,6 +17,8 @@ class Arrows : public ::testing::Test {
     mob = std::make_shared<Mob>();
     mob->x = 100;
     mob->y = 80;
+    mob->w = 0;  // a point target
+    mob->h = 0;
     shooter->mobFocus = mob;
     arrow = std::make_shared<Arrowpaint>();
     arrow->charBelong = shooter;

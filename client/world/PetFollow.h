@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class mGraphics;
+
+// A small companion that follows the own character: a few small images
+// played in turn.
+class PetFollow {
+ public:
+  int cmx = 0, cmy = 0;  // map position
+  int dir = 1;
+  int f = 0;
+  std::vector<int> smallID;  // small-image ids of its frames
+
+  void update() {
+    if (!smallID.empty()) f = (f + 1) % static_cast<int>(smallID.size() * 4);
+  }
+  void paint(mGraphics& g);
+};
+
+}  // namespace CLIENT_NS

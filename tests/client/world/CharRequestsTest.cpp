@@ -1,0 +1,135 @@
+// What the own character sends by itself: the map change when it walks into
+// an exit, and the attack at the end of a skill animation (against the
+// scripted test server).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "client/net/Cmd.h"
+#include "client/net/Controller.h"
+#include "client/net/Session_ME.h"
+#include "client/world/Waypoint.h"
+#include "tests/client/world/ObjectsFixture.h"
+#include "tests/support/TestServer.h"
+
+namespace world {
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::PayloadReader;
+using testsupport::TestServer;
+
+class CharRequests : public ObjectsFixture {
+ protected:
+  void SetUp() override {
+    ObjectsFixture::SetUp();
+    Session_ME::gI().close();
+    Session_ME::gI().clearSendingMessage();
+    Session_ME::gI().setHandler(Controller::gI());
+    Controller::isStopReadMessage = false;
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    client = &server.client(0);
+    ASSERT_TRUE(client->waitForBytes(3));
+    client->sendKey({.rawKey = {0x21, 0x43, 0x65}});
+  }
+  void TearDown() override {
+    Session_ME::gI().close();
+    Session_ME::gI().clearSendingMessage();
+    Controller::clearConnectionEvents();
+    ObjectsFixture::TearDown();
+  }
+  size_t count(int8_t command) const {
+    const auto frames = client->frames();
+    return static_cast<size_t>(
+        std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f.command == command; }));
+  }
+  static void tick(Char& c, int n) {
+    for (int i = 0; i < n; ++i) {
+      ++GameCanvas::gameTick;
+      c.update();
+    }
+  }
+
+  TestServer server;
+  TestServer::Client* client = nullptr;
+};
+
+TEST_F(CharRequests, WalkingIntoAnExitAsksForTheNextMapOnce) {
+  flatMap(20, 10, 8);
+  auto exit = std::make_shared<Waypoint>(0, 150, 40, 200, false, false, "");
+  TileMap::vGo.addElement(exit);
+  Char& m = me(60, groundY(8));
+  m.cxSend = 60;
+  m.cySend = groundY(8);
+  GameCanvas::keyHold[4] = true;
+  tick(m, 2);
+  EXPECT_FALSE(Char::ischangingMap) << "not in the exit yet";
+
+  m.cx = 30;
+  tick(m, 5);
+  EXPECT_TRUE(Char::ischangingMap);
+  EXPECT_FALSE(GameCanvas::keyHold[4]) << "held keys are cleared";
+  const auto move = client->waitForFrame(Cmd::PLAYER_MOVE);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(client->waitForFrame(Cmd::CHANGE_MAP));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(count(Cmd::CHANGE_MAP), 1u);
+  EXPECT_EQ(count(Cmd::MAP_OFFLINE), 0u);
+  EXPECT_EQ(m.cxSend, 30);
+
+  // A training map leads home instead.
+  Char::ischangingMap = false;
+  TileMap::mapID = 40;
+  tick(m, 1);
+  ASSERT_TRUE(client->waitForFrame(Cmd::MAP_OFFLINE));
+  EXPECT_EQ(count(Cmd::CHANGE_MAP), 1u);
+
+  // Teleporting characters never leave by an exit.
+  Char::ischangingMap = false;
+  m.isTeleport = true;
+  tick(m, 3);
+  EXPECT_FALSE(Char::ischangingMap);
+}
+
+TEST_F(CharRequests, TheEndOfASkillAnimationSendsTheAttackOnTheFocus) {
+  auto sp = std::make_shared<SkillPaint>();
+  sp->skillStand.resize(2);
+  Char& m = me(100, 100);
+  m.charID = 1;
+  const auto mob = addMob(130, 100);
+  addMob(400, 100);
+  const auto target = addMob(130, 100);
+  ASSERT_EQ(target->mobId, 2);
+  m.mobFocus = target;
+  m.setSkillPaint(sp, 0);
+  tick(m, 3);
+  const auto attack = client->waitForFrame(Cmd::PLAYER_ATTACK_NPC);
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack->payload, (testsupport::Bytes{2}));
+
+  const auto enemy = addChar(77, 120, 100);
+  enemy->cTypePk = Char::PK_TUDO;
+  m.mobFocus.reset();
+  m.charFocus = enemy;
+  m.setSkillPaint(sp, 0);
+  tick(m, 3);
+  const auto pk = client->waitForFrame(Cmd::PLAYER_ATTACK_PLAYER);
+  ASSERT_TRUE(pk);
+  PayloadReader r(pk->payload);
+  EXPECT_EQ(r.i32(), 77);
+
+  // A player it may not attack is not attacked.
+  enemy->cTypePk = Char::PK_NORMAL;
+  m.setSkillPaint(sp, 0);
+  tick(m, 3);
+  EXPECT_FALSE(m.hasSendAttack);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(count(Cmd::PLAYER_ATTACK_PLAYER), 1u);
+  EXPECT_EQ(count(Cmd::PLAYER_ATTACK_NPC), 1u);
+  (void)mob;
+}
+
+}  // namespace
+}  // namespace world
