@@ -7,9 +7,11 @@
 #include "client/core/Rms.h"
 #include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
-#include "client/ui/Image.h"
-#include "client/ui/mGraphics.h"
 #include "client/ui/ChatTextField.h"
+#include "client/ui/Image.h"
+#include "client/ui/InfoDlg.h"
+#include "client/ui/TField.h"
+#include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
@@ -97,6 +99,24 @@ std::shared_ptr<Image> GameCanvas::loadImageRMS(const std::string& path) {
   }
   if (z == 1) return nullptr;
   return Image::createImage(zoomFolder(1) + p);
+}
+
+void GameCanvas::endDlg() {
+  if (inputDlg) inputDlg->tfInput->maxTextLenght = 500;
+  currentDialog.reset();
+  InfoDlg::hide();
+}
+
+void GameCanvas::resetTrans(mGraphics& g) {
+  g.translate(-g.getTranslateX(), -g.getTranslateY());
+  g.setClip(0, 0, w, h);
+}
+
+void GameCanvas::perform(int idAction, const std::any&) {
+  if (idAction == 8882) {
+    InfoDlg::hide();
+    endDlg();
+  }
 }
 
 void GameCanvas::connect() {

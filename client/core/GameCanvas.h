@@ -1,7 +1,9 @@
 #pragma once
 // Not yet built: the canvas. Only what start-up, the main loop, the back
 // key, the dispatcher, the request builder, the keys, the soft keys, the
-// menu, the frames and the pad use; paint draws the current screen.
+// menu, the frames, the pad, the dialogs and the widgets use; paint draws
+// the current screen.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,10 @@
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Dialog.h"
+#include "client/ui/IActionListener.h"
+#include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
+#include "client/ui/MsgDlg.h"
 #include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
 
@@ -22,12 +27,22 @@ namespace CLIENT_NS {
 class mGraphics;
 class Image;
 
-class GameCanvas {
+class GameCanvas : public IActionListener {
  public:
   GameCanvas() {
+    instance = this;
     panel = std::make_shared<Panel>();
     panel2 = std::make_shared<Panel>();
+    inputDlg = std::make_shared<InputDlg>();
   }
+  ~GameCanvas() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  static inline GameCanvas* instance = nullptr;
+  // The shared message and input dialogs, reused by every caller.
+  static inline std::shared_ptr<MsgDlg> msgdlg = std::make_shared<MsgDlg>();
+  static inline std::shared_ptr<InputDlg> inputDlg;
 
   static inline bool isTouch = false;
   static inline bool bRun = true;
@@ -62,6 +77,13 @@ class GameCanvas {
   static inline bool isPointerClick = false;
   static inline bool isPointerJustRelease = false;
   static inline bool isPointerJustDown = false;
+  static inline bool isPointerMove = false;
+  // Last mouse-wheel step.
+  static inline int pXYScrollMouse = 0;
+  // The text field's clear icon.
+  static inline std::shared_ptr<Image> imgClear;
+  // Filled in with the scenery backgrounds.
+  static inline int transY = 12;
   static inline int px = 0, py = 0;
   // Where the pointer went down.
   static inline int pxFirst = 0, pyFirst = 0;
@@ -97,7 +119,15 @@ class GameCanvas {
     isPointerJustRelease = false;
     isPointerJustDown = false;
   }
-  static void endDlg() { currentDialog.reset(); }
+  // Closes the dialog: the input limit back to 500, no current dialog, the
+  // info box hidden.
+  static void endDlg();
+  // Undoes g's translation and clips it to the whole canvas.
+  static void resetTrans(mGraphics& g);
+  // Filled in with the canvas: the loading icon's frame centred at x, y.
+  static void paintShukiren(int, int, mGraphics&) {}
+  // 8882 closes the dialog; the other actions are filled in with the canvas.
+  void perform(int idAction, const std::any& p) override;
   static void checkBackButton() {}
   // Opens the main session to GameMidlet::IP:PORT unless it is connected.
   static void connect();

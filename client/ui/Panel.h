@@ -1,6 +1,7 @@
 #pragma once
 // Not yet built: the in-game panel. Only what start-up, the back key and the
-// sound manager's lists and the menu use.
+// sound manager's lists, the menu, the dialogs and the bubbles use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 
 namespace CLIENT_NS {
 
+class Image;
+class InfoItem;
+
 class Panel {
  public:
   static void loadBg() {}
@@ -17,6 +21,16 @@ class Panel {
   static inline std::vector<std::string> strCauhinh;  // option page rows
   void hide() { isShow = false; }
   bool isShow = false;
+  // Star pictures of the item detail.
+  static inline std::shared_ptr<Image> imgStar, imgMaxStar, imgStar8;
+  // Spoken lines also show in the chat bubbles.
+  static inline bool isViewChatServer = true;
+  int8_t combineSuccess = -1;
+  bool isDoneCombine = true;
+  bool isCompleteEffCombine = false;
+  void addChatMessage(const std::shared_ptr<InfoItem>&) {}
+  void setTypeMessage() {}
+  void show() {}
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;
 };

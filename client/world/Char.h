@@ -1,13 +1,17 @@
 #pragma once
 // Not yet built: characters. Only what the canvas keys, the pad, the menu,
-// a restart, the request builder and the option page use.
+// a restart, the request builder, the option page and the bubbles use.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/core/Tab.h"
 #include "client/ui/ChatPopup.h"
+#include "client/world/Task.h"
 
 namespace CLIENT_NS {
+
+class mGraphics;
 
 class Char {
  public:
@@ -22,6 +26,8 @@ class Char {
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline bool ischangingMap = false;
+  // The own character ignores movement keys.
+  static inline bool isLockKey = false;
 
   bool isAttack = false;
   int charID = 0;
@@ -43,6 +49,12 @@ class Char {
   static inline bool isPaintWing = true;
   static inline bool isHideOtherEffects = false;
   bool me = false;  // the own character
+  std::string cName;
+  int cgender = 0;
+  int avatar = 0;
+  std::shared_ptr<Task> taskMaint;
+  // Filled in with the characters.
+  void paintHead(mGraphics&, int, int, int) {}
   bool havePet = true;
 };
 

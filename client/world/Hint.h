@@ -1,5 +1,5 @@
 #pragma once
-// Not yet built: hints. Only what a restart clears.
+// Not yet built: hints. Only what a restart clears and the map-exit labels set.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -7,6 +7,7 @@ namespace CLIENT_NS {
 class Hint {
  public:
   static inline bool isShow = false;
+  static inline bool isPaint = false;
 };
 
 }  // namespace CLIENT_NS
