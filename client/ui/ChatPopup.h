@@ -70,6 +70,9 @@ class ChatPopup : public Effect2, public IActionListener, public std::enable_sha
   static void addNextPopUpMultiLine(const std::string& strNext, std::shared_ptr<Npc> next);
   static void addBigMessage(const std::string& chat, int howLong, std::shared_ptr<Npc> c);
 
+  // Places and times the bubble; a bubble whose time is out (or an NPC
+  // bubble replaced by a newer one) removes itself from the effect lists, so
+  // callers iterate those lists by index or over a copy.
   void update() override;
   void paint(mGraphics& g) override;
   // 8000 next line or close; 1001 close the big message; 1000 open the link
