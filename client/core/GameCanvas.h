@@ -13,6 +13,7 @@
 #include "client/ui/Dialog.h"
 #include "client/ui/IActionListener.h"
 #include "client/ui/Menu.h"
+#include "client/ui/MsgDlg.h"
 #include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
 #include "client/world/LoginScr.h"
@@ -95,6 +96,8 @@ class GameCanvas : public IActionListener {
   static inline bool isPointerJustRelease = false;
   static inline bool isPointerMove = false;
   static inline bool isPointerJustDown = false;
+  // Filled in with the scenery backgrounds.
+  static inline int transY = 12;
   static inline int px = 0, py = 0;
   // Where the pointer went down; the drag threshold is measured from pxLast, pyLast.
   static inline int pxFirst = 0, pyFirst = 0;
@@ -124,8 +127,6 @@ class GameCanvas : public IActionListener {
   static inline bool open3Hour = false;
   // A blocking load runs: the screen is not updated.
   static inline bool isLoading = false;
-  // Vertical drawing offset of the world.
-  static inline int transY = 0;
   static inline bool bRun = true;
   static inline bool isResume = false;
   static inline bool isEmailVerified = false;

@@ -22,6 +22,7 @@ class Main : public platform::Behaviour {
   static inline std::string mainThreadName;
   static inline bool started = false;
   static inline bool isPC = true;
+  static inline bool isIPhone = false;
   static inline int typeClient = 4;
   static inline bool isWindowsPhone = false;
   static inline bool isResume = false;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "client/ui/mGraphics.h"
 #include "platform/Time.h"
 
 namespace CLIENT_NS {
@@ -103,5 +104,7 @@ std::vector<int8_t> mSystem::convertToSbyte(std::string_view text) {
   }
   return out;
 }
+
+void mSystem::paintPopUp2(mGraphics& g, int x, int y, int w, int h) { g.fillRect(x, y, w + 10, h, 0x000000, 90); }
 
 }  // namespace CLIENT_NS

@@ -65,8 +65,8 @@ class mSystem {
   static std::shared_ptr<FrameImage> getFraImage(const std::string&) { return nullptr; }
   // Filled in with the game screen (floating texts).
   static void paintFlyText(mGraphics&) {}
-  // Filled in with the drawing context.
-  static void paintPopUp2(mGraphics&, int, int, int, int) {}
+  // A see-through black box (x, y, w + 10, h).
+  static void paintPopUp2(mGraphics& g, int x, int y, int w, int h);
   // Filled in with the server list (its web address).
   static void callHotlinePC() {}
   static void resetCurInapp() { curINAPP = 0; }

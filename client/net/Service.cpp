@@ -545,7 +545,7 @@ void Service::combine(int action, const MyVector<std::shared_ptr<Item>>& items) 
 }
 
 void Service::crystalCollectLock(std::span<const std::shared_ptr<Item>> items) {
-  MsgDlg::pleasewait();
+  if (GameCanvas::msgdlg) GameCanvas::msgdlg->pleasewait();
   send(Link::Main, Message(Cmd::CRYSTAL_COLLECT_LOCK), [&](Out& o) {
     for (const auto& item : items) {
       if (item) o.i8(item->indexUI);

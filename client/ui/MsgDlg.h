@@ -1,27 +1,77 @@
 #pragma once
-// Not yet built: message dialogs. Only what the request builder and the
-// canvas call: the text is not kept yet, the commands are.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "client/core/GameCanvas.h"
 #include "client/core/Tab.h"
 #include "client/ui/Dialog.h"
 
 namespace CLIENT_NS {
 
+class Command;
+class Scroll;
+class mFont;
+class mGraphics;
+
+// The message dialog: rows of coloured, aligned text parsed from the row
+// markup, with item icons and quantities, rules, a scroller for long texts,
+// a wait spinner, a self-closing timer and the reward-opening effect.
+//
+// Row markup, per source row (rows split at "\n", "\r" removed):
+//   "|" colour "|" [align "|"]  colour (carried to later rows) and alignment
+//                               0 left, 1 right, 2 centre
+//   "[icon:" id "]"              small-image icon at the row's left
+//   "x" number " " name          quantity token and name (icon rows)
+//   "--"...                      a horizontal rule
 class MsgDlg : public Dialog {
  public:
-  static void pleasewait() {}
+  static constexpr int EFF_MAX_TICK = 30;
+
+  std::vector<std::string> info;
+  std::vector<std::shared_ptr<mFont>> fonts;
+  std::vector<int> aligns;
+  std::vector<int> iconIDs;
+  std::vector<std::string> qtyStrs;
+  std::vector<std::string> nameStrs;
+  std::vector<bool> isGoldList;
+  std::shared_ptr<Scroll> scr;
+  int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+  int itemH = 13;
   bool isWait = false;
-  void setInfo(const std::string& /*info*/, std::shared_ptr<Command> l, std::shared_ptr<Command> c,
-               std::shared_ptr<Command> r) {
-    left = std::move(l);
-    center = std::move(c);
-    right = std::move(r);
-    isWait = false;
-  }
-  void show() override { GameCanvas::currentDialog = shared_from_this(); }
+  int h = 0;
+  int padLeft = 35;
+  // Milliseconds at which the dialog closes itself; -1 never.
+  int64_t time = -1;
+  bool isOpenReward = false;
+  int effTick = 0;
+
+  MsgDlg();
+
+  void setInfo(const std::string& text, std::shared_ptr<Command> left, std::shared_ptr<Command> center,
+               std::shared_ptr<Command> right);
+  // Keeps the current buttons, the wait flag and the timer.
+  void setInfo(const std::string& text);
+  void show() override;
+  // A please-wait message without buttons that closes itself after 5 s.
+  void pleasewait();
+  void update() override;
+  void paint(mGraphics& g) override;
+
+  // The row font of a colour code.
+  static std::shared_ptr<mFont> getFont(int color);
+  // Symbols replaced by the plain marks the fonts have; other characters
+  // outside the fonts' range and control characters (but CR, LF) dropped.
+  static std::string sanitizeString(std::string_view s);
+
+ private:
+  void setupInfo(const std::string& text, std::shared_ptr<Command> left, std::shared_ptr<Command> center,
+                 std::shared_ptr<Command> right);
+  int boxTop() const;
+  void placeButtons(int top);
+  void paintRow(mGraphics& g, size_t idx, int rowX, int rowY, int rowW, int rowH);
+  void paintRewardEffect(mGraphics& g);
 };
 
 }  // namespace CLIENT_NS

@@ -1,6 +1,7 @@
 #pragma once
 // Not yet built: the in-game panel. Only what start-up, the back key, the
-// sound manager's lists, the menu and the canvas use.
+// sound manager's lists, the menu, the canvas, the dialogs and the bubbles use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace CLIENT_NS {
 
 class Item;
 class mGraphics;
+class Image;
+class InfoItem;
 
 class Panel {
  public:
@@ -44,6 +47,15 @@ class Panel {
   // The clan-icon chooser shown over the panel, or null.
   std::shared_ptr<TabClanIcon> tabIcon;
   MyVector<std::shared_ptr<Item>> vItemCombine;
+  // Star pictures of the item detail.
+  static inline std::shared_ptr<Image> imgStar, imgMaxStar, imgStar8;
+  // Spoken lines also show in the chat bubbles.
+  static inline bool isViewChatServer = true;
+  int8_t combineSuccess = -1;
+  bool isCompleteEffCombine = false;
+  void addChatMessage(const std::shared_ptr<InfoItem>&) {}
+  void setTypeMessage() {}
+  void show() {}
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;
 };

@@ -1544,6 +1544,13 @@ void Char::paintEyes(mGraphics& g, int x, int y, int dir, int f) {
   }
 }
 
+void Char::paintHead(mGraphics& g, int x, int y, int dir) {
+  const auto part = partOf(head);
+  if (!part || part->pi.empty()) return;
+  SmallImage::drawSmallImage(g, part->pi[0].id, x, y, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR,
+                             mGraphics::HCENTER | mGraphics::VCENTER);
+}
+
 void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPaintBag) {
   f = std::clamp(f, 0, kPoseCount - 1);
   ph = partOf(head);

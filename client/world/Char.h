@@ -10,6 +10,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/world/IMapObject.h"
 #include "client/world/MovePoint.h"
+#include "client/world/Task.h"
 #include "mod/overlays/CharEffectTime.h"
 
 namespace CLIENT_NS {
@@ -393,6 +394,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   bool isPaint();
   bool isOutX() const;
   void paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPaintBag);
+  // The head's first picture centred at (x, y), mirrored unless dir is 1.
+  void paintHead(mGraphics& g, int x, int y, int dir);
   void paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool isPaintChar);
   static bool isCharBodyImageID(int id);
   void addEffChar(const std::shared_ptr<Effect>& e);

@@ -12,6 +12,7 @@
 #include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
+#include "client/ui/IChatable.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/ItemOptionTemplate.h"
@@ -24,6 +25,7 @@ namespace CLIENT_NS {
 
 class Arrowpaint;
 class Char;
+class PopUpYesNo;
 class Clan;
 class EffectCharPaint;
 class Image;
@@ -36,8 +38,9 @@ class Npc;
 class Part;
 class Skill;
 class SkillPaint;
+class mGraphics;
 
-class GameScr : public mScreen {
+class GameScr : public mScreen, public IChatable {
  public:
   static GameScr& gI() {
     if (!instance) instance = std::make_shared<GameScr>();
@@ -65,6 +68,9 @@ class GameScr : public mScreen {
   static inline MyVector<std::shared_ptr<Clan>> vClan;
   static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
   static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
+  static inline bool isPaintAlert = false;
+  static bool isVS() { return false; }
+  static void paintBlackSky(mGraphics&) {}
   static inline bool canAutoPlay = false;
   // Other characters are not updated while set.
   static inline bool notPaint = false;
@@ -145,6 +151,8 @@ class GameScr : public mScreen {
   // The automatic-attack counter (`auto`, a keyword here).
   int auto_ = 0;
   std::shared_ptr<Skill> lastSkill;
+  void onChatFromMe(const std::string&, const std::string&) override {}
+  void onCancelChat() override {}
 };
 
 }  // namespace CLIENT_NS

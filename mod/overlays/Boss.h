@@ -1,6 +1,6 @@
 #pragma once
 // Not yet built: the boss list and boss hunt. Only the zone-list check the
-// canvas's OK dialog asks.
+// canvas's OK dialog asks and the pop-up hand-off; both take nothing yet.
 #include <string>
 
 #include "client/core/Tab.h"
@@ -11,6 +11,8 @@ class Boss {
  public:
   // True when the boss hunt takes the text (a zone list it asked for).
   static bool HandleZoneOKDlg(const std::string& /*text*/) { return false; }
+  // Whether the boss hunt takes the pop-up text (then no dialogue shows).
+  static bool HandleZonePopupMessage(const std::string&) { return false; }
 };
 
 }  // namespace CLIENT_NS

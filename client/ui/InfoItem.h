@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class Char;
+class mFont;
+
+// One line waiting in an information bubble.
+class InfoItem {
+ public:
+  std::string s;
+  std::shared_ptr<mFont> f;
+  // Ticks to show.
+  int speed = 70;
+  // The speaker of a chat line, or null.
+  std::shared_ptr<Char> charInfo;
+  bool isChatServer = false;
+  bool isOnline = false;
+  // Tenths of a second left and in all of a timed entry.
+  int timeCount = 0;
+  int maxTime = 0;
+  int64_t last = 0, curr = 0;
+
+  explicit InfoItem(std::string s);
+  InfoItem(std::string s, std::shared_ptr<mFont> f, int speed);
+};
+
+}  // namespace CLIENT_NS
