@@ -310,18 +310,7 @@ void SessionBase<D>::clearSendingMessage() {
 template <class D>
 void SessionBase<D>::cleanNetwork() {
   std::lock_guard world(worldLock());
-  auto& st = state();
-  std::shared_ptr<SessionLink> link;
-  {
-    std::lock_guard lock(st.mutex);
-    link = std::move(st.current);
-    st.current.reset();
-    connected = false;
-    connecting = false;
-  }
-  if (link) link->shutdown();
-  wakeSender();
-  if constexpr (D::kPrimary) ServerListScreen::testConnect = 0;
+  dropLink(nullptr);
 }
 
 template <class D>
@@ -334,14 +323,15 @@ bool SessionBase<D>::isCurrent(const std::shared_ptr<SessionLink>& link) {
 template <class D>
 bool SessionBase<D>::dropLink(const std::shared_ptr<SessionLink>& link) {
   auto& st = state();
+  std::shared_ptr<SessionLink> dropped;
   {
     std::lock_guard lock(st.mutex);
-    if (st.current != link) return false;
-    st.current.reset();
+    if (link && st.current != link) return false;
+    dropped = std::move(st.current);
     connected = false;
     connecting = false;
   }
-  link->shutdown();
+  if (dropped) dropped->shutdown();
   wakeSender();
   if constexpr (D::kPrimary) ServerListScreen::testConnect = 0;
   return true;

@@ -56,6 +56,9 @@ class SessionBase : public ISession {
   static void getKey(const std::shared_ptr<SessionLink>& link, Message& m);
   static void onRecieveMsg(const std::shared_ptr<SessionLink>& link, Message m);
   static bool isCurrent(const std::shared_ptr<SessionLink>& link);
+  // Forgets the current link (only when it is `link`; any when null),
+  // clears the flags and ends the link's threads. False when `link` was
+  // not the current one.
   static bool dropLink(const std::shared_ptr<SessionLink>& link);
   static void report(const std::shared_ptr<SessionLink>& link, Event event);
   static void wakeSender();
