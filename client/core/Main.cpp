@@ -314,6 +314,7 @@ void Main::checkInput(const platform::GuiEvent& e) {
     }
   }
   if (isPC) {
+    // The platform's wheel gives 1 per notch: the wheel axis (0.1 per notch) times 10.
     canvas.scrollMouse(static_cast<int>(std::trunc(platform::Input::mouseScrollDelta().y)));
     canvas.pointerMouse(static_cast<int>(std::trunc(mouse.x)) / zoom,
                         (static_cast<int>(screenH) - static_cast<int>(std::trunc(mouse.y))) / zoom);
