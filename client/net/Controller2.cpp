@@ -75,13 +75,13 @@ std::vector<MessageRoute> Controller2::routes() {
       {Table::C2, Cmd::ITEM_TIME, &Controller2::onItemTime, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::TRANSPORT, &Controller2::onTransport, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::CHANGE_FLAG, &Controller2::onChangeFlag, MessageRoute::kSecondHandler},
-      {Table::C2, Cmd::LOGINFAIL, &Controller2::onLoginfail, MessageRoute::kLoginAndData},
-      {Table::C2, Cmd::LOGIN2, &Controller2::onLogin2, MessageRoute::kLoginAndData},
+      {Table::C2, Cmd::LOGINFAIL, &Controller2::onLoginfail, nullptr},
+      {Table::C2, Cmd::LOGIN2, &Controller2::onLogin2, nullptr},
       {Table::C2, Cmd::KIGUI, &Controller2::onKigui, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::OPEN3HOUR, &Controller2::onOpen3hour, nullptr},
       {Table::C2, Cmd::STATUS_PET, &Controller2::onStatusPet, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::USER_INFO, &Controller2::onUserInfo, MessageRoute::kSecondHandler},
-      {Table::C2, Cmd::AUTO_SERVER, &Controller2::onAutoServer, MessageRoute::kLoginAndData},
+      {Table::C2, Cmd::AUTO_SERVER, &Controller2::onAutoServer, nullptr},
       {Table::C2, Cmd::BOSS_SKILL, &Controller2::onBossSkill, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::GUMO_HOLD, &Controller2::onGumoHold, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::REFRESH_ITEM, &Controller2::onRefreshItem, MessageRoute::kSecondHandler},
@@ -90,7 +90,7 @@ std::vector<MessageRoute> Controller2::routes() {
       {Table::C2, Cmd::SERVER_EFFECT, &Controller2::onServerEffect, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::INAPP, &Controller2::onInapp, nullptr},
       {Table::C2, Cmd::SHOW_ADS, &Controller2::onShowAds, nullptr},
-      {Table::C2, Cmd::LOGIN_DE, &Controller2::onLoginDe, MessageRoute::kLoginAndData},
+      {Table::C2, Cmd::LOGIN_DE, &Controller2::onLoginDe, nullptr},
       {Table::C2, Cmd::SET_POS, &Controller2::onSetPos, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::NPC_CHAT, &Controller2::onNpcChat, MessageRoute::kSecondHandler},
       {Table::C2, Cmd::FUSION, &Controller2::onFusion, MessageRoute::kSecondHandler},
@@ -195,8 +195,8 @@ void Controller2::onGetImageSource2(Message& msg) {
   Rms::saveRMS("ImageSource", w.getData());
 }
 
-// Filled in with the login answers (LOGINFAIL, LOGIN2, LOGIN_DE,
-// AUTO_SERVER) and with the rest of the second handler.
+// Filled in with the rest of the second handler. The login answers
+// (LOGINFAIL, LOGIN2, LOGIN_DE, AUTO_SERVER) are in ControllerLogin.cpp.
 void Controller2::readInfoEffChar(Message&) {}
 void Controller2::readLuckyRound(Message&) {}
 void Controller2::onQuayso(Message&) {}
@@ -211,19 +211,15 @@ void Controller2::onChangeOnskill(Message&) {}
 void Controller2::onItemTime(Message&) {}
 void Controller2::onTransport(Message&) {}
 void Controller2::onChangeFlag(Message&) {}
-void Controller2::onLoginfail(Message&) {}
-void Controller2::onLogin2(Message&) {}
 void Controller2::onKigui(Message&) {}
 void Controller2::onStatusPet(Message&) {}
 void Controller2::onUserInfo(Message&) {}
-void Controller2::onAutoServer(Message&) {}
 void Controller2::onBossSkill(Message&) {}
 void Controller2::onGumoHold(Message&) {}
 void Controller2::onRefreshItem(Message&) {}
 void Controller2::onBigBoss(Message&) {}
 void Controller2::onBigBoss2(Message&) {}
 void Controller2::onServerEffect(Message&) {}
-void Controller2::onLoginDe(Message&) {}
 void Controller2::onSetPos(Message&) {}
 void Controller2::onNpcChat(Message&) {}
 void Controller2::onFusion(Message&) {}

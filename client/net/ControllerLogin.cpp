@@ -1,33 +1,206 @@
 // Login answers and account messages.
-#include "client/net/Controller.h"
+#include <string>
 
+#include "client/core/GameCanvas.h"
+#include "client/core/GameError.h"
+#include "client/core/GameMidlet.h"
+#include "client/core/Main.h"
+#include "client/core/Rms.h"
+#include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
+#include "client/net/Controller.h"
+#include "client/net/Controller2.h"
+#include "client/net/Service.h"
+#include "client/net/Session_ME.h"
+#include "client/text/mResources.h"
+#include "client/ui/InfoDlg.h"
+#include "client/ui/Panel.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/BgItem.h"
+#include "client/world/Char.h"
+#include "client/world/CreateCharScr.h"
+#include "client/world/GameScr.h"
+#include "client/world/LoginScr.h"
+#include "client/world/ServerListScreen.h"
+#include "client/world/SoundMn.h"
+#include "mod/accounts/AutoLogin.h"
 
 namespace CLIENT_NS {
 
 namespace {
+
 using Table = MessageRoute::Table;
+
+// Put in front of the server's list in test mode: two servers of a private
+// network.
+constexpr const char* kTestServers = "Test 1:192.168.1.10:14445:0,Test 2:192.168.1.11:14445:0,";
+
+constexpr const char* kPasswordChanged =
+    "Mật khẩu tài khoản vừa được thay đổi. Vui lòng đăng nhập lại bằng mật khẩu mới!";
+
+std::string guestRecord() { return "userAo" + std::to_string(ServerListScreen::ipSelect); }
+
+const std::shared_ptr<LoginScr>& loginScreen() {
+  if (!GameCanvas::loginScr) GameCanvas::loginScr = std::make_shared<LoginScr>();
+  return GameCanvas::loginScr;
 }
+
+}  // namespace
 
 std::vector<MessageRoute> Controller::loginRoutes() {
   return {
-      {Table::First, Cmd::SET_CLIENTTYPE, &Controller::onSetClienttype, MessageRoute::kLoginAndData},
-      {Table::First, Cmd::DIALOG_MESSAGE, &Controller::onDialogMessage, MessageRoute::kLoginAndData},
-      {Table::First, Cmd::REGISTER, &Controller::onRegister, MessageRoute::kLoginAndData},
-      {Table::First, Cmd::NO_CHARACTER, &Controller::onNoCharacter, MessageRoute::kLoginAndData},
-      {Table::First, Cmd::VERIFY_ACCOUNT, &Controller::onVerifyAccount, MessageRoute::kLoginAndData},
-      {Table::First, Cmd::PASSWORD_CHANGED, &Controller::onPasswordChanged, MessageRoute::kLoginAndData},
-      {Table::NotLogin, Cmd::CLIENT_INFO, &Controller::onClientInfo, MessageRoute::kLoginAndData},
+      {Table::First, Cmd::SET_CLIENTTYPE, &Controller::onSetClienttype, nullptr},
+      {Table::First, Cmd::DIALOG_MESSAGE, &Controller::onDialogMessage, nullptr},
+      {Table::First, Cmd::REGISTER, &Controller::onRegister, nullptr},
+      {Table::First, Cmd::NO_CHARACTER, &Controller::onNoCharacter, nullptr},
+      {Table::First, Cmd::VERIFY_ACCOUNT, &Controller::onVerifyAccount, nullptr},
+      {Table::First, Cmd::PASSWORD_CHANGED, &Controller::onPasswordChanged, nullptr},
+      {Table::NotLogin, Cmd::CLIENT_INFO, &Controller::onClientInfo, nullptr},
   };
 }
 
-// Filled in with the login answers.
-void Controller::onSetClienttype(Message&) {}
-void Controller::onDialogMessage(Message&) {}
-void Controller::onRegister(Message&) {}
-void Controller::onNoCharacter(Message&) {}
-void Controller::onVerifyAccount(Message&) {}
-void Controller::onPasswordChanged(Message&) {}
-void Controller::onClientInfo(Message&) {}
+// The server list's text and two account flags. A client that once got the
+// list lock (record "AdminLink" 1) keeps its list and reads no further.
+void Controller::onClientInfo(Message& msg) {
+  myReader& r = msg.reader();
+  std::string list = r.readUTF();
+  if (mSystem::isTest) list = kTestServers + list;
+  if (Rms::loadRMSInt("AdminLink") == 1) return;
+  ServerListScreen::linkDefault = list;
+  ServerListScreen::getServerList(ServerListScreen::linkDefault);
+  Panel::CanNapTien = r.readSByte() == 1;
+  Rms::saveRMSInt("AdminLink", r.readSByte());
+}
+
+// A guest account was made for this server: remembered, then logged in with.
+void Controller2::onLogin2(Message& msg) {
+  loginScreen()->isLogin2 = true;
+  GameCanvas::connect();
+  const std::string name = msg.reader().readUTF();
+  Rms::saveRMSString(guestRecord(), name);
+  Service::gI().setClientType();
+  Service::gI().login(name, "", GameMidlet::VERSION, 1);
+}
+
+// Reason 1: try again with the remembered account. Reason 0: refused for
+// good; the password is forgotten and the login screen shown.
+void Controller2::onLoginfail(Message& msg) {
+  const int reason = msg.reader().readSByte();
+  if (reason == 1) {
+    if (GameCanvas::loginScr) GameCanvas::loginScr->isLogin2 = false;
+    const std::string acc = Rms::loadRMSString("acc").value_or("");
+    const std::string pass = Rms::loadRMSString("pass").value_or("");
+    Service::gI().login(acc, pass, GameMidlet::VERSION, 0);
+    LoginScr::isLoggingIn = true;
+  } else if (reason == 0) {
+    AutoLogin::isEnabled = false;
+    Rms::saveRMSString("pass", "");
+    LoginScr::isContinueToLogin = false;
+    LoginScr::isLoggingIn = false;
+    LoginScr::timeLogin = 0;
+    const auto login = loginScreen();
+    if (login->tfPass) login->tfPass->setText("");
+    if (GameCanvas::currentScreen != login) login->switchToMe();
+  }
+}
+
+// The server makes the next login wait; the login screen counts it down.
+void Controller2::onLoginDe(Message& msg) {
+  LoginScr::timeLogin = msg.reader().readShort();
+  LoginScr::lastTimeLogin = LoginScr::currTimeLogin = mSystem::currentTimeMillis();
+  GameCanvas::endDlg();
+}
+
+void Controller::onRegister(Message& msg) {
+  myReader& r = msg.reader();
+  if (r.readBool()) {
+    const auto login = loginScreen();
+    login->isLogin2 = false;
+    Rms::saveRMSString(guestRecord(), "");
+    GameCanvas::endDlg();
+    login->doLogin();
+  } else {
+    GameCanvas::startOKDlg(r.readUTF());
+  }
+}
+
+void Controller::onNoCharacter(Message&) {
+  Char::isLoadingMap = true;
+  LoginScr::isLoggingIn = false;
+  GameScr::initSelectChar();
+  BgItem::clearHashTable();
+  GameCanvas::endDlg();
+  CreateCharScr::isCreateChar = true;
+  CreateCharScr::gI()->switchToMe();
+}
+
+void Controller::onDialogMessage(Message& msg) {
+  const std::string text = msg.reader().readUTF();
+  ServerListScreen::testConnect = 2;
+  GameCanvas::startOKDlg(text);
+  InfoDlg::hide();
+  LoginScr::isContinueToLogin = false;
+  Char::isLoadingMap = false;
+  const auto& login = GameCanvas::loginScr;
+  if (login && GameCanvas::currentScreen == login && GameCanvas::serverScreen) {
+    GameCanvas::serverScreen->switchToMe();
+  }
+}
+
+// The server sets this instance's client type: its records start anew and
+// the instance restarts (the dialog's action 8885).
+void Controller::onSetClienttype(Message& msg) {
+  const int type = msg.reader().readSByte();
+  Main::typeClient = type;
+  Rms::clearAll();
+  Rms::saveRMSInt("clienttype", type);
+  Rms::saveRMSInt("lastZoomlevel", mGraphics::zoomLevel);
+  GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
+}
+
+// Another server of the list takes over: back to the server list, which
+// connects to it and logs in again. An index outside the list is refused.
+void Controller2::onAutoServer(Message& msg) {
+  const int index = msg.reader().readSByte();
+  if (index < 0 || static_cast<size_t>(index) >= ServerListScreen::address.size()) {
+    throw GameError("server index out of range");
+  }
+  ServerListScreen::ipSelect = index;
+  GameCanvas::doResetToLoginScr(GameCanvas::serverScreen);
+  Session_ME::gI().close();
+  GameCanvas::endDlg();
+  ServerListScreen::waitToLogin = true;
+}
+
+// The e-mail state of the account and, when the server offers it, an account
+// to remember (the password record is stored protected).
+void Controller::onVerifyAccount(Message& msg) {
+  myReader& r = msg.reader();
+  GameCanvas::isEmailVerified = r.readBool();
+  GameCanvas::verifiedEmail = r.readUTF();
+  const bool remember = r.readBool();
+  const std::string acc = r.readUTF();
+  const std::string pass = r.readUTF();
+  if (remember && !acc.empty() && !pass.empty()) {
+    Rms::saveRMSString(guestRecord(), "");
+    Rms::saveRMSString("acc", acc);
+    Rms::saveRMSString("pass", pass);
+    Rms::saveRMSInt("check", 1);
+    if (const auto& login = GameCanvas::loginScr) {
+      login->isLogin2 = false;
+      if (login->tfUser) login->tfUser->setText(acc);
+      if (login->tfPass) login->tfPass->setText(pass);
+    }
+  }
+  SoundMn::gI().getSoundOption();
+}
+
+// An empty payload counts as no reason.
+void Controller::onPasswordChanged(Message& msg) {
+  myReader& r = msg.reader();
+  std::string reason = r.available() > 0 ? r.readUTF() : std::string();
+  if (reason.empty()) reason = kPasswordChanged;
+  if (GameCanvas::instance) GameCanvas::instance->onPasswordChangedLogout(reason);
+}
 
 }  // namespace CLIENT_NS

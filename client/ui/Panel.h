@@ -27,6 +27,8 @@ class Panel {
   // Reduced-graphics level of the record "lowGraphic".
   static inline int graphics = 0;
   static inline int WIDTH_PANEL = 176;
+  // The top-up entry is offered.
+  static inline bool CanNapTien = false;
 
   void hide() { isShow = false; }
   void init() {}

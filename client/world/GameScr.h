@@ -132,6 +132,9 @@ class GameScr : public mScreen, public IChatable {
   static void clearGameScr() {}
   static void resetAllvector() {}
   static void loadCamera(bool, int, int) {}
+  // Filled in with the game screen.
+  static void initSelectChar() {}
+  static void setPopupSize(int, int) {}
   // Filled in with the game screen (flying texts).
   static void startFlyText(const std::string&, int, int, int, int, int) {}
 

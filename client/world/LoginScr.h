@@ -29,8 +29,10 @@ class LoginScr : public mScreen {
   static inline bool isLoggingIn = false;
   // Name of the chosen server.
   static inline std::string serverName;
-  // Seconds left of a login wait the server imposed.
+  // Seconds left of a login wait the server imposed, and when it began (ms).
   static inline int16_t timeLogin = 0;
+  static inline int64_t lastTimeLogin = 0;
+  static inline int64_t currTimeLogin = 0;
 
   std::shared_ptr<TField> tfUser = std::make_shared<TField>();
   std::shared_ptr<TField> tfPass = std::make_shared<TField>();

@@ -148,6 +148,8 @@ class TileMap {
   static void loadMap(int tileId);
   // ORs type into the cell when its tile image number is in list.
   static void setTile(int index, const std::vector<int>& list, int type);
+  // The property bits of a character-creation map: those of its tile set.
+  static void loadTileCreatChar() { loadMap(tileID); }
   // Replaces the property tables of every tile set (format in
   // docs/data-formats.md).
   static void readTileSet(myReader& r);

@@ -477,6 +477,33 @@ void makeTestMap(const fs::path& res) {
   if (!f) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The three character-creation maps (39, 40, 41; tile set 1), 30 x 12
+// tiles: a ground row at a height of its own over earth, and each map's
+// table (tile set, scenery, no background items).
+void makeCreationMaps(const fs::path& res) {
+  constexpr int w = 30, h = 12;
+  struct Home {
+    int id, ground, bg;
+    uint8_t top;
+  };
+  for (const Home& home : {Home{39, 9, 0, 1}, Home{40, 8, 4, 3}, Home{41, 7, 8, 4}}) {
+    std::vector<uint8_t> file = {static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) file.push_back(y < home.ground ? 0 : y == home.ground ? home.top : 2);
+    }
+    const uint8_t table[] = {1, static_cast<uint8_t>(home.bg), 0, 0};
+    const fs::path dir = res / "res" / "mymap";
+    fs::create_directories(dir);
+    const auto write = [&](const fs::path& path, const uint8_t* data, size_t n) {
+      std::ofstream f(path, std::ios::binary | std::ios::trunc);
+      f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
+      if (!f) throw std::runtime_error("cannot write " + path.string());
+    };
+    write(dir / std::to_string(home.id), file.data(), file.size());
+    write(dir / ("mapTable" + std::to_string(home.id)), table, sizeof table);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -497,6 +524,7 @@ int main(int argc, char** argv) {
     makeInterfaceImages(res, fonts);
     makeTiles(res);
     makeTestMap(res);
+    makeCreationMaps(res);
     makeWorldArt(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());

@@ -384,12 +384,6 @@ struct Pending {
   std::vector<int> commands;
 };
 const std::vector<Pending> kPending = {
-      {MessageRoute::kLoginAndData, Table::C2,
-       {-102, -101, 48, 122}},
-      {MessageRoute::kLoginAndData, Table::First,
-       {-92, -26, 1, 2, 115, 116}},
-      {MessageRoute::kLoginAndData, Table::NotLogin,
-       {2}},
       {MessageRoute::kMapAndChars, Table::First,
        {-82, -65, -42, -37, -36, -35, -24, -22, 6, 40, 41, 43}},
       {MessageRoute::kMapAndChars, Table::Second,
