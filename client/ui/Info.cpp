@@ -58,10 +58,23 @@ void Info::showFirst() {
   getInfo();
 }
 
+void Info::dropOldest(int n) {
+  const bool shownGoes = infoWaitToShow.size() > 0 && n > 0 && info == infoWaitToShow.firstElement();
+  for (int i = 0; i < n && infoWaitToShow.size() > 0; ++i) infoWaitToShow.removeElementAt(0);
+  if (!shownGoes) return;
+  time = 0;
+  if (infoWaitToShow.size() > 0) {
+    showFirst();
+  } else {
+    info.reset();
+    says.clear();
+  }
+}
+
 void Info::addInfo(const std::string& s, int Type, std::shared_ptr<Char> cInfo, bool isChatServer) {
   type = Type;
   if (GameCanvas::w == 128) limLeft = 1;
-  if (infoWaitToShow.size() >= 11) infoWaitToShow.removeElementAt(0);
+  if (infoWaitToShow.size() >= 11) dropOldest(1);
   auto item = std::make_shared<InfoItem>(s);
   const int length = TextParse::length(s);
   item->speed = std::max(Type == 0 ? length : 70, 70);
@@ -86,7 +99,7 @@ void Info::addInfo(const std::string& s, int Type, std::shared_ptr<Char> cInfo, 
 
 void Info::addInfo(const std::string& s, int speed, std::shared_ptr<mFont> font) {
   if (GameCanvas::w == 128) limLeft = 1;
-  if (infoWaitToShow.size() >= 11) infoWaitToShow.removeElementAt(0);
+  if (infoWaitToShow.size() >= 11) dropOldest(1);
   infoWaitToShow.addElement(std::make_shared<InfoItem>(s, std::move(font), speed));
   if (infoWaitToShow.size() == 1) showFirst();
 }

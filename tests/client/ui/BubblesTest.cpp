@@ -51,6 +51,22 @@ TEST_F(BubblesTest, NotificationsDropRepeatsAndMakeRoomAtEleven) {
   ASSERT_EQ(q.size(), 7u);
   EXPECT_EQ(q.front(), "line 5");
   EXPECT_EQ(q.back(), "new");
+  // The shown line went with the oldest: the first one left is shown, and
+  // after it the next, none skipped.
+  ASSERT_NE(full.info->info, nullptr);
+  EXPECT_EQ(full.info->info->s, "line 5");
+  for (int i = 0; i < 70; ++i) full.update();
+  EXPECT_EQ(full.info->info->s, "line 6");
+  EXPECT_EQ(queued(full).front(), "line 6");
+
+  // A character's bubble drops its oldest entry the same way.
+  Info bubble;
+  for (int i = 0; i < 11; ++i) bubble.addInfo("said " + std::to_string(i), 0, nullptr, false);
+  bubble.addInfo("said 11", 0, nullptr, false);
+  EXPECT_EQ(bubble.infoWaitToShow.size(), 11);
+  EXPECT_EQ(bubble.info->s, "said 1");
+  for (int i = 0; i < 70; ++i) bubble.update();
+  EXPECT_EQ(bubble.info->s, "said 2");
 }
 
 TEST_F(BubblesTest, EntryTimesByType) {
