@@ -377,8 +377,11 @@ void ChatPopup::perform(int idAction, const std::any& p) {
         next->cmdNextLine = cmdNextLine;
         if (cmdNextLine) cmdNextLine->actionListener = next.get();
         currChatPopup = next;
+        // A line without an NPC would otherwise stay until its time is out.
+        removeFromEffects();
         return;
       }
+      removeFromEffects();
       Char::chatPopup.reset();
       currChatPopup.reset();
       resumeTicker();

@@ -183,6 +183,25 @@ TEST_F(BubblesTest, AMultiLineDialogueStepsThroughItsLinesAndCloses) {
   EXPECT_FALSE(ChatPopup::nextMultiChatPopUp);
 }
 
+TEST_F(BubblesTest, ADialogueWithoutAnNpcLeavesNoBubbleBehind) {
+  ChatPopup::addChatPopupMultiLine("one\ntwo", 100000, nullptr);
+  const auto first = ChatPopup::currChatPopup;
+  ASSERT_NE(first, nullptr);
+  const auto next = first->cmdNextLine;
+  tick(first, 10);
+  next->performAction();
+  const auto second = ChatPopup::currChatPopup;
+  ASSERT_NE(second, first);
+  tick(first, 1);
+  EXPECT_FALSE(Effect2::vEffect2.contains(first)) << "the earlier line goes";
+  EXPECT_TRUE(Effect2::vEffect2.contains(second));
+  tick(second, 10);
+  next->performAction();
+  EXPECT_EQ(ChatPopup::currChatPopup, nullptr);
+  tick(second, 1);
+  EXPECT_FALSE(Effect2::vEffect2.contains(second)) << "the closed dialogue goes";
+}
+
 TEST_F(BubblesTest, ATimerRowCountsDownAndStartsAgain) {
   const auto cp = ChatPopup::addChatPopup("<5>left", 1000, nullptr);
   std::vector<std::string> seen;
