@@ -352,6 +352,7 @@ void ChatPopup::updateKey() {
 }
 
 void ChatPopup::closeBigMessage() {
+  if (serverChatPopUp) serverChatPopUp->removeFromEffects();
   scr.reset();
   Char::chatPopup.reset();
   serverChatPopUp.reset();

@@ -227,6 +227,13 @@ TEST_F(BubblesTest, ALinkInABigMessageOpensOnlyWebAddressesAndNeverQuits) {
   EXPECT_EQ(ChatPopup::scr, nullptr);
   EXPECT_EQ(GameCanvas::currentDialog, nullptr);
   EXPECT_FALSE(Char::isLockKey);
+  EXPECT_FALSE(Effect2::vEffect2.contains(big)) << "its bubble goes with it";
+
+  ChatPopup::addBigMessage("News", 1000, nullptr);
+  const auto news = ChatPopup::serverChatPopUp;
+  news->perform(1001, {});
+  EXPECT_EQ(ChatPopup::serverChatPopUp, nullptr);
+  EXPECT_FALSE(Effect2::vEffect2.contains(news));
 }
 
 TEST_F(BubblesTest, ASpeechBubbleIsAWhiteBoxWithColouredRows) {
