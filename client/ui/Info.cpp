@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/Res.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
@@ -35,18 +36,6 @@ std::shared_ptr<mFont> tickerFont(int color) {
     default: f = mFont::tahoma_7; break;
   }
   return f ? f : mFont::tahoma_7;
-}
-
-std::vector<std::string> splitBars(const std::string& line) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = line.find('|', start);
-    parts.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  return parts;
 }
 
 }  // namespace
@@ -187,7 +176,7 @@ void Info::paintRows(mGraphics& g, int ax, int ay) {
   for (int i = 0; i < rows; ++i) {
     std::string text = says[static_cast<size_t>(i)];
     if (!text.empty() && text[0] == '|') {
-      const auto parts = splitBars(text);
+      const auto parts = Res::split(text, "|");
       if (parts.size() > 1) color = TextParse::toInt(parts[1]).value_or(0);
       if (parts.size() == 3) {
         text = parts[2];
