@@ -50,18 +50,6 @@ std::shared_ptr<mFont> bubbleFont(int color) {
   return f ? f : mFont::tahoma_7;
 }
 
-std::vector<std::string> splitBars(const std::string& line) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = line.find('|', start);
-    parts.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  return parts;
-}
-
 void resumeTicker() {
   if (GameScr::info1) GameScr::info1->isUpdate = true;
 }
@@ -202,7 +190,7 @@ void ChatPopup::paintRows(mGraphics& g) {
     int align = 2;
     std::string text = line;
     if (!line.empty() && line[0] == '|') {
-      const auto parts = splitBars(line);
+      const auto parts = Res::split(line, "|");
       color = parts.size() > 1 ? TextParse::toInt(parts[1]).value_or(0) : 0;
       if (parts.size() == 3) {
         text = parts[2];
@@ -352,6 +340,7 @@ void ChatPopup::updateKey() {
 }
 
 void ChatPopup::closeBigMessage() {
+  if (serverChatPopUp) serverChatPopUp->removeFromEffects();
   scr.reset();
   Char::chatPopup.reset();
   serverChatPopUp.reset();
@@ -377,8 +366,11 @@ void ChatPopup::perform(int idAction, const std::any& p) {
         next->cmdNextLine = cmdNextLine;
         if (cmdNextLine) cmdNextLine->actionListener = next.get();
         currChatPopup = next;
+        // A line without an NPC would otherwise stay until its time is out.
+        removeFromEffects();
         return;
       }
+      removeFromEffects();
       Char::chatPopup.reset();
       currChatPopup.reset();
       resumeTicker();

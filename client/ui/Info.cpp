@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/Res.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
@@ -37,18 +38,6 @@ std::shared_ptr<mFont> tickerFont(int color) {
   return f ? f : mFont::tahoma_7;
 }
 
-std::vector<std::string> splitBars(const std::string& line) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = line.find('|', start);
-    parts.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 Info::Info() = default;
@@ -58,10 +47,23 @@ void Info::showFirst() {
   getInfo();
 }
 
+void Info::dropOldest(int n) {
+  const bool shownGoes = infoWaitToShow.size() > 0 && n > 0 && info == infoWaitToShow.firstElement();
+  for (int i = 0; i < n && infoWaitToShow.size() > 0; ++i) infoWaitToShow.removeElementAt(0);
+  if (!shownGoes) return;
+  time = 0;
+  if (infoWaitToShow.size() > 0) {
+    showFirst();
+  } else {
+    info.reset();
+    says.clear();
+  }
+}
+
 void Info::addInfo(const std::string& s, int Type, std::shared_ptr<Char> cInfo, bool isChatServer) {
   type = Type;
   if (GameCanvas::w == 128) limLeft = 1;
-  if (infoWaitToShow.size() >= 11) infoWaitToShow.removeElementAt(0);
+  if (infoWaitToShow.size() >= 11) dropOldest(1);
   auto item = std::make_shared<InfoItem>(s);
   const int length = TextParse::length(s);
   item->speed = std::max(Type == 0 ? length : 70, 70);
@@ -86,7 +88,7 @@ void Info::addInfo(const std::string& s, int Type, std::shared_ptr<Char> cInfo, 
 
 void Info::addInfo(const std::string& s, int speed, std::shared_ptr<mFont> font) {
   if (GameCanvas::w == 128) limLeft = 1;
-  if (infoWaitToShow.size() >= 11) infoWaitToShow.removeElementAt(0);
+  if (infoWaitToShow.size() >= 11) dropOldest(1);
   infoWaitToShow.addElement(std::make_shared<InfoItem>(s, std::move(font), speed));
   if (infoWaitToShow.size() == 1) showFirst();
 }
@@ -174,7 +176,7 @@ void Info::paintRows(mGraphics& g, int ax, int ay) {
   for (int i = 0; i < rows; ++i) {
     std::string text = says[static_cast<size_t>(i)];
     if (!text.empty() && text[0] == '|') {
-      const auto parts = splitBars(text);
+      const auto parts = Res::split(text, "|");
       if (parts.size() > 1) color = TextParse::toInt(parts[1]).value_or(0);
       if (parts.size() == 3) {
         text = parts[2];

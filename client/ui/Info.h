@@ -60,6 +60,9 @@ class Info : public IActionListener {
   void update();
   void paint(mGraphics& g, int x, int y, int dir);
   void hide();
+  // Drops up to n of the oldest entries; when the shown one goes, the next
+  // entry is shown from its start.
+  void dropOldest(int n);
   bool isEmpty() const;
   // 1000: a reply on the chat line.
   void perform(int idAction, const std::any& p) override;

@@ -37,9 +37,7 @@ void InfoMe::addInfo(const std::string& text, int Type) {
   const std::string s = Res::changeString(text);
   auto& queue = info->infoWaitToShow;
   if (queue.size() > 0 && queue.lastElement() && queue.lastElement()->s == s) return;
-  if (queue.size() >= 11) {
-    for (int i = 0; i < 5; ++i) queue.removeElementAt(0);
-  }
+  if (queue.size() >= 11) info->dropOldest(5);
   info->addInfo(s, Type, nullptr, false);
   if (queue.size() == 1) {
     const Char& me = *Char::myCharz();

@@ -165,10 +165,19 @@ void Menu::doCloseMenu() {
   isClose = false;
   showMenu = false;
   InfoDlg::hide();
-  if (close) {
+  // The closing is used up here, so a later call (a restart, the back key)
+  // neither runs the last choice again nor leaves a pending one for the next
+  // menu.
+  const bool chosen = touch, dropped = close;
+  touch = close = false;
+  waitToPerform = 0;
+  pointerIsDowning = false;
+  pointerDownTime = 0;
+  cmRun = 0;
+  if (dropped) {
     dropPanelBubbles();
     Char::chatPopup.reset();
-  } else if (touch) {
+  } else if (chosen) {
     dropPanelBubbles();
     if (menuSelectedItem >= 0) {
       SoundMn::gI().buttonClose();

@@ -114,9 +114,10 @@ void MsgDlg::setupInfo(const std::string& text, std::shared_ptr<Command> l, std:
   left = std::move(l);
   center = std::move(c);
   right = std::move(r);
-  if (text.empty()) {
-    isOpenReward = false;
-  } else if (TextCase::containsIgnoreCase(text, "m\u1EDF th\u00E0nh c\u00F4ng")) {
+  // The shared dialog shows the reward effect only for the text that
+  // announces it.
+  isOpenReward = false;
+  if (TextCase::containsIgnoreCase(text, "m\u1EDF th\u00E0nh c\u00F4ng")) {
     isOpenReward = true;
     effTick = 0;
     if (const auto& panel = GameCanvas::panel) {

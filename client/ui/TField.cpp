@@ -298,10 +298,13 @@ void TField::update() {
   }
   if (showCaretCounter > 0) --showCaretCounter;
   if (GameCanvas::isPointerJustRelease) {
-    if (GameCanvas::isPointerHoldIn(x + width - 20, y, 40, height)) {
+    // The clear area is the clear icon's, which only a touch screen draws
+    // and only over a text; elsewhere the whole box focuses.
+    const bool clearIcon = GameCanvas::isTouch && !text.empty();
+    if (clearIcon && GameCanvas::isPointerHoldIn(x + width - 20, y, 40, height)) {
       clearAllText();
       setFocus(true);
-    } else if (GameCanvas::isPointerHoldIn(x, y, width - 20, height)) {
+    } else if (GameCanvas::isPointerHoldIn(x, y, clearIcon ? width - 20 : width, height)) {
       setFocusWithKb(true);
     } else {
       setFocus(false);

@@ -51,6 +51,22 @@ TEST_F(BubblesTest, NotificationsDropRepeatsAndMakeRoomAtEleven) {
   ASSERT_EQ(q.size(), 7u);
   EXPECT_EQ(q.front(), "line 5");
   EXPECT_EQ(q.back(), "new");
+  // The shown line went with the oldest: the first one left is shown, and
+  // after it the next, none skipped.
+  ASSERT_NE(full.info->info, nullptr);
+  EXPECT_EQ(full.info->info->s, "line 5");
+  for (int i = 0; i < 70; ++i) full.update();
+  EXPECT_EQ(full.info->info->s, "line 6");
+  EXPECT_EQ(queued(full).front(), "line 6");
+
+  // A character's bubble drops its oldest entry the same way.
+  Info bubble;
+  for (int i = 0; i < 11; ++i) bubble.addInfo("said " + std::to_string(i), 0, nullptr, false);
+  bubble.addInfo("said 11", 0, nullptr, false);
+  EXPECT_EQ(bubble.infoWaitToShow.size(), 11);
+  EXPECT_EQ(bubble.info->s, "said 1");
+  for (int i = 0; i < 70; ++i) bubble.update();
+  EXPECT_EQ(bubble.info->s, "said 2");
 }
 
 TEST_F(BubblesTest, EntryTimesByType) {
@@ -167,6 +183,25 @@ TEST_F(BubblesTest, AMultiLineDialogueStepsThroughItsLinesAndCloses) {
   EXPECT_FALSE(ChatPopup::nextMultiChatPopUp);
 }
 
+TEST_F(BubblesTest, ADialogueWithoutAnNpcLeavesNoBubbleBehind) {
+  ChatPopup::addChatPopupMultiLine("one\ntwo", 100000, nullptr);
+  const auto first = ChatPopup::currChatPopup;
+  ASSERT_NE(first, nullptr);
+  const auto next = first->cmdNextLine;
+  tick(first, 10);
+  next->performAction();
+  const auto second = ChatPopup::currChatPopup;
+  ASSERT_NE(second, first);
+  tick(first, 1);
+  EXPECT_FALSE(Effect2::vEffect2.contains(first)) << "the earlier line goes";
+  EXPECT_TRUE(Effect2::vEffect2.contains(second));
+  tick(second, 10);
+  next->performAction();
+  EXPECT_EQ(ChatPopup::currChatPopup, nullptr);
+  tick(second, 1);
+  EXPECT_FALSE(Effect2::vEffect2.contains(second)) << "the closed dialogue goes";
+}
+
 TEST_F(BubblesTest, ATimerRowCountsDownAndStartsAgain) {
   const auto cp = ChatPopup::addChatPopup("<5>left", 1000, nullptr);
   std::vector<std::string> seen;
@@ -192,6 +227,13 @@ TEST_F(BubblesTest, ALinkInABigMessageOpensOnlyWebAddressesAndNeverQuits) {
   EXPECT_EQ(ChatPopup::scr, nullptr);
   EXPECT_EQ(GameCanvas::currentDialog, nullptr);
   EXPECT_FALSE(Char::isLockKey);
+  EXPECT_FALSE(Effect2::vEffect2.contains(big)) << "its bubble goes with it";
+
+  ChatPopup::addBigMessage("News", 1000, nullptr);
+  const auto news = ChatPopup::serverChatPopUp;
+  news->perform(1001, {});
+  EXPECT_EQ(ChatPopup::serverChatPopUp, nullptr);
+  EXPECT_FALSE(Effect2::vEffect2.contains(news));
 }
 
 TEST_F(BubblesTest, ASpeechBubbleIsAWhiteBoxWithColouredRows) {

@@ -221,6 +221,33 @@ TEST_F(MenuTest, FireChoosesTheEntryWhichRunsOnceTheRowHasSlidOut) {
   EXPECT_GT(ticks, 3) << "the tiles fall before the entry runs";
 }
 
+TEST_F(MenuTest, ClosingIsUsedUpOnce) {
+  // A chosen entry runs when the row has gone; closing again (a restart, the
+  // back key) does not run it a second time.
+  open(3);
+  pressKey(25);
+  tick();
+  closeOut();
+  ASSERT_EQ(rec.ids, std::vector<int>{100});
+  menu.doCloseMenu();
+  EXPECT_EQ(rec.ids, std::vector<int>{100});
+
+  // A tap dropped by an outside close before it ran is not run by the next
+  // menu once its row is up.
+  rec.ids.clear();
+  open(3);
+  pointer::press(tileCentre(1), rowY());
+  tick();
+  pointer::release(tileCentre(1), rowY());
+  tick();
+  ASSERT_EQ(menu.waitToPerform, 10);
+  menu.doCloseMenu();
+  open(3);
+  for (int i = 0; i < 40; ++i) tick();
+  EXPECT_TRUE(menu.showMenu);
+  EXPECT_TRUE(rec.ids.empty());
+}
+
 TEST_F(MenuTest, AnEntryMarkedNotCloseRunsWithTheMenuOpen) {
   open(3);
   menu.isNotClose[0] = true;

@@ -1,6 +1,7 @@
 // Message dialogs, the input dialog, the waiting box and the yes/no pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,11 @@ TEST_F(MsgDlgTest, AnOpenedRewardPlaysItsEffectUnlessTapped) {
   EXPECT_EQ(dlg->effTick, MsgDlg::EFF_MAX_TICK) << "a tap skips the effect";
   EXPECT_TRUE(rec.ids.empty()) << "the skipping tap is used up";
 
+  // The next message of the shared dialog is a plain one again.
+  dlg->setInfo("You got 5 gold", nullptr, ok, nullptr);
+  EXPECT_FALSE(dlg->isOpenReward);
+  EXPECT_EQ(dlg->itemH, std::max(mFont::tahoma_8b->getHeight(), 13));
+  dlg->setInfo("M\u1EDE TH\u00C0NH C\u00D4NG", nullptr, ok, nullptr);
   dlg->setInfo("", nullptr, ok, nullptr);
   EXPECT_FALSE(dlg->isOpenReward);
 }

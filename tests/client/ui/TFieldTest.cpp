@@ -185,11 +185,30 @@ TEST_F(TFieldTest, ToneKeyMarksAVowelThenStepsThroughItsTones) {
 }
 
 TEST_F(TFieldTest, TapsFocusEmptyOrLeaveTheField) {
+  const auto tapRightEnd = [&] {
+    pointer::press(field->x + field->width - 10, field->y + 5);
+    pointer::release(field->x + field->width - 10, field->y + 5);
+    field->update();
+  };
+  // Without the clear icon (a desktop, or an empty field) the right end of
+  // the box focuses like the rest of it and keeps the text.
   field->setText("abc");
-  // The rightmost 20 pixels empty the field and keep the focus.
-  pointer::press(field->x + field->width - 10, field->y + 5);
-  pointer::release(field->x + field->width - 10, field->y + 5);
-  field->update();
+  tapRightEnd();
+  EXPECT_EQ(field->getText(), "abc");
+  EXPECT_TRUE(field->isFocused());
+  GameCanvas::isTouch = true;
+  Main::isPC = false;
+  platform::Application::setForceTouch(true);
+  field->setText("");
+  field->setFocus(false);
+  tapRightEnd();
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_NE(TField::kb, nullptr) << "with the keyboard";
+  TField::clearKb();
+  // On a touch screen the rightmost 20 pixels of a field with text empty it
+  // and keep the focus.
+  field->setText("abc");
+  tapRightEnd();
   EXPECT_EQ(field->getText(), "");
   EXPECT_TRUE(field->isFocused());
   EXPECT_EQ(TField::currentTField, field.get());
