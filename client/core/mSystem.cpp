@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include "client/core/GameCanvas.h"
+#include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
 #include "platform/Time.h"
 
 namespace CLIENT_NS {
@@ -15,6 +18,51 @@ bool mSystem::isMainThread() {
 }
 
 int64_t mSystem::currentTimeMillis() { return platform::Time::utcMillis(); }
+
+void mSystem::paintFlyText(mGraphics& g) {
+  for (size_t i = 0; i < static_cast<size_t>(GameScr::kFlyTexts); ++i) {
+    if (GameScr::flyTextState[i] == -1) continue;
+    const int x = GameScr::flyTextX[i], y = GameScr::flyTextY[i];
+    if (!GameCanvas::isPaint(x, y)) continue;
+    std::shared_ptr<mFont> font, border;
+    switch (GameScr::flyTextColor[i]) {
+      case mFont::RED:
+      case mFont::HP:
+        font = mFont::bigNumber_red;
+        break;
+      case mFont::YELLOW:
+      case mFont::FATAL:
+      case mFont::ADDMONEY:
+        font = mFont::bigNumber_yellow;
+        break;
+      case mFont::GREEN:
+        font = mFont::bigNumber_green;
+        break;
+      case mFont::FATAL_ME:
+        font = mFont::bigNumber_green;
+        border = mFont::bigNumber_black;
+        break;
+      case mFont::MISS:
+      case mFont::MISS_ME:
+        font = mFont::bigNumber_While;
+        break;
+      case mFont::ORANGE:
+        font = mFont::bigNumber_orange;
+        break;
+      case mFont::MP:
+        font = mFont::bigNumber_blue;
+        break;
+      default:
+        continue;
+    }
+    if (!font) continue;
+    if (border) {
+      font->drawStringBorder(g, GameScr::flyTextString[i], x, y, mFont::CENTER, border);
+    } else {
+      font->drawStringBorder(g, GameScr::flyTextString[i], x, y, mFont::CENTER);
+    }
+  }
+}
 
 std::string mSystem::getTimeCountDown(int64_t timeStart, int secondCount, bool isOnlySecond, bool isShortText) {
   const int64_t left = timeStart + 1000 * static_cast<int64_t>(secondCount) - currentTimeMillis();

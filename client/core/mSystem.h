@@ -63,8 +63,8 @@ class mSystem {
   static std::shared_ptr<Image> loadImage(const std::string&) { return nullptr; }
   // Filled in with the named-image table.
   static std::shared_ptr<FrameImage> getFraImage(const std::string&) { return nullptr; }
-  // Filled in with the game screen (floating texts).
-  static void paintFlyText(mGraphics&) {}
+  // The game screen's floating texts that are on screen (map coordinates).
+  static void paintFlyText(mGraphics& g);
   // A see-through black box (x, y, w + 10, h).
   static void paintPopUp2(mGraphics& g, int x, int y, int w, int h);
   // Filled in with the server list (its web address).

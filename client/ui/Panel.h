@@ -1,6 +1,7 @@
 #pragma once
 // Not yet built: the in-game panel. Only what start-up, the back key, the
-// sound manager's lists, the menu, the canvas, the dialogs and the bubbles use.
+// sound manager's lists, the menu, the canvas, the dialogs, the bubbles and
+// the game screen use.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ class Panel {
   bool isCompleteEffCombine = false;
   void addChatMessage(const std::shared_ptr<InfoItem>&) {}
   void setTypeMessage() {}
+  // The zone page of GameScr's zone table.
+  void setTypeZone() {}
   void show() {}
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;

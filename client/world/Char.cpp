@@ -899,6 +899,16 @@ void Char::stopUseChargeSkill() {
   if (wasCharging && !skillPaint) standOrFall();
 }
 
+bool Char::doUsePotion() {
+  for (const auto& it : arrItemBag) {
+    if (it && it->template_ && it->template_->type == Item::TYPE_DAUTHAN) {
+      Service::gI().useItem(0, 1, -1, it->template_->id);
+      return true;
+    }
+  }
+  return false;
+}
+
 std::shared_ptr<Skill> Char::getSkill(const std::shared_ptr<SkillTemplate>& t) {
   if (!t) return nullptr;
   for (const auto& s : vSkill) {
@@ -1183,6 +1193,15 @@ void Char::searchFocus() {
     clearFocus(kind);
   }
   dropDuelFocus();
+}
+
+void Char::searchItem() {
+  int best = INT_MAX;
+  std::shared_ptr<ItemMap> found;
+  if (searchItem(itemFocus != nullptr, best, found)) return;
+  if (!found) return;
+  itemFocus = found;
+  clearFocus(3);
 }
 
 void Char::findNextFocusByKey() {

@@ -365,6 +365,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void clearFocus(int index);
   void deFocusNPC();
   void findNextFocusByKey();
+  // The pick key: the nearest map item in reach becomes the focus (a focused
+  // item still in reach stays).
+  void searchItem();
   // The PK rule: whether the own character may attack cAtt.
   bool isMeCanAttackOtherPlayer(const std::shared_ptr<Char>& cAtt);
 
@@ -376,6 +379,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void useChargeSkill(bool isGround);
   void stopUseChargeSkill();
   void setAttack();
+  // Eats a healing bean of the bag (asks the server to use one); false when
+  // the bag holds none.
+  bool doUsePotion();
 
   // ---- motion
   void moveTo(int toX, int toY, int type);

@@ -1,9 +1,6 @@
 #pragma once
-// Partly built: the game screen. Only what start-up reads, a restart clears,
-// the dispatcher sets, the request builder reads, commands, the menu, the
-// soft-key bar and the pad use, and the map, effects, arrows and captcha
-// creature use.
 #include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,81 +12,112 @@
 #include "client/ui/IChatable.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/PopUpYesNo.h"
 #include "client/world/ItemOptionTemplate.h"
 #include "client/world/Mob.h"
 #include "client/world/NClass.h"
 #include "client/world/SkillOptionTemplate.h"
-#include "client/ui/PopUpYesNo.h"
 
 namespace CLIENT_NS {
 
 class Arrowpaint;
 class Char;
-class PopUpYesNo;
 class Clan;
+class DartInfo;
 class EffectCharPaint;
-class Image;
+class GamePad;
+class IMapObject;
 class InfoItem;
 class ItemMap;
-class ItemOptionTemplate;
 class ItemTime;
-class Mob;
+class Message;
 class Npc;
 class Part;
 class Skill;
 class SkillPaint;
 class mGraphics;
 
+// The in-game screen of the instance: it owns the zone's world lists, runs
+// the world's tick in a fixed order, paints the world in layers with the
+// interface on top, turns keys and touches into moves, skills and commands,
+// keeps the camera on the own character, shows the zone list and the server
+// announcements, and hands typed chat lines to the server. One per instance
+// (gI); held by std::shared_ptr like every screen.
+//
+// Main thread only. The message dispatcher fills and empties the world
+// lists; the screen itself never removes a character, monster or NPC.
 class GameScr : public mScreen, public IChatable {
  public:
+  GameScr();
+
   static GameScr& gI() {
     if (!instance) instance = std::make_shared<GameScr>();
     return *instance;
   }
   static inline std::shared_ptr<GameScr> instance;
 
-  static inline int isAnalog = 0;
-  static inline bool isPaintChatVip = true;  // world chat shown
-  static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gH23 = 0;
-  static inline int cmxLim = 0, cmyLim = 0;
-  // Camera: top-left of the view in map pixels.
-  static inline int cmx = 0, cmy = 0;
-  // Larger screen side plus 20.
-  static inline int d = 0;
-  // The world is painted.
-  static inline bool isPaint = true;
-  static inline int cmdBarH = 0;
-  // The top information line; exists once the game screen was made.
-  static inline std::shared_ptr<InfoMe> info1;
-  static inline std::shared_ptr<InfoMe> info2;
-  // The client switch button, loaded on first use.
-  static inline std::shared_ptr<Image> imgNut, imgNutF;
-  static inline MyVector<std::shared_ptr<ItemTime>> textTime;
+  // Action ids of the screen's own commands (listener: none, so the game
+  // screen). 11111 is the menu over a focused player (Char::cmdMenu).
+  static constexpr int ACTION_MENU = 11000;
+  static constexpr int ACTION_FOCUS = 11001;
+  static constexpr int ACTION_FIRE = 11002;
+  static constexpr int ACTION_GO_HOME = 11003;
+  static constexpr int ACTION_REVIVE = 11004;
+  static constexpr int ACTION_PLAYER_MENU = 11111;
+
+  // Key skill slots (desktop keys 1..9, 0) and touch skill slots.
+  static constexpr int numSkill = 10;
+  static constexpr int numSkill_2 = 5;
+  // Fly-text slots.
+  static constexpr int kFlyTexts = 5;
+  static constexpr int kSplashes = 2;
+
+  // ---- the zone's world lists; the own character is not in vCharInMap
+  static inline MyVector<std::shared_ptr<Char>> vCharInMap;
+  static inline MyVector<std::shared_ptr<Mob>> vMob;
+  static inline MyVector<std::shared_ptr<Npc>> vNpc;
+  static inline MyVector<std::shared_ptr<ItemMap>> vItemMap;
+  static inline MyVector<std::shared_ptr<Mob>> vMobAttack;
   static inline MyVector<std::shared_ptr<Clan>> vClan;
   static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
   static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
-  static inline bool isPaintAlert = false;
-  static bool isVS() { return false; }
-  static void paintBlackSky(mGraphics&) {}
-  static inline bool canAutoPlay = false;
-  // Other characters are not updated while set.
-  static inline bool notPaint = false;
-  // The on-screen skill bar's slots and the key skill slots.
-  static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
-  // The dragon-wish scene: its input freeze and its menu.
-  static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
-  static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
-  // Frame lists of the server effects (effect id - 1).
-  // Server effects painted in this repaint (zoom level 1).
-  static inline int countEff = 0;
-  // The server's captcha picture.
-  static inline std::shared_ptr<Image> imgCapcha;
+  // Announcements waiting to scroll; the first one is on show.
+  static inline MyVector<std::string> vChatVip;
+  static inline MyVector<std::shared_ptr<ItemTime>> textTime;
 
-  // The captcha creature while the server asks for a code, and the keys typed.
-  std::shared_ptr<Mob> mobCapcha;
-  std::string keyInput;
+  // ---- camera: top-left of the view in map pixels, its target and easing
+  static inline int cmx = 0, cmy = 0;
+  static inline int cmtoX = 0, cmtoY = 0;
+  static inline int cmdx = 0, cmdy = 0, cmvx = 0, cmvy = 0;
+  // Largest camera position.
+  static inline int cmxLim = 0, cmyLim = 0;
+  // Visible cells: columns gssx..gssxe and rows gssy..gssye, ends excluded.
+  static inline int gssx = 0, gssy = 0, gssxe = 0, gssye = 0;
 
+  // ---- screen geometry
+  static inline int gW = 0, gH = 0, gW2 = 0, gH2 = 0, gW3 = 0, gH3 = 0, gW23 = 0, gH23 = 0, gW34 = 0, gH34 = 0,
+                    gW6 = 0, gH6 = 0;
+  // Larger screen side plus 20.
+  static inline int d = 0;
+  static inline int cmdBarH = 0, cmdBarX = 0, cmdBarY = 0, cmdBarW = 0;
+  static inline int hpBarX = 0, hpBarY = 0, hpBarW = 0, hpBarH = 0, mpBarW = 0, expBarW = 0;
+  // Top-left of the skill bar.
+  static inline int xC = 0, yC = 0;
+  static inline bool isSmallScr = false;
+  // Top of the scenery's layers, set by the scenery painter; -1 until then.
+  static inline int firstY = -1;
 
+  // ---- game data
+  static inline std::vector<std::shared_ptr<SkillPaint>> sks;
+  static inline std::vector<std::shared_ptr<Arrowpaint>> arrs;
+  static inline std::vector<std::shared_ptr<DartInfo>> darts;
+  static inline std::vector<std::shared_ptr<Part>> parts;
+  static inline std::vector<std::shared_ptr<EffectCharPaint>> efs;
+  static inline std::vector<std::shared_ptr<NClass>> nClasss;
+  // Power needed for each level.
+  static inline std::vector<int64_t> exps;
+  static inline std::vector<std::shared_ptr<SkillOptionTemplate>> sOptionTemplates;
+  static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
   // Versions of the four data sets: the client's (vc) and the server's (vs).
   static inline int8_t vcData = 0, vsData = 0;
   static inline int8_t vcMap = 0, vsMap = 0;
@@ -97,65 +125,263 @@ class GameScr : public mScreen, public IChatable {
   static inline int8_t vcItem = 0, vsItem = 0;
   // The data sets are in memory for this run.
   static inline bool isLoadAllData = false;
-  static inline bool isAutoPlay = false;
-  static inline std::vector<std::shared_ptr<SkillOptionTemplate>> sOptionTemplates;
-  static inline std::vector<std::shared_ptr<NClass>> nClasss;
   static inline int typeActive = 0;
+  // Healing beans in the bag (set by the bag messages).
+  static inline int hpPotion = 0;
 
-  // Filled in with the game screen: the readers of the game-data package.
-  static void readDart() {}
-  static void readEfect() {}
-  static void readArrow() {}
-  static void readSkill() {}
-  static void readPart() {}
-  void loadGameScr() {}
-  void resetButton() {}
+  // ---- skill bars: the key slots and the touch slots (null: empty slot)
   static inline std::vector<std::shared_ptr<Skill>> keySkill;
+  static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
 
-  // The zone's world lists; the own character is not in vCharInMap.
-  static inline MyVector<std::shared_ptr<Char>> vCharInMap;
-  static inline MyVector<std::shared_ptr<Mob>> vMob;
-  static inline MyVector<std::shared_ptr<Npc>> vNpc;
-  static inline MyVector<std::shared_ptr<ItemMap>> vItemMap;
+  // ---- information lines: info1 takes the short notices of the whole
+  // client; info2 shows private chat and the id of its last writer. Both
+  // exist once the game screen was made.
+  static inline std::shared_ptr<InfoMe> info1;
+  static inline std::shared_ptr<InfoMe> info2;
 
-  // Game data: body parts, hit effects, skill animations, arrows, the power
-  // of each level and the item option kinds.
-  static inline std::vector<std::shared_ptr<Part>> parts;
-  static inline std::vector<std::shared_ptr<EffectCharPaint>> efs;
-  static inline std::vector<std::shared_ptr<SkillPaint>> sks;
-  static inline std::vector<std::shared_ptr<Arrowpaint>> arrs;
-  static inline std::vector<int64_t> exps;
-  static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
+  // ---- modes
+  static inline bool isAutoPlay = false;
+  static inline bool canAutoPlay = false;
+  static inline bool isChangeZone = false;
+  static inline bool isPaintOther = false;
+  // Ticks until the dispatcher's blocking flag is cleared.
+  static inline int lockTick = 0;
+  static inline int tickMove = 0;
+  static inline int64_t timeTickMove = 0;
+  // Server announcements are shown.
+  static inline bool isPaintChatVip = true;
+  static inline bool isNewClanMessage = false;
+  // Other characters are not updated while set.
+  static inline bool notPaint = false;
+  // The world is painted.
+  static inline bool isPaint = true;
+  static inline bool isPaintAlert = false;
+  // Legacy full-screen pages; nothing opens them yet.
+  static inline bool isPaintItemInfo = false, isPaintInfoMe = false, isPaintStore = false, isPaintClothes = false,
+                     isPaintJewelry = false, isPaintStack = false, isPaintGrocery = false, isPaintUpGrade = false,
+                     isPaintConvert = false, isPaintUpPearl = false, isPaintBox = false, isPaintSplit = false,
+                     isPaintTrade = false;
+  static inline std::shared_ptr<GamePad> gamePad;
+  // The analog stick is on (record "analog").
+  static inline int isAnalog = 0;
+  // The touch controls are used (touch mode).
+  static inline bool isUseTouch = false;
+  // The dragon-wish scene: its input freeze and its menu.
+  static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
+  // Server effects painted in this repaint (zoom level 1).
+  static inline int countEff = 0;
 
-  static void setSkillBarPosition() {}
+  // ---- fly texts and splashes (state -1: free slot)
+  static inline std::array<std::string, kFlyTexts> flyTextString{};
+  static inline std::array<int, kFlyTexts> flyTextX{}, flyTextY{}, flyTextYTo{}, flyTextDx{}, flyTextDy{},
+      flyTextColor{}, flyTime{};
+  static inline std::array<int, kFlyTexts> flyTextState{-1, -1, -1, -1, -1};
+  static inline std::array<int, kSplashes> splashX{}, splashY{}, splashF{}, splashDir{};
+  static inline std::array<int, kSplashes> splashState{-1, -1};
+
+  // ---- pictures (missing ones draw nothing)
+  static inline std::shared_ptr<Image> imgNut, imgNutF;  // the client switch button, loaded on first use
+  static inline std::shared_ptr<Image> imgMenu, imgLbtn, imgLbtnFocus, imgAnalog1, imgAnalog2;
+  static inline std::shared_ptr<Image> imgTrans, imgChat, imgFocus, imgFire, imgSkill, imgArrow;
+  static inline std::shared_ptr<Image> imgCapcha;  // the server's captcha picture
+
+  // ---- the zone table of the last zone list
+  std::vector<int> zones, pts, numPlayer, maxPlayer, rank1, rank2;
+  std::vector<std::string> rankName1, rankName2;
+  int zoneCol = 6;
+
+  // ---- commands of the bottom bar and the touch buttons
+  std::shared_ptr<Command> cmdback, cmdBag, cmdSkill, cmdTiemnang, cmdtrangbi, cmdInfo, cmdFocus, cmdFire, cmdMenu,
+      cmdDead;
+
+  // The automatic-attack counter (`auto`, a keyword here).
+  int auto_ = 0;
+  int64_t lastMove = 0, lastFire = 0, lastUsePotion = 0;
+  std::shared_ptr<Skill> lastSkill;
+
+  // ---- pointer state of the world taps
+  bool isPointerDowning = false;
+  int ptLastDownX = 0, ptLastDownY = 0, ptFirstDownX = 0, ptFirstDownY = 0;
+  int64_t ptDownTime = 0;
+  bool disableSingleClick = false;
+  int64_t lastSingleClick = 0;
+  std::shared_ptr<IMapObject> lastClickObject;
+  // The click-to-move arrow.
+  bool clickMoving = false, clickOnTileTop = false, clickMovingRed = false;
+  int clickToX = 0, clickToY = 0, clickMovingP1 = 0, clickMovingTimeOut = 0;
+
+  // ---- the captcha creature while the server asks for a code
+  std::shared_ptr<Mob> mobCapcha;
+  std::string strCapcha, keyCapcha, keyInput;
+  std::shared_ptr<Npc> magicTree;
+
+  // ---- super power and the dragon call
+  bool isSuperPower = false;
+  int tPower = 0, xPower = 0, yPower = 0, dxPower = 0;
+  bool isRongThanXuatHien = false, isRongSylva = false, isMeCallRongThan = false;
+  // Sky colour while the dragon scene or the fireworks are on.
+  int mautroi = 0x1E1E3C;
+  int mapRID = -1, zoneRID = -1, bgRID = -1;
+  int xR = 0, yR = 0;
+
+  int timeSkill = 0;
+  int nSkill = 0;
+  int selectedIndexSkill = -1;
+
+  // ---- the announcement ticker
+  int xChatVip = 0;
+  int currChatWidth = 0;
+  bool startChat = false;
+  bool isFireWorks = false;
+
+  // The timed yes/no question, or null.
+  std::shared_ptr<PopUpYesNo> popUpYesNo;
+  // HP and mana bars of the own character: shown value and flash.
+  int dHP = 0, twHp = 0, dMP = 0, twMp = 0;
+  bool isInjureHp = false, isInjureMp = false;
+
+  // ---- screen operations
+  void switchToMe() override;
+  void unLoad() override {}
+  void keyPress(int keyCode) override;
+  void update() override;
+  void updateKey() override;
+  void paint(mGraphics& g) override;
+  // A typed line: the mod's chat hook first, then a private or a map chat.
+  void onChatFromMe(const std::string& text, const std::string& to) override;
+  void onCancelChat() override;
+  // Carries out a command that has no listener of its own.
+  virtual void actionPerform(int idAction, const std::any& p);
+
+  // ---- layout and camera
+  // Lays the screen out for the canvas size and centres the camera on
+  // (cx, cy), or on the own character when both are -1, within the map;
+  // places the chat line, the touch buttons and the skill bar.
+  static void loadCamera(bool fullmScreen, int cx, int cy);
+  // Eases the camera toward the own character and keeps it on the map.
+  static void updateCamera();
+  static void setSkillBarPosition();
+  static void setTouchBtn();
+  // The game screen's pictures (also after a resource download); it never
+  // changes the current screen.
+  void loadGameScr();
+  // The bottom-bar commands for the own character's state.
+  void resetButton();
   static void loadBg() {}
-  static void clearGameScr() {}
-  static void resetAllvector() {}
-  static void loadCamera(bool, int, int) {}
-  // Filled in with the game screen.
+  // Drops the screen's per-session state and the zone's lists.
+  static void clearGameScr();
+  static void resetAllvector();
+  // Not yet built: the character selection's reset and the pop-up size are
+  // undescribed beyond their names.
   static void initSelectChar() {}
   static void setPopupSize(int, int) {}
-  // Filled in with the game screen (flying texts).
-  static void startFlyText(const std::string&, int, int, int, int, int) {}
 
+  // ---- world queries
+  static std::shared_ptr<Char> findCharInMap(int charID);
+  // The first NPC of that template.
+  static std::shared_ptr<Npc> findNPCInMap(int16_t id);
+  static std::shared_ptr<Mob> findMobInMap(int mobId);
   // The own character's bag has no empty slot.
   bool isBagFull();
 
-  // Mana bar animation of the own character.
-  bool isInjureMp = false;
-  int twMp = 0;
-  // Pointer state of the world taps.
-  int64_t lastSingleClick = 0;
-  bool isPointerDowning = false;
-  // The timed yes/no question, or null.
-  std::shared_ptr<PopUpYesNo> popUpYesNo;
-  // Carries out a command that has no listener of its own.
-  virtual void actionPerform(int /*idAction*/, const std::any& /*p*/) {}
-  // The automatic-attack counter (`auto`, a keyword here).
-  int auto_ = 0;
-  std::shared_ptr<Skill> lastSkill;
-  void onChatFromMe(const std::string&, const std::string&) override {}
-  void onCancelChat() override {}
+  // ---- actions
+  // Eats a healing bean, at most once every 10 s.
+  void doUseHP();
+  void doSelectSkill(const std::shared_ptr<Skill>& skill, bool isShortcut);
+  void doUseSkillNotFocus(const std::shared_ptr<Skill>& skill);
+  void doDoubleClickToObj(const std::shared_ptr<IMapObject>& obj);
+  // The fire key: talks to the focused NPC, picks the focused item or
+  // attacks the focused target with the current skill.
+  void doFire(bool isFireByShortCut);
+  void pickItem();
+  bool isAttack();
+  bool isMeCanAttackMob(const std::shared_ptr<Mob>& m);
+  // The current skill is ready (cooled down) and its mana is at hand.
+  bool checkSkillValid();
+  bool isCharging();
+  bool isOpenUI();
+  bool isPaintUI();
+  bool isNotPaintTouchControl();
+  static bool isVS();
+  void autoPlay();
+
+  // ---- painting helpers
+  static void paintBlackSky(mGraphics& g);
+  static void resetTranslate(mGraphics& g);
+
+  // ---- zones and announcements
+  // Reads the zone list (logged and kept as far as read on a bad payload),
+  // then offers it to the boss hunt or opens the zone page.
+  void openUIZone(Message& msg);
+  void chatVip(const std::string& text);
+  void clearChatVip();
+  void updateChatVip();
+
+  // ---- readers of the game-data package (docs/data-formats.md); each
+  // builds its whole table before replacing the old one. A table that does
+  // not read raises GameError, except the skill table, which is logged.
+  static void readDart();
+  static void readEfect();
+  static void readArrow();
+  static void readSkill();
+  static void readPart();
+
+  // ---- short visual events
+  static void startFlyText(const std::string& flyString, int x, int y, int dx, int dy, int color);
+  static void startSplash(int x, int y, int dir);
+  void activeSuperPower(int x, int y);
+  void callRongThan(int x, int y);
+  void hideRongThan();
+
+ private:
+  // A touch button of the screen (logical pixels).
+  struct TouchBtn {
+    int x, y, w, h;
+    bool held() const;
+    bool tapped() const;
+  };
+  static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
+  // Slot i of the skill bar.
+  static TouchBtn skillSlot(int i);
+  static int skillSlots();
+
+  static void layout();
+  static void setVisibleTiles();
+  void updateMyChar();
+  void updateBars();
+  void updateFlyText();
+  void updateSplash();
+  void updateSuperPower();
+  void updateClickMove();
+  void updateMoveReport();
+  bool updateTouchSwitchButton();
+  void updateKeyTouchControl();
+  void updateMovementKeys();
+  void updateSkillKeys();
+  void updateCapchaKeys();
+  void updatePointer();
+  void checkClick(int wx, int wy);
+  void checkSingleClick(const std::shared_ptr<IMapObject>& obj, int wx, int wy);
+  void checkDoubleClick(const std::shared_ptr<IMapObject>& obj);
+  std::shared_ptr<IMapObject> objectAt(int wx, int wy);
+  void checkAuto();
+  void setCharJump(int cvx);
+  void useSkill(const std::shared_ptr<Skill>& skill);
+
+  void paintWorld(mGraphics& g);
+  void paintInfoBar(mGraphics& g);
+  void paintSkillBar(mGraphics& g);
+  void paintTouchControl(mGraphics& g);
+  void paintChatVip(mGraphics& g);
+  void paintFocusedHp(mGraphics& g);
+  void paintClickMove(mGraphics& g);
+  void paintSplash(mGraphics& g);
+  void paintSuperPower(mGraphics& g);
+  void paintAgeNotice(mGraphics& g);
+
+  int checkRemoveImageTick = 0;
+  // The own character was dead at the last command reset.
+  bool wasDead = false;
 };
 
 }  // namespace CLIENT_NS

@@ -11,6 +11,11 @@
 // The mod features behind these hooks come with the mod layer; what stands
 // here is what the client relies on already.
 namespace CLIENT_NS {
+namespace {
+
+bool report(std::string_view hook) { return GameEvents::probe && GameEvents::probe(hook); }
+
+}  // namespace
 
 void GameEvents::OnGameStart() {
   platform::Application::setRunInBackground(true);
@@ -34,11 +39,11 @@ void GameEvents::OnFixedUpdateMain() {}
 void GameEvents::OnGamePause(bool) {}
 void GameEvents::OnGameClosing() {}
 void GameEvents::OnPaintGameCanvas(mGraphics&) {}
-void GameEvents::OnUpdateGameScr() {}
-void GameEvents::OnPaintGameScr(mGraphics&) {}
-bool GameEvents::OnSendChat(const std::string&) { return false; }
-bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return false; }
-void GameEvents::OnChatVip(const std::string&) {}
+void GameEvents::OnUpdateGameScr() { report("OnUpdateGameScr"); }
+void GameEvents::OnPaintGameScr(mGraphics&) { report("OnPaintGameScr"); }
+bool GameEvents::OnSendChat(const std::string&) { return report("OnSendChat"); }
+bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
+void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
 bool GameEvents::OnUpdatePanel(Panel&) { return false; }
 bool GameEvents::OnPaintPanel(Panel&, mGraphics&) { return false; }
 void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) {}

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "client/core/Tab.h"
 
@@ -29,6 +31,11 @@ class GameEvents {
   static bool OnPaintPanel(Panel& panel, mGraphics& g);
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);
   static bool OnPanelUpdateKeyInTabBar(Panel& panel);
+
+  // Test seam, unset in the client: the game screen's hooks report their
+  // name here first; a true answer makes a tested hook (OnSendChat,
+  // OnUpdateTouchGameScr) report the event as handled.
+  static inline std::function<bool(std::string_view hook)> probe;
 };
 
 }  // namespace CLIENT_NS

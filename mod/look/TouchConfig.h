@@ -23,6 +23,11 @@ class TouchConfig {
   }
   static inline bool isEditing = false;
   static void StartEdit() {}
+  // One tick of the button editor.
+  void UpdateEdit() {}
+  // The stored layout of the game screen's touch buttons and skill bar.
+  void ApplyToGame() {}
+  void ApplySkillBar() {}
   TouchButton btnPad;
   void DrawScaled(mGraphics&, const std::shared_ptr<Image>&, int, int, float, int) {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Not yet built: the boss list and boss hunt. Only the zone-list check the
-// canvas's OK dialog asks and the pop-up hand-off; both take nothing yet.
+// canvas's OK dialog asks, the pop-up hand-off and the zone table the game
+// screen offers; they take nothing yet.
 #include <string>
 
 #include "client/core/Tab.h"
@@ -13,6 +14,9 @@ class Boss {
   static bool HandleZoneOKDlg(const std::string& /*text*/) { return false; }
   // Whether the boss hunt takes the pop-up text (then no dialogue shows).
   static bool HandleZonePopupMessage(const std::string&) { return false; }
+  // True when the boss hunt takes the zone table it asked for (then the
+  // zone page does not open).
+  static bool HandleZoneDataReceived() { return false; }
 };
 
 }  // namespace CLIENT_NS

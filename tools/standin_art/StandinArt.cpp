@@ -411,6 +411,21 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
       {"mainImage/logo1", 160, 48, labelled(kSky, "TWINTAB", fonts)},
       {"mainImage/logo1E", 160, 48, labelled(kSky, "TWINTAB", fonts)},
       {"gamelogo", 128, 64, labelled(kDark, "TWINTAB", fonts)},
+      // The game screen: soft-key buttons, touch buttons, the skill slot frame
+      // and the see-through sky.
+      {"mainImage/myTexture2dlbtn", 70, 24, buttonPart(kTan, true, true)},
+      {"mainImage/myTexture2dlbtnF", 70, 24, buttonPart(kGold, true, true)},
+      {"mainImage/myTexture2dmenu", 32, 32, labelled(kTan, "M", fonts)},
+      {"mainImage/myTexture2dchat", 32, 32, labelled(kTan, "C", fonts)},
+      {"mainImage/myTexture2dfocus", 40, 40, labelled(kSky, "F", fonts)},
+      {"mainImage/myTexture2dfire", 40, 40, labelled(kRed, "A", fonts)},
+      {"mainImage/myTexture2darrow", 40, 40,
+       [](Surface& s, int z) {
+         s.disc(20.0f * z, 20.0f * z, 19.0f * z, 0x80FFFFFF);
+         for (int row = 0; row < 12 * z; ++row) s.fill(20 * z - row / 2, 12 * z + row, row + 1, 1, kDark);
+       }},
+      {"mainImage/myTexture2dskill", 24, 24, [](Surface& s, int z) { s.frame(0, 0, s.s->w, s.s->h, z, kGold); }},
+      {"mainImage/myTexture2dtrans", 16, 16, [](Surface& s, int) { s.fill(0, 0, s.s->w, s.s->h, 0x80000000); }},
       // The captcha creature: three 40 x 40 frames stacked, wings up, level, down.
       {"mainImage/myTexture2dmobCapcha", 40, 120, captchaFrames},
   };

@@ -498,7 +498,8 @@ TEST_F(Canvas, TheSwitchButtonChangesTabUnlessSomethingCoversIt) {
       {"nothing over it", [] {}, true},
       {"a dialog", [] { GameCanvas::startOKDlg("x"); }, false},
       {"the main panel", [] { GameCanvas::panel->isShow = true; }, false},
-      {"the game screen", [] { GameScr::gI().switchToMe(); }, false},
+      // The game screen takes the tap itself, with the same result.
+      {"the game screen", [] { GameScr::gI().switchToMe(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
