@@ -84,6 +84,8 @@ class GameScr : public mScreen, public IChatable {
   static inline int countEff = 0;
   // The server's captcha picture.
   static inline std::shared_ptr<Image> imgCapcha;
+  // Connection marker frames (7 x 7, stacked); loaded with the game screen's images.
+  static inline std::shared_ptr<Image> imgRoomStat;
 
   // The captcha creature while the server asks for a code, and the keys typed.
   std::shared_ptr<Mob> mobCapcha;
