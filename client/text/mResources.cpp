@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/core/GameCanvas.h"
 #include "client/core/RovinUtil.h"
 #include "client/text/T1.h"
 #include "client/text/T2.h"
@@ -21,12 +22,12 @@ std::vector<std::string> initialList(size_t length, std::string first = {}) {
   return list;
 }
 
-// The title image at path. Images cannot be loaded yet (GameCanvas::loadImage
-// comes with the canvas), so every title image counts as missing: the login
-// screen then shows none, as it does when the file is absent.
+// The title image at path; loaded again only when the path changes. None
+// while the file (or the engine to load it) is missing.
 std::shared_ptr<Image> loadTitleImage(const char* path) {
+  if (mResources::titleImagePath == path && LoginScr::imgTitle) return LoginScr::imgTitle;
   mResources::titleImagePath = path;
-  return nullptr;
+  return GameCanvas::loadImage(path);
 }
 
 }  // namespace

@@ -225,7 +225,6 @@ void ServerListScreen::loadIP() {
 }
 
 void ServerListScreen::parseServerList(const std::string& text) {
-  lengthServer = {};
   const std::vector<std::string> pieces = splitKeep(trim(text), ',');
   const size_t n = pieces.size();
   Res::outz("tem leng= " + std::to_string(n));
