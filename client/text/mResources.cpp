@@ -22,10 +22,9 @@ std::vector<std::string> initialList(size_t length, std::string first = {}) {
   return list;
 }
 
-// The title image at path; loaded again only when the path changes. None
-// while the file (or the engine to load it) is missing.
+// The title image at path, for the current zoom; none while the file is
+// missing.
 std::shared_ptr<Image> loadTitleImage(const char* path) {
-  if (mResources::titleImagePath == path && LoginScr::imgTitle) return LoginScr::imgTitle;
   mResources::titleImagePath = path;
   return GameCanvas::loadImage(path);
 }
