@@ -598,14 +598,16 @@ void GameCanvas::onConnectionFail() {
 
 // A failed first connection from the splash: the next server of the list not
 // tried yet. The tried marks survive the reload of the list, so every listed
-// server is tried once before the restart message.
+// server is tried once before the restart message. The reload only parses:
+// the choice of a full load would connect to the stored server first and
+// leave the untried one unconnected.
 void GameCanvas::retryOverServerList() {
   using SL = ServerListScreen;
   std::vector<std::pair<std::string, int>> tried;
   for (size_t i = 0; i < SL::hasConnected.size() && i < SL::address.size() && i < SL::port.size(); ++i) {
     if (SL::hasConnected[i]) tried.emplace_back(SL::address[i], SL::port[i]);
   }
-  SL::getServerList(SL::linkDefault);
+  SL::parseServerList(SL::linkDefault);
   const size_t n = std::min(SL::address.size(), SL::port.size());
   SL::hasConnected.resize(SL::address.size(), false);
   for (size_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/core/GameCanvas.h"
 #include "client/core/RovinUtil.h"
 #include "client/text/T1.h"
 #include "client/text/T2.h"
@@ -21,12 +22,11 @@ std::vector<std::string> initialList(size_t length, std::string first = {}) {
   return list;
 }
 
-// The title image at path. Images cannot be loaded yet (GameCanvas::loadImage
-// comes with the canvas), so every title image counts as missing: the login
-// screen then shows none, as it does when the file is absent.
+// The title image at path, for the current zoom; none while the file is
+// missing.
 std::shared_ptr<Image> loadTitleImage(const char* path) {
   mResources::titleImagePath = path;
-  return nullptr;
+  return GameCanvas::loadImage(path);
 }
 
 }  // namespace

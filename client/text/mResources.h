@@ -21,8 +21,8 @@ class mResources {
   // Code of the pack loaded last (any value a caller passed); 0 at start.
   static int8_t language;
 
-  // Resource path of the login title image chosen by the last switch.
-  // LoginScr::imgTitle is loaded from it once images can be loaded.
+  // Resource path of the login title image chosen by the last switch
+  // (LoginScr::imgTitle).
   static std::string titleImagePath;
 
   // The slots (mResourcesSlots.def): texts are std::string; the texts that

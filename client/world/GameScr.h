@@ -84,6 +84,8 @@ class GameScr : public mScreen, public IChatable {
   // Announcements waiting to scroll; the first one is on show.
   static inline MyVector<std::string> vChatVip;
   static inline MyVector<std::shared_ptr<ItemTime>> textTime;
+  // Connection marker frames (7 x 7, stacked); loaded with the game screen's images.
+  static inline std::shared_ptr<Image> imgRoomStat;
 
   // ---- camera: top-left of the view in map pixels, its target and easing
   static inline int cmx = 0, cmy = 0;

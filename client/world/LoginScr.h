@@ -1,22 +1,41 @@
 #pragma once
-// Not yet built: the login screen. Only its title image, what a restart
-// clears, what the game-data check reads and sets, and what the canvas sets
-// and calls.
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
+#include "client/ui/IActionListener.h"
 #include "client/ui/Image.h"
 #include "client/ui/TField.h"
 
 namespace CLIENT_NS {
 
-class LoginScr : public mScreen {
+class Command;
+class mGraphics;
+
+// The account screen: an account and a password field. OK remembers what
+// was typed and goes back to the server list, whose play button logs in
+// with doLogin. It also registers a new account, counts down a login wait
+// the server imposed, and after a successful login stores or forgets the
+// account (savePass). The password records are stored protected and never
+// logged.
+class LoginScr : public mScreen, public IActionListener {
  public:
+  LoginScr();
+
+  // Name of the chosen server.
+  static inline std::string serverName;
   static inline std::shared_ptr<Image> imgTitle;
+  // While set the screen ignores its keys and dialogs are not drawn.
   static inline bool isContinueToLogin = false;
+  static inline bool isLoggingIn = false;
+  // Seconds left of a login wait the server imposed, and its clock (ms).
+  static inline int16_t timeLogin = 0;
+  static inline int64_t lastTimeLogin = 0;
+  static inline int64_t currTimeLogin = 0;
   // A data set still to come from the server in this login.
   static inline bool isUpdateAll = false;
   static inline bool isUpdateData = false;
@@ -24,22 +43,57 @@ class LoginScr : public mScreen {
   static inline bool isUpdateSkill = false;
   static inline bool isUpdateItem = false;
 
-  // Filled in with the login screen.
-  void savePass() {}
-  static inline bool isLoggingIn = false;
-  // Name of the chosen server.
-  static inline std::string serverName;
-  // Seconds left of a login wait the server imposed, and when it began (ms).
-  static inline int16_t timeLogin = 0;
-  static inline int64_t lastTimeLogin = 0;
-  static inline int64_t currTimeLogin = 0;
-
-  std::shared_ptr<TField> tfUser = std::make_shared<TField>();
-  std::shared_ptr<TField> tfPass = std::make_shared<TField>();
+  std::shared_ptr<TField> tfUser = std::make_shared<TField>(this);
+  std::shared_ptr<TField> tfPass = std::make_shared<TField>(this);
+  // 0 the account field is focused, 1 the password field.
+  int focus = 0;
+  // Remember the account.
+  bool isCheck = true;
+  // Register mode.
+  bool isRes = false;
+  std::shared_ptr<Command> cmdLogin, cmdCheck, cmdFogetPass, cmdRes, cmdMenu, cmdBackFromRegister, cmdOK,
+      cmdCallHotline;
+  // Ticks left before a pending registration is given up.
+  int t = 20;
+  bool isRegistering = false;
+  // Password sent with the last registration.
+  std::string passRe;
+  bool isFAQ = false;
+  int tipid = -1;
   // The login in progress uses the guest account.
   bool isLogin2 = false;
+  // Title drop-in.
+  int v = 2, g = 0, ylogo = -40, dir = 1;
+  // Vertical slide of the form.
+  int yL = -50, defYL = 0;
+  // Form: left and top of its frame, frame and field widths.
+  int xLog = 0, yLog = 0, frameW = 180, wC = 160;
 
-  void doLogin() {}
+  // Why a registration of these texts is refused: the text to show, or none.
+  static std::optional<std::string> registrationProblem(const std::string& account, const std::string& password);
+
+  void switchToMe() override;
+  void unLoad() override;
+  // Logs in with the remembered account, else the guest account of the
+  // chosen server.
+  void doLogin();
+  // After a successful login: stores the account, or forgets it.
+  void savePass();
+  void actRegister();
+  void actRegisterLeft();
+  void perform(int idAction, const std::any& p) override;
+  void update() override;
+  void updateKey() override;
+  void keyPress(int keyCode) override;
+  void paint(mGraphics& gr) override;
+
+ private:
+  bool guestOutsideRegister() const { return isLogin2 && !isRes; }
+  void focusField(int index, bool withKeyboard);
+  void updateFields();
+  void layout();
+  void checkRegister();
+  void sendRegister();
 };
 
 }  // namespace CLIENT_NS

@@ -1,18 +1,36 @@
 #pragma once
-// Not yet built: the server-list screen. Only its connection marker, web
-// link, selection, the state of its data-download mode, the list the canvas
-// reads and marks, and what the canvas calls.
+#include <any>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
+#include "client/ui/IActionListener.h"
 
 namespace CLIENT_NS {
 
-class ServerListScreen : public mScreen {
+class Command;
+class mGraphics;
+
+// The server list and the start screen of the login road: the play, new
+// game, account, server and option buttons, the connection marker, the
+// "delete data" corner and the data-download mode.
+//
+// Server-list text: comma-separated pieces, "name:address:port:language"
+// per server, then the interface language and the preferred server index
+// (-1: a random server of the interface language). Every parse stores the
+// list in "ZQlink2", chooses a server and connects (SplashScr::loadIP).
+// The list is static: one per client instance.
+class ServerListScreen : public mScreen, public IActionListener {
  public:
+  ServerListScreen();
+  ~ServerListScreen() override;
+
   // The server list: one entry per server.
   static inline std::vector<std::string> nameServer;
   static inline std::vector<std::string> address;
@@ -20,40 +38,95 @@ class ServerListScreen : public mScreen {
   static inline std::vector<int8_t> language;
   // Per server: tried after a failed first connection.
   static inline std::vector<bool> hasConnected;
+  // Servers of language 0, 1 and 2.
+  static inline std::array<int, 3> lengthServer{};
+  static inline int8_t serverPriority = 0;
   static inline int ipSelect = 0;
-  // The default list text.
+  // The default list text and the defaults per language and client kind;
+  // all hold the built-in list once installed.
   static inline std::string linkDefault;
-  // -1 unknown, 0 failed, 2 connected.
-  static inline int testConnect = -1;
+  static inline std::string smartPhoneVN, javaVN, smartPhoneIn, javaIn, smartPhoneE, javaE;
   // The game's web address, shown on the list and opened by its web button.
   static inline std::string linkweb;
+  static inline std::shared_ptr<Command> cmdUpdateServer, cmdDeleteRMS, cmdDownload;
+  // Focused button (keyboard control).
+  static inline int selected = 0;
+  // The base command keys are not processed.
+  static inline bool isWait = false;
   // True: the button list is shown; false: the data-download mode.
   static inline bool loadScreen = true;
+  // Reconnect and log in again after a server request, counted in ticks.
+  static inline bool waitToLogin = false;
+  static inline int tWaitToLogin = 0;
+  // Ticks left before the wait dialog of a server change closes.
+  static inline int flagServer = 0;
+  // -1 unknown, 0 failed, 2 connected.
+  static inline int testConnect = -1;
+  // Data-download mode state.
+  static inline bool stopDownload = false;
+  static inline bool isGetData = false;
   static inline bool bigOk = false;
   static inline int percent = 0;
   static inline int demPercent = 0;
+  static inline int p = 0;
+  static inline std::string strWait;
   // Files announced by the resource download.
   static inline int nBig = 0;
-  static inline std::string strWait;
 
-  // Filled in with the server list: enters the data-download mode.
-  void show2() {}
-  // The base command keys are not processed.
-  static inline bool isWait = false;
-  static inline bool waitToLogin = false;
-  // Data-download mode state.
-  static inline bool isGetData = false;
-  static inline bool stopDownload = false;
+  // The button list.
+  std::vector<std::shared_ptr<Command>> cmd;
+  std::shared_ptr<Command> cmdCallHotline;
+  // 1 when a remembered or guest account exists.
+  int nCmdPlay = 0;
 
-  // Not parsed yet: a parse makes the list anew, no server tried.
-  static void getServerList(const std::string& /*text*/) { hasConnected.assign(address.size(), false); }
-  static void createDeleteRMS() {}
-  // Leaves a download under way.
-  void cancel() {
-    stopDownload = true;
-    isGetData = false;
-  }
-  void switchToMe2() { mScreen::switchToMe(); }
+  // Sets the built-in list as the default list of every language.
+  static void installDefaultList();
+  // "server_config.txt" (working directory, then the application folder)
+  // when it holds a list, else the default list; then getServerList.
+  static void loadIP();
+  // The list text of a server_config.txt: lines trimmed, empty and "#" lines
+  // skipped, the rest joined with ","; none when the result is not a list
+  // (no ":" or under 11 characters).
+  static std::optional<std::string> configListText(std::string_view fileText);
+  // Parses the text into the list, then saveIP and closes any dialog. A
+  // malformed text throws GameError and leaves the list as it was.
+  static void getServerList(const std::string& text);
+  // The parse alone: applies the interface language and replaces the list.
+  static void parseServerList(const std::string& text);
+  // Stores the list in "ZQlink2", then chooses a server and connects.
+  static void saveIP();
+  // i when it is an index of the list, else the preferred index when it is
+  // one, else 0.
+  static int validIndex(int i);
+  // Makes the screen if needed and parses the default list again.
+  static void doUpdateServer();
+  static void setLinkDefault(int lang);
+  static void createDeleteRMS();
+  // Runs the delete-data corner when it was tapped.
+  static void updateDeleteData();
+
+  // Connects, then shows the button list.
+  void switchToMe() override;
+  // Shows the button list without connecting.
+  void switchToMe2();
+  // Enters the data-download mode.
+  void show2();
+  // Stops a download under way and goes back to the download prompt.
+  void cancel();
+  // Closes the connection and connects to the server at ipSelect.
+  void selectServer();
+  void initCommand();
+  void processInput();
+  void perform(int idAction, const std::any& p) override;
+  void update() override;
+  void updateKey() override;
+  void paint(mGraphics& g) override;
+
+ private:
+  void show(bool connect);
+  void init();
+  void paintDownload(mGraphics& g);
+  std::shared_ptr<Command> button(int action) const;
 };
 
 }  // namespace CLIENT_NS

@@ -1,6 +1,4 @@
 #pragma once
-// Not yet built: the splash screen. Only what start-up calls and what the
-// canvas reads and drops.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -9,17 +7,34 @@
 
 namespace CLIENT_NS {
 
+class mGraphics;
+
+// The first screen of the instance: the logo, then at its 30th update the
+// language and option records, the sounds and the server list, which
+// chooses a server and connects; from the 36th update on it shows the server
+// list as soon as the main session is up.
 class SplashScr : public mScreen {
  public:
-  SplashScr() { instance = this; }
-  ~SplashScr() override {
-    if (instance == this) instance = nullptr;
-  }
+  SplashScr();
+  ~SplashScr() override;
+
+  // Update counter; 0 when a splash is made.
+  static inline int splashScrStat = 0;
+  static inline int nData = -1, maxData = -1;
   // The splash made last.
   static inline SplashScr* instance = nullptr;
   static inline std::shared_ptr<Image> imgLogo;
-  static void loadImg() {}
+  // The 30th-update work has run.
+  bool isCheckConnect = false;
+
+  static void loadImg();
   static void loadSplashScr() {}
+  // Chooses the server ("svselect", else the preferred index or a random
+  // server of the interface language), applies its language and connects.
+  static void loadIP();
+
+  void update() override;
+  void paint(mGraphics& g) override;
 };
 
 }  // namespace CLIENT_NS

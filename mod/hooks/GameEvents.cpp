@@ -2,7 +2,9 @@
 
 #include "client/core/Main.h"
 #include "client/core/MotherCanvas.h"
+#include "client/core/Rms.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/ServerListScreen.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
@@ -28,7 +30,11 @@ void GameEvents::OnGameStart() {
   }
 }
 
-void GameEvents::OnMainStart() {}
+// The mod's image loader is not built yet.
+void GameEvents::OnMainStart() {
+  ServerListScreen::installDefaultList();
+  if (Rms::loadRMSInt("svselect") == -1) ServerListScreen::getServerList(ServerListScreen::linkDefault);
+}
 
 void GameEvents::OnUpdateMain() {
   if (!Main::started) return;

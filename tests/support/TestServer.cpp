@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <random>
 #include <stdexcept>
 
 namespace testsupport {
@@ -294,26 +296,42 @@ void TestServer::Client::close() { ::shutdown(fd_, SHUT_RDWR); }
 
 // ---- the listener ----
 
-TestServer::TestServer() {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listenFd_ < 0) {
-    ADD_FAILURE() << "test server: no socket";
+TestServer::TestServer() { listen({0}); }
+
+TestServer::TestServer(ListPort) {
+  // A free port the server list's signed 16-bit port field can hold.
+  std::vector<int> ports;
+  for (int p = 20000; p <= 32767; ++p) ports.push_back(p);
+  std::shuffle(ports.begin(), ports.end(), std::mt19937(std::random_device{}()));
+  ports.resize(200);
+  listen(ports);
+}
+
+void TestServer::listen(const std::vector<int>& candidates) {
+  for (int candidate : candidates) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+      ADD_FAILURE() << "test server: no socket";
+      return;
+    }
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(candidate));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) {
+      ::close(fd);
+      continue;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    listenFd_ = fd;
+    port_ = ntohs(addr.sin_port);
+    acceptor_ = std::thread([this] { acceptLoop(); });
     return;
   }
-  const int one = 1;
-  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0) {
-    ADD_FAILURE() << "test server: cannot listen on 127.0.0.1";
-    return;
-  }
-  socklen_t len = sizeof addr;
-  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
-  acceptor_ = std::thread([this] { acceptLoop(); });
+  ADD_FAILURE() << "test server: cannot listen on 127.0.0.1";
 }
 
 TestServer::~TestServer() {

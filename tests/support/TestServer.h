@@ -151,7 +151,11 @@ class TestServer {
     std::thread reader_;
   };
 
+  // Asks for a port the client's server list can name (at most 32767).
+  struct ListPort {};
+
   TestServer();
+  explicit TestServer(ListPort);
   ~TestServer();
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
@@ -169,6 +173,7 @@ class TestServer {
   void stopListening();
 
  private:
+  void listen(const std::vector<int>& candidates);
   void acceptLoop();
 
   int listenFd_ = -1;

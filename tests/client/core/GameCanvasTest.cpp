@@ -355,6 +355,7 @@ TEST_F(Canvas, ConnectionEventsGiveTheirDialogOrScreen) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    dropConnectionAttempt();
     GameCanvas::endDlg();
     screen->switchToMe();
     GameCanvas::loginScr.reset();
@@ -367,6 +368,9 @@ TEST_F(Canvas, ConnectionEventsGiveTheirDialogOrScreen) {
     SL::ipSelect = 0;
     canvas->resetToLoginScr = false;
     k.before();
+    // Showing the server list connects; only the case's own event counts.
+    dropConnectionAttempt();
+    SL::testConnect = -1;
     k.event();
     tick();
     EXPECT_FALSE(Controller::isConnectOK || Controller::isDisconnected || Controller::isConnectionFail)
@@ -407,10 +411,12 @@ TEST_F(Canvas, EventsOfOneTickAreTakenOnePerTick) {
   EXPECT_EQ(centreAction(), 8882);
 }
 
-// Every failure on the splash tries the next server not tried yet; the marks
-// survive the reload of the list, so no server is tried twice.
+// Every failure on the splash reloads the default list and tries the next
+// server not tried yet; the marks survive the reload, so no server is tried
+// twice, and the reload connects nowhere else first.
 TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
-  setList({"A", "B", "C"}, {"127.0.0.1", "127.0.0.1", "127.0.0.1"}, {1, 2, 3});
+  SL::linkDefault = "A:127.0.0.1:1:0,B:127.0.0.1:2:0,C:127.0.0.1:3:0,0,0";
+  setList({}, {}, {});
   auto splash = std::make_shared<SplashScr>();
   splash->switchToMe();
   for (int k = 0; k < 3; ++k) {
@@ -421,6 +427,7 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
     EXPECT_EQ(Rms::loadRMSInt("svselect"), k);
     EXPECT_TRUE(SL::hasConnected[static_cast<size_t>(k)]);
     EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_TRUE(Session_ME::gI().isConnected()) << "an attempt to the untried server is under way";
     dropConnectionAttempt();
   }
   Controller::gI()->onConnectionFail(true);
@@ -429,6 +436,8 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
 }
 
 TEST_F(Canvas, TheSplashWithoutAListAsksForARestart) {
+  SL::linkDefault = "0,0";  // a list of no servers
+  setList({}, {}, {});
   auto splash = std::make_shared<SplashScr>();
   splash->switchToMe();
   Controller::gI()->onConnectionFail(true);

@@ -87,7 +87,7 @@ TEST(mResources, SwitchRunsThePackOfTheCodeWithItsTitleImageAndWebLink) {
     EXPECT_EQ(mResources::language, c.code);
     EXPECT_EQ(mResources::YES, c.yes);
     EXPECT_EQ(mResources::titleImagePath, c.titleImage);
-    EXPECT_EQ(LoginScr::imgTitle, nullptr);  // images cannot be loaded yet: none shown
+    EXPECT_TRUE(LoginScr::imgTitle) << "the stand-in title picture";
     EXPECT_EQ(ServerListScreen::linkweb, Game1::kWebSite);
   }
 }

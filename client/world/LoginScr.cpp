@@ -1,0 +1,450 @@
+#include "client/world/LoginScr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "client/core/GameCanvas.h"
+#include "client/core/GameMidlet.h"
+#include "client/core/Main.h"
+#include "client/core/Res.h"
+#include "client/core/Rms.h"
+#include "client/core/mSystem.h"
+#include "client/net/Service.h"
+#include "client/net/Session_ME.h"
+#include "client/text/mResources.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/Command.h"
+#include "client/ui/MsgDlg.h"
+#include "client/ui/PopUp.h"
+#include "client/ui/mFont.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/Effect2.h"
+#include "client/world/GameScr.h"
+#include "client/world/ServerListScreen.h"
+#include "client/world/SoundMn.h"
+#include "client/world/TileMap.h"
+#include "platform/ScreenKeyboard.h"
+#include "platform/Utf8.h"
+
+namespace CLIENT_NS {
+namespace {
+
+std::string trim(std::string_view s) {
+  constexpr std::string_view blanks = " \t\r\n\f\v";
+  const size_t first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const size_t last = s.find_last_not_of(blanks);
+  return std::string(s.substr(first, last - first + 1));
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool allDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool looksLikeEmail(std::string_view s) {
+  return s.find('@') != std::string_view::npos && s.find('.') != std::string_view::npos;
+}
+
+std::string guestKey(std::string_view prefix) { return std::string(prefix) + std::to_string(ServerListScreen::ipSelect); }
+
+// A background id from the clock; 5 and 6 are not used here.
+int backgroundFromClock() {
+  const int id = static_cast<int>(mSystem::currentTimeMillis() % 9);
+  return id == 5 || id == 6 ? 4 : id;
+}
+
+std::shared_ptr<Command> command(const std::string& caption, IActionListener* listener, int action) {
+  return std::make_shared<Command>(caption, listener, action, std::any{});
+}
+
+void drawShadowed(mGraphics& g, const std::string& text, int x, int y) {
+  if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, text, x, y, mFont::LEFT, mFont::tahoma_7_grey);
+}
+
+}  // namespace
+
+LoginScr::LoginScr() {
+  TileMap::bgID = backgroundFromClock();
+  GameScr::loadCamera(true, -1, -1);
+  GameScr::cmx = 100;
+  GameScr::cmy = 200;
+  Main::closeKeyBoard();
+
+  wC = GameCanvas::w < 200 ? 140 : 160;
+  frameW = GameCanvas::w < 200 ? 160 : 180;
+  defYL = GameCanvas::h < 201 ? GameCanvas::hh - 65 : GameCanvas::hh - 80;
+  for (TField* f : {tfUser.get(), tfPass.get()}) {
+    f->width = wC;
+    f->height = mScreen::ITEM_HEIGHT + 2;
+  }
+  tfPass->setIputType(TField::INPUT_TYPE_PASSWORD);
+  tfUser->isFocus = true;
+  updateFields();
+
+  isCheck = Rms::loadRMSInt("check") != 2;
+  tfUser->setText(Rms::loadRMSString("acc").value_or(""));
+  tfPass->setText(Rms::loadRMSString("pass").value_or(""));
+
+  cmdLogin = std::make_shared<Command>(GameCanvas::w < 201 ? mResources::login2 : mResources::login,
+                                       GameCanvas::instance, 888393, std::any{});
+  cmdCheck = command(mResources::remember, this, 2001);
+  cmdFogetPass = command(mResources::forgetPass, this, 1003);
+  cmdRes = command(mResources::register_, this, 2002);
+  cmdMenu = command(mResources::MENU, this, 2003);
+  cmdBackFromRegister = command(mResources::CANCEL, this, 10021);
+  cmdOK = command(mResources::OK, this, 2008);
+  const int hotlineY = mSystem::clientType == 1 && !GameCanvas::isTouch ? GameCanvas::h - 20 : 8;
+  cmdCallHotline = std::make_shared<Command>("Gọi hotline", this, 13, std::any{}, GameCanvas::w - 75, hotlineY);
+  focus = 0;
+  left = cmdFogetPass;
+  center = cmdOK;
+  layout();
+}
+
+std::optional<std::string> LoginScr::registrationProblem(const std::string& account, const std::string& password) {
+  if (account.empty()) return mResources::userBlank;
+  if (password.empty()) return mResources::passwordBlank;
+  if (platform::utf8::decode(account).size() <= 4) return mResources::accTooShort;
+  if (mResources::language == mResources::INDONESIA) {
+    if (!looksLikeEmail(account)) return mResources::emailInvalid;
+    return std::nullopt;
+  }
+  if (allDigits(account)) {
+    const bool prefix = account.starts_with("0") || account.starts_with("84");
+    if (account.size() < 8 || account.size() > 12 || !prefix) return mResources::phoneInvalid;
+    return std::nullopt;
+  }
+  if (!looksLikeEmail(account)) return mResources::emailInvalid;
+  return std::nullopt;
+}
+
+// ---- Screen ----------------------------------------------------------------
+
+void LoginScr::switchToMe() {
+  isRegistering = false;
+  SoundMn::gI().stopAll();
+  if (!GameCanvas::isTouch) focusField(0, false);
+  GameCanvas::loadBG(0);
+  mScreen::switchToMe();
+}
+
+void LoginScr::unLoad() {
+  // A hidden screen's field must not keep the keyboard focus.
+  for (TField* f : {tfUser.get(), tfPass.get()}) {
+    if (TField::currentTField == f) TField::currentTField = nullptr;
+  }
+}
+
+void LoginScr::focusField(int index, bool withKeyboard) {
+  focus = index;
+  TField& on = index == 0 ? *tfUser : *tfPass;
+  TField& off = index == 0 ? *tfPass : *tfUser;
+  off.isFocus = false;
+  if (withKeyboard) {
+    on.setFocusWithKb(true);
+  } else {
+    on.setFocus(true);
+  }
+}
+
+void LoginScr::layout() {
+  xLog = (GameCanvas::w - frameW) / 2;
+  yLog = yL;
+  tfUser->x = tfPass->x = xLog + (frameW - wC) / 2;
+  tfUser->y = yLog + 10;
+  tfPass->y = tfUser->y + tfUser->height + 10;
+}
+
+// ---- Login -----------------------------------------------------------------
+
+void LoginScr::doLogin() {
+  std::optional<std::string> user = Rms::loadRMSString("acc");
+  std::optional<std::string> pass = Rms::loadRMSString("pass");
+  if (user && !user->empty()) {
+    isLogin2 = false;
+  } else {
+    const auto guest = Rms::loadRMSString(guestKey("userAo"));
+    isLogin2 = guest && !guest->empty();
+    if (isLogin2) {
+      user = guest;
+      pass = "";
+    }
+  }
+  if (!user || !pass || GameMidlet::VERSION.empty() || user->empty()) return;
+  if (pass->empty() && !isLogin2) {
+    focusField(1, false);
+    if (!GameCanvas::isTouch) right = tfPass->cmdClear;
+    return;
+  }
+  GameCanvas::connect();
+  Res::outz("login user=" + *user + " version=" + GameMidlet::VERSION + " guest=" + (isLogin2 ? "1" : "0"));
+  Service::gI().login(*user, *pass, GameMidlet::VERSION, isLogin2 ? 1 : 0);
+  if (Session_ME::gI().isConnected()) {
+    GameCanvas::startWaitDlg();
+  } else {
+    GameCanvas::startOKDlg(mResources::maychutathoacmatsong.value_or(""));
+  }
+  focus = 0;
+  if (!isLogin2) actRegisterLeft();
+}
+
+// The password is kept exactly as typed: changing its case or blanks would
+// lock out the account.
+void LoginScr::savePass() {
+  if (isCheck) {
+    Rms::saveRMSInt("check", 1);
+    Rms::saveRMSString("acc", lower(trim(tfUser->getText())));
+    Rms::saveRMSString("pass", tfPass->getText());
+  } else {
+    Rms::saveRMSInt("check", 2);
+    Rms::saveRMSString("acc", "");
+    Rms::saveRMSString("pass", "");
+  }
+}
+
+void LoginScr::actRegister() {
+  GameCanvas::endDlg();
+  isRes = true;
+  focusField(0, false);
+}
+
+void LoginScr::actRegisterLeft() {
+  if (isLogin2) {
+    doLogin();
+    return;
+  }
+  isRes = false;
+  focusField(0, false);
+  left = cmdMenu;
+}
+
+// ---- Registration ----------------------------------------------------------
+
+void LoginScr::checkRegister() {
+  const std::string account = tfUser->getText();
+  const std::string password = tfPass->getText();
+  if (const auto problem = registrationProblem(account, password)) {
+    GameCanvas::startOKDlg(*problem);
+    return;
+  }
+  const bool phone = mResources::language != mResources::INDONESIA && allDigits(account);
+  const std::string masked(platform::utf8::decode(password).size(), '*');
+  const std::string text = mResources::plsCheckAcc + (phone ? mResources::phone : mResources::email) + ": " +
+                           account + "\n" + mResources::password + ": " + masked;
+  GameCanvas::closeKeyBoard();
+  if (!GameCanvas::msgdlg) GameCanvas::msgdlg = std::make_shared<MsgDlg>();
+  GameCanvas::msgdlg->setInfo(text, command(mResources::ACCEPT, this, 4000), nullptr,
+                              command(mResources::NO, GameCanvas::instance, GameCanvas::ACTION_CLOSE_DIALOG));
+  GameCanvas::msgdlg->show();
+}
+
+void LoginScr::sendRegister() {
+  isFAQ = false;
+  GameCanvas::startWaitDlg(mResources::CONNECTING);
+  GameCanvas::connect();
+  GameCanvas::startWaitDlg(mResources::REGISTERING);
+  passRe = tfPass->getText();
+  Service::gI().requestRegister(tfUser->getText(), tfPass->getText(), Rms::loadRMSString(guestKey("userAo")),
+                                Rms::loadRMSString(guestKey("passAo")), GameMidlet::VERSION);
+  t = 20;
+  isRegistering = true;
+}
+
+// ---- Actions ---------------------------------------------------------------
+
+void LoginScr::perform(int idAction, const std::any& p) {
+  switch (idAction) {
+    case 2008: {
+      Rms::saveRMSString("acc", trim(tfUser->getText()));
+      Rms::saveRMSString("pass", tfPass->getText());
+      if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
+      const auto list = GameCanvas::serverScreen;
+      if (ServerListScreen::loadScreen) {
+        list->switchToMe();
+      } else {
+        list->show2();
+      }
+      break;
+    }
+    case 2001: isCheck = !isCheck; break;
+    case 2002: checkRegister(); break;
+    case 2003: {
+      MyVector<std::shared_ptr<Command>> items;
+      items.addElement(command(mResources::registerNewAcc, this, 2004));
+      if (!isLogin2) items.addElement(command(mResources::selectServer, this, 1004));
+      items.addElement(command(mResources::forgetPass, this, 1003));
+      items.addElement(command(mResources::website, this, 1005));
+      if (Main::isPC) items.addElement(command(mResources::EXIT, GameCanvas::instance, GameCanvas::ACTION_RESTART));
+      GameCanvas::menu.startAt(items, 0);
+      break;
+    }
+    case 2004: actRegister(); break;
+    case 10021: actRegisterLeft(); break;
+    case 4000: sendRegister(); break;
+    case 1000:
+      if (const auto* url = std::any_cast<std::string>(&p)) GameMidlet::platformRequest(*url);
+      GameCanvas::endDlg();
+      break;
+    case 1001:
+      GameCanvas::endDlg();
+      isRes = false;
+      break;
+    case 1003: GameCanvas::startOKDlg(mResources::goToWebForPassword); break;
+    case 1004: {
+      ServerListScreen::doUpdateServer();
+      const auto list = GameCanvas::serverScreen;
+      if (list) list->switchToMe();
+      break;
+    }
+    case 1005: GameMidlet::platformRequest(ServerListScreen::linkweb); break;
+    case 13:
+      if (mSystem::clientType == mSystem::PC) GameMidlet::platformRequest(ServerListScreen::linkweb + "/");
+      break;
+    default: break;
+  }
+}
+
+// ---- Tick ------------------------------------------------------------------
+
+void LoginScr::updateFields() {
+  if (guestOutsideRegister()) {
+    tfUser->update();
+    tfPass->update();
+    tfUser->isPaintCarret = false;
+    tfPass->isPaintCarret = false;
+    return;
+  }
+  tfUser->name = mResources::language == mResources::INDONESIA ? mResources::email
+                                                                 : mResources::phone + "/" + mResources::email;
+  tfPass->name = mResources::password;
+  tfUser->update();
+  tfPass->update();
+}
+
+void LoginScr::update() {
+  const auto self = weak_from_this().lock();
+  if (Main::isWindowsPhone && isRegistering) {
+    t -= 1;
+    if (t < 0) {
+      GameCanvas::endDlg();
+      Session_ME::gI().close();
+      if (GameCanvas::serverScreen) GameCanvas::serverScreen->switchToMe();
+      isRegistering = false;
+    }
+  }
+  if (timeLogin >= 1) {
+    GameCanvas::startWaitDlg();
+    const int64_t now = mSystem::currentTimeMillis();
+    if (now - lastTimeLogin >= 1000) {
+      timeLogin = static_cast<int16_t>(timeLogin - 1);
+      lastTimeLogin = now;
+      if (timeLogin == 0) {
+        Session_ME::gI().close();
+        if (const auto login = GameCanvas::loginScr) login->doLogin();
+      }
+    }
+  }
+  updateFields();
+  if (platform::ScreenKeyboard::visible()) mGraphics::addYWhenOpenKeyBoard = 50;
+  // Bubbles may leave the list during their update.
+  for (int i = 0; i < Effect2::vEffect2.size(); ++i) {
+    if (const auto e = Effect2::vEffect2.elementAt(i)) e->update();
+  }
+  if (isUpdateAll && !isUpdateData && !isUpdateMap && !isUpdateSkill && !isUpdateItem) {
+    isUpdateAll = false;
+    mSystem::gcc();
+    Service::gI().finishUpdate();
+  }
+  GameScr::cmx += 1;
+  if (GameScr::cmx > 3 * GameCanvas::w + 100) GameScr::cmx = 100;
+  if (!ChatPopup::currChatPopup) yL += (defYL - yL) / 2;
+  if (g >= 0) {
+    ylogo += dir * g;
+    g += v * dir;
+    if (g <= 0) dir = -dir;
+    if (ylogo >= 1) {
+      dir = -dir;
+      g -= 2 * v;
+    }
+  }
+  updateFields();
+  if (isRes) {
+    center = cmdRes;
+    left = cmdBackFromRegister;
+  } else {
+    center = cmdOK;
+    left = cmdFogetPass;
+  }
+  layout();
+}
+
+void LoginScr::updateKey() {
+  const auto self = weak_from_this().lock();
+  auto& pressed = GameCanvas::keyPressed;
+  if ((GameCanvas::isTouch && cmdCallHotline->isPointerPressInside()) || (mSystem::clientType == 1 && pressed[13])) {
+    cmdCallHotline->performAction();
+  }
+  if (isContinueToLogin) return;
+  if (!GameCanvas::isTouch) right = (focus == 0 ? tfUser : tfPass)->cmdClear;
+  const bool pc = Main::isPC;
+  const bool up = pressed[pc ? 21 : 2];
+  const bool down = pressed[pc ? 22 : 8] || pressed[16];
+  if (up || down) {
+    focus = focus == 0 ? 1 : 0;  // two fields: up and down both wrap to the other
+    pressed[pc ? 21 : 2] = pressed[pc ? 22 : 8] = pressed[16] = false;
+    if (!guestOutsideRegister()) focusField(focus, false);
+  }
+  if (GameCanvas::isPointerJustRelease && !guestOutsideRegister()) {
+    for (int i = 0; i < 2; ++i) {
+      const TField& f = i == 0 ? *tfUser : *tfPass;
+      if (GameCanvas::isPointerHoldIn(f.x, f.y, f.width, f.height)) focusField(i, true);
+    }
+  }
+  const int fire = pc ? 25 : 5;
+  if (pressed[static_cast<size_t>(fire)]) {
+    pressed[static_cast<size_t>(fire)] = false;
+    if (const auto c = center) c->performAction();
+  }
+  mScreen::updateKey();
+  GameCanvas::clearKeyPressed();
+}
+
+void LoginScr::keyPress(int keyCode) {
+  if (keyCode == -26) {
+    focusField(focus == 0 ? 1 : 0, false);
+    return;
+  }
+  (focus == 0 ? tfUser : tfPass)->keyPressed(keyCode);
+  mScreen::keyPress(keyCode);
+}
+
+// ---- Paint -----------------------------------------------------------------
+
+void LoginScr::paint(mGraphics& gr) {
+  GameCanvas::paintBGGameScr(gr);
+  drawShadowed(gr, ServerListScreen::linkweb, 5, 2);
+  drawShadowed(gr, "v" + GameMidlet::DISPLAY_VERSION, 5, 15);
+  PopUp::paintPopUp(gr, xLog, yLog - 10, frameW, 105, 0xFFFFFF, false);
+  if (GameCanvas::h >= 161) {
+    const int above = GameCanvas::h <= 220 ? 45 : 50;
+    gr.drawImage(imgTitle, GameCanvas::hw, tfUser->y - above, mGraphics::HCENTER | mGraphics::VCENTER);
+  }
+  tfUser->paint(gr);
+  tfPass->paint(gr);
+  if (GameCanvas::w <= 175 && mFont::tahoma_7b_dark) {
+    const auto& font = mFont::tahoma_7b_dark;
+    font->drawString(gr, mResources::acc + ":", tfUser->x - 35, tfUser->y + 7, mFont::LEFT);
+    font->drawString(gr, mResources::pwd + ":", tfPass->x - 35, tfPass->y + 7, mFont::LEFT);
+    font->drawString(gr, mResources::server + ": " + serverName, GameCanvas::hw, tfPass->y + 32, mFont::CENTER);
+  }
+  mScreen::paint(gr);
+}
+
+}  // namespace CLIENT_NS
