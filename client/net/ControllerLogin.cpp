@@ -2,7 +2,6 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/Rms.h"
@@ -159,13 +158,10 @@ void Controller::onSetClienttype(Message& msg) {
 }
 
 // Another server of the list takes over: back to the server list, which
-// connects to it and logs in again. An index outside the list is refused.
+// connects to it and logs in again. An index outside the list falls back to
+// the preferred server, or the first.
 void Controller2::onAutoServer(Message& msg) {
-  const int index = msg.reader().readSByte();
-  if (index < 0 || static_cast<size_t>(index) >= ServerListScreen::address.size()) {
-    throw GameError("server index out of range");
-  }
-  ServerListScreen::ipSelect = index;
+  ServerListScreen::ipSelect = ServerListScreen::validIndex(msg.reader().readSByte());
   GameCanvas::doResetToLoginScr(GameCanvas::serverScreen);
   Session_ME::gI().close();
   GameCanvas::endDlg();

@@ -82,6 +82,7 @@ class LoginAnswers : public LoginFixture {
     SL::port.clear();
     SL::nameServer.clear();
     SL::ipSelect = 0;
+    SL::serverPriority = 0;
     LoginFixture::TearDown();
   }
 
@@ -399,15 +400,7 @@ TEST_F(LoginAnswers, TheServerListTextAndItsLock) {
 }
 
 TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
-  testsupport::LogCapture log;
   reset(Login::Made);
-  // An index outside the list is refused and logged.
-  send(Cmd::AUTO_SERVER, P().i8(5).bytes());
-  ASSERT_TRUE(flush());
-  EXPECT_EQ(SL::ipSelect, 1);
-  EXPECT_FALSE(SL::waitToLogin);
-  EXPECT_TRUE(log.contains("server index out of range")) << log.all();
-
   SL::ipSelect = 1;
   GameCanvas::startWaitDlg("...");
   send(Cmd::AUTO_SERVER, P().i8(0).bytes());
@@ -415,6 +408,18 @@ TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
   EXPECT_EQ(SL::ipSelect, 0);
   EXPECT_EQ(shown(), Shown::ServerList);
   EXPECT_FALSE(GameCanvas::currentDialog);
+  EXPECT_TRUE(client->waitForPeerClose());
+}
+
+// An index outside the list falls back to the list's preferred server.
+TEST_F(LoginAnswers, AServerSwitchToAnIndexOutsideTheListTakesThePreferredServer) {
+  reset(Login::Made);
+  SL::serverPriority = 1;
+  SL::ipSelect = 0;
+  send(Cmd::AUTO_SERVER, P().i8(5).bytes());
+  ASSERT_TRUE(pumpUntil([] { return SL::waitToLogin; }));
+  EXPECT_EQ(SL::ipSelect, 1);
+  EXPECT_EQ(shown(), Shown::ServerList);
   EXPECT_TRUE(client->waitForPeerClose());
 }
 
