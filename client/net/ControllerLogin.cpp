@@ -166,6 +166,7 @@ void Controller2::onAutoServer(Message& msg) {
   Session_ME::gI().close();
   GameCanvas::endDlg();
   ServerListScreen::waitToLogin = true;
+  ServerListScreen::tWaitToLogin = 0;  // a delayed login called off may have left its count
 }
 
 // The e-mail state of the account and, when the server offers it, an account

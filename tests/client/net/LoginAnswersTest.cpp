@@ -402,6 +402,7 @@ TEST_F(LoginAnswers, TheServerListTextAndItsLock) {
 TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
   reset(Login::Made);
   SL::ipSelect = 1;
+  SL::tWaitToLogin = 70;  // left over from a delayed login that was called off
   GameCanvas::startWaitDlg("...");
   send(Cmd::AUTO_SERVER, P().i8(0).bytes());
   ASSERT_TRUE(pumpUntil([] { return SL::waitToLogin; }));
@@ -409,6 +410,15 @@ TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
   EXPECT_EQ(shown(), Shown::ServerList);
   EXPECT_FALSE(GameCanvas::currentDialog);
   EXPECT_TRUE(client->waitForPeerClose());
+
+  // The wait is counted from the start: the new server is chosen at the
+  // 50th update, before any login.
+  const std::string ip = GameMidlet::IP;
+  for (int i = 0; i < 49; ++i) GameCanvas::serverScreen->update();
+  EXPECT_TRUE(SL::waitToLogin);
+  EXPECT_EQ(GameMidlet::IP, ip);
+  SL::waitToLogin = false;
+  SL::tWaitToLogin = 0;
 }
 
 // An index outside the list falls back to the list's preferred server.
