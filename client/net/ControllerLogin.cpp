@@ -110,6 +110,8 @@ void Controller2::onLoginDe(Message& msg) {
   GameCanvas::endDlg();
 }
 
+// A registration succeeded: the guest account of this server is now the
+// account typed into the login screen, which logs in with it.
 void Controller::onRegister(Message& msg) {
   myReader& r = msg.reader();
   if (r.readBool()) {
@@ -117,6 +119,7 @@ void Controller::onRegister(Message& msg) {
     login->isLogin2 = false;
     Rms::saveRMSString(guestRecord(), "");
     GameCanvas::endDlg();
+    login->rememberFields();
     login->doLogin();
   } else {
     GameCanvas::startOKDlg(r.readUTF());

@@ -209,6 +209,11 @@ void LoginScr::savePass() {
   }
 }
 
+void LoginScr::rememberFields() {
+  Rms::saveRMSString("acc", trim(tfUser->getText()));
+  Rms::saveRMSString("pass", tfPass->getText());
+}
+
 void LoginScr::actRegister() {
   GameCanvas::endDlg();
   isRes = true;
@@ -262,8 +267,7 @@ void LoginScr::sendRegister() {
 void LoginScr::perform(int idAction, const std::any& p) {
   switch (idAction) {
     case 2008: {
-      Rms::saveRMSString("acc", trim(tfUser->getText()));
-      Rms::saveRMSString("pass", tfPass->getText());
+      rememberFields();
       if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
       const auto list = GameCanvas::serverScreen;
       if (ServerListScreen::loadScreen) {

@@ -334,6 +334,23 @@ TEST_F(LoginAnswers, TheGuestFlowAsksStoresAndLogsInWithTheGuestAccount) {
   EXPECT_TRUE(GameCanvas::loginScr->isLogin2);
 }
 
+// The new account is the one typed in register mode, not an older
+// remembered one.
+TEST_F(LoginAnswers, ASuccessfulRegistrationLogsInWithTheTypedAccount) {
+  reset(Login::Made);
+  Rms::saveRMSString("acc", "bob");
+  Rms::saveRMSString("pass", "bobpw");
+  Rms::saveRMSString("userAo1", "guest_7788");
+  GameCanvas::loginScr->tfUser->setText(" alice@mail.com ");
+  GameCanvas::loginScr->tfPass->setText("Al1ce Pw");
+  send(Cmd::REGISTER, P().boolean(true).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(sentRequests(), std::vector<Request>{login("alice@mail.com", "Al1ce Pw", 0)});
+  EXPECT_EQ(Rms::loadRMSString("acc"), "alice@mail.com");
+  EXPECT_EQ(Rms::loadRMSString("pass"), "Al1ce Pw");
+  EXPECT_EQ(Rms::loadRMSString("userAo1"), "");
+}
+
 TEST_F(LoginAnswers, ALoginWaitIsCountedFromNowAndClosesTheDialog) {
   reset(Login::Made);
   GameCanvas::startWaitDlg("...");
