@@ -59,14 +59,15 @@ std::vector<MessageRoute> Controller::loginRoutes() {
 }
 
 // The server list's text and two account flags. A client that once got the
-// list lock (record "AdminLink" 1) keeps its list and reads no further.
+// list lock (record "AdminLink" 1) keeps its list and reads no further. The
+// text becomes the default list only once it parsed.
 void Controller::onClientInfo(Message& msg) {
   myReader& r = msg.reader();
   std::string list = r.readUTF();
   if (mSystem::isTest) list = kTestServers + list;
   if (Rms::loadRMSInt("AdminLink") == 1) return;
+  ServerListScreen::getServerList(list);
   ServerListScreen::linkDefault = list;
-  ServerListScreen::getServerList(ServerListScreen::linkDefault);
   Panel::CanNapTien = r.readSByte() == 1;
   Rms::saveRMSInt("AdminLink", r.readSByte());
 }

@@ -414,6 +414,18 @@ TEST_F(LoginAnswers, TheServerListTextAndItsLock) {
     EXPECT_EQ(Rms::loadRMSInt("AdminLink"), c.adminLinkAfter);
   }
   mSystem::isTest = false;
+
+  // A list that does not parse is logged and replaces neither the list nor
+  // the default list that the server menu parses again.
+  testsupport::LogCapture log;
+  reset(Login::None);
+  SL::linkDefault = list;
+  const auto names = SL::nameServer;
+  send(Cmd::NOT_LOGIN, P().i8(Cmd::CLIENT_INFO).utf("Bad:10.0.0.9:40000:0,0,0").i8(1).i8(0).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(log.contains("server list: bad port")) << log.all();
+  EXPECT_EQ(SL::linkDefault, list);
+  EXPECT_EQ(SL::nameServer, names);
 }
 
 TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
