@@ -155,15 +155,15 @@ std::shared_ptr<ItemTemplate> readItemTemplate(myReader& r, int id) {
   return it;
 }
 
-std::shared_ptr<EffectData> readEffectData(std::vector<int8_t> data, int kind) {
-  auto eff = std::make_shared<EffectData>();
+// Frames of an effect or a monster: the large-boss form for a kind other
+// than 0.
+void readEffectData(EffectData& eff, std::vector<int8_t> data, int kind) {
   myReader r(std::move(data));
   if (kind != 0) {
-    eff->readDataNewBoss(r, kind);
+    eff.readDataNewBoss(r, kind);
   } else {
-    eff->readData(r);
+    eff.readData(r);
   }
-  return eff;
 }
 
 }  // namespace
@@ -677,12 +677,7 @@ void Controller::onGetEffdata(Message& msg) {
   const auto imgData = r.readByteArray("effect image");
   if (id < 0) throw GameError("negative effect id");
   const auto eff = Effect::getEffDataById(id);
-  myReader dataReader(std::move(data));
-  if (kind != 0) {
-    eff->readDataNewBoss(dataReader, kind);
-  } else {
-    eff->readData(dataReader);
-  }
+  readEffectData(*eff, std::move(data), kind);
   eff->img = createImage(imgData);
   if (id != 78) return;
   const int n = r.readSByte();
@@ -762,7 +757,8 @@ void Controller::onMobTemplate(Message& msg) {
     throw GameError("monster template id out of range");
   }
   const auto& tmpl = Mob::arrMobTemplate[static_cast<size_t>(id)];
-  tmpl->data = readEffectData(std::move(data), kind);
+  tmpl->data = std::make_shared<EffectData>();
+  readEffectData(*tmpl->data, std::move(data), kind);
   for (const auto& mob : GameScr::vMob) {
     if (mob && mob->templateId == id) {
       mob->w = tmpl->data->width;

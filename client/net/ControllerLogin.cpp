@@ -2,7 +2,6 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/Rms.h"
@@ -60,14 +59,15 @@ std::vector<MessageRoute> Controller::loginRoutes() {
 }
 
 // The server list's text and two account flags. A client that once got the
-// list lock (record "AdminLink" 1) keeps its list and reads no further.
+// list lock (record "AdminLink" 1) keeps its list and reads no further. The
+// text becomes the default list only once it parsed.
 void Controller::onClientInfo(Message& msg) {
   myReader& r = msg.reader();
   std::string list = r.readUTF();
   if (mSystem::isTest) list = kTestServers + list;
   if (Rms::loadRMSInt("AdminLink") == 1) return;
+  ServerListScreen::getServerList(list);
   ServerListScreen::linkDefault = list;
-  ServerListScreen::getServerList(ServerListScreen::linkDefault);
   Panel::CanNapTien = r.readSByte() == 1;
   Rms::saveRMSInt("AdminLink", r.readSByte());
 }
@@ -111,6 +111,8 @@ void Controller2::onLoginDe(Message& msg) {
   GameCanvas::endDlg();
 }
 
+// A registration succeeded: the guest account of this server is now the
+// account typed into the login screen, which logs in with it.
 void Controller::onRegister(Message& msg) {
   myReader& r = msg.reader();
   if (r.readBool()) {
@@ -118,6 +120,7 @@ void Controller::onRegister(Message& msg) {
     login->isLogin2 = false;
     Rms::saveRMSString(guestRecord(), "");
     GameCanvas::endDlg();
+    login->rememberFields();
     login->doLogin();
   } else {
     GameCanvas::startOKDlg(r.readUTF());
@@ -159,17 +162,15 @@ void Controller::onSetClienttype(Message& msg) {
 }
 
 // Another server of the list takes over: back to the server list, which
-// connects to it and logs in again. An index outside the list is refused.
+// connects to it and logs in again. An index outside the list falls back to
+// the preferred server, or the first.
 void Controller2::onAutoServer(Message& msg) {
-  const int index = msg.reader().readSByte();
-  if (index < 0 || static_cast<size_t>(index) >= ServerListScreen::address.size()) {
-    throw GameError("server index out of range");
-  }
-  ServerListScreen::ipSelect = index;
+  ServerListScreen::ipSelect = ServerListScreen::validIndex(msg.reader().readSByte());
   GameCanvas::doResetToLoginScr(GameCanvas::serverScreen);
   Session_ME::gI().close();
   GameCanvas::endDlg();
   ServerListScreen::waitToLogin = true;
+  ServerListScreen::tWaitToLogin = 0;  // a delayed login called off may have left its count
 }
 
 // The e-mail state of the account and, when the server offers it, an account

@@ -37,14 +37,14 @@ const std::string& entry(const std::vector<std::string>& list, size_t i) {
   return i < list.size() ? list[i] : none;
 }
 
-// Key flags of one direction: the PC index and the keypad index.
+// The key flag of one direction: the PC index on a desktop build, else the
+// keypad index (on a desktop the keypad indexes are the digit keys, which the
+// name field takes).
 bool takeKey(int pc, int pad) {
-  auto& pressed = GameCanvas::keyPressed;
-  if (!pressed[static_cast<size_t>(pc)] && !pressed[static_cast<size_t>(pad)]) return false;
-  for (int k : {pc, pad}) {
-    pressed[static_cast<size_t>(k)] = false;
-    GameCanvas::keyHold[static_cast<size_t>(k)] = false;
-  }
+  const auto k = static_cast<size_t>(Main::isPC ? pc : pad);
+  if (!GameCanvas::keyPressed[k]) return false;
+  GameCanvas::keyPressed[k] = false;
+  GameCanvas::keyHold[k] = false;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "client/world/LoginScr.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/MsgDlg.h"
 #include "client/ui/PopUp.h"
+#include "client/ui/TextParse.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Effect2.h"
@@ -31,21 +31,9 @@
 namespace CLIENT_NS {
 namespace {
 
-std::string trim(std::string_view s) {
-  constexpr std::string_view blanks = " \t\r\n\f\v";
-  const size_t first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(blanks);
-  return std::string(s.substr(first, last - first + 1));
-}
-
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-bool allDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool looksLikeEmail(std::string_view s) {
@@ -116,7 +104,7 @@ std::optional<std::string> LoginScr::registrationProblem(const std::string& acco
     if (!looksLikeEmail(account)) return mResources::emailInvalid;
     return std::nullopt;
   }
-  if (allDigits(account)) {
+  if (TextParse::isDigits(account)) {
     const bool prefix = account.starts_with("0") || account.starts_with("84");
     if (account.size() < 8 || account.size() > 12 || !prefix) return mResources::phoneInvalid;
     return std::nullopt;
@@ -200,13 +188,18 @@ void LoginScr::doLogin() {
 void LoginScr::savePass() {
   if (isCheck) {
     Rms::saveRMSInt("check", 1);
-    Rms::saveRMSString("acc", lower(trim(tfUser->getText())));
+    Rms::saveRMSString("acc", lower(TextParse::trim(tfUser->getText())));
     Rms::saveRMSString("pass", tfPass->getText());
   } else {
     Rms::saveRMSInt("check", 2);
     Rms::saveRMSString("acc", "");
     Rms::saveRMSString("pass", "");
   }
+}
+
+void LoginScr::rememberFields() {
+  Rms::saveRMSString("acc", TextParse::trim(tfUser->getText()));
+  Rms::saveRMSString("pass", tfPass->getText());
 }
 
 void LoginScr::actRegister() {
@@ -234,7 +227,7 @@ void LoginScr::checkRegister() {
     GameCanvas::startOKDlg(*problem);
     return;
   }
-  const bool phone = mResources::language != mResources::INDONESIA && allDigits(account);
+  const bool phone = mResources::language != mResources::INDONESIA && TextParse::isDigits(account);
   const std::string masked(platform::utf8::decode(password).size(), '*');
   const std::string text = mResources::plsCheckAcc + (phone ? mResources::phone : mResources::email) + ": " +
                            account + "\n" + mResources::password + ": " + masked;
@@ -262,8 +255,7 @@ void LoginScr::sendRegister() {
 void LoginScr::perform(int idAction, const std::any& p) {
   switch (idAction) {
     case 2008: {
-      Rms::saveRMSString("acc", trim(tfUser->getText()));
-      Rms::saveRMSString("pass", tfPass->getText());
+      rememberFields();
       if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
       const auto list = GameCanvas::serverScreen;
       if (ServerListScreen::loadScreen) {

@@ -79,6 +79,9 @@ class LoginScr : public mScreen, public IActionListener {
   void doLogin();
   // After a successful login: stores the account, or forgets it.
   void savePass();
+  // Stores what the fields hold as the remembered account: the account
+  // trimmed, the password as typed.
+  void rememberFields();
   void actRegister();
   void actRegisterLeft();
   void perform(int idAction, const std::any& p) override;

@@ -23,6 +23,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
+#include "client/ui/TextParse.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
@@ -47,14 +48,6 @@ const std::string& txt(const std::optional<std::string>& slot) {
   return slot ? *slot : none;
 }
 
-std::string trim(std::string_view s) {
-  constexpr std::string_view blanks = " \t\r\n\f\v";
-  const size_t first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(blanks);
-  return std::string(s.substr(first, last - first + 1));
-}
-
 // Every piece, empty ones included.
 std::vector<std::string> splitKeep(std::string_view s, char sep) {
   std::vector<std::string> out;
@@ -73,7 +66,7 @@ std::vector<std::string> splitKeep(std::string_view s, char sep) {
 // A decimal whole number of type T (sign allowed, blanks around ignored).
 template <class T>
 T parseNumber(std::string_view piece, const char* what) {
-  const std::string text = trim(piece);
+  const std::string text = TextParse::trim(piece);
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
@@ -195,14 +188,14 @@ std::optional<std::string> ServerListScreen::configListText(std::string_view fil
   std::string joined;
   bool first = true;
   for (const std::string& raw : splitKeep(fileText, '\n')) {
-    std::string line = trim(raw);
-    if (first && line.starts_with("\xEF\xBB\xBF")) line = trim(line.substr(3));  // a byte-order mark
+    std::string line = TextParse::trim(raw);
+    if (first && line.starts_with("\xEF\xBB\xBF")) line = TextParse::trim(line.substr(3));  // a byte-order mark
     first = false;
     if (line.empty() || line.starts_with("#")) continue;
     if (!joined.empty()) joined += ',';
     joined += line;
   }
-  joined = trim(joined);
+  joined = TextParse::trim(joined);
   if (joined.empty() || joined.find(':') == std::string::npos || charCount(joined) < kMinListLength) {
     return std::nullopt;
   }
@@ -225,7 +218,7 @@ void ServerListScreen::loadIP() {
 }
 
 void ServerListScreen::parseServerList(const std::string& text) {
-  const std::vector<std::string> pieces = splitKeep(trim(text), ',');
+  const std::vector<std::string> pieces = splitKeep(TextParse::trim(text), ',');
   const size_t n = pieces.size();
   Res::outz("tem leng= " + std::to_string(n));
   if (n < 2) throw GameError("server list: fewer than 2 pieces");
@@ -237,7 +230,7 @@ void ServerListScreen::parseServerList(const std::string& text) {
   std::vector<int8_t> langs(count);
   std::array<int, 3> lengths{};
   for (size_t i = 0; i < count; ++i) {
-    const std::vector<std::string> fields = splitKeep(trim(pieces[i]), ':');
+    const std::vector<std::string> fields = splitKeep(TextParse::trim(pieces[i]), ':');
     if (fields.size() < 4) throw GameError("server list: entry " + std::to_string(i) + " has fewer than 4 fields");
     names[i] = fields[0];
     hosts[i] = fields[1];

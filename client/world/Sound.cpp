@@ -135,8 +135,10 @@ void Sound::loadNow(const std::string& path, int slot) {
   player[static_cast<size_t>(slot)] = slotSource;
 }
 
+// Checked again here: a start posted from another thread is served a tick
+// later, when the user may have left this tab.
 void Sound::startNow(float volume, int slot) {
-  if (!validSlot(slot)) return;
+  if (!validSlot(slot) || !activeTab()) return;
   const auto& source = player[static_cast<size_t>(slot)];
   if (source) source->playOneShot(music[static_cast<size_t>(slot)], volume);
 }

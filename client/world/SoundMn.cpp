@@ -11,6 +11,7 @@
 #include "client/core/Rms.h"
 #include "client/text/mResources.h"
 #include "client/ui/Panel.h"
+#include "client/ui/TextParse.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -39,11 +40,8 @@ const char* const kUnchecked = "[  ]   ";
 // The text-table entry without surrounding blanks, or the fallback when that
 // leaves nothing.
 std::string label(const std::optional<std::string>& slot, const char* fallback) {
-  const std::string& text = slot ? *slot : std::string();
-  const char* blanks = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return fallback;
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  std::string text = slot ? TextParse::trim(*slot) : std::string();
+  return text.empty() ? fallback : text;
 }
 
 // Flips a display switch and stores its new state as 1 or 0.

@@ -17,6 +17,7 @@
 #include "client/world/ServerListScreen.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/Strings.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {
@@ -24,8 +25,8 @@ namespace {
 
 using SL = ServerListScreen;
 
-// Set while an empty list falls back to the default list, so that an empty
-// default list ends the choice instead of parsing itself again.
+// Set while an empty list falls back to the built-in list, so that an empty
+// built-in list ends the choice instead of parsing itself again.
 bool fallingBack = false;
 
 struct FallBack {
@@ -68,7 +69,7 @@ void SplashScr::loadIP() {
       platform::Log::error("ServerListScreen.address is null or empty in SplashScr.loadIP!");
       if (fallingBack) return;
       FallBack once;
-      SL::getServerList(SL::linkDefault);
+      SL::getServerList(Strings::DEFAULT_IP_SERVERS);
       return;
     }
     if (svselect != -1) {

@@ -82,6 +82,7 @@ class LoginAnswers : public LoginFixture {
     SL::port.clear();
     SL::nameServer.clear();
     SL::ipSelect = 0;
+    SL::serverPriority = 0;
     LoginFixture::TearDown();
   }
 
@@ -333,6 +334,23 @@ TEST_F(LoginAnswers, TheGuestFlowAsksStoresAndLogsInWithTheGuestAccount) {
   EXPECT_TRUE(GameCanvas::loginScr->isLogin2);
 }
 
+// The new account is the one typed in register mode, not an older
+// remembered one.
+TEST_F(LoginAnswers, ASuccessfulRegistrationLogsInWithTheTypedAccount) {
+  reset(Login::Made);
+  Rms::saveRMSString("acc", "bob");
+  Rms::saveRMSString("pass", "bobpw");
+  Rms::saveRMSString("userAo1", "guest_7788");
+  GameCanvas::loginScr->tfUser->setText(" alice@mail.com ");
+  GameCanvas::loginScr->tfPass->setText("Al1ce Pw");
+  send(Cmd::REGISTER, P().boolean(true).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(sentRequests(), std::vector<Request>{login("alice@mail.com", "Al1ce Pw", 0)});
+  EXPECT_EQ(Rms::loadRMSString("acc"), "alice@mail.com");
+  EXPECT_EQ(Rms::loadRMSString("pass"), "Al1ce Pw");
+  EXPECT_EQ(Rms::loadRMSString("userAo1"), "");
+}
+
 TEST_F(LoginAnswers, ALoginWaitIsCountedFromNowAndClosesTheDialog) {
   reset(Login::Made);
   GameCanvas::startWaitDlg("...");
@@ -396,25 +414,51 @@ TEST_F(LoginAnswers, TheServerListTextAndItsLock) {
     EXPECT_EQ(Rms::loadRMSInt("AdminLink"), c.adminLinkAfter);
   }
   mSystem::isTest = false;
+
+  // A list that does not parse is logged and replaces neither the list nor
+  // the default list that the server menu parses again.
+  testsupport::LogCapture log;
+  reset(Login::None);
+  SL::linkDefault = list;
+  const auto names = SL::nameServer;
+  send(Cmd::NOT_LOGIN, P().i8(Cmd::CLIENT_INFO).utf("Bad:10.0.0.9:40000:0,0,0").i8(1).i8(0).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_TRUE(log.contains("server list: bad port")) << log.all();
+  EXPECT_EQ(SL::linkDefault, list);
+  EXPECT_EQ(SL::nameServer, names);
 }
 
 TEST_F(LoginAnswers, AServerSwitchGoesBackToTheServerListToLogInThere) {
-  testsupport::LogCapture log;
   reset(Login::Made);
-  // An index outside the list is refused and logged.
-  send(Cmd::AUTO_SERVER, P().i8(5).bytes());
-  ASSERT_TRUE(flush());
-  EXPECT_EQ(SL::ipSelect, 1);
-  EXPECT_FALSE(SL::waitToLogin);
-  EXPECT_TRUE(log.contains("server index out of range")) << log.all();
-
   SL::ipSelect = 1;
+  SL::tWaitToLogin = 70;  // left over from a delayed login that was called off
   GameCanvas::startWaitDlg("...");
   send(Cmd::AUTO_SERVER, P().i8(0).bytes());
   ASSERT_TRUE(pumpUntil([] { return SL::waitToLogin; }));
   EXPECT_EQ(SL::ipSelect, 0);
   EXPECT_EQ(shown(), Shown::ServerList);
   EXPECT_FALSE(GameCanvas::currentDialog);
+  EXPECT_TRUE(client->waitForPeerClose());
+
+  // The wait is counted from the start: the new server is chosen at the
+  // 50th update, before any login.
+  const std::string ip = GameMidlet::IP;
+  for (int i = 0; i < 49; ++i) GameCanvas::serverScreen->update();
+  EXPECT_TRUE(SL::waitToLogin);
+  EXPECT_EQ(GameMidlet::IP, ip);
+  SL::waitToLogin = false;
+  SL::tWaitToLogin = 0;
+}
+
+// An index outside the list falls back to the list's preferred server.
+TEST_F(LoginAnswers, AServerSwitchToAnIndexOutsideTheListTakesThePreferredServer) {
+  reset(Login::Made);
+  SL::serverPriority = 1;
+  SL::ipSelect = 0;
+  send(Cmd::AUTO_SERVER, P().i8(5).bytes());
+  ASSERT_TRUE(pumpUntil([] { return SL::waitToLogin; }));
+  EXPECT_EQ(SL::ipSelect, 1);
+  EXPECT_EQ(shown(), Shown::ServerList);
   EXPECT_TRUE(client->waitForPeerClose());
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/Main.h"
 #include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/net/Session_ME.h"
@@ -130,9 +131,9 @@ TEST_F(CreateChar, RowKeysWrapAndChangeGenderWithItsMapAndHair) {
   EXPECT_EQ(CreateCharScr::selected, 2);
   press(22);  // down from the last row wraps to the name
   EXPECT_EQ(CreateCharScr::selected, 0);
-  press(8);  // the keypad's down
+  press(22);
   EXPECT_EQ(CreateCharScr::selected, 1);
-  EXPECT_FALSE(GameCanvas::keyPressed[8]);
+  EXPECT_FALSE(GameCanvas::keyPressed[22]) << "a key is used once";
 
   CreateCharScr::indexGender = 0;
   scr->doChangeMap();
@@ -151,7 +152,7 @@ TEST_F(CreateChar, RowKeysWrapAndChangeGenderWithItsMapAndHair) {
 
   press(22);  // the hair row
   CreateCharScr::indexHair = 0;
-  press(4);  // the keypad's left
+  press(23);
   EXPECT_EQ(CreateCharScr::indexHair, 2);
   EXPECT_EQ(CreateCharScr::indexGender, 0);
   CreateCharScr::tAddName->setText("Bulma1");
@@ -168,6 +169,32 @@ TEST_F(CreateChar, RowKeysWrapAndChangeGenderWithItsMapAndHair) {
   EXPECT_LE(CreateCharScr::indexHair, 2);
   EXPECT_EQ(TileMap::mapID, 39 + CreateCharScr::indexGender);
   scr->paint(*canvas().g);  // without the game's pictures
+}
+
+TEST_F(CreateChar, DigitsTypedIntoTheNameStayInTheNameOnADesktopAndStepRowsOnAKeypad) {
+  show();
+  CreateCharScr::selected = 0;
+  CreateCharScr::tAddName->setText("Son");
+  for (int key : {'2', '5'}) {
+    GameCanvas::keyPressedz(key);
+    GameCanvas::currentScreen->updateKey();
+    GameCanvas::keyReleasedz(key);
+    GameCanvas::clearKeyPressed();  // the end of the tick
+  }
+  EXPECT_EQ(CreateCharScr::selected, 0);
+  EXPECT_TRUE(CreateCharScr::tAddName->isFocused());
+  EXPECT_EQ(CreateCharScr::tAddName->getText(), "Son25");
+
+  Main::isPC = false;
+  press(8);
+  EXPECT_EQ(CreateCharScr::selected, 1);
+  EXPECT_FALSE(GameCanvas::keyPressed[8]);
+  CreateCharScr::indexGender = 1;
+  press(4);
+  EXPECT_EQ(CreateCharScr::indexGender, 0);
+  press(2);
+  EXPECT_EQ(CreateCharScr::selected, 0);
+  Main::isPC = true;
 }
 
 TEST_F(CreateChar, BackAsksAGuestFirstAndOthersGoStraightToTheServerList) {

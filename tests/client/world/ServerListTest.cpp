@@ -221,18 +221,23 @@ TEST_F(ServerList, TheChoiceTakesTheStoredServerThePreferredOneOrARandomOneOfThe
   }
 }
 
-TEST_F(ServerList, AnEmptyListFallsBackOnceToTheDefaultList) {
+TEST_F(ServerList, AnEmptyListFallsBackOnceToTheBuiltInList) {
   testsupport::LogCapture log;
-  SL::linkDefault = "0,0";  // no servers either
+  SL::linkDefault = "0,0";  // a server's list without servers
   SplashScr::loadIP();
-  EXPECT_FALSE(Session_ME::gI().isConnected()) << "nothing to connect to";
   EXPECT_TRUE(log.contains("ServerListScreen.address is null or empty in SplashScr.loadIP!"));
-
-  SL::linkDefault = Strings::DEFAULT_IP_SERVERS;
-  SL::parseServerList("0,0");
-  SplashScr::loadIP();
   EXPECT_EQ(SL::nameServer.size(), 2u);
   EXPECT_EQ(GameMidlet::PORT, 14445);
+  dropConnection();
+
+  // An empty built-in list ends the choice: nothing to connect to.
+  const std::string builtIn = Strings::DEFAULT_IP_SERVERS;
+  Strings::DEFAULT_IP_SERVERS = "0,0";
+  SL::parseServerList("0,0");
+  SplashScr::loadIP();
+  Strings::DEFAULT_IP_SERVERS = builtIn;
+  EXPECT_TRUE(SL::address.empty());
+  EXPECT_FALSE(Session_ME::gI().isConnected());
 }
 
 // A working folder of its own for one test.

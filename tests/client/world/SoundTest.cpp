@@ -267,4 +267,18 @@ TEST_F(SoundTest, WorkOfAnotherThreadIsPostedAndServedByTheLogicTick) {
   EXPECT_EQ(Sound::status, 0);
 }
 
+// An effect raised off the main thread while the tab was active is not
+// started once the user has switched to the other tab.
+TEST_F(SoundTest, APostedStartIsDroppedWhenItsTabIsNoLongerActive) {
+  SoundMn::gI().loadSound(0);
+  Management::tab = TabType::Tab1;
+  std::thread worker([] { SoundMn::gI().getItem(); });
+  while (Sound::status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Management::tab = TabType::Tab2;
+  Sound::stopAllBg();
+  Sound::update();
+  worker.join();
+  EXPECT_TRUE(effects().empty());
+}
+
 }  // namespace
