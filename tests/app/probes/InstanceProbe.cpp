@@ -6,6 +6,8 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/mScreen.h"
+#include "client/ui/Command.h"
+#include "client/ui/Dialog.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Sound.h"
 #include "client/world/SoundMn.h"
@@ -72,5 +74,10 @@ int soundsPlaying() {
 }
 bool musicPlaying() { return Sound::isPlayingSoundBG(); }
 bool listenerEnabled() { return Sound::audioListener && Sound::audioListener->enabled(); }
+bool showsRestartDialog() {
+  const auto& dlg = GameCanvas::currentDialog;
+  return dlg && dlg->center && dlg->center->idAction == GameCanvas::ACTION_RESTART;
+}
+void endDialog() { GameCanvas::endDlg(); }
 
 }  // namespace CLIENT_NS::probe

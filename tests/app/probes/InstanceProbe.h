@@ -24,6 +24,9 @@
   int soundsPlaying();       /* voices of the instance's sources */            \
   bool musicPlaying();       /* the background loop */                         \
   bool listenerEnabled();                                                      \
+  /* the restart message that ends a start with no server answering */        \
+  bool showsRestartDialog();                                                   \
+  void endDialog();                                                            \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)
