@@ -102,7 +102,9 @@ void beginMapLoad() {
   GameScr::gI().magicTree.reset();
   GameCanvas::isLoading = true;
   GameScr::resetAllvector();
+  // The old map's ships and animations do not follow the character.
   Teleport::vTeleport.removeAllElements();
+  EffecMn::vEff.removeAllElements();
   GameCanvas::endDlg();
   TileMap::vGo.removeAllElements();
   PopUp::vPopups.removeAllElements();
@@ -428,10 +430,9 @@ void Controller::loadCurrMap(int8_t teleport3) {
   GameScr::isAutoPlay = false;
   GameScr::isChangeZone = false;
   CreateCharScr::instance.reset();
-  if (const auto& info = GameScr::info1) {
-    info->isUpdate = false;
-    info->isDone = true;
-  }
+  // The info line's box ends its move; its updates go on, or no notice of
+  // the new map would show.
+  if (const auto& info = GameScr::info1) info->isDone = true;
   GameScr::lockTick = 0;
   if (GameCanvas::panel) GameCanvas::panel->hide();
   SoundMn::gI().stopAll();
@@ -489,9 +490,10 @@ void Controller::loadCurrMap(int8_t teleport3) {
     scr.callRongThan(scr.xR, scr.yR);
   }
 
+  // The dialog ends before the map's name shows: ending it hides the name.
   InfoDlg::hide();
-  InfoDlg::show(TileMap::mapName, std::nullopt, 30);
   GameCanvas::endDlg();
+  InfoDlg::show(TileMap::mapName, std::nullopt, 30);
   GameCanvas::isLoading = false;
   GameScr::loadCamera(false, -1, -1);
 }

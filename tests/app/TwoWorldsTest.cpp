@@ -154,7 +154,8 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
   const int x = kTab2.myX(), y = kTab2.myY();
   EXPECT_EQ(y, 264);
   EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA)) << std::hex << mapPixel(kTab2, x, y - 12);
-  EXPECT_TRUE(near(mapPixel(kTab2, x + 40, 276), kGrass)) << std::hex << mapPixel(kTab2, x + 40, 276);
+  const int gx = (x / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
+  EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass)) << std::hex << mapPixel(kTab2, gx, 276);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {
 
   // The frame on screen: grass under the character, its body above its feet.
   frame();
-  EXPECT_TRUE(near(mapPixel(m.cx + 40, 276), kGrass)) << std::hex << mapPixel(m.cx + 40, 276);
+  const int gx = (m.cx / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
+  EXPECT_TRUE(near(mapPixel(gx, 276), kGrass)) << std::hex << mapPixel(gx, 276);
   EXPECT_TRUE(near(mapPixel(m.cx, m.cy - 12), kBodyA)) << std::hex << mapPixel(m.cx, m.cy - 12);
 }
 
@@ -120,19 +121,19 @@ TEST_F(MainRoad, ACharacterTheServerAddsIsInTheZoneMovesWhenMovedAndLeavesWhenRe
   testsupport::PlayerSpec bulma;
   bulma.id = 7;
   bulma.name = "Bulma";
-  bulma.x = 260;  // left of the skill bar
+  bulma.x = 100;  // left of the own character, clear of the interface
   bulma.y = 264;
   world->addPlayer(bulma);
   ASSERT_TRUE(run([] { return GameScr::findCharInMap(7) != nullptr; }));
   const auto other = GameScr::findCharInMap(7);
   EXPECT_EQ(other->cName, "Bulma");
-  EXPECT_EQ(other->cx, 260);
+  EXPECT_EQ(other->cx, 100);
   EXPECT_NE(other->statusMe, Char::A_DEAD) << "alive with HP";
   frame();
-  EXPECT_TRUE(near(mapPixel(260, 252), kBodyB)) << std::hex << mapPixel(260, 252);
+  EXPECT_TRUE(near(mapPixel(100, 252), kBodyB)) << std::hex << mapPixel(100, 252);
 
-  world->movePlayer(7, 330, 264);
-  ASSERT_TRUE(run([&] { return other->cx == 330; }, 200)) << "at " << other->cx;
+  world->movePlayer(7, 60, 264);
+  ASSERT_TRUE(run([&] { return other->cx == 60; }, 200)) << "at " << other->cx;
   EXPECT_EQ(other->cy, 264);
 
   world->removePlayer(7);
