@@ -15,6 +15,7 @@
 #include "client/core/ScaleGUI.h"
 #include "client/core/mSystem.h"
 #include "client/core/mScreen.h"
+#include "client/net/Controller.h"
 #include "client/net/DataInputStream.h"
 #include "client/net/Net.h"
 #include "client/net/Session_ME.h"
@@ -112,6 +113,12 @@ void Main::start() {
   } else {
     platform::Screen::setResolution(1024, 600, false);
   }
+  // The sessions report to the one dispatcher from here on: the start hook
+  // may connect before the midlet exists, and that connection's events wait
+  // in the dispatcher's queue for the canvas's first tick.
+  Session_ME::gI().setHandler(Controller::gI());
+  Session_ME2::gI().setHandler(Controller::gI());
+  Session_ME2::isMainSession = false;
   GameEvents::OnGameStart();
   GameEvents::OnMainStart();
 }

@@ -169,7 +169,7 @@ void Controller::messageSubCommand(Message& msg) { dispatchSub(Table::SubCommand
 
 std::vector<MessageRoute> Controller::routes() {
   std::vector<MessageRoute> all;
-  for (auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), worldRoutes()}) {
+  for (auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), charRoutes(), worldRoutes()}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;

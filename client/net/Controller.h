@@ -18,7 +18,9 @@
 
 namespace CLIENT_NS {
 
+class Char;
 class Image;
+class Skill;
 class myReader;
 
 // The one message handler of a client instance. Both sessions give it every
@@ -49,6 +51,9 @@ class Controller : public IMessageHandler {
   static inline std::atomic<bool> isStopReadMessage{false};
   // A resource download is under way.
   static inline bool isLoadingData = false;
+  // The own character whose full load arrived last; the map entry shows the
+  // game screen only once it is the current own character.
+  static inline std::weak_ptr<Char> loadedChar;
   // Frame tables of the large bosses, by template id.
   static inline MyHashTable<std::string, std::vector<std::vector<int>>> frameHT_NEWBOSS;
 
@@ -69,6 +74,17 @@ class Controller : public IMessageHandler {
 
   // Enters the map just described; also called by the travel feature.
   static void loadCurrMap(int8_t teleport3);
+  // Reads the contents of a map (own place, exits, monsters, NPCs, ground
+  // items, background items, map effects, background, arrival) and enters it.
+  static void loadInfoMap(Message& msg);
+  // One map effect: "eff" (an animation of the map) and "beff" (weather).
+  // GameError for a malformed value.
+  static void keyValueAction(const std::string& key, const std::string& value);
+  // The character-info block of another character; false (logged) when the
+  // payload ends inside it.
+  static bool readCharInfo(const std::shared_ptr<Char>& c, Message& msg);
+  // Registers one skill of the own character.
+  static void useSkill(const std::shared_ptr<Skill>& skill);
 
   // A server notice that the boss list reads.
   static bool isBossNotice(std::string_view text);
@@ -297,6 +313,7 @@ class Controller : public IMessageHandler {
   static std::vector<MessageRoute> loginRoutes();
   static std::vector<MessageRoute> dataRoutes();
   static std::vector<MessageRoute> mapRoutes();
+  static std::vector<MessageRoute> charRoutes();
   static std::vector<MessageRoute> worldRoutes();
 };
 

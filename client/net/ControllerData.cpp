@@ -82,14 +82,15 @@ bool allSetsCurrent() {
 enum class Finish { VersionCheck, DataSet, ItemPart };
 
 // The client holds the server's game data: read it and tell the server.
+// The part and icon tables are read with the others, whichever message
+// finished the check: characters are drawn from them, also when the item set
+// came last or every set was current in the records.
 void finishDataCheck(Finish how) {
   if (how != Finish::VersionCheck || !GameScr::isLoadAllData) {
     GameScr::readDart();
     GameScr::readEfect();
     GameScr::readArrow();
     GameScr::readSkill();
-  }
-  if (how == Finish::DataSet) {
     GameScr::readPart();
     SmallImage::init();
   }

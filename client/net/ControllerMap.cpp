@@ -1,104 +1,557 @@
-// Map entry, the own character and the other characters of the map.
-#include "client/net/Controller.h"
+// Map entry: the map's identity and contents, leaving a map, teleports, the
+// tile properties and map templates.
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "client/core/GameCanvas.h"
+#include "client/core/GameError.h"
+#include "client/core/Res.h"
+#include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
+#include "client/net/Controller.h"
+#include "client/net/Service.h"
+#include "client/ui/InfoDlg.h"
+#include "client/ui/InfoMe.h"
+#include "client/ui/Panel.h"
+#include "client/ui/PopUp.h"
+#include "client/ui/SmallImage.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/BachTuoc.h"
+#include "client/world/BackgroudEffect.h"
+#include "client/world/BgItem.h"
+#include "client/world/BigBoss.h"
+#include "client/world/BigBoss2.h"
+#include "client/world/Char.h"
+#include "client/world/CreateCharScr.h"
+#include "client/world/EffecMn.h"
+#include "client/world/Effect.h"
+#include "client/world/EffectChar.h"
+#include "client/world/GameScr.h"
+#include "client/world/ItemMap.h"
+#include "client/world/MagicTree.h"
+#include "client/world/Mob.h"
+#include "client/world/NewBoss.h"
+#include "client/world/Npc.h"
+#include "client/world/SoundMn.h"
+#include "client/world/Teleport.h"
+#include "client/world/TileMap.h"
+#include "client/world/Waypoint.h"
+#include "platform/Log.h"
 
 namespace CLIENT_NS {
 
 namespace {
+
 using Table = MessageRoute::Table;
+
+// Smallest size on the wire of one entry of each list, for count checks.
+constexpr int kWaypointBytes = 12;    // 4 shorts, 2 bools, UTF
+constexpr int kMobBytes = 23;         // 5 bools, 2 bytes, int, byte, int, 2 shorts, 2 bytes, bool
+constexpr int kNpcBytes = 8;          // byte, 2 shorts, byte, short
+constexpr int kItemMapBytes = 12;     // 4 shorts, int
+constexpr int kBgItemBytes = 6;       // 3 shorts
+constexpr int kMapEffectBytes = 4;    // 2 UTF
+
+// The large bosses' templates.
+constexpr int kBigBoss = 70, kBachTuoc = 71, kBigBoss2 = 72;
+
+// Maps whose background items show also with reduced graphics.
+bool keepsItemsWhenLow(int mapId) { return TileMap::isVoDaiMap() || (mapId >= 45 && mapId <= 48); }
+
+int number(std::string_view text) {
+  int v = 0;
+  const auto* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc{} || p != end) throw GameError("map effect: not a number");
+  return v;
 }
+
+std::vector<std::string_view> split(std::string_view text, char sep) {
+  std::vector<std::string_view> out;
+  size_t from = 0;
+  for (size_t at; (at = text.find(sep, from)) != std::string_view::npos; from = at + 1) {
+    out.push_back(text.substr(from, at - from));
+  }
+  out.push_back(text.substr(from));
+  return out;
+}
+
+std::shared_ptr<Mob> makeMob(int id, bool disable, bool dontMove, bool fire, bool ice, bool wind, int templateId,
+                             int sys, int hp, int8_t level, int maxHp, int16_t x, int16_t y, int8_t status,
+                             int8_t levelBoss) {
+  const auto make = [&]<class M>() {
+    return std::make_shared<M>(id, disable, dontMove, fire, ice, wind, templateId, sys, hp, level, maxHp, x, y,
+                               status, levelBoss);
+  };
+  if (templateId == kBigBoss) return make.operator()<BigBoss>();
+  if (templateId == kBachTuoc) return make.operator()<BachTuoc>();
+  if (templateId == kBigBoss2) return make.operator()<BigBoss2>();
+  if (Mob::isNewBoss(templateId)) return make.operator()<NewBoss>();
+  return make.operator()<Mob>();
+}
+
+// Step 1 of every map load: the old zone and its transient state go.
+void beginMapLoad() {
+  Char::isLoadingMap = true;
+  GameScr::gI().magicTree.reset();
+  GameCanvas::isLoading = true;
+  GameScr::resetAllvector();
+  // The old map's ships and animations do not follow the character.
+  Teleport::vTeleport.removeAllElements();
+  EffecMn::vEff.removeAllElements();
+  GameCanvas::endDlg();
+  TileMap::vGo.removeAllElements();
+  PopUp::vPopups.removeAllElements();
+  mSystem::gcc();
+}
+
+// A load that stopped before the map could be entered: nothing waits for it.
+void abandonMapLoad() {
+  Char::isLoadingMap = false;
+  GameCanvas::isLoading = false;
+  InfoDlg::hide();
+}
+
+// Once the own character is loaded, the entered map is shown on the game
+// screen, which tells the server the map is ready (finishLoadMap).
+void showEnteredMap() {
+  const auto me = Char::myChar;
+  if (!me || Controller::loadedChar.lock() != me) return;
+  GameScr& scr = GameScr::gI();
+  if (GameCanvas::currentScreen.get() == &scr) {
+    Service::gI().finishLoadMap();
+  } else {
+    scr.switchToMe();
+  }
+}
+
+void readOwnPlace(myReader& r) {
+  Char& me = *Char::myCharz();
+  const int x = r.readShort();
+  const int y = r.readShort();
+  me.cx = me.cxSend = me.cxFocus = me.xSd = x;
+  me.cy = me.cySend = me.cyFocus = me.ySd = y;
+  if (x <= 100) {
+    me.cdir = 1;
+  } else if (x >= TileMap::pxw - 100 && x <= TileMap::pxw) {
+    me.cdir = -1;
+  }
+}
+
+void readWaypoints(myReader& r) {
+  const int n = r.readSByte();
+  r.checkCount(n, kWaypointBytes, "exits");
+  for (int i = 0; i < n; ++i) {
+    const int16_t minX = r.readShort(), minY = r.readShort(), maxX = r.readShort(), maxY = r.readShort();
+    const bool isEnter = r.readBool();
+    const bool isOffline = r.readBool();
+    const std::string name = r.readUTF();
+    Waypoint::create(minX, minY, maxX, maxY, isEnter, isOffline, name);
+  }
+  if (const auto& info = GameScr::info1; info && !info->isShow) {
+    const Char& me = *Char::myCharz();
+    info->cmx = me.cx - GameScr::cmx;
+    info->cmy = me.cy - GameScr::cmy;
+  }
+  mSystem::gcc();
+}
+
+void readMobs(myReader& r) {
+  const int n = r.readSByte();
+  r.checkCount(n, kMobBytes, "monsters");
+  Mob::newMob.removeAllElements();
+  for (int i = 0; i < n; ++i) {
+    const bool disable = r.readBool(), dontMove = r.readBool(), fire = r.readBool(), ice = r.readBool(),
+               wind = r.readBool();
+    const int templateId = r.readSByte();
+    const int sys = r.readSByte();
+    const int hp = r.readInt();
+    const int8_t level = r.readSByte();
+    const int maxHp = r.readInt();
+    const int16_t x = r.readShort(), y = r.readShort();
+    const int8_t status = r.readSByte();
+    const int8_t levelBoss = r.readSByte();
+    const bool isBoss = r.readBool();
+    auto m = makeMob(i, disable, dontMove, fire, ice, wind, templateId, sys, hp, level, maxHp, x, y, status, levelBoss);
+    m->isBoss = isBoss;
+    m->xSd = m->x;
+    m->ySd = m->y;
+    if (const auto t = m->getTemplate(); t && t->type != Mob::TYPE_DUNG) {
+      m->x += 10 - i % 20;
+      m->dir = i % 3 == 0 ? -1 : 1;
+    }
+    GameScr::vMob.addElement(m);
+  }
+  for (const auto& t : MyVector(Mob::newMob)) {
+    if (!t) continue;
+    const bool used = std::any_of(GameScr::vMob.begin(), GameScr::vMob.end(),
+                                  [&](const std::shared_ptr<Mob>& m) { return m && m->templateId == t->mobTemplateId; });
+    if (used) continue;
+    t->data.reset();
+    Mob::newMob.removeElement(t);
+  }
+  Char& me = *Char::myCharz();
+  if (const auto pet = me.mobMe) {
+    const bool inMap = std::any_of(GameScr::vMob.begin(), GameScr::vMob.end(),
+                                   [&](const std::shared_ptr<Mob>& m) { return m && m->mobId == pet->mobId; });
+    if (!inMap) {
+      pet->getData();
+      pet->x = me.cx;
+      pet->y = me.cy - 40;
+      GameScr::vMob.addElement(pet);
+    }
+  }
+}
+
+void readNpcs(myReader& r) {
+  const int n = r.readSByte();
+  r.checkCount(n, kNpcBytes, "NPCs");
+  const auto& task = Char::myCharz()->taskMaint;
+  const int taskId = task ? task->taskId : -1;
+  const int taskIndex = task ? task->index : -1;
+  for (int i = 0; i < n; ++i) {
+    const int8_t status = r.readSByte();
+    const int16_t x = r.readShort(), y = r.readShort();
+    const int templateId = r.readSByte();
+    const int16_t avatar = r.readShort();
+    if (templateId < 0 || static_cast<size_t>(templateId) >= Npc::arrNpcTemplate.size()) continue;
+    if (templateId == 6) continue;
+    if ((templateId == 7 || templateId == 8 || templateId == 9) && (taskId < 7 || (taskId == 7 && taskIndex <= 1))) {
+      continue;
+    }
+    if (templateId == 16 && taskId < 6) continue;
+    if (templateId == MagicTree::kTemplateId) {
+      auto tree = std::make_shared<MagicTree>(i, status, x, y, templateId, avatar);
+      GameScr::gI().magicTree = tree;
+      Service::gI().magicTree(2);
+      GameScr::vNpc.addElement(tree);
+      continue;
+    }
+    GameScr::vNpc.addElement(std::make_shared<Npc>(i, status, x, y + 3, templateId, avatar));
+  }
+}
+
+void readGroundItems(myReader& r) {
+  const int n = r.readSByte();
+  r.checkCount(n, kItemMapBytes, "ground items");
+  for (int i = 0; i < n; ++i) {
+    const int16_t itemId = r.readShort(), templateId = r.readShort(), x = r.readShort(), y = r.readShort();
+    const int owner = r.readInt();
+    const int range = owner == -2 ? r.readShort() : 0;
+    const bool known = std::any_of(GameScr::vItemMap.begin(), GameScr::vItemMap.end(),
+                                   [&](const std::shared_ptr<ItemMap>& it) { return it && it->itemMapID == itemId; });
+    if (known) continue;
+    GameScr::vItemMap.addElement(std::make_shared<ItemMap>(owner, itemId, templateId, x, y, range));
+  }
+}
+
+// The background items and the map effects; with reduced graphics most maps
+// read and drop both.
+void readScenery(myReader& r) {
+  TileMap::vCurrItem.removeAllElements();
+  if (mGraphics::zoomLevel == 1) BgItem::clearHashTable();
+  const int nItems = r.readShort();
+  r.checkCount(nItems, kBgItemBytes, "background items");
+  const bool drop = GameCanvas::lowGraphic && !keepsItemsWhenLow(TileMap::mapID);
+  std::set<int> used, asked;
+  for (int i = 0; i < nItems; ++i) {
+    const int templateId = r.readShort();
+    const int x = r.readShort(), y = r.readShort();
+    if (drop) continue;
+    const auto item = TileMap::getBIById(templateId);
+    if (!item) continue;
+    item->x = x;
+    item->y = y;
+    used.insert(item->idImage);
+    if (!BgItem::imageOf(item->idImage) && asked.insert(item->idImage).second) {
+      Service::gI().getBgTemplate(item->idImage);
+    }
+    TileMap::vCurrItem.addElement(item);
+  }
+  if (!drop) {
+    std::vector<std::string> unused;
+    for (const auto& [key, img] : BgItem::imgNew) {
+      int id = -1;
+      std::from_chars(key.data(), key.data() + key.size(), id);
+      if (!used.contains(id)) unused.push_back(key);
+    }
+    for (const auto& key : unused) BgItem::imgNew.remove(key);
+  }
+
+  BackgroudEffect::clearEffects();
+  const int nEffects = r.readShort();
+  r.checkCount(nEffects, kMapEffectBytes, "map effects");
+  for (int i = 0; i < nEffects; ++i) {
+    const std::string key = r.readUTF();
+    const std::string value = r.readUTF();
+    if (drop) continue;
+    try {
+      Controller::keyValueAction(key, value);
+    } catch (const GameError& e) {
+      platform::Log::warning(std::string("map effect ") + key + " skipped: " + e.what());
+    }
+  }
+  // Effect data that no running effect uses any more.
+  for (const auto& d : MyVector(Effect::vEffData)) {
+    if (!d) continue;
+    const bool inUse = std::any_of(EffecMn::vEff.begin(), EffecMn::vEff.end(),
+                                   [&](const std::shared_ptr<Effect>& e) { return e && e->effId == d->ID; });
+    if (!inUse) Effect::vEffData.removeElement(d);
+  }
+}
+
+// The contents and the double-map byte, then the game screen. A payload that
+// ends early still enters the map with what was read (arrival 0); the error
+// then goes on to the dispatcher's log.
+void readContentsAndEnter(Message& msg) {
+  std::optional<GameError> cut;
+  try {
+    Controller::loadInfoMap(msg);
+    TileMap::isMapDouble = msg.reader().readSByte() != 0;
+  } catch (const GameError& e) {
+    cut = e;
+    if (Char::isLoadingMap) {
+      Controller::loadCurrMap(0);
+      Char::isLoadingMap = false;
+    }
+  }
+  GameScr::cmx = GameScr::cmtoX;
+  showEnteredMap();
+  if (cut) throw *cut;
+}
+
+}  // namespace
 
 std::vector<MessageRoute> Controller::mapRoutes() {
   return {
-      {Table::First, Cmd::TILE_SET, &Controller::onTileSet, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::TELEPORT, &Controller::onTeleport, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::ME_LOAD_POINT, &Controller::onMeLoadPoint, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::BODY, &Controller::onBody, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::BAG, &Controller::onBag, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::BOX, &Controller::onBox, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::MAP_INFO, &Controller::onMapInfo, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::MAP_CLEAR, &Controller::onMapClear, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::PLAYER_MOVE, &Controller::onPlayerMove, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::PLAYER_REMOVE, &Controller::onPlayerRemove, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::PLAYER_ADD, &Controller::onPlayerAdd, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::PLAYER_UP_EXP, &Controller::onPlayerUpExp, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::ME_UP_COIN_LOCK, &Controller::onMeUpCoinLock, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::ME_CHANGE_COIN, &Controller::onMeChangeCoin, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::ITEM_BUY, &Controller::onItemBuy, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::TASK_GET, &Controller::onTaskGet, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::TASK_NEXT, &Controller::onTaskNext, MessageRoute::kMapAndChars},
-      {Table::First, Cmd::TASK_UPDATE, &Controller::onTaskUpdate, MessageRoute::kMapAndChars},
-      {Table::Second, Cmd::ME_UP_COIN_BAG, &Controller::onMeUpCoinBag, MessageRoute::kMapAndChars},
-      {Table::NotMap, Cmd::REQUEST_MAPTEMPLATE, &Controller::onRequestMaptemplate, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_ALL, &Controller::onMeLoadAll, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_CLASS, &Controller::onMeLoadClass, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_SKILL, &Controller::onMeLoadSkill, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_INFO, &Controller::onMeLoadInfo, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_HP, &Controller::onMeLoadHp, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_LOAD_MP, &Controller::onMeLoadMp, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_ALL, &Controller::onPlayerLoadAll, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_SPEED, &Controller::onPlayerSpeed, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_LEVEL, &Controller::onPlayerLoadLevel, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_VUKHI, &Controller::onPlayerLoadVukhi, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_AO, &Controller::onPlayerLoadAo, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_QUAN, &Controller::onPlayerLoadQuan, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_BODY, &Controller::onPlayerLoadBody, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_HP, &Controller::onPlayerLoadHp, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_LIVE, &Controller::onPlayerLoadLive, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::BOX_SORT, &Controller::onBoxSort, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::BOX_COIN_OUT, &Controller::onBoxCoinOut, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_ADD_SKILL, &Controller::onMeAddSkill, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::UPDATE_TYPE_PK, &Controller::onUpdateTypePk, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::LOAD_RMS, &Controller::onLoadRms, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::ME_UPDATE_SKILL, &Controller::onMeUpdateSkill, MessageRoute::kMapAndChars},
-      {Table::SubCommand, Cmd::GET_PLAYER_MENU, &Controller::onGetPlayerMenu, MessageRoute::kMapAndChars},
+      {Table::First, Cmd::TILE_SET, &Controller::onTileSet, nullptr},
+      {Table::First, Cmd::TELEPORT, &Controller::onTeleport, nullptr},
+      {Table::First, Cmd::MAP_INFO, &Controller::onMapInfo, nullptr},
+      {Table::First, Cmd::MAP_CLEAR, &Controller::onMapClear, nullptr},
+      {Table::NotMap, Cmd::REQUEST_MAPTEMPLATE, &Controller::onRequestMaptemplate, nullptr},
   };
 }
 
-// Filled in with map entry and the characters' state.
-void Controller::onTileSet(Message&) {}
-void Controller::onTeleport(Message&) {}
-void Controller::onMeLoadPoint(Message&) {}
-void Controller::onBody(Message&) {}
-void Controller::onBag(Message&) {}
-void Controller::onBox(Message&) {}
-void Controller::onMapInfo(Message&) {}
-void Controller::onMapClear(Message&) {}
-void Controller::onPlayerMove(Message&) {}
-void Controller::onPlayerRemove(Message&) {}
-void Controller::onPlayerAdd(Message&) {}
-void Controller::onPlayerUpExp(Message&) {}
-void Controller::onMeUpCoinLock(Message&) {}
-void Controller::onMeChangeCoin(Message&) {}
-void Controller::onItemBuy(Message&) {}
-void Controller::onTaskGet(Message&) {}
-void Controller::onTaskNext(Message&) {}
-void Controller::onTaskUpdate(Message&) {}
-void Controller::onMeUpCoinBag(Message&) {}
-void Controller::onRequestMaptemplate(Message&) {}
-void Controller::onMeLoadAll(Message&) {}
-void Controller::onMeLoadClass(Message&) {}
-void Controller::onMeLoadSkill(Message&) {}
-void Controller::onMeLoadInfo(Message&) {}
-void Controller::onMeLoadHp(Message&) {}
-void Controller::onMeLoadMp(Message&) {}
-void Controller::onPlayerLoadAll(Message&) {}
-void Controller::onPlayerSpeed(Message&) {}
-void Controller::onPlayerLoadLevel(Message&) {}
-void Controller::onPlayerLoadVukhi(Message&) {}
-void Controller::onPlayerLoadAo(Message&) {}
-void Controller::onPlayerLoadQuan(Message&) {}
-void Controller::onPlayerLoadBody(Message&) {}
-void Controller::onPlayerLoadHp(Message&) {}
-void Controller::onPlayerLoadLive(Message&) {}
-void Controller::onBoxSort(Message&) {}
-void Controller::onBoxCoinOut(Message&) {}
-void Controller::onMeAddSkill(Message&) {}
-void Controller::onUpdateTypePk(Message&) {}
-void Controller::onLoadRms(Message&) {}
-void Controller::onMeUpdateSkill(Message&) {}
-void Controller::onGetPlayerMenu(Message&) {}
-void Controller::loadCurrMap(int8_t) {}
+void Controller::onMapInfo(Message& msg) {
+  beginMapLoad();
+  myReader& r = msg.reader();
+  try {
+    TileMap::mapID = r.readUnsignedByte();
+    TileMap::planetID = r.readSByte();
+    TileMap::tileID = r.readSByte();
+    TileMap::bgID = r.readSByte();
+    TileMap::typeMap = r.readSByte();
+    TileMap::mapName = r.readUTF();
+    TileMap::zoneID = r.readSByte();
+  } catch (const GameError&) {
+    abandonMapLoad();
+    throw;
+  }
+  TileMap::loadMapFromResource(TileMap::mapID);
+  readContentsAndEnter(msg);
+}
+
+void Controller::onRequestMaptemplate(Message& msg) {
+  beginMapLoad();
+  myReader& r = msg.reader();
+  try {
+    const int w = r.readUnsignedByte();
+    const int h = r.readUnsignedByte();
+    r.checkCount(w * h, 1, "map cells");
+    std::vector<int> cells(static_cast<size_t>(w * h));
+    for (auto& c : cells) c = r.readUnsignedByte();
+    TileMap::tmw = w;
+    TileMap::tmh = h;
+    TileMap::maps = std::move(cells);
+    TileMap::types.assign(TileMap::maps.size(), TileMap::T_EMPTY);
+    TileMap::pxw = w * TileMap::size;
+    TileMap::pxh = h * TileMap::size;
+  } catch (const GameError&) {
+    abandonMapLoad();
+    throw;
+  }
+  readContentsAndEnter(msg);
+}
+
+void Controller::loadInfoMap(Message& msg) {
+  myReader& r = msg.reader();
+  if (mGraphics::zoomLevel == 1) SmallImage::clearHastable();
+  readOwnPlace(r);
+  readWaypoints(r);
+  readMobs(r);
+  r.readSByte();  // not used
+  readNpcs(r);
+  readGroundItems(r);
+  readScenery(r);
+  TileMap::bgType = r.readSByte();
+  const int8_t arrival = r.readSByte();
+  loadCurrMap(arrival);
+  Char::isLoadingMap = false;
+  mSystem::gcc();
+}
+
+void Controller::keyValueAction(const std::string& key, const std::string& value) {
+  if (key == "eff") {
+    if (Panel::graphics != 0) return;
+    const auto parts = split(value, '.');
+    // id.layer.x.y, then loop.loopCount, then typeEff.indexFrom.indexTo; a
+    // loop without its count (five parts) is malformed.
+    if (parts.size() != 4 && parts.size() != 6 && parts.size() != 9) throw GameError("map effect: bad eff value");
+    const int id = number(parts[0]), layer = number(parts[1]), x = number(parts[2]), y = number(parts[3]);
+    int loop = -1, loopCount = 1;
+    if (parts.size() >= 6) {
+      loop = number(parts[4]);
+      loopCount = number(parts[5]);
+    }
+    auto e = std::make_shared<Effect>(id, x, y, layer, loop, loopCount);
+    if (parts.size() == 9) {
+      e->typeEff = number(parts[6]);
+      e->indexFrom = number(parts[7]);
+      e->indexTo = number(parts[8]);
+    }
+    EffecMn::addEff(e);
+    return;
+  }
+  if (key == "beff") {
+    if (Panel::graphics > 1) return;
+    BackgroudEffect::addEffect(number(value));
+  }
+}
+
+void Controller::loadCurrMap(int8_t teleport3) {
+  GameScr& scr = GameScr::gI();
+  Char& me = *Char::myCharz();
+  GameScr::isAutoPlay = false;
+  GameScr::isChangeZone = false;
+  CreateCharScr::instance.reset();
+  // The info line's box ends its move; its updates go on, or no notice of
+  // the new map would show.
+  if (const auto& info = GameScr::info1) info->isDone = true;
+  GameScr::lockTick = 0;
+  if (GameCanvas::panel) GameCanvas::panel->hide();
+  SoundMn::gI().stopAll();
+  GameScr::initSelectChar();
+
+  if (me.cy > 10 || teleport3 == 0 || teleport3 == 2) {
+    GameScr::loadCamera(false, -1, -1);
+    me.cmtoChar = true;
+  } else {
+    GameScr::loadCamera(false, teleport3 == 1 ? me.cx : -1, 0);
+  }
+  TileMap::loadMainTile();
+  TileMap::loadMap(TileMap::tileID);
+
+  me.cvx = 0;
+  me.statusMe = Char::A_FALL;
+  me.currentMovePoint.reset();
+  me.mobFocus.reset();
+  me.charFocus.reset();
+  me.npcFocus.reset();
+  me.itemFocus.reset();
+  me.skillPaint.reset();
+  me.holder = false;
+  me.skillPaintRandomPaint.reset();
+  GameCanvas::clearAllPointerEvent();
+  me.isFlyUp = true;
+  me.cx += std::abs(Res::random(0, 80));
+  Service::gI().charMove();
+
+  scr.loadGameScr();
+  GameCanvas::loadBG(TileMap::bgID);
+
+  Char::isLockKey = false;
+  for (const auto& e : me.vEff) {
+    if (e && e->type() == 10) {
+      Char::isLockKey = true;
+      GameCanvas::clearKeyHold();
+      GameCanvas::clearKeyPressed();
+    }
+  }
+  scr.dHP = me.cHP;
+  scr.dMP = me.cMP;
+  Char::ischangingMap = false;
+
+  if (teleport3 == 1 || teleport3 == 3) {
+    const int planet = teleport3 == 1 ? me.cgender : teleport3;
+    auto t = std::make_shared<Teleport>(me.cx, me.cy, me.head, me.cdir, Teleport::kArrival, true, planet);
+    t->id = me.charID;
+    Teleport::addTeleport(t);
+    me.isTeleport = true;
+  } else if (teleport3 == 2) {
+    me.show();
+  }
+  if (scr.isRongThanXuatHien && scr.mapRID == TileMap::mapID && scr.zoneRID == TileMap::zoneID) {
+    scr.callRongThan(scr.xR, scr.yR);
+  }
+
+  // The dialog ends before the map's name shows: ending it hides the name.
+  InfoDlg::hide();
+  GameCanvas::endDlg();
+  InfoDlg::show(TileMap::mapName, std::nullopt, 30);
+  GameCanvas::isLoading = false;
+  GameScr::loadCamera(false, -1, -1);
+}
+
+void Controller::onMapClear(Message&) {
+  Char::ischangingMap = true;
+  GameScr::timeStartMap = 0;
+  GameScr::timeLengthMap = 0;
+  Char& me = *Char::myCharz();
+  me.mobFocus.reset();
+  me.npcFocus.reset();
+  me.charFocus.reset();
+  me.itemFocus.reset();
+  me.focus.removeAllElements();
+  me.killCharId = -9999;
+  me.testCharId = -9999;
+  GameCanvas::resetBg();
+  GameScr& scr = GameScr::gI();
+  scr.resetButton();
+  scr.center.reset();
+}
+
+void Controller::onTeleport(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int8_t type = r.readSByte();
+  if (type == 0) return;
+  const auto& me = Char::myCharz();
+  if (id == me->charID) {
+    isStopReadMessage = true;
+    GameScr::lockTick = 500;
+    GameScr::gI().center.reset();
+    if (type == 1 || type == 3) {
+      auto t = std::make_shared<Teleport>(me->cx, me->cy, me->head, me->cdir, Teleport::kDeparture, true,
+                                          me->cgender);
+      t->id = id;
+      Teleport::addTeleport(t);
+    } else if (type == 2) {
+      GameScr::lockTick = 50;
+      me->isHide = true;
+    }
+    return;
+  }
+  const auto c = GameScr::findCharInMap(id);
+  if (!c) return;
+  if (type == 1) {
+    c->isUsePlane = true;
+    auto t = std::make_shared<Teleport>(c->cx, c->cy, c->head, c->cdir, Teleport::kDeparture, false, c->cgender);
+    t->id = id;
+    Teleport::addTeleport(t);
+  } else if (type == 2) {
+    c->isHide = true;
+  }
+}
+
+void Controller::onTileSet(Message& msg) {
+  TileMap::readTileSet(msg.reader());
+  if (!TileMap::maps.empty()) TileMap::loadMap(TileMap::tileID);
+}
 
 }  // namespace CLIENT_NS

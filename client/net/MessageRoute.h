@@ -21,7 +21,6 @@ struct MessageRoute {
   using Handler = void (*)(Message&);
 
   // The work that fills in a handler not built yet.
-  static constexpr const char* kMapAndChars = "map entry and characters";
   static constexpr const char* kWorld = "world, combat and social messages";
   static constexpr const char* kSecondHandler = "second handler";
 

@@ -15,6 +15,7 @@
 
 namespace CLIENT_NS {
 
+class Command;
 class Item;
 class mGraphics;
 class Image;
@@ -61,6 +62,16 @@ class Panel {
   // The zone page of GameScr's zone table.
   void setTypeZone() {}
   void show() {}
+  // The storage box page; the box is the clan's.
+  void setTypeBox() {}
+  bool isBoxClan = false;
+  // Filled box slots.
+  int hasUse = 0;
+  // The player menu's entries and its tab.
+  MyVector<std::shared_ptr<Command>> vPlayerMenu;
+  void setTabPlayerMenu() {}
+  // An item's comparison with the worn one (0: none yet).
+  static int getCompare(const std::shared_ptr<Item>&) { return 0; }
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;
 };

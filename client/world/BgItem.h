@@ -1,6 +1,4 @@
 #pragma once
-// Not yet built: background items. Only the templates and image tables the
-// game data fills.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,11 +10,17 @@
 namespace CLIENT_NS {
 
 class Image;
+class mGraphics;
 
+// A background item: a picture of the scenery placed on the map. The
+// templates (TileMap::vItemBg) come with the game data; the map entry places
+// copies of them (TileMap::vCurrItem). Layer 1 is drawn before the tiles,
+// layer 2 after the tiles and behind the world, any higher layer in front of
+// the world; the picture's top-left corner lies at (x, y).
 class BgItem {
  public:
-  // Background-item images by the template id's decimal text (null: sent
-  // but not decodable).
+  // Background-item images by the image id's decimal text (null: sent but
+  // not decodable).
   static inline MyHashTable<std::string, std::shared_ptr<Image>> imgNew;
   // Per-image versions announced by the server.
   static inline std::vector<int8_t> newSmallVersion;
@@ -30,6 +34,15 @@ class BgItem {
   // Tiles the item is drawn on, pairwise.
   std::vector<int> tileX;
   std::vector<int> tileY;
+  // Where the map places it.
+  int x = 0, y = 0;
+
+  // The picture at hand: the cache, else (zoom 2 and above) the record of an
+  // earlier run; null while it is not.
+  static std::shared_ptr<Image> imageOf(int idImage);
+  // The map's items of these layers, in list order.
+  static void paintLayers(mGraphics& g, int fromLayer, int toLayer);
+  void paint(mGraphics& g) const;
 };
 
 }  // namespace CLIENT_NS

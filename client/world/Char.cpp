@@ -19,6 +19,7 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Arrowpaint.h"
+#include "client/world/CreateCharScr.h"
 #include "client/world/EffecMn.h"
 #include "client/world/Effect.h"
 #include "client/world/EffectCharPaint.h"
@@ -1314,6 +1315,30 @@ void Char::setPartTemp(int h, int b, int l, int bg) {
   if (bg != -1) bag = bg;
 }
 
+namespace {
+size_t genderSlot(int gender) { return static_cast<size_t>(std::clamp(gender, 0, 2)); }
+}  // namespace
+
+void Char::setDefaultWeapon() {
+  if (wp == -1) wp = 0;
+}
+void Char::setDefaultBody() {
+  if (body == -1) body = CreateCharScr::defaultBody[genderSlot(cgender)];
+}
+void Char::setDefaultLeg() {
+  if (leg == -1) leg = CreateCharScr::defaultLeg[genderSlot(cgender)];
+}
+void Char::setDefaultPart() {
+  setDefaultWeapon();
+  body = CreateCharScr::defaultBody[genderSlot(cgender)];
+  leg = CreateCharScr::defaultLeg[genderSlot(cgender)];
+}
+
+void Char::show() {
+  isHide = false;
+  isTeleport = false;
+}
+
 int Char::avatarz() const {
   for (size_t i = 0; i < idHead.size() && i < idAvatar.size(); ++i) {
     if (idHead[i] == head) return idAvatar[i];
@@ -1430,7 +1455,8 @@ void Char::loadImages() {
 }
 
 void Char::paint(mGraphics& g) {
-  if (isHide) return;
+  // A character in a spaceship shows when it lands.
+  if (isHide || isTeleport) return;
   if (!isPaint()) {
     if (skillPaint && (skillPaint->id < 70 || skillPaint->id > 83)) {
       skillPaint.reset();

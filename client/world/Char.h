@@ -103,6 +103,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline int ID_NEW_MOUNT = 30000;
+  // The player-menu entry chosen last (its id).
+  static inline int menuSelect = 0;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
   static inline bool isPaintAura2 = false;
@@ -204,6 +206,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   bool isDie = false;
   bool meDead = false;
   int16_t eff5BuffHp = 0, eff5BuffMp = 0;
+  int16_t expForOneAdd = 0;
 
   // ---- money
   int64_t xu = 0;
@@ -337,8 +340,12 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   std::shared_ptr<Task> taskMaint;
   MyVector<std::shared_ptr<Task>> taskOrders;
   int ctaskId = 0;
-  // Not yet built: dropping the quest state (own-character state messages).
+  // The task's hint point.
+  int x_hint = 0, y_hint = 0;
+  // Not yet built: dropping the quest state and the quest's reaction to a
+  // new task or step (the task marks and hints of the panel's task page).
   void clearTask() {}
+  void taskAction(bool /*isNextStep*/) {}
 
   // ---- the map object
   int getX() override { return cx; }
@@ -395,6 +402,17 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
 
   // ---- appearance and values
   void setPartTemp(int head, int body, int leg, int bag);
+  // A weapon, body or leg of -1 becomes the default part: the gender's
+  // outfit of the character creation, no weapon picture (0).
+  void setDefaultWeapon();
+  void setDefaultBody();
+  void setDefaultLeg();
+  // Body and leg become the default parts (before the worn items are read).
+  void setDefaultPart();
+  // Appears at once where it stands.
+  void show();
+  // Not yet built: the storage box's sorting (the box page).
+  void boxSort() {}
   int checkLuong() const { return luong + luongKhoa; }
   int avatarz() const;
   bool isPaint();

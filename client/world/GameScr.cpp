@@ -37,6 +37,7 @@
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
 #include "client/world/SoundMn.h"
+#include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/look/TouchConfig.h"
@@ -312,6 +313,7 @@ void GameScr::update() {
   for (int i = 0; i < vCharInMap.size(); ++i) {
     if (const auto c = vCharInMap.elementAt(i)) c->update();
   }
+  Teleport::updateAll();
   updateMyChar();
   if (const auto popup = popUpYesNo) popup->update();
   EffecMn::update();

@@ -130,6 +130,21 @@ class GameScr : public mScreen, public IChatable {
   static inline int typeActive = 0;
   // Healing beans in the bag (set by the bag messages).
   static inline int hpPotion = 0;
+  // The own task's steps: the NPC template and the map of each.
+  static inline std::vector<int8_t> tasks;
+  static inline std::vector<int16_t> mapTasks;
+  // The character whose details the panel shows.
+  static inline std::shared_ptr<Char> currentCharViewInfo;
+  // Clan invitations are shown (record cName + "vci").
+  static inline bool isViewClanInvite = false;
+  // Server time minus the local clock, in milliseconds.
+  static inline int64_t deltaTime = 0;
+  static inline int8_t isNewMember = 0;
+  // Start and length of the map's timer.
+  static inline int64_t timeStartMap = 0;
+  static inline int timeLengthMap = 0;
+  // The row of the legacy own-info page.
+  static inline int indexRow = -1;
 
   // ---- skill bars: the key slots and the touch slots (null: empty slot)
   static inline std::vector<std::shared_ptr<Skill>> keySkill;
@@ -277,6 +292,17 @@ class GameScr : public mScreen, public IChatable {
   // undescribed beyond their names.
   static void initSelectChar() {}
   static void setPopupSize(int, int) {}
+  // Not yet built: the skill bar's order and its stored shortcuts, the
+  // panel's pictures, the flag pictures, the duel display and the stored skill
+  // layouts (the skill bar and the panel fill them in).
+  static void sortSkill() {}
+  static void loadSkillShortcut() {}
+  static void loadImg() {}
+  static void getFlagImage(int) {}
+  static void starVS() {}
+  void onKSkill(const std::vector<int8_t>&) {}
+  void onOSkill(const std::vector<int8_t>&) {}
+  void onCSkill(const std::vector<int8_t>&) {}
 
   // ---- world queries
   static std::shared_ptr<Char> findCharInMap(int charID);

@@ -1,5 +1,6 @@
 // The game screen's paint: the world in layers, then the interface.
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "client/core/Cout.h"
@@ -16,15 +17,19 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/BackgroudEffect.h"
+#include "client/world/BgItem.h"
 #include "client/world/Char.h"
 #include "client/world/EffecMn.h"
 #include "client/world/Effect2.h"
 #include "client/world/GameScr.h"
+
+#include <climits>
 #include "client/world/ItemMap.h"
 #include "client/world/ItemTime.h"
 #include "client/world/MobCapcha.h"
 #include "client/world/Npc.h"
 #include "client/world/Skill.h"
+#include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/look/TouchConfig.h"
@@ -123,14 +128,17 @@ void GameScr::paintWorld(mGraphics& g) {
   g.translate(-cmx, -cmy);
   BackgroudEffect::paintBehindTileAll(g);
   EffecMn::paintLayer1(g);
+  BgItem::paintLayers(g, INT_MIN, 1);
   if (GameCanvas::lowGraphic) {
     TileMap::paintTilemapLOW(g);
   } else {
     TileMap::paintTilemap(g);
   }
   TileMap::paintOutTilemap(g);
+  BgItem::paintLayers(g, 2, 2);
 
   BackgroudEffect::paintBackAll(g);
+  Teleport::paintHoles(g);
   for (const auto& e : Effect2::vEffectFeet) {
     if (e) e->paint(g);
   }
@@ -149,6 +157,7 @@ void GameScr::paintWorld(mGraphics& g) {
     if (m) m->paint(g);
   }
   EffecMn::paintLayer2(g);
+  Teleport::paintAll(g);
   for (const auto& n : vNpc) {
     if (n) paintGuarded(g, *n, "Loi ham paint char gamescr: ");
   }
@@ -162,6 +171,7 @@ void GameScr::paintWorld(mGraphics& g) {
   }
   paintSplash(g);
   if (GameCanvas::instance) GameCanvas::instance->paintDust(g);
+  BgItem::paintLayers(g, 3, INT_MAX);
   // Speech bubbles are painted by the canvas over everything.
   for (auto* list : {&Effect2::vEffect2, &Effect2::vEffect3, &Effect2::vAnimateEffect}) {
     for (const auto& e : *list) {

@@ -52,8 +52,8 @@ Mob::Mob(int id, bool disable, bool dontMove, bool fire, bool ice, bool wind, in
   maxHp = maxLife;
   pointx = px;
   pointy = py;
-  x = xFirst = toX = px;
-  y = yFirst = py;
+  x = xFirst = toX = xTo = px;
+  y = yFirst = yTo = py;
   xSd = x;
   ySd = y;
   status = st;
@@ -90,6 +90,33 @@ std::shared_ptr<EffectData> Mob::getData() {
 }
 
 bool Mob::isBigBoss() const { return templateId == 70 || templateId == 71 || templateId == 72; }
+
+bool Mob::isNewBoss(int id) {
+  if (id < 0 || static_cast<size_t>(id) >= arrMobTemplate.size()) return false;
+  const auto& t = arrMobTemplate[static_cast<size_t>(id)];
+  return t && t->data && (t->data->typeData == 1 || t->data->typeData == 2);
+}
+
+void Mob::updateLargeBoss() {
+  if (!isUpdate()) return;
+  if (status == MA_DEADFLY || status == MA_INJURE || isTypeNewMod()) {
+    Mob::update();
+    return;
+  }
+  ++tick;
+  ++p1;
+  frame = sequenceFrame(stand);
+  // A quarter of the way each tick, at least one pixel.
+  const auto step = [](int from, int to) {
+    const int d = (to - from) / 4;
+    return from + (d != 0 ? d : (to > from) - (to < from));
+  };
+  if (x != xTo) dir = xTo > x ? 1 : -1;
+  x = step(x, xTo);
+  y = step(y, yTo);
+  xSd = x;
+  ySd = y;
+}
 
 bool Mob::isTypeNewMod() const {
   const auto t = getTemplate();

@@ -147,12 +147,22 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   void setAttack(const std::shared_ptr<Char>& target);
   void startDie();
   bool isBigBoss() const;
+  // The template's frames are those of a large boss (their own sequence).
+  static bool isNewBoss(int templateId);
   // A template whose frames run their own animation (large bosses).
   bool isTypeNewMod() const;
   bool isUpdate() const;
   // The frames of the template, asking the server for them once when they
   // are missing.
   std::shared_ptr<EffectData> getData();
+
+  // Where the server sends a large boss; it eases there between actions.
+  int xTo = 0, yTo = 0;
+
+ protected:
+  // The tick of a large boss: it stays where the server puts it (easing to
+  // xTo, yTo) and plays its standing frames; hurt and dying as any monster.
+  void updateLargeBoss();
 
  private:
   std::shared_ptr<Char> focusChar() const { return cFocus.lock(); }

@@ -4,6 +4,7 @@
 #include "client/ui/Info.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
 
 namespace CLIENT_NS {
 
@@ -30,6 +31,12 @@ Npc::Npc(int id, int status, int x, int y, int templateId, int avatarId) {
   if (templateId == 51) {
     isShadown = false;
     duaHauIndex = status;
+  }
+}
+
+void Npc::clearEffTask() {
+  for (const auto& n : GameScr::vNpc) {
+    if (n) n->indexEffTask = -1;
   }
 }
 

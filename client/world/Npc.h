@@ -42,6 +42,9 @@ class Npc : public Char {
   // the id lies outside the table) standing at (cx, cy) in the given state.
   Npc(int npcId, int status, int cx, int cy, int templateId, int avatar);
 
+  // Drops the task marks of the zone's NPCs.
+  static void clearEffTask();
+
   // Template id, or -1 without a template.
   int templateId() const { return template_ ? template_->npcTemplateId : -1; }
   void update() override;

@@ -235,6 +235,12 @@ void TileMap::paintOutTilemap(mGraphics& g) {
   }
 }
 
+std::shared_ptr<BgItem> TileMap::getBIById(int id) {
+  const auto t = vItemBg.elementAt(id);
+  if (!t) return nullptr;
+  return std::make_shared<BgItem>(*t);
+}
+
 bool TileMap::isInWaypoint(int cx, int cy) {
   const bool air = isInAirMap();
   if (air && pxh > 0 && cy >= pxh - 48) return true;

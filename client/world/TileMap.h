@@ -169,11 +169,13 @@ class TileMap {
   // Whether the own character standing at (cx, cy) is in an exit of vGo.
   static bool isInWaypoint(int cx, int cy);
 
-  // Filled in with the scenery.
   // The background-item templates, by id.
   static inline MyVector<std::shared_ptr<BgItem>> vItemBg;
   // Background items of the current map.
   static inline MyVector<std::shared_ptr<BgItem>> vCurrItem;
+  // A new item of template id (a copy), or null for an unknown template.
+  static std::shared_ptr<BgItem> getBIById(int id);
+  // Filled in with the scenery.
   static void loadBg() {}
 
  private:

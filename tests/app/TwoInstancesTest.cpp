@@ -1,7 +1,9 @@
 // Both client instances in one headless engine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
@@ -34,6 +36,17 @@ class TwoInstances : public testing::Test {
       clock.advance(20);
       engine->stepFrame(0.02f);
     }
+  }
+  // Nothing answers at the built-in servers: each instance tries both, then
+  // shows the restart message; this waits for it and closes it.
+  template <class ShowsRestart, class End>
+  void outlastRefusedStart(ShowsRestart shows, End end) {
+    for (int i = 0; i < 200 && !shows(); ++i) {
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(shows()) << "the refused connections end in the restart message";
+    end();
   }
   void pressF1() {
     engine->injectKey(platform::KeyCode::F1, true);
@@ -96,6 +109,7 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   };
   frames(10);
   ASSERT_TRUE(Game1::probe::hasCanvas());
+  outlastRefusedStart(Game1::probe::showsRestartDialog, Game1::probe::endDialog);
   Game1::probe::installFillScreen(0x2040C0);
   frames(2);
   const int z = Game1::probe::zoom();
@@ -117,6 +131,7 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   EXPECT_TRUE(engine->isSceneLoaded("ZAZU1"));
   frames(20);
   ASSERT_TRUE(Game2::probe::hasCanvas());
+  outlastRefusedStart(Game2::probe::showsRestartDialog, Game2::probe::endDialog);
   Game2::probe::installFillScreen(0x20C040);
 
   const int updates1 = Game1::probe::fillScreenUpdates();

@@ -331,6 +331,18 @@ void captchaFrames(Surface& s, int z) {
   }
 }
 
+// A spaceship of one planet, 32 x 40: a round cabin with a window over a
+// body on two legs, its bottom at the picture's foot.
+auto ship(uint32_t hull) {
+  return [=](Surface& s, int z) {
+    s.fill(8 * z, 18 * z, 16 * z, 14 * z, hull);
+    s.disc(16.0f * z, 16.0f * z, 11.0f * z, hull);
+    s.disc(16.0f * z, 14.0f * z, 4.0f * z, kWhite);
+    s.line(9.0f * z, 30.0f * z, 4.0f * z, 39.0f * z, 2 * z, kDark);
+    s.line(23.0f * z, 30.0f * z, 28.0f * z, 39.0f * z, 2 * z, kDark);
+  };
+}
+
 auto labelled(uint32_t fill, const char* text, const fs::path& fonts) {
   return [=](Surface& s, int z) {
     s.fill(0, 0, s.s->w, s.s->h, fill);
@@ -428,6 +440,15 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
       {"mainImage/myTexture2dtrans", 16, 16, [](Surface& s, int) { s.fill(0, 0, s.s->w, s.s->h, 0x80000000); }},
       // The captcha creature: three 40 x 40 frames stacked, wings up, level, down.
       {"mainImage/myTexture2dmobCapcha", 40, 120, captchaFrames},
+      // The spaceships of the three planets and the scorch they leave.
+      {"mainImage/myTexture2dmaybay1", 32, 40, ship(kSky)},
+      {"mainImage/myTexture2dmaybay2", 32, 40, ship(kGreen)},
+      {"mainImage/myTexture2dmaybay3", 32, 40, ship(kOrange)},
+      {"mainImage/hole", 28, 8,
+       [](Surface& s, int z) {
+         s.disc(14.0f * z, 4.0f * z, 4.0f * z, kDark);
+         s.fill(6 * z, 2 * z, 16 * z, 4 * z, kDark);
+       }},
   };
   for (int zoom : {1, 2}) {
     for (const auto& image : images) {

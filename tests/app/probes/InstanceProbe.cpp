@@ -5,9 +5,16 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
+#include "client/core/Rms.h"
 #include "client/core/mScreen.h"
+#include "client/ui/Command.h"
+#include "client/ui/Dialog.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
+#include "client/world/TileMap.h"
 #include "client/world/SoundMn.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 
@@ -72,5 +79,34 @@ int soundsPlaying() {
 }
 bool musicPlaying() { return Sound::isPlayingSoundBG(); }
 bool listenerEnabled() { return Sound::audioListener && Sound::audioListener->enabled(); }
+bool showsRestartDialog() {
+  const auto& dlg = GameCanvas::currentDialog;
+  return dlg && dlg->center && dlg->center->idAction == GameCanvas::ACTION_RESTART;
+}
+void endDialog() { GameCanvas::endDlg(); }
+
+void saveAccount(const std::string& user, const std::string& pass) {
+  Rms::saveRMSString("acc", user);
+  Rms::saveRMSString("pass", pass);
+}
+std::string serverConfigPath() { return Rms::serverConfigPath().string(); }
+bool showsServerList() { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }
+std::array<int, 4> playButton() {
+  if (!GameCanvas::serverScreen) return {};
+  for (const auto& c : GameCanvas::serverScreen->cmd) {
+    if (c && c->idAction == 3) return {c->x, c->y, c->w, c->h};
+  }
+  return {};
+}
+bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == GameScr::instance; }
+int mapId() { return TileMap::mapID; }
+int myX() { return Char::myCharz()->cx; }
+int myY() { return Char::myCharz()->cy; }
+int charX(int id) {
+  const auto c = GameScr::findCharInMap(id);
+  return c ? c->cx : -1;
+}
+int cameraX() { return GameScr::cmx; }
+int cameraY() { return GameScr::cmy; }
 
 }  // namespace CLIENT_NS::probe

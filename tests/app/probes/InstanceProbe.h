@@ -1,7 +1,9 @@
 #pragma once
 // Test probes compiled into each instance (CLIENT_NS=Game1 and Game2), so one
 // host test can look inside both.
+#include <array>
 #include <functional>
+#include <string>
 
 #define TWINTAB_DECLARE_PROBE(NS)                                              \
   namespace NS::probe {                                                        \
@@ -24,6 +26,21 @@
   int soundsPlaying();       /* voices of the instance's sources */            \
   bool musicPlaying();       /* the background loop */                         \
   bool listenerEnabled();                                                      \
+  /* the restart message that ends a start with no server answering */        \
+  bool showsRestartDialog();                                                   \
+  void endDialog();                                                            \
+  /* the login road and the world */                                          \
+  void saveAccount(const std::string& user, const std::string& pass);          \
+  std::string serverConfigPath();                                              \
+  bool showsServerList();                                                      \
+  std::array<int, 4> playButton(); /* x, y, w, h; w 0 when none */             \
+  bool onGameScreen();                                                         \
+  int mapId();                                                                 \
+  int myX();                                                                   \
+  int myY();                                                                   \
+  int charX(int id); /* -1 when not in the zone */                             \
+  int cameraX();                                                               \
+  int cameraY();                                                               \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)

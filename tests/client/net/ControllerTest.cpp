@@ -384,14 +384,6 @@ struct Pending {
   std::vector<int> commands;
 };
 const std::vector<Pending> kPending = {
-      {MessageRoute::kMapAndChars, Table::First,
-       {-82, -65, -42, -37, -36, -35, -24, -22, 6, 40, 41, 43}},
-      {MessageRoute::kMapAndChars, Table::Second,
-       {-7, -6, -5, -3, -2, -1, 95}},
-      {MessageRoute::kMapAndChars, Table::NotMap,
-       {10}},
-      {MessageRoute::kMapAndChars, Table::SubCommand,
-       {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 21, 23, 35, 61, 62, 63}},
       {MessageRoute::kWorld, Table::First,
        {-112, -107, -99, -98, -97, -96, -95, -94, -91, -90, -86, -85, -84, -83, -81, -80, -79, -76, -70,
         -69, -68, -64, -63, -62, -61, -60, -59, -57, -53, -52, -51, -50, -47, -46, -45, -44, -43, -41, -34,

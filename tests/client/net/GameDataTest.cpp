@@ -215,6 +215,19 @@ TEST_F(GameDataCheck, AChangedVersionRequestsOnlyThatSet) {
   EXPECT_EQ(check(d), (Requests{"map", "clientOk"}));
 }
 
+TEST_F(GameDataCheck, ThePartTableIsReadWhicheverMessageFinishesTheCheck) {
+  GameData d = GameData::sample();
+  d.data.arrays[4] = {0, 1, 0, 1, 0x7D, 0x00, 0, 0};  // one head part: icon 32000
+  GameScr::parts.clear();
+  EXPECT_EQ(check(d), (Requests{"data", "map", "skill", "item", "clientOk"}));
+  ASSERT_EQ(GameScr::parts.size(), 1u) << "the item set came last";
+  // A new run whose records are all current reads them as well.
+  forgetRun();
+  GameScr::parts.clear();
+  EXPECT_EQ(check(d), Requests{"clientOk"});
+  EXPECT_EQ(GameScr::parts.size(), 1u);
+}
+
 TEST_F(GameDataCheck, AMissingOrUnreadableRecordIsRequestedAgain) {
   const GameData d = GameData::sample();
   check(d);

@@ -1,8 +1,10 @@
 // The login road of a fresh instance, run by its main object in a headless
 // engine against the scripted test server: the start installs the built-in
-// list, the splash loads "server_config.txt" (naming the test server) and
-// connects, the server list appears, the login screen opens and closes, and
-// Play logs in with the remembered account.
+// list and connects, nothing answers there, so the canvas tries the other
+// built-in server and shows the restart message; the splash loads
+// "server_config.txt" (naming the test server) and connects, the server list
+// appears, the login screen opens and closes, and Play logs in with the
+// remembered account.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "client/net/Session_ME.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
+#include "client/ui/Dialog.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
@@ -29,7 +32,7 @@
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/client/world/RoadFixture.h"
 #include "tests/support/TestServer.h"
 
 namespace {
@@ -37,72 +40,7 @@ using namespace CLIENT_NS;
 using namespace std::chrono_literals;
 using SL = ServerListScreen;
 
-class LoginRoad : public testing::Test {
- protected:
-  void SetUp() override {
-    Management::Reset();
-    server.setAutoKey(testsupport::KeySpec{});
-    engine = testsupport::makeHeadlessEngine(640, 360);
-    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-    InstanceRegistry::registerScenes(*engine);
-    platform::Time::setFixedDeltaTime(0.02f);
-  }
-  void TearDown() override {
-    engine.reset();
-    InstanceRegistry::clear();
-  }
-  // One frame; the connect and receive threads get a moment between frames.
-  void frame() {
-    engine->stepFrame(0.02f);
-    std::this_thread::sleep_for(1ms);
-  }
-  template <class Cond>
-  bool framesUntil(Cond cond, int limit = 400) {
-    for (int i = 0; i < limit && !cond(); ++i) frame();
-    return cond();
-  }
-  uint32_t pixel(int x, int y) {
-    const int z = mGraphics::zoomLevel;
-    return engine->renderer().readPixel(x * z, y * z);
-  }
-  static bool nearWhite(uint32_t p) { return (p & 0xF0F0F0u) == 0xF0F0F0u; }
-  static bool black(uint32_t p) { return (p & 0xFFFFFFu) == 0; }
-  // Logical pixels of the rectangle that are not black.
-  int painted(int x, int y, int w, int h) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) n += black(pixel(i, j)) ? 0 : 1;
-    }
-    return n;
-  }
-  // Logical pixels of the rectangle that are neither black nor near white.
-  int inked(int x, int y, int w, int h) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) n += black(pixel(i, j)) || nearWhite(pixel(i, j)) ? 0 : 1;
-    }
-    return n;
-  }
-  void tap(int x, int y) {
-    const int z = mGraphics::zoomLevel;
-    const platform::Vec2 at{static_cast<float>(x * z), static_cast<float>(y * z)};
-    engine->injectMouseButton(0, true, at);
-    frame();
-    engine->injectMouseButton(0, false, at);
-    frame();
-    frame();
-  }
-  void tap(const Command& c) { tap(c.x + c.w / 2, c.y + c.h / 2); }
-  static std::shared_ptr<Command> button(int action) {
-    for (const auto& c : GameCanvas::serverScreen->cmd) {
-      if (c->idAction == action) return c;
-    }
-    return nullptr;
-  }
-
-  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
-  std::unique_ptr<platform::Engine> engine;
-};
+using LoginRoad = road::RoadFixture;
 
 struct LoginRequest {
   std::string user, pass, version;
@@ -135,7 +73,7 @@ TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogs
   Rms::saveRMSString("pass", "Pass Word");
 
   // The start: the built-in list is installed, parsed and stored, and its
-  // first server chosen. Nothing listens there; the attempt ends unseen.
+  // first server chosen. Nothing listens there.
   engine->loadSceneAdditive("ZAZU");
   frame();
   EXPECT_EQ(SL::linkDefault, Strings::DEFAULT_IP_SERVERS);
@@ -145,10 +83,20 @@ TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogs
   EXPECT_EQ(GameMidlet::PORT, 14445);
   ASSERT_TRUE(testsupport::eventually([] { return !Session_ME::gI().isConnected(); }));
 
+  // The canvas's first ticks take that refusal: the splash tries the second
+  // built-in server, which refuses too, and shows the restart message.
+  ASSERT_TRUE(framesUntil([] {
+    const auto& d = GameCanvas::currentDialog;
+    return d && d->center && d->center->idAction == GameCanvas::ACTION_RESTART;
+  }));
+  EXPECT_EQ(GameMidlet::PORT, 14446) << "the retry chose the second server";
+  EXPECT_LT(SplashScr::splashScrStat, 30);
+
   // The splash: its 30th update reads the config file and connects to the
   // test server; the server list follows once the session is up.
   ASSERT_TRUE(framesUntil([] { return SplashScr::instance && GameCanvas::currentScreen.get() == SplashScr::instance; }));
   ASSERT_TRUE(framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
+  EXPECT_FALSE(GameCanvas::currentDialog) << "the new list closed the restart message";
   EXPECT_GE(SplashScr::splashScrStat, 36);
   EXPECT_EQ(SL::nameServer, std::vector<std::string>{"Test"});
   EXPECT_EQ(SL::port, std::vector<int16_t>{static_cast<int16_t>(server.port())});

@@ -1,0 +1,32 @@
+#include "client/world/BgItem.h"
+
+#include "client/core/Rms.h"
+#include "client/ui/Image.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/TileMap.h"
+
+namespace CLIENT_NS {
+
+std::shared_ptr<Image> BgItem::imageOf(int idImage) {
+  const std::string key = std::to_string(idImage);
+  if (imgNew.containsKey(key)) return imgNew.get(key);
+  if (mGraphics::zoomLevel < 2) return nullptr;
+  const auto data = Rms::loadRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + key);
+  if (!data) return nullptr;
+  auto img = Image::createImage(*data);
+  if (img) imgNew.put(key, img);
+  return img;
+}
+
+void BgItem::paintLayers(mGraphics& g, int fromLayer, int toLayer) {
+  for (const auto& item : TileMap::vCurrItem) {
+    if (item && item->layer >= fromLayer && item->layer <= toLayer) item->paint(g);
+  }
+}
+
+void BgItem::paint(mGraphics& g) const {
+  const auto img = imgNew.get(std::to_string(idImage));
+  if (img) g.drawImage(img, x, y, mGraphics::TOP | mGraphics::LEFT);
+}
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,161 @@
+// Both client instances logged in to the scripted game world side by side:
+// the hidden one keeps receiving and applying the server's moves, and the
+// shown one's frame is read back with its character and map.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/InstanceRegistry.h"
+#include "app/Management.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+#include "platform/Time.h"
+#include "tests/app/probes/InstanceProbe.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+using testsupport::GameWorldServer;
+using testsupport::World;
+
+constexpr uint32_t kGrass = 0x4C9A3C, kBodyA = 0xD03030;
+
+bool near(uint32_t a, uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 6) return false;
+  }
+  return true;
+}
+
+// What the test needs of one instance, through its probes.
+struct Tab {
+  bool (*showsServerList)();
+  std::array<int, 4> (*playButton)();
+  bool (*onGameScreen)();
+  int (*mapId)();
+  int (*myX)();
+  int (*myY)();
+  int (*charX)(int);
+  int (*cameraX)();
+  int (*cameraY)();
+  int (*zoom)();
+  void (*saveAccount)(const std::string&, const std::string&);
+};
+#define TWINTAB_TAB(NS)                                                                                          \
+  Tab {                                                                                                          \
+    NS::probe::showsServerList, NS::probe::playButton, NS::probe::onGameScreen, NS::probe::mapId,               \
+        NS::probe::myX, NS::probe::myY, NS::probe::charX, NS::probe::cameraX, NS::probe::cameraY, NS::probe::zoom, \
+        NS::probe::saveAccount                                                                                   \
+  }
+const Tab kTab1 = TWINTAB_TAB(Game1);
+const Tab kTab2 = TWINTAB_TAB(Game2);
+
+class TwoWorlds : public testing::Test {
+ protected:
+  void SetUp() override {
+    Management::Reset();
+    server.setAutoKey(testsupport::KeySpec{});
+    engine = testsupport::makeHeadlessEngine(640, 360);
+    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
+    InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
+    InstanceRegistry::registerScenes(*engine);
+    platform::Time::setFixedDeltaTime(0.02f);
+    std::ofstream config(Game1::probe::serverConfigPath());
+    config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
+  }
+  void TearDown() override {
+    engine.reset();
+    InstanceRegistry::clear();
+  }
+  void frame() {
+    engine->stepFrame(0.02f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (auto& w : worlds) w->step();
+  }
+  bool framesUntil(const std::function<bool()>& cond, int limit = 1500) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < limit && !cond() && std::chrono::steady_clock::now() < deadline; ++i) frame();
+    return cond();
+  }
+  void tap(const Tab& tab, int x, int y) {
+    const int z = tab.zoom();
+    const platform::Vec2 at{static_cast<float>(x * z), static_cast<float>(y * z)};
+    engine->injectMouseButton(0, true, at);
+    frame();
+    engine->injectMouseButton(0, false, at);
+    frame();
+    frame();
+  }
+  // The shown tab from its server list to its first map, on connection i.
+  void logIn(const Tab& tab, size_t i) {
+    tab.saveAccount("tester" + std::to_string(i + 1), "secret");
+    ASSERT_TRUE(framesUntil(tab.showsServerList));
+    ASSERT_TRUE(server.waitForClients(i + 1));
+    World w = World::sample();
+    w.me.id = static_cast<int32_t>(i + 1);
+    worlds.push_back(std::make_unique<GameWorldServer>(server.client(i), World::sampleData(), w));
+    ASSERT_TRUE(framesUntil([&] { return tab.playButton()[2] > 0; }));
+    const auto b = tab.playButton();
+    tap(tab, b[0] + b[2] / 2, b[1] + b[3] / 2);
+    GameWorldServer& world = *worlds.back();
+    ASSERT_TRUE(framesUntil([&] { return tab.onGameScreen() && world.finishLoadMaps() == 1; }));
+  }
+  uint32_t mapPixel(const Tab& tab, int x, int y) {
+    const int z = tab.zoom();
+    return engine->renderer().readPixel((x - tab.cameraX()) * z, (y - tab.cameraY()) * z) & 0xFFFFFF;
+  }
+
+  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
+  std::unique_ptr<platform::Engine> engine;
+  std::vector<std::unique_ptr<GameWorldServer>> worlds;
+};
+
+TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
+  engine->loadSceneAdditive("ZAZU");
+  logIn(kTab1, 0);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // F1: the second tab starts, reaches its own server list and logs in on
+  // a second connection; the first goes on in the background.
+  engine->injectKey(platform::KeyCode::F1, true);
+  frame();
+  engine->injectKey(platform::KeyCode::F1, false);
+  frame();
+  ASSERT_EQ(Management::tab, TabType::Tab2);
+  logIn(kTab2, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(kTab1.onGameScreen());
+  EXPECT_EQ(server.clientCount(), 2u) << "one connection each";
+
+  // The hidden tab's world adds a character and moves it.
+  GameWorldServer& hidden = *worlds[0];
+  testsupport::PlayerSpec bulma;
+  bulma.id = 7;
+  bulma.name = "Bulma";
+  bulma.x = 260;
+  bulma.y = 264;
+  hidden.addPlayer(bulma);
+  ASSERT_TRUE(framesUntil([] { return kTab1.charX(7) == 260; }));
+  hidden.movePlayer(7, 330, 264);
+  ASSERT_TRUE(framesUntil([] { return kTab1.charX(7) == 330; }, 300)) << "at " << kTab1.charX(7);
+  EXPECT_EQ(kTab2.charX(7), -1) << "the other zone has no such character";
+  ASSERT_EQ(Management::tab, TabType::Tab2);
+
+  // The shown tab's frame, read back: its own character on the grass.
+  frame();
+  const int x = kTab2.myX(), y = kTab2.myY();
+  EXPECT_EQ(y, 264);
+  EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA)) << std::hex << mapPixel(kTab2, x, y - 12);
+  const int gx = (x / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
+  EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass)) << std::hex << mapPixel(kTab2, gx, 276);
+}
+
+}  // namespace
