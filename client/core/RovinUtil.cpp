@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "client/core/GameCanvas.h"
 #include "client/core/MyRandom.h"
 #include "platform/Time.h"
 
@@ -77,5 +78,7 @@ int RovinUtil::randomNumber(int max) {
   MyRandom fresh(static_cast<uint64_t>(platform::Time::steadyMillis()));
   return fresh.next(max);
 }
+
+void RovinUtil::onLoadMapComplete() { GameCanvas::endDlg(); }
 
 }  // namespace CLIENT_NS

@@ -24,8 +24,8 @@ class RovinUtil {
   static std::string replace(std::string_view text, std::string_view regex, std::string_view replacement);
   // Uniform in [0, max) from a generator seeded by the clock for this call.
   static int randomNumber(int max);
-  // Filled in with the canvas (closes the current dialog).
-  static void onLoadMapComplete() {}
+  // Closes the current dialog.
+  static void onLoadMapComplete();
 
   // A 4-byte big-endian count, then that many bytes; null (and a log line)
   // on a short or malformed payload. The message form reads msg.reader().

@@ -2,10 +2,18 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "client/core/GameCanvas.h"
+#include "client/core/GameMidlet.h"
+#include "client/ui/FrameImage.h"
+#include "client/ui/Image.h"
+#include "client/ui/ImgByName.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
+#include "client/world/ServerListScreen.h"
+#include "platform/Texture.h"
 #include "platform/Time.h"
 
 namespace CLIENT_NS {
@@ -18,6 +26,22 @@ bool mSystem::isMainThread() {
 }
 
 int64_t mSystem::currentTimeMillis() { return platform::Time::utcMillis(); }
+
+std::shared_ptr<Image> mSystem::loadImage(const std::string& path) { return GameCanvas::loadImage(path); }
+
+std::shared_ptr<FrameImage> mSystem::getFraImage(const std::string& nameImg) {
+  const auto entry = ImgByName::getImagePath(nameImg);
+  if (!entry || !entry->img) return nullptr;
+  if (nameImg.starts_with("aura_") && entry->img->texture) entry->img->texture->setSmooth(false);
+  if (entry->fraImg && entry->fraImg->imgFrame == entry->img) return entry->fraImg;
+  int count = std::max(1, entry->nFrame);
+  if (nameImg == "aura_28_0" || nameImg == "aura_63_0") count = 1;
+  const int frameHeight = std::max(1, entry->img->getHeight() / count);
+  entry->fraImg = std::make_shared<FrameImage>(entry->img, entry->img->getWidth(), frameHeight);
+  return entry->fraImg;
+}
+
+void mSystem::callHotlinePC() { GameMidlet::platformRequest(ServerListScreen::linkweb + "/"); }
 
 void mSystem::paintFlyText(mGraphics& g) {
   for (size_t i = 0; i < static_cast<size_t>(GameScr::kFlyTexts); ++i) {

@@ -59,16 +59,16 @@ class mSystem {
 
   // Releases memory no longer in use.
   static void gcc();
-  // Filled in with the canvas (image loading).
-  static std::shared_ptr<Image> loadImage(const std::string&) { return nullptr; }
-  // Filled in with the named-image table.
-  static std::shared_ptr<FrameImage> getFraImage(const std::string&) { return nullptr; }
+  static std::shared_ptr<Image> loadImage(const std::string& path);
+  // The named picture cut into its frames (one strip per picture, kept in
+  // its entry); null when the name has no picture.
+  static std::shared_ptr<FrameImage> getFraImage(const std::string& nameImg);
   // The game screen's floating texts that are on screen (map coordinates).
   static void paintFlyText(mGraphics& g);
   // A see-through black box (x, y, w + 10, h).
   static void paintPopUp2(mGraphics& g, int x, int y, int w, int h);
-  // Filled in with the server list (its web address).
-  static void callHotlinePC() {}
+  // Opens the game's web address in the browser.
+  static void callHotlinePC();
   static void resetCurInapp() { curINAPP = 0; }
 
   static std::vector<int8_t> convertToSbyte(std::span<const uint8_t> bytes);

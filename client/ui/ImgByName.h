@@ -10,6 +10,7 @@
 
 namespace CLIENT_NS {
 
+class FrameImage;
 class Image;
 
 // Pictures the server sends by name (auras, avatar effects, ...), each a
@@ -20,6 +21,8 @@ class ImgByName {
   std::string name;
   std::shared_ptr<Image> img;  // null: sent but not decodable
   int nFrame = 1;
+  // The frame strip built on img (mSystem::getFraImage).
+  std::shared_ptr<FrameImage> fraImg;
 
   static inline MyHashTable<std::string, std::shared_ptr<ImgByName>> hashImagePath;
 

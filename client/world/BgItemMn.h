@@ -1,5 +1,4 @@
 #pragma once
-// Not yet built: blending of background items into the scenery.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -10,7 +9,8 @@ class Image;
 
 class BgItemMn {
  public:
-  // Filled in with the map entry.
+  // How a downloaded picture blends into the shown background is left
+  // open: the picture is drawn as it is.
   static void blendcurrBg(int /*id*/, const std::shared_ptr<Image>& /*img*/) {}
 };
 

@@ -4,10 +4,14 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "client/core/Rms.h"
+#include "client/core/mSystem.h"
+#include "client/ui/FrameImage.h"
 #include "client/ui/Image.h"
+#include "client/ui/ImgByName.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "tests/client/ui/DrawingFixture.h"
@@ -128,6 +132,39 @@ TEST_F(Images, RgbPixelsAndReadBack) {
   int outside[1] = {-1};
   img->getRGB(outside, 0, 0, 2, 0, 1, 1);
   EXPECT_EQ(outside[0], -1);
+}
+
+// Named pictures cut into frames: the entry's count (forced to one for two
+// aura pictures), one strip kept per picture, auras drawn unsmoothed.
+TEST_F(Images, NamedPictureFrameStrips) {
+  using CLIENT_NS::ImgByName;
+  using CLIENT_NS::mSystem;
+  EXPECT_EQ(mSystem::getFraImage("nothing_by_that_name"), nullptr);
+
+  struct Case { const char* name; int count; int frames; int frameHeight; };
+  for (const Case c : {Case{"plain", 4, 4, 6}, Case{"none", 0, 1, 24}, Case{"aura_28_0", 3, 1, 24},
+                       Case{"aura_5", 3, 3, 8}, Case{"tall", 48, 24, 1}}) {
+    SCOPED_TRACE(c.name);
+    auto picture = Image::createImage(pngBytes());  // 10 x 24
+    ASSERT_TRUE(picture);
+    picture->texture->setSmooth(true);
+    ImgByName::SetImage(c.name, picture, c.count);
+    const auto strip = mSystem::getFraImage(c.name);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->imgFrame, picture);
+    EXPECT_EQ(strip->frameWidth, 10);
+    EXPECT_EQ(strip->frameHeight, c.frameHeight);
+    EXPECT_EQ(strip->nFrame, c.frames);
+    EXPECT_EQ(picture->texture->smooth(), !std::string_view(c.name).starts_with("aura_"));
+    EXPECT_EQ(mSystem::getFraImage(c.name), strip);
+  }
+  // A new picture under the same name gets its own strip.
+  const auto before = mSystem::getFraImage("plain");
+  ImgByName::SetImage("plain", Image::createImage(pngBytes()), 2);
+  const auto after = mSystem::getFraImage("plain");
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->nFrame, 2);
 }
 
 TEST(ImageSmoothing, TheSettingIsStoredAndAppliesToNewTextures) {

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class Image;
+
+// A picture cut into nFrame frames stacked from the top, each frameWidth x
+// frameHeight pixels.
+class FrameImage {
+ public:
+  std::shared_ptr<Image> imgFrame;
+  int frameWidth = 0;
+  int frameHeight = 0;
+  int nFrame = 1;
+
+  FrameImage(std::shared_ptr<Image> img, int frameWidth, int frameHeight);
+};
+
+}  // namespace CLIENT_NS
