@@ -317,7 +317,7 @@ void Controller::onMeLoadAll(Message& msg) {
   const auto& me = Char::myCharz();
   GameScr& scr = GameScr::gI();
   RadarScr::list = MyVector<std::shared_ptr<Info_RadaScr>>();
-  Teleport::vTeleport.removeAllElements();
+  Teleport::removeAll();
   GameScr::vCharInMap.removeAllElements();
   GameScr::vItemMap.removeAllElements();
   Char::vItemTime.removeAllElements();
