@@ -162,6 +162,17 @@ TEST_F(CharState, AnUnknownItemTemplateEndsTheLoadWithTheSlotsReadSoFar) {
   EXPECT_EQ(GameScr::hpPotion, 5);
 }
 
+TEST_F(CharState, AFullLoadThatEndsEarlyStillLetsTheMapShow) {
+  Controller::loadedChar.reset();
+  OwnCharSpec o = own();
+  o.bag = {item(77)};
+  dispatch(Cmd::SUB_COMMAND, o.bytes());
+  EXPECT_EQ(me().charID, 42);
+  send(Cmd::MAP_INFO, bareMap().mapInfo(0));
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
+}
+
 TEST_F(CharState, BagAndBoxListsAndSlotQuantities) {
   P bag;
   bag.i8(0).i8(3);
