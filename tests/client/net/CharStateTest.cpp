@@ -348,6 +348,21 @@ TEST_F(CharState, ACharacterEntersAliveOrDeadAndWithItsMount) {
   EXPECT_EQ(GameScr::vCharInMap.size(), count) << "an id already in the zone is not added twice";
 }
 
+TEST_F(CharState, ACharacterWithABackItemEffectIsFreedWhenItLeaves) {
+  PlayerSpec p;
+  p.id = 5;
+  p.bag = 205;
+  std::weak_ptr<Char> left;
+  {
+    const auto c = addPlayer(p);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->getEffById(205));
+    left = c;
+  }
+  dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(5));
+  EXPECT_TRUE(left.expired()) << "its own effect does not keep it";
+}
+
 TEST_F(CharState, CharactersMoveChangeAndLeave) {
   PlayerSpec p;
   p.id = 5;
