@@ -317,7 +317,7 @@ void Controller::onMeLoadAll(Message& msg) {
   const auto& me = Char::myCharz();
   GameScr& scr = GameScr::gI();
   RadarScr::list = MyVector<std::shared_ptr<Info_RadaScr>>();
-  Teleport::vTeleport.removeAllElements();
+  Teleport::removeAll();
   GameScr::vCharInMap.removeAllElements();
   GameScr::vItemMap.removeAllElements();
   Char::vItemTime.removeAllElements();
@@ -327,6 +327,9 @@ void Controller::onMeLoadAll(Message& msg) {
   GameScr::currentCharViewInfo = me;
 
   me->charID = r.readInt();
+  // The own character has arrived: the map entry shows the game screen even
+  // when the rest of this load fails.
+  loadedChar = me;
   me->ctaskId = r.readSByte();
   me->cgender = r.readSByte();
   me->head = r.readShort();
@@ -385,7 +388,6 @@ void Controller::onMeLoadAll(Message& msg) {
   me->idAuraEff = r.readShort();
   me->idEff_Set_Item = r.readSByte();
   me->idHat = r.readShort();
-  loadedChar = me;
 }
 
 void Controller::onMeLoadClass(Message& msg) {

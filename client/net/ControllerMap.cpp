@@ -103,7 +103,7 @@ void beginMapLoad() {
   GameCanvas::isLoading = true;
   GameScr::resetAllvector();
   // The old map's ships and animations do not follow the character.
-  Teleport::vTeleport.removeAllElements();
+  Teleport::removeAll();
   EffecMn::vEff.removeAllElements();
   GameCanvas::endDlg();
   TileMap::vGo.removeAllElements();

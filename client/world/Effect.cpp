@@ -17,10 +17,10 @@ Effect::Effect(int id, int px, int py, int paintLayer, int loops, int loopCount)
 }
 
 Effect::Effect(int id, std::shared_ptr<Char> ch, int paintLayer, int loops, int loopCount)
-    : effId(id), typeEff(CHAR), c(std::move(ch)), loop(loops), tLoopCount(loopCount), layer(paintLayer) {
-  if (c) {
-    x = c->cx;
-    y = c->cy;
+    : effId(id), typeEff(CHAR), c(ch), loop(loops), tLoopCount(loopCount), layer(paintLayer) {
+  if (ch) {
+    x = ch->cx;
+    y = ch->cy;
   }
   loadData();
 }
@@ -59,9 +59,9 @@ void Effect::loadData() {
 
 void Effect::update() {
   if (ended) return;
-  if (c) {
-    x = c->cx;
-    y = c->cy;
+  if (const auto ch = c.lock()) {
+    x = ch->cx;
+    y = ch->cy;
   }
   if (!effData || !effData->isReady()) return;
   if (tLoop > 0) {

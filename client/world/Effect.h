@@ -58,7 +58,9 @@ class Effect {
   int typeEff = LOOP_NORMAL;
   int indexFrom = -1, indexTo = -1;
   bool isNearPlayer = false;
-  std::shared_ptr<Char> c;
+  // The character the effect follows (it may hang in the character's own
+  // list, so it does not keep the character alive).
+  std::weak_ptr<Char> c;
   // Position in the frame sequence and the frame shown.
   int t = 0;
   int currFrame = 0;

@@ -22,8 +22,6 @@
 #include "client/world/EffecMn.h"
 #include "client/world/Effect2.h"
 #include "client/world/GameScr.h"
-
-#include <climits>
 #include "client/world/ItemMap.h"
 #include "client/world/ItemTime.h"
 #include "client/world/MobCapcha.h"

@@ -37,6 +37,17 @@ void Teleport::addTeleport(const std::shared_ptr<Teleport>& t) {
   if (t) vTeleport.addElement(t);
 }
 
+void Teleport::removeAll() {
+  for (const auto& t : MyVector(vTeleport)) {
+    if (!t) continue;
+    if (const auto c = t->character()) {
+      c->isTeleport = false;
+      c->isUsePlane = false;
+    }
+  }
+  vTeleport.removeAllElements();
+}
+
 void Teleport::updateAll() {
   for (const auto& t : MyVector(vTeleport)) {
     if (!t) continue;

@@ -47,6 +47,9 @@ class Teleport {
   Teleport(int x, int y, int headId, int dir, int type, bool isMe, int planet);
 
   static void addTeleport(const std::shared_ptr<Teleport>& t);
+  // Drops every ship; their characters are out of the ship at once (a
+  // dropped landing would otherwise leave the character teleporting).
+  static void removeAll();
   // One tick of every ship; the ones that have gone leave the list.
   static void updateAll();
   static void paintAll(mGraphics& g);

@@ -162,6 +162,17 @@ TEST_F(CharState, AnUnknownItemTemplateEndsTheLoadWithTheSlotsReadSoFar) {
   EXPECT_EQ(GameScr::hpPotion, 5);
 }
 
+TEST_F(CharState, AFullLoadThatEndsEarlyStillLetsTheMapShow) {
+  Controller::loadedChar.reset();
+  OwnCharSpec o = own();
+  o.bag = {item(77)};
+  dispatch(Cmd::SUB_COMMAND, o.bytes());
+  EXPECT_EQ(me().charID, 42);
+  send(Cmd::MAP_INFO, bareMap().mapInfo(0));
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
+}
+
 TEST_F(CharState, BagAndBoxListsAndSlotQuantities) {
   P bag;
   bag.i8(0).i8(3);
@@ -335,6 +346,21 @@ TEST_F(CharState, ACharacterEntersAliveOrDeadAndWithItsMount) {
   p.name = "again";
   addPlayer(p);
   EXPECT_EQ(GameScr::vCharInMap.size(), count) << "an id already in the zone is not added twice";
+}
+
+TEST_F(CharState, ACharacterWithABackItemEffectIsFreedWhenItLeaves) {
+  PlayerSpec p;
+  p.id = 5;
+  p.bag = 205;
+  std::weak_ptr<Char> left;
+  {
+    const auto c = addPlayer(p);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->getEffById(205));
+    left = c;
+  }
+  dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(5));
+  EXPECT_TRUE(left.expired()) << "its own effect does not keep it";
 }
 
 TEST_F(CharState, CharactersMoveChangeAndLeave) {

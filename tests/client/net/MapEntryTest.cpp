@@ -291,6 +291,30 @@ TEST_F(MapEntry, ArrivalsBySpaceshipAtOnceOrPlainly) {
   EXPECT_EQ(Teleport::vTeleport.size(), 0);
 }
 
+// The old map's ships go with it; a character still in a landing ship is
+// out of it, so its keys and its moves are not held for ever.
+TEST_F(MapEntry, AShipDroppedBeforeItLandsLeavesNoCharacterInIt) {
+  struct Case {
+    const char* what;
+    Bytes payload;
+    int8_t command;
+  };
+  const Case cases[] = {{"a new map", bareMap().mapInfo(0), Cmd::MAP_INFO},
+                        {"the own full load", testsupport::OwnCharSpec{}.bytes(), Cmd::SUB_COMMAND}};
+  for (const Case& c : cases) {
+    enter(bareMap(), 1);
+    ASSERT_TRUE(me().isTeleport) << c.what;
+    send(c.command, c.payload);
+    ASSERT_TRUE(flush());
+    EXPECT_EQ(Teleport::vTeleport.size(), 0) << c.what;
+    EXPECT_FALSE(me().isTeleport) << c.what;
+    requests();
+    me().cx += 30;
+    Service::gI().charMove();
+    EXPECT_EQ(sentOf(Cmd::PLAYER_MOVE, requests()), 1u) << c.what << ": the moves are reported";
+  }
+}
+
 TEST_F(MapEntry, LeavingAMapClearsTheTargetsAndMarksTheChange) {
   enter(bareMap());
   auto other = std::make_shared<Char>();
