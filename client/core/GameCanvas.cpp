@@ -648,6 +648,7 @@ void GameCanvas::doResetToLoginScr(const std::shared_ptr<mScreen>& screen) {
     Hint::isShow = false;
     ChatPopup::currChatPopup.reset();
     Controller::isStopReadMessage = false;
+    Controller::isMapWaiting = false;
     GameScr::loadCamera(true, -1, -1);
     GameScr::cmx = 100;
     if (panel) {

@@ -54,6 +54,8 @@ class Controller : public IMessageHandler {
   // The own character whose full load arrived last; the map entry shows the
   // game screen only once it is the current own character.
   static inline std::weak_ptr<Char> loadedChar;
+  // A map was entered before the own character's full load: the load shows it.
+  static inline bool isMapWaiting = false;
   // Frame tables of the large bosses, by template id.
   static inline MyHashTable<std::string, std::vector<std::vector<int>>> frameHT_NEWBOSS;
 
@@ -77,6 +79,9 @@ class Controller : public IMessageHandler {
   // Reads the contents of a map (own place, exits, monsters, NPCs, ground
   // items, background items, map effects, background, arrival) and enters it.
   static void loadInfoMap(Message& msg);
+  // Shows the entered map on the game screen once the current own character
+  // has loaded (or tells the server the map is ready when it is shown).
+  static void showEnteredMap();
   // One map effect: "eff" (an animation of the map) and "beff" (weather).
   // GameError for a malformed value.
   static void keyValueAction(const std::string& key, const std::string& value);

@@ -388,6 +388,8 @@ void Controller::onMeLoadAll(Message& msg) {
   me->idAuraEff = r.readShort();
   me->idEff_Set_Item = r.readSByte();
   me->idHat = r.readShort();
+  // A map that arrived before the own character is shown now.
+  if (isMapWaiting) showEnteredMap();
 }
 
 void Controller::onMeLoadClass(Message& msg) {

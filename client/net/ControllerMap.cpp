@@ -118,11 +118,12 @@ void abandonMapLoad() {
   InfoDlg::hide();
 }
 
-// Once the own character is loaded, the entered map is shown on the game
-// screen, which tells the server the map is ready (finishLoadMap).
-void showEnteredMap() {
+}  // namespace
+
+void Controller::showEnteredMap() {
   const auto me = Char::myChar;
-  if (!me || Controller::loadedChar.lock() != me) return;
+  isMapWaiting = !me || loadedChar.lock() != me;
+  if (isMapWaiting) return;
   GameScr& scr = GameScr::gI();
   if (GameCanvas::currentScreen.get() == &scr) {
     Service::gI().finishLoadMap();
@@ -130,6 +131,8 @@ void showEnteredMap() {
     scr.switchToMe();
   }
 }
+
+namespace {
 
 void readOwnPlace(myReader& r) {
   Char& me = *Char::myCharz();
@@ -322,7 +325,7 @@ void readContentsAndEnter(Message& msg) {
     }
   }
   GameScr::cmx = GameScr::cmtoX;
-  showEnteredMap();
+  Controller::showEnteredMap();
   if (cut) throw *cut;
 }
 

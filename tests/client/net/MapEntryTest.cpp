@@ -70,10 +70,20 @@ TEST_F(MapEntry, ABareMapIsEnteredAndShownOnTheGameScreen) {
 
 TEST_F(MapEntry, WithoutTheOwnCharacterTheMapWaitsOffScreen) {
   Controller::loadedChar.reset();
+  requests();
   enter(bareMap());
   EXPECT_EQ(TileMap::mapID, 0);
   EXPECT_NE(GameCanvas::currentScreen, GameScr::instance);
   EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 0u);
+
+  // The own character arriving after the map shows it.
+  send(Cmd::SUB_COMMAND, testsupport::OwnCharSpec{}.bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
+  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 1u);
+  send(Cmd::SUB_COMMAND, testsupport::OwnCharSpec{}.bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 0u) << "a later full load on the shown map sends nothing";
 }
 
 TEST_F(MapEntry, ExitsGroundItemsAndTheirRanges) {

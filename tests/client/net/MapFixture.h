@@ -57,6 +57,7 @@ class MapFixture : public LoginFixture {
     Panel::graphics = 0;
     Controller::isStopReadMessage = false;
     Controller::loadedChar = Char::myCharz();
+    Controller::isMapWaiting = false;
     Teleport::vTeleport.removeAllElements();
     TileMap::vGo.removeAllElements();
     TileMap::vItemBg.removeAllElements();
