@@ -289,6 +289,18 @@ void mGraphics::drawImage(const Image* image, float fx, float fy, int anchor) {
   drawRegion(image, 0, 0, image->getWidth(), image->getHeight(), TRANS_NONE, fx, fy, anchor);
 }
 
+void mGraphics::drawImageScaled(const Image* image, float cx, float cy, float scale) {
+  if (!image || !image->texture || scale <= 0) return;
+  const auto z = static_cast<float>(zoomLevel);
+  float X = z * cx, Y = z * cy;
+  if (isTranslate) {
+    X += static_cast<float>(translateX);
+    Y += static_cast<float>(translateY);
+  }
+  paintRegion(image, 0, 0, z * static_cast<float>(image->getWidth()) * scale,
+              z * static_cast<float>(image->getHeight()) * scale, scale, TRANS_NONE, X, Y, HCENTER | VCENTER, false);
+}
+
 void mGraphics::drawImageFog(const Image* image, int x, int y, int anchor) { drawImage(image, x, y, anchor); }
 
 void mGraphics::drawRegionBigImage(const Image* image, int x0, int y0, int w0, int h0, int transform, int x, int y,

@@ -83,6 +83,8 @@ class mGraphics {
   void drawImage(const Image* image, int x, int y);
   void drawImage(const Image* image, float fx, float fy, int anchor);
   void drawImageFog(const Image* image, int x, int y, int anchor);
+  // The whole image enlarged by scale, centred on the logical point (cx, cy).
+  void drawImageScaled(const Image* image, float cx, float cy, float scale);
   // Like drawRegion, but x0, y0, w0, h0 are pixels of the image's own texture:
   // the region keeps its texture pixels and is enlarged by the zoom level.
   void drawRegionBigImage(const Image* image, int x0, int y0, int w0, int h0, int transform, int x, int y, int anchor);

@@ -1,6 +1,6 @@
 #pragma once
-// Not yet built: the on-screen button layout. Only what the pad, the game
-// screen and the option page use.
+// Not yet built: the on-screen button layout and its editor. Only what the
+// pad, the game screen and the option page use.
 #include <memory>
 
 #include "client/core/Tab.h"
@@ -29,7 +29,9 @@ class TouchConfig {
   void ApplyToGame() {}
   void ApplySkillBar() {}
   TouchButton btnPad;
-  void DrawScaled(mGraphics&, const std::shared_ptr<Image>&, int, int, float, int) {}
+  // Draws a button image enlarged by scale around its centre as the anchor
+  // places it; the image's texture is switched to smooth sampling for good.
+  static void DrawScaled(mGraphics& g, const std::shared_ptr<Image>& img, int x, int y, float scale, int anchor);
 };
 
 }  // namespace CLIENT_NS
