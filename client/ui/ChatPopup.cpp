@@ -34,22 +34,6 @@ constexpr int kPetNpc = 5;
 
 bool isPetNpc(const std::shared_ptr<Npc>& c) { return c && c->templateId() == kPetNpc; }
 
-std::shared_ptr<mFont> bubbleFont(int color) {
-  std::shared_ptr<mFont> f;
-  switch (color) {
-    case 0: f = mFont::tahoma_7b_dark; break;
-    case 1: f = mFont::tahoma_7b_green; break;
-    case 2: f = mFont::tahoma_7b_blue; break;
-    case 3: f = mFont::tahoma_7_red; break;
-    case 4: f = mFont::tahoma_7_green; break;
-    case 5: f = mFont::tahoma_7_blue; break;
-    case 7: f = mFont::tahoma_7b_red; break;
-    case 8: f = mFont::tahoma_7b_yellow; break;
-    default: f = mFont::tahoma_7; break;
-  }
-  return f ? f : mFont::tahoma_7;
-}
-
 void resumeTicker() {
   if (GameScr::info1) GameScr::info1->isUpdate = true;
 }
@@ -201,7 +185,7 @@ void ChatPopup::paintRows(mGraphics& g) {
     } else if (!line.empty() && line[0] == '<') {
       text = timerText(line);
     }
-    const auto font = bubbleFont(color);
+    const auto font = mFont::markupFont(color, true);
     if (!font) continue;
     const int y = cy + sayRun - strY + row;
     if (align == 1) {

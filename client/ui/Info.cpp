@@ -21,24 +21,6 @@
 #include "client/world/StaticObj.h"
 
 namespace CLIENT_NS {
-namespace {
-
-std::shared_ptr<mFont> tickerFont(int color) {
-  std::shared_ptr<mFont> f;
-  switch (color) {
-    case 0: f = mFont::tahoma_7b_dark; break;
-    case 1: f = mFont::tahoma_7b_green; break;
-    case 2: f = mFont::tahoma_7b_blue; break;
-    case 3: f = mFont::tahoma_7_red; break;
-    case 4: f = mFont::tahoma_7_green; break;
-    case 5: f = mFont::tahoma_7_blue; break;
-    case 7: f = mFont::tahoma_7b_red; break;
-    default: f = mFont::tahoma_7; break;
-  }
-  return f ? f : mFont::tahoma_7;
-}
-
-}  // namespace
 
 Info::Info() = default;
 
@@ -184,7 +166,7 @@ void Info::paintRows(mGraphics& g, int ax, int ay) {
         text = parts[3];
       }
     }
-    const auto font = tickerFont(color);
+    const auto font = mFont::markupFont(color, false);
     if (!font) continue;
     font->drawString(g, text, ax, ay - ch + sayRun + 12 * (i - rows) - 24, mFont::CENTER);
   }

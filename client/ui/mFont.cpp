@@ -136,6 +136,22 @@ mFont::mFont(int number) : id(static_cast<int8_t>(number)), yAdd(yAddOf(number))
   wO = myFont ? myFont->textWidth("o") / mGraphics::zoomLevel : 0;
 }
 
+std::shared_ptr<mFont> mFont::markupFont(int color, bool withYellow) {
+  std::shared_ptr<mFont> f;
+  switch (color) {
+    case 0: f = tahoma_7b_dark; break;
+    case 1: f = tahoma_7b_green; break;
+    case 2: f = tahoma_7b_blue; break;
+    case 3: f = tahoma_7_red; break;
+    case 4: f = tahoma_7_green; break;
+    case 5: f = tahoma_7_blue; break;
+    case 7: f = tahoma_7b_red; break;
+    case 8: f = withYellow ? tahoma_7b_yellow : tahoma_7; break;
+    default: f = tahoma_7; break;
+  }
+  return f ? f : tahoma_7;
+}
+
 void mFont::init() {
   const int z = mGraphics::zoomLevel;
   yAddFont = z == 1 ? 0 : 1;

@@ -61,6 +61,11 @@ class mFont {
       bigNumber_orange, bigNumber_black, nameFontRed, nameFontYellow, nameFontGreen, tahoma_7b_yellowSmall2,
       tahoma_7_greySmall, tahoma_7b_green2Small, tahoma_7_whiteSmall, tahoma_7b_greenSmall;
 
+  // The font of a colour number of the bubble and notice markup (0 dark bold,
+  // 1 green bold, 2 blue bold, 3 red, 4 green, 5 blue, 7 red bold, 8 yellow
+  // bold when withYellow, else the plain font).
+  static std::shared_ptr<mFont> markupFont(int color, bool withYellow);
+
   int space = 0;
   std::shared_ptr<Image> imgFont;
   std::string strFont;
