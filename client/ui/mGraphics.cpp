@@ -145,11 +145,7 @@ void mGraphics::fillRect(int x, int y, int w, int h) {
   const int z = zoomLevel;
   const int W = z * w, H = z * h;
   if (W < 0 || H < 0) return;
-  int X = z * x, Y = z * y;
-  if (isTranslate) {
-    X += translateX;
-    Y += translateY;
-  }
+  const int X = screenX(x), Y = screenY(y);
   fillScreenRect(X, Y, W, H, current());
 }
 
@@ -251,11 +247,7 @@ void mGraphics::paintRegion(const Image* image, float sx, float sy, float W, flo
 void mGraphics::drawRegion(const Image* image, int x0, int y0, int w0, int h0, int transform, int x, int y,
                            int anchor) {
   const int z = zoomLevel;
-  int X = z * x, Y = z * y;
-  if (isTranslate) {
-    X += translateX;
-    Y += translateY;
-  }
+  const int X = screenX(x), Y = screenY(y);
   paintRegion(image, static_cast<float>(z * x0), static_cast<float>(z * y0), static_cast<float>(z * w0),
               static_cast<float>(z * h0), 1, transform, static_cast<float>(X), static_cast<float>(Y), anchor, true);
 }
@@ -268,11 +260,7 @@ void mGraphics::drawRegion(const Image* image, int x0, int y0, int w0, int h0, i
 void mGraphics::drawRegion(const Image* image, int x0, int y0, int w0, int h0, int transform, float fx, float fy,
                            int anchor) {
   const int z = zoomLevel;
-  float X = static_cast<float>(z) * fx, Y = static_cast<float>(z) * fy;
-  if (isTranslate) {
-    X += static_cast<float>(translateX);
-    Y += static_cast<float>(translateY);
-  }
+  const float X = screenX(fx), Y = screenY(fy);
   paintRegion(image, static_cast<float>(z * x0), static_cast<float>(z * y0), static_cast<float>(z * w0),
               static_cast<float>(z * h0), 1, transform, X, Y, anchor, false);
 }
@@ -292,11 +280,7 @@ void mGraphics::drawImage(const Image* image, float fx, float fy, int anchor) {
 void mGraphics::drawImageScaled(const Image* image, float cx, float cy, float scale) {
   if (!image || !image->texture || scale <= 0) return;
   const auto z = static_cast<float>(zoomLevel);
-  float X = z * cx, Y = z * cy;
-  if (isTranslate) {
-    X += static_cast<float>(translateX);
-    Y += static_cast<float>(translateY);
-  }
+  const float X = screenX(cx), Y = screenY(cy);
   paintRegion(image, 0, 0, z * static_cast<float>(image->getWidth()) * scale,
               z * static_cast<float>(image->getHeight()) * scale, scale, TRANS_NONE, X, Y, HCENTER | VCENTER, false);
 }
@@ -306,11 +290,7 @@ void mGraphics::drawImageFog(const Image* image, int x, int y, int anchor) { dra
 void mGraphics::drawRegionBigImage(const Image* image, int x0, int y0, int w0, int h0, int transform, int x, int y,
                                    int anchor) {
   const int z = zoomLevel;
-  int X = z * x, Y = z * y;
-  if (isTranslate) {
-    X += translateX;
-    Y += translateY;
-  }
+  const int X = screenX(x), Y = screenY(y);
   paintRegion(image, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(z * w0),
               static_cast<float>(z * h0), static_cast<float>(std::max(z, 1)), transform, static_cast<float>(X),
               static_cast<float>(Y), anchor, true);
@@ -328,12 +308,7 @@ void mGraphics::drawString(std::string_view s, int x, int y, const TextStyle& st
                                                                            : platform::TextAlign::Left;
   const auto texture = labelTexture(style.font, lines, s);
   if (!texture) return;
-  const int z = zoomLevel;
-  int X = z * x, Y = z * y;
-  if (isTranslate) {
-    X += translateX;
-    Y += translateY;
-  }
+  const int X = screenX(x), Y = screenY(y);
   const int rectW = platform::Screen::width();
   const int tw = texture->width();
   int left = X;

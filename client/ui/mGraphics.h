@@ -118,6 +118,15 @@ class mGraphics {
   }
 
  private:
+  // A logical point in window pixels: scaled by the zoom, then translated.
+  template <class T>
+  T screenX(T x) const {
+    return static_cast<T>(zoomLevel) * x + (isTranslate ? static_cast<T>(translateX) : T{});
+  }
+  template <class T>
+  T screenY(T y) const {
+    return static_cast<T>(zoomLevel) * y + (isTranslate ? static_cast<T>(translateY) : T{});
+  }
   struct ScreenRect {
     int x, y, w, h;
   };
