@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
@@ -12,6 +13,8 @@
 #include "client/net/Service.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
+#include "client/ui/FrameImage.h"
+#include "client/ui/ImgByName.h"
 #include "client/ui/Image.h"
 #include "client/ui/Info.h"
 #include "client/ui/InfoDlg.h"
@@ -116,6 +119,14 @@ const std::array<std::array<std::array<int, 3>, 3>, Char::kPoseCount> Char::Char
     {{{0, -7, -33}, {3, -6, -9}, {3, -6, -20}}},   // 30 jump attack
     {{{0, -7, -32}, {3, -6, -8}, {5, -6, -19}}},   // 31 fall attack
 }};
+
+// The weapon is held at the front hand: just before the body's front edge,
+// pushed forward in the attack poses.
+const std::array<int, Char::kPoseCount> Char::CHAR_WEAPONX = {
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 7, 5, 1, 0, 2, 3, 4, 2, 5, 3, 2, 2, 2, 2, 2, 2, 3, 5, 3};
+const std::array<int, Char::kPoseCount> Char::CHAR_WEAPONY = {
+    -20, -19, -20, -21, -20, -21, -20, -21, -20, -20, -20, -21, -20, -20, -20, -20,
+    -20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -20, -18, -13, -21, -20};
 
 Char::Char() : charEffectTime(std::make_shared<CharEffectTime>()) {}
 
@@ -600,6 +611,7 @@ void Char::updateCharFall() {
   if (cvy > 0 && cy <= top && onTop(cx, ny)) {
     cy = top;
     standOrFall();
+    startDust();
     if (me) {
       SoundMn::gI().charFall();
       Service::gI().charMove();
@@ -687,7 +699,10 @@ void Char::updateCharAutoJump() {
 void Char::updateCharFly() {
   ++cp1;
   cf = 10 + (cp1 / 4) % 2;
-  if (me && cp1 == 1) SoundMn::gI().charFly();
+  if (cp1 == 1) {
+    startDust();
+    if (me) SoundMn::gI().charFly();
+  }
   if (!canFly) {
     statusMe = A_FALL;
     cp1 = 0;
@@ -732,6 +747,13 @@ void Char::updateResetPoint() {
   currentMovePoint.reset();
   vMovePoints.removeAllElements();
   standOrFall();
+}
+
+void Char::startDust() {
+  if (!GameCanvas::instance || !isPaint()) return;
+  // Slot 0 drifts left, slot 1 right.
+  GameCanvas::instance->startDust(1, cx - 6, cy);
+  GameCanvas::instance->startDust(-1, cx + 6, cy);
 }
 
 void Char::updateMount() {
@@ -799,6 +821,11 @@ void Char::updateSkillPaint() {
     arr->charBelong = self();
     arr->ax = cx + fr.adx * cdir;
     arr->ay = cy + fr.ady;
+  } else if (fr.arrowId >= 0 && !arr && !dart) {
+    // A frame naming no arrow throws the dart of that id, when there is one.
+    if (auto info = PlayerDart::findDart(fr.arrowId)) {
+      dart = std::make_shared<PlayerDart>(self(), std::move(info), skillPaintRandomPaint, cx + fr.adx * cdir, cy + fr.ady);
+    }
   }
   ++indexSkill;
 }
@@ -1457,6 +1484,7 @@ void Char::loadImages() {
 void Char::paint(mGraphics& g) {
   // A character in a spaceship shows when it lands.
   if (isHide || isTeleport) return;
+  if (isGumoHold) shiftCameraGumo(g);
   if (!isPaint()) {
     if (skillPaint && (skillPaint->id < 70 || skillPaint->id > 83)) {
       skillPaint.reset();
@@ -1487,9 +1515,9 @@ void Char::paint(mGraphics& g) {
       g.drawLine(cx, cy - ch / 2, tx, ty);
     }
   }
-  for (const auto& e : vEffChar) {
-    if (e && e->layer < 2) e->paint(g);
-  }
+  paintSuperEffBehind(g);
+  paintAuraBehind(g);
+  paintEffBehind(g);
   if (shadowLife > 0) paintCharBody(g, shadowX, shadowY, cdir, shadowLife > 5 ? 25 : 7, false);
   if (statusMe != A_HIDE) paintNameAndBars(g);
   paintCharBody(g, cx, cy, cdir, cf, true);
@@ -1511,8 +1539,86 @@ void Char::paint(mGraphics& g) {
     if (e) e->paint(g);
   }
   paintMount(g, true);
+  paintEff_Pet(g);
+  paintSuperEffFront(g);
+  paintAuraFront(g);
+  paintEffFront(g);
+}
+
+void Char::shiftCameraGumo(mGraphics& g) {
+  // Once per tick whatever the number of held characters; the camera eases
+  // back on its next update.
+  static int lastTick = -1;
+  if (lastTick == GameCanvas::gameTick) return;
+  lastTick = GameCanvas::gameTick;
+  const int d = GameCanvas::gameTick / 2 % 2 == 0 ? 2 : -2;
+  Npc::shock_x = d;
+  GameScr::cmx += d;
+  g.translate(-d, 0);
+}
+
+std::shared_ptr<FrameImage> Char::getNamedFrames(const std::string& name) {
+  if (ImgByName::hashImagePath.containsKey(name)) return mSystem::getFraImage(name);
+  if (askedImgByName.contains(name)) return nullptr;
+  askedImgByName.insert(name);
+  // A picture kept by an earlier run, else the server's.
+  auto frames = mSystem::getFraImage(name);
+  if (!frames) Service::gI().getImgByName(name);
+  return frames;
+}
+
+bool Char::showsPictureLayers() const {
+  if (statusMe == A_DEAD || statusMe == A_DEADFLY || isMonkey != 0) return false;
+  return me || !isHideOtherEffects;
+}
+
+void Char::paintNamedLayer(mGraphics& g, const std::string& name, int x, int y) {
+  const auto f = getNamedFrames(name);
+  if (!f || !f->imgFrame) return;
+  const int n = std::max(1, f->nFrame);
+  const int frame = GameCanvas::gameTick / 2 % n;
+  g.drawRegion(f->imgFrame.get(), 0, frame * f->frameHeight, f->frameWidth, f->frameHeight,
+               cdir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, x, y,
+               mGraphics::BOTTOM | mGraphics::HCENTER);
+}
+
+// Layer pictures stand on the feet, 4 px below them; "_0" behind the body,
+// "_1" in front of it.
+void Char::paintSuperEffBehind(mGraphics& g) {
+  if (idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
+  paintNamedLayer(g, strEff_Set_Item + std::to_string(idEff_Set_Item) + "_0", cx, cy + 4);
+}
+
+void Char::paintSuperEffFront(mGraphics& g) {
+  if (idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
+  paintNamedLayer(g, strEff_Set_Item + std::to_string(idEff_Set_Item) + "_1", cx, cy + 4);
+}
+
+void Char::paintAuraBehind(mGraphics& g) {
+  if (idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
+  paintNamedLayer(g, strEffAura + std::to_string(idAuraEff) + "_0", cx, cy + 4);
+}
+
+void Char::paintAuraFront(mGraphics& g) {
+  if (idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
+  paintNamedLayer(g, strEffAura + std::to_string(idAuraEff) + "_1", cx, cy + 4);
+}
+
+void Char::paintEffBehind(mGraphics& g) {
   for (const auto& e : vEffChar) {
-    if (e && e->layer >= 2) e->paint(g);
+    if (e && e->typeEff != Effect::CHAR_PET_EFF && e->layer < 2) e->paint(g);
+  }
+}
+
+void Char::paintEffFront(mGraphics& g) {
+  for (const auto& e : vEffChar) {
+    if (e && e->typeEff != Effect::CHAR_PET_EFF && e->layer >= 2) e->paint(g);
+  }
+}
+
+void Char::paintEff_Pet(mGraphics& g) {
+  for (const auto& e : vEffChar) {
+    if (e && e->typeEff == Effect::CHAR_PET_EFF) e->paint(g);
   }
 }
 
@@ -1620,8 +1726,10 @@ void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPain
       paintBag(g, ids, x, y, dir, true);
     }
   }
+  paintHat(g, x, y, dir, f, false);
   draw(pl, pose[kLeg], pose[kLeg][0]);
   draw(pb, pose[kBody], pose[kBody][0]);
+  paintWeapon(g, x, y, dir, f);
   int headSlot = pose[kHead][0];
   if (headSlot == 0 && !fHead.empty()) {
     for (const auto& group : Arr_Head_2Fr) {
@@ -1633,6 +1741,34 @@ void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPain
   }
   draw(ph, pose[kHead], headSlot);
   paintEyes(g, x, y, dir, f);
+  paintHat(g, x, y, dir, f, true);
+}
+
+void Char::paintHat(mGraphics& g, int x, int y, int dir, int f, bool front) {
+  // Worn like the outfit; a transformed body has none.
+  if (idHat < 0 || isMonkey != 0) return;
+  const auto frames = getNamedFrames((front ? strHat_font : strHat_behind) + std::to_string(idHat));
+  if (!frames || !frames->imgFrame) return;
+  // Sits on the head: its bottom centre 4 px below the head's top, over the
+  // head picture's middle (8 px in).
+  const auto& e = CharInfo[static_cast<size_t>(f)][kHead];
+  const int frame = GameCanvas::gameTick / 2 % std::max(1, frames->nFrame);
+  g.drawRegion(frames->imgFrame.get(), 0, frame * frames->frameHeight, frames->frameWidth, frames->frameHeight,
+               dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, x + dir * (e[1] + 8), y + e[2] + 4,
+               mGraphics::BOTTOM | mGraphics::HCENTER);
+}
+
+void Char::paintWeapon(mGraphics& g, int x, int y, int dir, int f) {
+  if (wp <= 0) return;
+  const auto part = partOf(wp);
+  if (!part || part->pi.empty()) return;
+  const PartImage& pic = part->pi[0];
+  const int ox = CHAR_WEAPONX[static_cast<size_t>(f)] + pic.dx, oy = CHAR_WEAPONY[static_cast<size_t>(f)] + pic.dy;
+  if (dir == 1) {
+    SmallImage::drawSmallImage(g, pic.id, x + ox, y + oy, mGraphics::TRANS_NONE, mGraphics::TOP | mGraphics::LEFT);
+  } else {
+    SmallImage::drawSmallImage(g, pic.id, x - ox, y + oy, mGraphics::TRANS_MIRROR, mGraphics::TOP | mGraphics::RIGHT);
+  }
 }
 
 void Char::paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool /*isPaintChar*/) {

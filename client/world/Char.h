@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Command;
 class Effect;
 class EffectChar;
 class EffectPaint;
+class FrameImage;
 class Image;
 class Info;
 class Item;
@@ -78,6 +80,10 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // facing right (docs/data-formats.md, "Character poses").
   static constexpr int kPoseCount = 32;
   static const std::array<std::array<std::array<int, 3>, 3>, kPoseCount> CharInfo;
+  // Where the weapon picture's top-left corner lies from the feet per pose,
+  // facing right (docs/data-formats.md, "Character poses").
+  static const std::array<int, kPoseCount> CHAR_WEAPONX;
+  static const std::array<int, kPoseCount> CHAR_WEAPONY;
 
   // Makes the character's CharEffectTime first, then sets the fields.
   Char();
@@ -123,6 +129,12 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static inline std::shared_ptr<Image> imgMount_TD, imgMount_NM, imgMount_NM_1, imgMount_XD;
   static inline std::shared_ptr<Image> imgMount_TD_VIP, imgMount_NM_VIP, imgMount_NM_1_VIP, imgMount_XD_VIP;
   static inline std::shared_ptr<Image> imgEventMount, imgEventMountWing;
+  // Named pictures (auras, set effects, hats) already looked up this run:
+  // each is asked of the server at most once.
+  static inline std::set<std::string> askedImgByName;
+  // The frame strip of a named picture; on its first miss the server is
+  // asked for it. Null while it is missing.
+  static std::shared_ptr<FrameImage> getNamedFrames(const std::string& name);
 
   // ---- the mod's record, made before anything else of the character
   std::shared_ptr<CharEffectTime> charEffectTime;
@@ -438,6 +450,20 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static std::shared_ptr<Part> partOf(int id);
   void paintNameAndBars(mGraphics& g);
   void paintMount(mGraphics& g, bool front);
+  // The picture layers hanging on the character: the set effect (super
+  // aura), the aura, the hanging effects and the pet effects.
+  void paintSuperEffBehind(mGraphics& g);
+  void paintSuperEffFront(mGraphics& g);
+  void paintAuraBehind(mGraphics& g);
+  void paintAuraFront(mGraphics& g);
+  void paintEffBehind(mGraphics& g);
+  void paintEffFront(mGraphics& g);
+  void paintEff_Pet(mGraphics& g);
+  // The hat over the head (behind the body or in front of the head).
+  void paintHat(mGraphics& g, int x, int y, int dir, int f, bool front);
+  void paintWeapon(mGraphics& g, int x, int y, int dir, int f);
+  // A held character shakes the view.
+  void shiftCameraGumo(mGraphics& g);
   void paintEyes(mGraphics& g, int x, int y, int dir, int f);
   static void loadImages();
 
@@ -451,6 +477,12 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void updateOwnMapEdge();
   void updateMovePoint();
   void updateMount();
+  // Two dust puffs at the feet (a landing, the start of a flight).
+  void startDust();
+  // The named picture layer shown on this character: its layers are hidden
+  // while dead and, with the option, on other characters.
+  bool showsPictureLayers() const;
+  void paintNamedLayer(mGraphics& g, const std::string& name, int x, int y);
   void standOrFall();
   void landOrNothing();
   void updateCharStand();

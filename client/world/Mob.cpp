@@ -147,6 +147,7 @@ void Mob::update() {
     return;
   }
   updateStatusEffects();
+  if (levelBoss > 0) updateSuperEff();
   switch (status) {
     case MA_DEADFLY:
       updateDeadFly();
@@ -400,7 +401,10 @@ void Mob::paint(mGraphics& g) {
   if (!data) return;
   int f = frame;
   if (isTypeNewMod() && !data->arrFrame.empty()) f = data->arrFrame[static_cast<size_t>(frame) % data->arrFrame.size()];
+  if (levelBoss > 0 && isAlive()) paintSuperEff(g, false);
   paintFrame(g, *data, f, x, y + fy);
+  paintElementEffects(g);
+  if (levelBoss > 0 && isAlive()) paintSuperEff(g, true);
   // The HP bar of the focused monster.
   const auto me = Char::myChar;
   if ((isHintFocus || (me && me->mobFocus.get() == this)) && maxHp > 0 && isAlive()) {
@@ -410,6 +414,51 @@ void Mob::paint(mGraphics& g) {
     g.fillRect(bx, by, w_hp_bar, h_hp_bar + 2);
     g.setColor(0xE02020);
     g.fillRect(bx + 1, by + 1, static_cast<int>(life * (w_hp_bar - 2) / maxHp), h_hp_bar);
+  }
+}
+
+void Mob::updateSuperEff() { superEffAngle = (superEffAngle + 6) % 360; }
+
+void Mob::paintSuperEff(mGraphics& g, bool front) {
+  static constexpr int kColours[3] = {0xFF4020, 0x40A0FF, 0xFFE040};
+  const int colour = kColours[std::clamp(typeSuperEff, 0, 2)];
+  // A flat ellipse around the middle of the body; sparks on its lower half
+  // are in front.
+  const int rx = std::max(w / 2 + 6, 12), ry = std::max(h / 6, 4), my = y + fy - h / 2;
+  for (int i = 0; i < kSuperEffSparks; ++i) {
+    const int a = (superEffAngle + i * 360 / kSuperEffSparks) % 360;
+    const int sinA = Res::sin(a);
+    if ((sinA > 0) != front) continue;
+    const int sx = x + Res::cos(a) * rx / 1024, sy = my + sinA * ry / 1024;
+    g.setColor(colour);
+    g.fillRect(sx - 1, sy - 1, 3, 3);
+  }
+}
+
+void Mob::paintElementEffects(mGraphics& g) {
+  if (!isFire && !isIce && !isWind) return;
+  const int left = x - w / 2, top = y + fy - h;
+  if (isIce) {
+    g.setColor(0xA0E0FF, 0.45f);
+    g.fillRect(left, top, w, h);
+  }
+  if (isFire) {
+    // Three flames flickering over the body.
+    for (int i = 0; i < 3; ++i) {
+      const int fh = 4 + (tick + i * 3) % 4;
+      const int fx = left + w * (i + 1) / 4 - 1;
+      g.setColor((tick + i) % 2 == 0 ? 0xFF8000 : 0xFFD000, 0.85f);
+      g.fillRect(fx, top + h / 2 - fh, 3, fh);
+    }
+  }
+  if (isWind) {
+    // Two streaks blowing across the body.
+    const int span = std::max(w, 8);
+    for (int i = 0; i < 2; ++i) {
+      const int sx = left + (tick * 3 + i * span / 2) % span;
+      g.setColor(0xE0E0E0, 0.8f);
+      g.fillRect(sx, top + h * (i + 1) / 3, std::min(8, left + w - sx), 1);
+    }
   }
 }
 

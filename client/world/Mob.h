@@ -156,6 +156,16 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   // are missing.
   std::shared_ptr<EffectData> getData();
 
+  // The boss's super effect: a ring of eight sparks circling it, coloured by
+  // typeSuperEff (0 red, 1 blue, 2 yellow); the angle in degrees.
+  static constexpr int kSuperEffSparks = 8;
+  int superEffAngle = 0;
+  void updateSuperEff();
+  // The half of the ring behind the body, or the half in front of it.
+  void paintSuperEff(mGraphics& g, bool front);
+  // Burning, icing and wind over the body.
+  void paintElementEffects(mGraphics& g);
+
   // Where the server sends a large boss; it eases there between actions.
   int xTo = 0, yTo = 0;
 

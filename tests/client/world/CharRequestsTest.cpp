@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
 #include "client/net/Session_ME.h"
+#include "client/ui/mGraphics.h"
 #include "client/world/Waypoint.h"
 #include "tests/client/world/ObjectsFixture.h"
+#include "tests/support/HeadlessEngine.h"
 #include "tests/support/TestServer.h"
 
 namespace world {
@@ -129,6 +132,25 @@ TEST_F(CharRequests, TheEndOfASkillAnimationSendsTheAttackOnTheFocus) {
   EXPECT_EQ(count(Cmd::PLAYER_ATTACK_PLAYER), 1u);
   EXPECT_EQ(count(Cmd::PLAYER_ATTACK_NPC), 1u);
   (void)mob;
+}
+
+TEST_F(CharRequests, AMissingNamedPictureIsAskedForOncePerRun) {
+  const auto engine = testsupport::makeHeadlessEngine(320, 240);
+  Char::askedImgByName.clear();
+  Char::isPaintAura = true;
+  Char& m = me(60, 100);
+  m.idAuraEff = 12;
+  mGraphics g;
+  for (int i = 0; i < 4; ++i) m.paint(g);
+  const auto pk = client->waitForFrame(Cmd::GET_IMG_BY_NAME);
+  ASSERT_TRUE(pk);
+  PayloadReader r(pk->payload);
+  const std::string first = r.utf();
+  EXPECT_TRUE(first == "aura_12_0" || first == "aura_12_1") << first;
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(count(Cmd::GET_IMG_BY_NAME), 2u) << "behind and in front, each once";
+  Char::isPaintAura = false;
+  Char::askedImgByName.clear();
 }
 
 }  // namespace
