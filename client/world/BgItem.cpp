@@ -1,8 +1,10 @@
 #include "client/world/BgItem.h"
 
+#include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
 
 namespace CLIENT_NS {
@@ -26,7 +28,14 @@ void BgItem::paintLayers(mGraphics& g, int fromLayer, int toLayer) {
 
 void BgItem::paint(mGraphics& g) const {
   const auto img = imgNew.get(std::to_string(idImage));
-  if (img) g.drawImage(img, x, y, mGraphics::TOP | mGraphics::LEFT);
+  if (!img) return;
+  const int left = x + dx, top = y + dy;
+  // Only what reaches into the view.
+  if (left >= GameScr::cmx + GameCanvas::w || top >= GameScr::cmy + GameCanvas::h ||
+      left + img->getWidth() <= GameScr::cmx || top + img->getHeight() <= GameScr::cmy) {
+    return;
+  }
+  g.drawImage(img, left, top, mGraphics::TOP | mGraphics::LEFT);
 }
 
 }  // namespace CLIENT_NS

@@ -16,7 +16,8 @@ class mGraphics;
 // templates (TileMap::vItemBg) come with the game data; the map entry places
 // copies of them (TileMap::vCurrItem). Layer 1 is drawn before the tiles,
 // layer 2 after the tiles and behind the world, any higher layer in front of
-// the world; the picture's top-left corner lies at (x, y).
+// the world; the picture's top-left corner lies at (x + dx, y + dy), and an
+// item wholly outside the view is not drawn.
 class BgItem {
  public:
   // Background-item images by the image id's decimal text (null: sent but
@@ -29,9 +30,10 @@ class BgItem {
   int id = 0;
   int idImage = 0;
   int layer = 0;
+  // Offset of the picture from the placed position.
   int dx = 0;
   int dy = 0;
-  // Tiles the item is drawn on, pairwise.
+  // Cells that come with the template, pairwise (kept; nothing reads them).
   std::vector<int> tileX;
   std::vector<int> tileY;
   // Where the map places it.

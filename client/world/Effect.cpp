@@ -1,5 +1,7 @@
 #include "client/world/Effect.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "client/core/GameCanvas.h"
@@ -57,24 +59,56 @@ void Effect::loadData() {
   effData->img = GameCanvas::loadImage(folder + "/img.png");
 }
 
+const std::vector<int16_t>& Effect::sequence() const {
+  switch (effId) {
+    case KHANGIA1: return khangia1;
+    case KHANGIA2: return khangia2;
+    case KHANGIA3: return khangia3;
+    case KHANGIA4: return khangia4;
+    case KHANGIA5: return khangia5;
+    default: return effData->arrFrame;
+  }
+}
+
+void Effect::beginRound(int length) {
+  int first = 0, last = length - 1;
+  if (typeEff == NEAR_PLAYER) {
+    const auto& me = Char::myCharz();
+    isNearPlayer = std::abs(me->cx - x) <= NEAR_DISTANCE && std::abs(me->cy - y) <= NEAR_DISTANCE;
+  }
+  const bool ranged = indexFrom >= 0 && indexTo >= indexFrom && indexFrom < length;
+  if (ranged && !(typeEff == NEAR_PLAYER && isNearPlayer)) {
+    first = indexFrom;
+    last = std::min(indexTo, length - 1);
+  }
+  t = first;
+  roundLast = last;
+  inRound = true;
+}
+
 void Effect::update() {
   if (ended) return;
   if (const auto ch = c.lock()) {
     x = ch->cx;
     y = ch->cy;
   }
-  if (!effData || !effData->isReady()) return;
+  if (!effData || !effData->img || effData->frame.empty()) return;
   if (tLoop > 0) {
     --tLoop;
     isPaint = false;
     return;
   }
-  const auto& seq = effData->arrFrame;
-  if (static_cast<size_t>(t) >= seq.size()) t = 0;
+  const auto& seq = sequence();
+  const int length = static_cast<int>(seq.size());
+  if (length == 0) return;
+  // The data may be replaced by the server's answer while a round runs.
+  if (!inRound || t >= length || roundLast >= length) beginRound(length);
   currFrame = seq[static_cast<size_t>(t)];
+  if (&seq != &effData->arrFrame) currFrame %= static_cast<int>(effData->frame.size());
   isPaint = true;
-  if (static_cast<size_t>(++t) >= seq.size()) {
-    t = 0;
+  if (++t > roundLast) {
+    inRound = false;
+    if (typeEff == LOOP_TRANS) trans = trans == mGraphics::TRANS_MIRROR ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR;
     if (loop > 0 && --loop == 0) {
       ended = true;
     } else {
@@ -84,7 +118,7 @@ void Effect::update() {
 }
 
 void Effect::paint(mGraphics& g) {
-  if (isPaint && effData && effData->isReady()) effData->paintFrame(g, currFrame, x, y, trans);
+  if (isPaint && effData) effData->paintFrame(g, currFrame, x, y, trans);
 }
 
 }  // namespace CLIENT_NS

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "client/core/MyVector.h"
 #include "client/core/Tab.h"
@@ -10,9 +12,20 @@ class Char;
 class EffectData;
 class mGraphics;
 
-// An animation from an effect data file, held by EffecMn. It plays its data's
-// frame sequence `loop` times (for ever when loop is 0 or less), waiting
-// `tLoopCount` ticks between two rounds, at a point or on a character.
+// An animation from an effect data file, held by EffecMn. It plays rounds of
+// its data's play order `loop` times (for ever when loop is 0 or less),
+// waiting `tLoopCount` ticks between two rounds, at a point or on a character.
+// A round plays the positions indexFrom..indexTo of the play order when both
+// are set (the whole order otherwise). Kinds:
+// - NEAR_PLAYER: the whole order while the own character is within
+//   NEAR_DISTANCE on both axes when a round starts (isNearPlayer), the range
+//   otherwise: a creature idles on its range and stirs when one comes close;
+// - LOOP_TRANS: every round is mirrored against the one before;
+// - BACKGROUND: painted with the scenery's layers, not the world's;
+// - CHAR, CHAR_PET_EFF: follow their character.
+// The spectators (KHANGIA1..KHANGIA5) play their own frame lists
+// (khangia1..khangia5, frame numbers taken modulo the data's frames) instead
+// of the play order.
 class Effect {
  public:
   // Kinds (typeEff).
@@ -54,6 +67,15 @@ class Effect {
   static constexpr int KHANGIA4 = 45;
   static constexpr int KHANGIA5 = 46;
 
+  // How close the own character comes to stir a NEAR_PLAYER effect, px.
+  static constexpr int NEAR_DISTANCE = 48;
+  // Frame lists of the spectators.
+  static inline const std::vector<int16_t> khangia1 = {0, 0, 1, 1};
+  static inline const std::vector<int16_t> khangia2 = {0, 0, 0, 1, 1, 1};
+  static inline const std::vector<int16_t> khangia3 = {0, 1, 2, 1};
+  static inline const std::vector<int16_t> khangia4 = {0, 0, 1, 1, 2, 2};
+  static inline const std::vector<int16_t> khangia5 = {0, 1};
+
   int effId = 0;
   int typeEff = LOOP_NORMAL;
   int indexFrom = -1, indexTo = -1;
@@ -61,7 +83,7 @@ class Effect {
   // The character the effect follows (it may hang in the character's own
   // list, so it does not keep the character alive).
   std::weak_ptr<Char> c;
-  // Position in the frame sequence and the frame shown.
+  // Position in the play order and the frame shown.
   int t = 0;
   int currFrame = 0;
   int x = 0, y = 0;
@@ -96,8 +118,14 @@ class Effect {
   // Finds the data, else reads "/x{zoom}/effectdata/{id}/data" with its
   // picture, else asks the server for it.
   void loadData();
+  // The play order of a round: the spectators' list or the data's.
+  const std::vector<int16_t>& sequence() const;
+  // Chooses the positions of the next round (roundFirst..roundLast).
+  void beginRound(int length);
   std::shared_ptr<EffectData> effData;
   bool ended = false;
+  bool inRound = false;
+  int roundLast = 0;
 };
 
 }  // namespace CLIENT_NS

@@ -17,7 +17,11 @@ void EffectData::readData(const std::vector<int8_t>& data) {
   readData(r);
 }
 
-void EffectData::readData(myReader& r) {
+void EffectData::readData(myReader& r) { read(r, false); }
+
+void EffectData::readDataNewBoss(myReader& r, int /*kind*/) { read(r, true); }
+
+void EffectData::read(myReader& r, bool wideParts) {
   std::vector<ImageInfo> parts;
   std::vector<Frame> frames;
   std::vector<int16_t> order;
@@ -26,10 +30,11 @@ void EffectData::readData(myReader& r) {
     for (int i = 0; i < nParts; ++i) {
       ImageInfo& p = parts.emplace_back();
       p.ID = r.readSByte();
-      p.x0 = r.readUnsignedByte();
-      p.y0 = r.readUnsignedByte();
-      p.w = r.readUnsignedByte();
-      p.h = r.readUnsignedByte();
+      const auto next = [&] { return wideParts ? r.readUnsignedShort() : r.readUnsignedByte(); };
+      p.x0 = next();
+      p.y0 = next();
+      p.w = next();
+      p.h = next();
     }
     const int nFrames = r.readUnsignedShort();
     for (int i = 0; i < nFrames; ++i) {

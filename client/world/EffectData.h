@@ -30,8 +30,9 @@ class EffectData {
   // Reads the frame data; a read failure is logged and leaves the data empty.
   void readData(myReader& r);
   void readData(const std::vector<int8_t>& data);
-  // Not yet built: the big bosses' effect data.
-  void readDataNewBoss(myReader& /*r*/, int /*kind*/) {}
+  // The large-boss form (any kind but 0): the same layout with the picture
+  // rectangles as unsigned shorts, for pictures wider than 255 px.
+  void readDataNewBoss(myReader& r, int kind);
   // Whether frames and picture are present.
   bool isReady() const { return img && !frame.empty() && !arrFrame.empty(); }
   // Draws frame f with its origin at (x, y); mirrored for TRANS_MIRROR.
@@ -39,6 +40,9 @@ class EffectData {
 
   // The picture piece with that id, or null.
   const ImageInfo* getImageInfo(int id) const;
+
+ private:
+  void read(myReader& r, bool wideParts);
 };
 
 }  // namespace CLIENT_NS

@@ -27,6 +27,7 @@
 #include "client/world/BackgroudEffect.h"
 #include "client/world/Char.h"
 #include "client/world/EffecMn.h"
+#include "client/world/FireWorkEff.h"
 #include "client/world/Effect2.h"
 #include "client/world/Item.h"
 #include "client/world/ItemMap.h"
@@ -338,6 +339,7 @@ void GameScr::update() {
   }
   Effect2::updateAll();
   BackgroudEffect::updateEff();
+  if (isFireWorks) FireWorkEff::update();
   if (info1) info1->update();
   if (info2) info2->update();
 

@@ -389,5 +389,154 @@ TEST_F(Effects, TheCaptchaCreatureFollowsTheOwnCharacterAndAttacks) {
   EXPECT_LT(MobCapcha::cmtoY, 0);
 }
 
+
+// Effect data id with `frames` frames (frame n draws nothing) played in order.
+void giveCountingData(int id, int frames) {
+  const auto d = Effect::getEffDataById(id);
+  d->frame.assign(static_cast<size_t>(frames), Frame{});
+  d->arrFrame.clear();
+  for (int i = 0; i < frames; ++i) d->arrFrame.push_back(static_cast<int16_t>(i));
+  d->img = Image::createImage(1, 1, std::vector<uint32_t>{kRed});
+}
+
+// The frames an effect shows over n ticks (-1 while it shows none).
+std::vector<int> shownFrames(Effect& e, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) {
+    e.update();
+    out.push_back(e.isPaint ? e.currFrame : -1);
+  }
+  return out;
+}
+
+TEST_F(Effects, ARoundPlaysTheGivenRangeAndANearbyPlayerStirsANearPlayerEffect) {
+  giveCountingData(310, 5);
+  auto& me = *Char::myCharz();
+  struct Case {
+    const char* what;
+    int typeEff, from, to, meX;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {"whole order", Effect::LOOP_NORMAL, -1, -1, 500, {0, 1, 2, 3, 4, 0, 1}},
+      {"range", Effect::LOOP_NORMAL, 1, 3, 500, {1, 2, 3, 1, 2, 3, 1}},
+      {"range past the end", Effect::LOOP_NORMAL, 3, 9, 500, {3, 4, 3, 4, 3, 4, 3}},
+      {"range backwards", Effect::LOOP_NORMAL, 3, 1, 500, {0, 1, 2, 3, 4, 0, 1}},
+      {"range from past the end", Effect::LOOP_NORMAL, 7, 9, 500, {0, 1, 2, 3, 4, 0, 1}},
+      {"near player, away", Effect::NEAR_PLAYER, 1, 2, 100 + Effect::NEAR_DISTANCE + 1, {1, 2, 1, 2, 1, 2, 1}},
+      {"near player, close", Effect::NEAR_PLAYER, 1, 2, 100 + Effect::NEAR_DISTANCE, {0, 1, 2, 3, 4, 0, 1}},
+      {"near player, no range", Effect::NEAR_PLAYER, -1, -1, 500, {0, 1, 2, 3, 4, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    me.cx = c.meX;
+    me.cy = 100;
+    Effect e(310, 100, 100, 1, -1, 0);
+    e.typeEff = c.typeEff;
+    e.indexFrom = c.from;
+    e.indexTo = c.to;
+    EXPECT_EQ(shownFrames(e, 7), c.shown) << c.what;
+  }
+
+  // Nearness counts on both axes, and is taken when a round starts: the idle
+  // round in play ends first.
+  Effect e(310, 100, 100, 1, -1, 0);
+  e.typeEff = Effect::NEAR_PLAYER;
+  e.indexFrom = 1;
+  e.indexTo = 2;
+  me.cx = 100;
+  me.cy = 100 - Effect::NEAR_DISTANCE - 1;
+  EXPECT_EQ(shownFrames(e, 1), (std::vector<int>{1}));
+  EXPECT_FALSE(e.isNearPlayer);
+  me.cy = 100 - Effect::NEAR_DISTANCE;
+  EXPECT_EQ(shownFrames(e, 6), (std::vector<int>{2, 0, 1, 2, 3, 4}));
+  EXPECT_TRUE(e.isNearPlayer);
+  me.cx = 300;
+  EXPECT_EQ(shownFrames(e, 3), (std::vector<int>{1, 2, 1}));
+  EXPECT_FALSE(e.isNearPlayer);
+
+  // Data replaced by a shorter set mid-round starts a new round.
+  Effect shrink(310, 100, 100, 1, -1, 0);
+  shownFrames(shrink, 4);
+  giveCountingData(310, 2);
+  EXPECT_EQ(shownFrames(shrink, 3), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(Effects, ALoopTransEffectMirrorsEveryOtherRound) {
+  giveCountingData(311, 2);
+  Effect e(311, 10, 10, 1, 3, 0);
+  e.typeEff = Effect::LOOP_TRANS;
+  std::vector<int> trans;
+  for (int i = 0; i < 6; ++i) {
+    trans.push_back(e.trans);
+    e.update();
+  }
+  const int m = mGraphics::TRANS_MIRROR;
+  EXPECT_EQ(trans, (std::vector<int>{0, 0, m, m, 0, 0}));
+  EXPECT_TRUE(e.isEnded());
+
+  // A plain loop keeps its drawing.
+  Effect plain(311, 10, 10, 1, 3, 0);
+  for (int i = 0; i < 6; ++i) plain.update();
+  EXPECT_EQ(plain.trans, 0);
+}
+
+TEST_F(Effects, TheSpectatorsPlayTheirOwnFrameLists) {
+  struct Case {
+    int id;
+    const std::vector<int16_t>& list;
+  };
+  const Case cases[] = {{Effect::KHANGIA1, Effect::khangia1}, {Effect::KHANGIA2, Effect::khangia2},
+                        {Effect::KHANGIA3, Effect::khangia3}, {Effect::KHANGIA4, Effect::khangia4},
+                        {Effect::KHANGIA5, Effect::khangia5}};
+  for (int frames : {3, 2}) {
+    for (const auto& c : cases) {
+      giveCountingData(c.id, frames);
+      Effect::getEffDataById(c.id)->arrFrame = {4, 4, 4};  // not used
+      Effect e(c.id, 0, 0, 1, -1, 0);
+      std::vector<int> expected;
+      for (int round = 0; round < 2; ++round) {
+        for (int f : c.list) expected.push_back(f % frames);
+      }
+      EXPECT_EQ(shownFrames(e, static_cast<int>(expected.size())), expected) << c.id << " with " << frames;
+    }
+  }
+  // An ordinary id plays its data's order.
+  giveCountingData(41, 3);
+  Effect::getEffDataById(41)->arrFrame = {2, 2, 0};
+  Effect e(41, 0, 0, 1, -1, 0);
+  EXPECT_EQ(shownFrames(e, 3), (std::vector<int>{2, 2, 0}));
+}
+
+TEST_F(Effects, LargeBossDataHasWideRectangles) {
+  testsupport::PayloadWriter w;
+  w.i8(1).i8(3).i16(300).i16(2).i16(260).i16(40);  // part 3: (300, 2) 260 x 40
+  w.i16(1).i8(1).i16(-5).i16(-40).i8(3);
+  w.i16(2).i16(0).i16(0);
+  EffectData d;
+  {
+    myReader r(std::vector<int8_t>(w.bytes().begin(), w.bytes().end()));
+    d.readDataNewBoss(r, 1);
+  }
+  ASSERT_EQ(d.imgInfo.size(), 1u);
+  EXPECT_EQ(d.imgInfo[0].ID, 3);
+  EXPECT_EQ(d.imgInfo[0].x0, 300);
+  EXPECT_EQ(d.imgInfo[0].w, 260);
+  EXPECT_EQ(d.imgInfo[0].h, 40);
+  EXPECT_EQ(d.frame.size(), 1u);
+  EXPECT_EQ(d.arrFrame, (std::vector<int16_t>{0, 0}));
+  EXPECT_EQ(d.width, 260);
+  EXPECT_EQ(d.height, 40);
+
+  // Cut short: logged, nothing kept.
+  testsupport::LogCapture log;
+  std::vector<int8_t> cut(w.bytes().begin(), w.bytes().end() - 3);
+  EffectData broken;
+  broken.ID = 77;
+  myReader r(cut);
+  broken.readDataNewBoss(r, 2);
+  EXPECT_TRUE(broken.frame.empty());
+  EXPECT_TRUE(log.contains("EffectData.readData [ID=77] notice: ")) << log.all();
+}
+
 }  // namespace
 }  // namespace world
