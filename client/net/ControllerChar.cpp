@@ -729,7 +729,7 @@ void Controller::onPlayerAdd(Message& msg) {
   } else {
     c->cleanFlagBagEffects();
   }
-  GameScr::getFlagImage(c->cFlag);
+  if (const int image = GameScr::getFlagImage(c->cFlag); image >= 0) c->flagImage = image;
 }
 
 void Controller::onPlayerMove(Message& msg) {
