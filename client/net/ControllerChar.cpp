@@ -575,7 +575,9 @@ void Controller::onGetPlayerMenu(Message& msg) {
   for (int i = 0; i < n; ++i) {
     auto c = std::make_shared<Command>(r.readUTF(), 11115);
     c->caption2 = r.readUTF();
-    c->p = static_cast<int>(r.readShort());
+    const int id = r.readShort();
+    c->p = id;
+    Char::menuSelect = id;
     entries.addElement(std::move(c));
   }
   InfoDlg::hide();
@@ -727,7 +729,7 @@ void Controller::onPlayerAdd(Message& msg) {
   } else {
     c->cleanFlagBagEffects();
   }
-  GameScr::getFlagImage(c->cFlag);
+  if (const int image = GameScr::getFlagImage(c->cFlag); image >= 0) c->flagImage = image;
 }
 
 void Controller::onPlayerMove(Message& msg) {

@@ -33,6 +33,7 @@
 #include "client/world/Effect.h"
 #include "client/world/EffectChar.h"
 #include "client/world/GameScr.h"
+#include "client/world/Hint.h"
 #include "client/world/ItemMap.h"
 #include "client/world/MagicTree.h"
 #include "client/world/Mob.h"
@@ -489,8 +490,9 @@ void Controller::loadCurrMap(int8_t teleport3) {
   } else if (teleport3 == 2) {
     me.show();
   }
-  if (scr.isRongThanXuatHien && scr.mapRID == TileMap::mapID && scr.zoneRID == TileMap::zoneID) {
+  if (scr.isRongThanHere()) {
     scr.callRongThan(scr.xR, scr.yR);
+    if (mGraphics::zoomLevel == 2) scr.mautroi = GameScr::kRongThanSkyZoom2;
   }
 
   // The dialog ends before the map's name shows: ending it hides the name.
@@ -498,6 +500,8 @@ void Controller::loadCurrMap(int8_t teleport3) {
   GameCanvas::endDlg();
   InfoDlg::show(TileMap::mapName, std::nullopt, 30);
   GameCanvas::isLoading = false;
+  Hint::clickMob();
+  Hint::clickNpc();
   GameScr::loadCamera(false, -1, -1);
 }
 

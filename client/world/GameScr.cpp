@@ -243,6 +243,9 @@ void GameScr::clearGameScr() {
   tickMove = 0;
   notPaint = false;
   vChatVip.removeAllElements();
+  vFlag.removeAllElements();
+  vPtMap.removeAllElements();
+  isCreateDark = false;
   for (auto& s : flyTextState) s = -1;
   for (auto& s : splashState) s = -1;
   if (const auto& scr = instance) {
@@ -257,6 +260,8 @@ void GameScr::clearGameScr() {
     scr->isPointerDowning = false;
     scr->lastSingleClick = 0;
     scr->lastClickObject.reset();
+    scr->isPaintLottery = false;
+    scr->isPaintPhuBan = false;
   }
 }
 
@@ -303,6 +308,8 @@ void GameScr::update() {
   }
   updateSuperPower();
   if (isAutoPlay && GameCanvas::gameTick % 20 == 0) autoPlay();
+  updateLottery();
+  updatePhuBan();
   SmallImage::update();
   updateMoveReport();
   if (lockTick > 0 && --lockTick == 0) Controller::isStopReadMessage = false;
@@ -417,6 +424,10 @@ void GameScr::callRongThan(int x, int y) {
   mapRID = TileMap::mapID;
   zoneRID = TileMap::zoneID;
   bgRID = TileMap::bgID;
+}
+
+bool GameScr::isRongThanHere() const {
+  return isRongThanXuatHien && mapRID == TileMap::mapID && zoneRID == TileMap::zoneID;
 }
 
 void GameScr::hideRongThan() {
@@ -606,7 +617,7 @@ void GameScr::useSkill(const std::shared_ptr<Skill>& skill) {
 
 void GameScr::doSelectSkill(const std::shared_ptr<Skill>& skill, bool isShortcut) {
   Char& me = *Char::myCharz();
-  if (!skill || isCharging()) return;
+  if (!skill || isCharging() || isCreateDark) return;
   if (me.taskMaint && me.taskMaint->taskId < 2) return;
   if (me.myskill != skill) {
     me.myskill = skill;

@@ -33,6 +33,7 @@ class ItemTime;
 class Message;
 class Npc;
 class Part;
+class PKFlag;
 class Skill;
 class SkillPaint;
 class mGraphics;
@@ -81,6 +82,10 @@ class GameScr : public mScreen, public IChatable {
   static inline MyVector<std::shared_ptr<Clan>> vClan;
   static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
   static inline MyVector<std::shared_ptr<InfoItem>> vEnemies;
+  // The PK flags whose pictures are known.
+  static inline MyVector<std::shared_ptr<PKFlag>> vFlag;
+  // The party members on the map (nothing fills it yet).
+  static inline MyVector<std::shared_ptr<Char>> vPtMap;
   // Announcements waiting to scroll; the first one is on show.
   static inline MyVector<std::string> vChatVip;
   static inline MyVector<std::shared_ptr<ItemTime>> textTime;
@@ -118,6 +123,11 @@ class GameScr : public mScreen, public IChatable {
   static inline std::vector<std::shared_ptr<NClass>> nClasss;
   // Power needed for each level.
   static inline std::vector<int64_t> exps;
+  // The upgrade tables by upgrade level: crystals needed, success chances of
+  // clothes, adornments and weapons, their gold costs, the largest chance and
+  // the gold of each level. No message fills them yet.
+  static inline std::vector<int> crystals, upClothe, upAdorn, upWeapon, coinUpCrystals, coinUpClothes, coinUpAdorns,
+      coinUpWeapons, maxPercents, goldUps;
   static inline std::vector<std::shared_ptr<SkillOptionTemplate>> sOptionTemplates;
   static inline std::vector<std::shared_ptr<ItemOptionTemplate>> iOptionTemplates;
   // Versions of the four data sets: the client's (vc) and the server's (vs).
@@ -187,6 +197,11 @@ class GameScr : public mScreen, public IChatable {
   static inline bool activeRongThan = false, isUseFreez = false, isRongThanMenu = false;
   // Server effects painted in this repaint (zoom level 1).
   static inline int countEff = 0;
+  // The own character wraps the scene in darkness: the black sky covers the
+  // scenery and no skill is chosen. Nothing sets it yet.
+  static inline bool isCreateDark = false;
+  // Sky colour of a dragon shown again on map entry at zoom level 2.
+  static constexpr int kRongThanSkyZoom2 = 0x0A0A28;
 
   // ---- fly texts and splashes (state -1: free slot)
   static inline std::array<std::string, kFlyTexts> flyTextString{};
@@ -251,6 +266,28 @@ class GameScr : public mScreen, public IChatable {
   bool startChat = false;
   bool isFireWorks = false;
 
+  // ---- the number draw: the winning numbers, revealed one character every
+  // kLotteryStep ticks, with their text and the player's own numbers; the
+  // display closes kLotteryHold ticks after the last character.
+  static constexpr int kLotteryStep = 10;
+  static constexpr int kLotteryHold = 200;
+  bool isPaintLottery = false;
+  std::string winNumber, strWinNumber, yourNumber;
+  // Characters of winNumber on show; ticks of the current step or the hold.
+  int lotteryShown = 0, tLottery = 0;
+
+  // ---- the dungeon display: the two teams' names and points, the points
+  // that win, the end time, lives left (-1: not counted), a line of text and
+  // the result, which stays kPhuBanResultTicks ticks. It belongs to the map
+  // where it started.
+  static constexpr int kPhuBanResultTicks = 150;
+  bool isPaintPhuBan = false;
+  std::string phuBanName1, phuBanName2, phuBanInfo, phuBanResult;
+  int phuBanPoint1 = 0, phuBanPoint2 = 0, phuBanMaxPoint = 0, phuBanLife = -1;
+  int phuBanMapID = -1;
+  int64_t phuBanTimeEnd = 0;
+  int tPhuBanResult = 0;
+
   // The timed yes/no question, or null.
   std::shared_ptr<PopUpYesNo> popUpYesNo;
   // HP and mana bars of the own character: shown value and flash.
@@ -293,16 +330,33 @@ class GameScr : public mScreen, public IChatable {
   static void initSelectChar() {}
   static void setPopupSize(int, int) {}
   // Not yet built: the skill bar's order and its stored shortcuts, the
-  // panel's pictures, the flag pictures, the duel display and the stored skill
-  // layouts (the skill bar and the panel fill them in).
+  // panel's pictures, the duel display and the stored skill layouts (the
+  // skill bar and the panel fill them in).
   static void sortSkill() {}
   static void loadSkillShortcut() {}
   static void loadImg() {}
-  static void getFlagImage(int) {}
   static void starVS() {}
   void onKSkill(const std::vector<int8_t>&) {}
   void onOSkill(const std::vector<int8_t>&) {}
   void onCSkill(const std::vector<int8_t>&) {}
+
+  // ---- PK flags
+  // The picture of a flag, or -1 while it is not known (0 and -1 are no
+  // flag).
+  static int getFlagImage(int cFlag);
+  // A flag's picture arrived: it joins vFlag and the characters carrying the
+  // flag show it.
+  static void setFlagImage(int8_t cFlag, int image);
+
+  // ---- the number draw and the dungeon display (their messages fill them)
+  void showWinNumber(const std::string& num, const std::string& info);
+  void showYourNumber(const std::string& num);
+  void startPhuBan(const std::string& name1, const std::string& name2, int point1, int point2, int maxPoint,
+                   int seconds);
+  void updatePhuBanPoint(int point1, int point2);
+  void setPhuBanLife(int life);
+  void setPhuBanInfo(const std::string& text);
+  void endPhuBan(const std::string& result);
 
   // ---- world queries
   static std::shared_ptr<Char> findCharInMap(int charID);
@@ -360,6 +414,8 @@ class GameScr : public mScreen, public IChatable {
   void activeSuperPower(int x, int y);
   void callRongThan(int x, int y);
   void hideRongThan();
+  // The dragon is called on the current map and zone (its scene is shown).
+  bool isRongThanHere() const;
 
  private:
   // A touch button of the screen (logical pixels).
@@ -382,6 +438,8 @@ class GameScr : public mScreen, public IChatable {
   void updateSuperPower();
   void updateClickMove();
   void updateMoveReport();
+  void updateLottery();
+  void updatePhuBan();
   bool updateTouchSwitchButton();
   void updateKeyTouchControl();
   void updateMovementKeys();
@@ -405,6 +463,8 @@ class GameScr : public mScreen, public IChatable {
   void paintClickMove(mGraphics& g);
   void paintSplash(mGraphics& g);
   void paintSuperPower(mGraphics& g);
+  void paintLottery(mGraphics& g);
+  void paintPhuBan(mGraphics& g);
   void paintAgeNotice(mGraphics& g);
 
   int checkRemoveImageTick = 0;

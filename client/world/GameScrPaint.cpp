@@ -79,10 +79,11 @@ void GameScr::paint(mGraphics& g) {
   countEff = 0;
   g.translate(-g.getTranslateX(), -g.getTranslateY());
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
-  if (isRongThanXuatHien) {
+  if (isRongThanHere()) {
     fill(g, mautroi, 0, 0, GameCanvas::w, GameCanvas::h);
   } else {
     GameCanvas::paintBGGameScr(g);
+    if (isCreateDark) paintBlackSky(g);
   }
   if (isPaint) paintWorld(g);
 
@@ -109,6 +110,8 @@ void GameScr::paint(mGraphics& g) {
       t->paintText(g, 4, y);
       y += 12;
     }
+    paintLottery(g);
+    paintPhuBan(g);
     const auto& me = Char::myCharz();
     if (mobCapcha) MobCapcha::paint(g, me->cx, me->cy - me->ch);
     if (me->cmdMenu) me->cmdMenu->paint(g);

@@ -1,6 +1,7 @@
 #pragma once
-// Not yet built: hints. Only what a restart clears, what the canvas calls and
-// what the map-exit labels set.
+// Hints. Built: the task marks refreshed on map entry (clickNpc, clickMob).
+// Not yet built: the hint arrow itself; only what a restart clears, what the
+// canvas calls and what the map-exit labels set.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -13,6 +14,14 @@ class Hint {
   static void update() {}
   static void paint(mGraphics&) {}
   static inline bool isPaint = false;
+
+  // Marks the NPC of the own task's current step (its template and map from
+  // GameScr::tasks and GameScr::mapTasks) with the task mark; every other
+  // NPC of the zone loses its mark.
+  static void clickNpc();
+  // Clears the monsters' hint focus: no task step names a monster, so none
+  // carries a hint after a map entry.
+  static void clickMob();
 };
 
 }  // namespace CLIENT_NS

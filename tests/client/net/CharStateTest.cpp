@@ -430,6 +430,14 @@ TEST_F(CharState, ThePlayerMenuBecomesThePanelsCommands) {
   EXPECT_EQ(c->caption, "Giao dịch");
   EXPECT_EQ(c->idAction, 11115);
   EXPECT_EQ(std::any_cast<int>(c->p), 7);
+  EXPECT_EQ(Char::menuSelect, 7);
+}
+
+TEST_F(CharState, AnEmptyPlayerMenuChangesNothing) {
+  Char::menuSelect = 3;
+  dispatch(Cmd::SUB_COMMAND, sub(Cmd::GET_PLAYER_MENU, P().i8(0).bytes()));
+  EXPECT_EQ(GameCanvas::panel->vPlayerMenu.size(), 0);
+  EXPECT_EQ(Char::menuSelect, 3);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/world/Effect.h"
 #include "client/world/ItemMap.h"
 #include "client/world/MagicTree.h"
+#include "client/ui/mGraphics.h"
 #include "client/world/Task.h"
 #include "client/world/Waypoint.h"
 #include "tests/client/net/MapFixture.h"
@@ -132,6 +133,72 @@ TEST_F(MapEntry, NpcsShowByTemplateAndTask) {
       EXPECT_EQ(n->templateId(), c.templateId);
     }
   }
+}
+
+// Entering a map marks the NPC of the own task's current step when the step
+// is on this map; every other NPC stays unmarked.
+TEST_F(MapEntry, TheTaskStepsNpcIsMarkedOnItsMap) {
+  struct Case {
+    const char* name;
+    int index, stepMap;
+    bool hasTask;
+    int marked;  // template of the marked NPC, -1 none
+  };
+  const Case cases[] = {{"the step's NPC on the step's map", 1, 0, true, 12},
+                        {"the step is on another map", 1, 5, true, -1},
+                        {"no task", 1, 0, false, -1},
+                        {"a step past the task's table", 4, 0, true, -1}};
+  for (const Case& c : cases) {
+    GameScr::tasks = {3, 12, 14};
+    GameScr::mapTasks = {0, static_cast<int16_t>(c.stepMap), 0};
+    if (c.hasTask) {
+      me().taskMaint = std::make_shared<Task>();
+      me().taskMaint->taskId = 10;
+      me().taskMaint->index = c.index;
+    } else {
+      me().taskMaint.reset();
+    }
+    MapSpec m = bareMap();
+    m.npcs = {{1, 200, 261, 3, 0}, {1, 300, 261, 12, 0}};
+    enter(m);
+    ASSERT_EQ(GameScr::vNpc.size(), 2) << c.name;
+    for (const auto& n : GameScr::vNpc) {
+      EXPECT_EQ(n->indexEffTask, n->templateId() == c.marked ? 0 : -1) << c.name << ", NPC " << n->templateId();
+    }
+  }
+  GameScr::tasks.clear();
+  GameScr::mapTasks.clear();
+}
+
+// A dragon called on this map and zone shows again on entry; at zoom level 2
+// its sky takes the deeper colour. Another zone does not show it.
+TEST_F(MapEntry, ADragonOfThisMapShowsAgainWithItsSky) {
+  struct Case {
+    int zoom, zone;
+    bool shown;
+    int sky;
+  };
+  const int plain = GameScr::gI().mautroi;
+  const Case cases[] = {{1, 0, true, plain}, {2, 0, true, GameScr::kRongThanSkyZoom2}, {2, 3, false, plain}};
+  const int zoom = mGraphics::zoomLevel;
+  for (const Case& c : cases) {
+    mGraphics::zoomLevel = c.zoom;
+    GameScr& scr = GameScr::gI();
+    scr.mautroi = plain;
+    scr.isRongThanXuatHien = true;
+    scr.mapRID = 0;
+    scr.zoneRID = c.zone;
+    scr.xR = 222;
+    scr.yR = 111;
+    enter(bareMap());
+    EXPECT_EQ(scr.isRongThanHere(), c.shown) << "zoom " << c.zoom << " zone " << c.zone;
+    EXPECT_EQ(scr.mautroi, c.sky) << "zoom " << c.zoom << " zone " << c.zone;
+    if (c.shown) {
+      EXPECT_EQ(scr.xR, 222);
+    }
+    scr.hideRongThan();
+  }
+  mGraphics::zoomLevel = zoom;
 }
 
 TEST_F(MapEntry, TheBeanTreeIsTheScreensTreeAndAsksForItsState) {

@@ -172,6 +172,44 @@ TEST_F(GameScrFrame, TheModPaintsAfterTheInterfaceAndBeforeTheChatLine) {
   EXPECT_FALSE(near(px(150, 150), kSky)) << "the chat line's shade";
 }
 
+// The draw's box, the battle's point bars and the darkness, each read against
+// the same frame without it.
+TEST_F(GameScrFrame, TheDrawTheBattleBarAndTheDarkness) {
+  GameScr& scr = world();
+  const auto frame = [&] {
+    renderer_->clear({0x40, 0x60, 0x80, 255});
+    scr.paint(g);
+  };
+  const auto darker = [](uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+      if ((a >> shift & 0xFF) >= (b >> shift & 0xFF)) return false;
+    }
+    return true;
+  };
+  frame();
+  const uint32_t box = px(75, 104), sky = px(150, 150);
+
+  scr.showWinNumber("4711", "Kết quả");
+  frame();
+  EXPECT_TRUE(darker(px(75, 104), box)) << std::hex << px(75, 104);
+  scr.isPaintLottery = false;
+
+  // A 200-wide bar at x 60: each team's points over a 76-pixel track, the
+  // first filled from the left, the second from the right.
+  scr.startPhuBan("Xanh", "Đỏ", 50, 25, 100, 300);
+  frame();
+  EXPECT_COLOUR(70, 39, 0x2060E0);
+  EXPECT_COLOUR(120, 39, 0x302820);
+  EXPECT_COLOUR(250, 39, 0xE02020);
+  EXPECT_COLOUR(190, 39, 0x302820);
+  scr.isPaintPhuBan = false;
+
+  GameScr::isCreateDark = true;
+  frame();
+  EXPECT_TRUE(darker(px(150, 150), sky)) << std::hex << px(150, 150);
+  GameScr::isCreateDark = false;
+}
+
 TEST_F(GameScrFrame, NothingOfTheWorldWhileItIsNotPainted) {
   GameScr& scr = world();
   GameScr::isPaint = false;
