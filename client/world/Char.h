@@ -109,7 +109,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // The bubble of the focused NPC.
   static inline std::shared_ptr<ChatPopup> chatPopup;
   static inline int ID_NEW_MOUNT = 30000;
-  // The player-menu entry chosen last (its id).
+  // The id of the player-menu entry read last.
   static inline int menuSelect = 0;
   // Display switches of the option page.
   static inline bool isPaintAura = false;
