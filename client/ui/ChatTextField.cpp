@@ -132,10 +132,15 @@ void ChatTextField::paint(mGraphics& g) {
   tfChat->paint(g);
 }
 
+void ChatTextField::hide() {
+  isShow = false;
+  if (tfChat && TField::currentTField == tfChat.get()) tfChat->setFocusWithKb(false);
+}
+
 void ChatTextField::close() {
   tfChat->setText("");
   TField::clearKb();
-  isShow = false;
+  hide();
 }
 
 void ChatTextField::perform(int idAction, const std::any&) {
@@ -149,13 +154,13 @@ void ChatTextField::perform(int idAction, const std::any&) {
     tfChat->setText("");
     if (right) right->caption = mResources::CLOSE;
     TField::clearKb();
-    if (GameCanvas::isTouch) isShow = false;
+    if (GameCanvas::isTouch) hide();
     return;
   }
   if (idAction == 8001) {
     if (tfChat->getText().empty()) {
-      isShow = false;
       TField::clearKb();
+      hide();
       if (parentScreen) parentScreen->onCancelChat();
     }
     tfChat->clear();

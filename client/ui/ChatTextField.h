@@ -53,6 +53,9 @@ class ChatTextField : public IActionListener {
   void perform(int idAction, const std::any& p) override;
 
  private:
+  // Hides the line; its field gives up the keyboard focus, so the keys that
+  // wait for no field having focus (Tab) work again.
+  void hide();
   void open(IChatable* parentScreen, const std::string& to, bool resetCaption);
   void showField();
 };

@@ -138,6 +138,11 @@ void CreateCharScr::switchToMe() {
   if (tAddName) tAddName->setFocusWithKb(true);
 }
 
+void CreateCharScr::unLoad() {
+  // A hidden screen's field must not keep the keyboard focus.
+  if (tAddName && TField::currentTField == tAddName.get()) tAddName->setFocusWithKb(false);
+}
+
 void CreateCharScr::doChangeMap() {
   const size_t gender = static_cast<size_t>(wrap(indexGender, 3));
   const CreationMap& m = maps_[gender];

@@ -50,6 +50,7 @@ class CreateCharScr : public mScreen, public IActionListener {
 
   // Random gender and hair, that gender's map, the name field focused.
   void switchToMe() override;
+  void unLoad() override;
   void keyPress(int keyCode) override;
   void update() override;
   void updateKey() override;

@@ -1,6 +1,7 @@
 // The chat input line: layout, opening, OK and close, keys and taps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,45 @@ TEST_F(ChatTextFieldTest, ATapOutsideTheBoxClosesWithoutTellingTheOwner) {
   EXPECT_EQ(line->tfChat->getText(), "");
   EXPECT_EQ(owner.cancels, 0);
   EXPECT_FALSE(GameCanvas::isPointerJustRelease);
+}
+
+// While the line shows, its field has the keyboard focus; every way of
+// hiding it gives the focus up, so Tab switches tabs again.
+TEST_F(ChatTextFieldTest, HidingTheLineGivesUpTheFocus) {
+  struct Case {
+    const char* how;
+    std::function<void()> hide;
+  };
+  const Case cases[] = {
+      {"close", [&] { line->close(); }},
+      {"clear key on an empty line",
+       [&] {
+         GameCanvas::keyPressed[14] = true;
+         line->update();
+       }},
+      {"tap outside",
+       [&] {
+         tap(line->x + line->w + 1, line->y + 5);
+         line->update();
+       }},
+      {"OK on a touch screen",
+       [&] {
+         GameCanvas::isTouch = true;
+         typeText("hi");
+         line->perform(8000, {});
+         GameCanvas::isTouch = false;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    clock_.advance(2000);
+    line->startChat(&owner, "");
+    ASSERT_TRUE(line->isShow);
+    EXPECT_EQ(TField::currentTField, line->tfChat.get());
+    c.hide();
+    EXPECT_FALSE(line->isShow);
+    EXPECT_EQ(TField::currentTField, nullptr);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
+#include "client/core/mScreen.h"
 #include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/net/Session_ME.h"
@@ -122,6 +123,11 @@ TEST_F(CreateChar, NoCharacterOpensTheScreenAndItsOKKeySendsTheCharacter) {
   CreateCharScr::tAddName->setText("Kakarot");
   press(25);  // fire: the centre command
   EXPECT_EQ(creations(), std::vector<Bytes>{createChar("Kakarot", 2, 6)});
+
+  // The world's screen taking over leaves no field holding the focus.
+  EXPECT_EQ(TField::currentTField, CreateCharScr::tAddName.get());
+  std::make_shared<mScreen>()->switchToMe();
+  EXPECT_EQ(TField::currentTField, nullptr);
 }
 
 TEST_F(CreateChar, RowKeysWrapAndChangeGenderWithItsMapAndHair) {
