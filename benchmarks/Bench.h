@@ -19,18 +19,27 @@ inline TwoTabs* twoTabs(benchmark::State& state) {
   }
 }
 
-// Counts the log lines written while it lives, per iteration.
-class LogLinesCounter {
+// Calls of operator new made so far by the calling thread.
+int64_t threadAllocations();
+
+// Reports, per iteration, the log lines written and the allocations made
+// on the benchmark's thread while it lives.
+class FrameCounters {
  public:
-  explicit LogLinesCounter(benchmark::State& state) : state_(state), start_(TwoTabs::logLines()) {}
-  ~LogLinesCounter() {
-    state_.counters["log_lines"] =
-        benchmark::Counter(static_cast<double>(TwoTabs::logLines() - start_), benchmark::Counter::kAvgIterations);
+  explicit FrameCounters(benchmark::State& state)
+      : state_(state), lines_(TwoTabs::logLines()), allocations_(threadAllocations()) {}
+  ~FrameCounters() {
+    const auto perIteration = [](int64_t n) {
+      return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
+    };
+    state_.counters["log_lines"] = perIteration(TwoTabs::logLines() - lines_);
+    state_.counters["allocs"] = perIteration(threadAllocations() - allocations_);
   }
 
  private:
   benchmark::State& state_;
-  int64_t start_;
+  int64_t lines_;
+  int64_t allocations_;
 };
 
 }  // namespace benchsupport

@@ -9,7 +9,7 @@
 
 namespace {
 
-using benchsupport::LogLinesCounter;
+using benchsupport::FrameCounters;
 using benchsupport::RawMessage;
 
 constexpr int32_t kFirstId = 200;
@@ -52,7 +52,7 @@ void BM_DispatchMoves(benchmark::State& state) {
   }
   const std::vector<RawMessage> there = moves(n, 48), back = moves(n, 0);
   bool out = false;
-  LogLinesCounter lines(state);
+  FrameCounters counters(state);
   for (auto _ : state) {
     out = !out;
     Game1::bench::dispatch(out ? there : back);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using benchsupport::LogLinesCounter;
+using benchsupport::FrameCounters;
 
 constexpr int32_t kFirstId = 100;
 constexpr int kGroundY = 264;
@@ -48,7 +48,7 @@ void BM_HiddenTick(benchmark::State& state) {
   const auto queued = std::chrono::milliseconds(10 + 6 * n);
   int64_t arrived = 0;
   bool out = false;
-  LogLinesCounter lines(state);
+  FrameCounters counters(state);
   for (auto _ : state) {
     state.PauseTiming();
     out = !out;

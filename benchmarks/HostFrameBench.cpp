@@ -8,7 +8,7 @@
 
 namespace {
 
-using benchsupport::LogLinesCounter;
+using benchsupport::FrameCounters;
 
 void settle(benchsupport::TwoTabs& tabs) {
   tabs.framesUntil([] { return false; }, 10);
@@ -21,7 +21,7 @@ void BM_HostFrame(benchmark::State& state) {
   const int shown = static_cast<int>(state.range(0));
   tabs->show(shown - 1);
   settle(*tabs);
-  LogLinesCounter lines(state);
+  FrameCounters counters(state);
   for (auto _ : state) tabs->hostFrame();
   state.SetLabel(shown == 1 ? "tab 1 shown" : "tab 1 hidden");
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -40,7 +40,7 @@ void BM_InstanceFrame(benchmark::State& state) {
   settle(*tabs);
   auto frame = instance == 1 ? Game1::bench::frame : Game2::bench::frame;
   platform::Renderer& renderer = tabs->engine().renderer();
-  LogLinesCounter lines(state);
+  FrameCounters counters(state);
   for (auto _ : state) {
     if (shown) renderer.beginFrame();
     frame();
