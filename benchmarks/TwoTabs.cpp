@@ -34,6 +34,9 @@ const std::array<Tab, 2> kTabs{
     Tab{Game2::probe::showsServerList, Game2::probe::playButton, Game2::probe::onGameScreen, Game2::probe::zoom,
         Game2::probe::saveAccount}};
 
+// Generous, so that the set-up also completes under valgrind.
+constexpr auto kWaitLimit = std::chrono::seconds(60);
+
 std::atomic<int64_t> lines{0};
 std::unique_ptr<TwoTabs> shared;
 
@@ -93,7 +96,7 @@ void TwoTabs::serve() {
 }
 
 bool TwoTabs::framesUntil(const std::function<bool()>& cond, int maxFrames) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   for (int i = 0; i < maxFrames && !cond() && std::chrono::steady_clock::now() < deadline; ++i) {
     hostFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -116,7 +119,7 @@ void TwoTabs::logIn(int tab) {
   const auto i = static_cast<size_t>(tab);
   t.saveAccount("tester" + std::to_string(i + 1), "secret");
   require(framesUntil(t.showsServerList), "server list of tab " + std::to_string(tab + 1));
-  require(server_.waitForClients(i + 1), "connection of tab " + std::to_string(tab + 1));
+  require(server_.waitForClients(i + 1, kWaitLimit), "connection of tab " + std::to_string(tab + 1));
   World w = World::sample();
   w.me.id = static_cast<int32_t>(i + 1);
   worlds_.push_back(std::make_unique<GameWorldServer>(server_.client(i), World::sampleData(), w));

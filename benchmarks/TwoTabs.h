@@ -2,7 +2,7 @@
 // Both client instances logged in to the scripted world server (127.0.0.1),
 // one connection each, standing on their first map and stepped headless, as
 // in tests/app/TwoWorldsTest.cpp. Built once per process on first use; every
-// wait is bounded in frames and time.
+// wait is bounded in frames and time (60 s).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ class TwoTabs {
   void hostFrame();
   // The servers answer what the clients sent.
   void serve();
-  // Host frames until cond holds (at most maxFrames and 20 s); true when it held.
+  // Host frames until cond holds (at most maxFrames and 60 s); true when it held.
   bool framesUntil(const std::function<bool()>& cond, int maxFrames = 1500);
   // Log lines written since the process started.
   static int64_t logLines();
