@@ -38,6 +38,7 @@ void Teleport::addTeleport(const std::shared_ptr<Teleport>& t) {
 }
 
 void Teleport::updateAll() {
+  if (vTeleport.size() == 0) return;  // copying the list allocates
   for (const auto& t : MyVector(vTeleport)) {
     if (!t) continue;
     t->update();
