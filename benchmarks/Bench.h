@@ -22,23 +22,34 @@ inline TwoTabs* twoTabs(benchmark::State& state) {
 // Calls of operator new made so far by the calling thread.
 int64_t threadAllocations();
 
-// Reports, per iteration, the log lines written and the allocations made
-// on the benchmark's thread while it lives.
+// Counts the log lines written and the allocations made on the benchmark's
+// thread from its making to stop, except between pause and resume (which
+// also pause the benchmark's timing); stop reports them per iteration.
 class FrameCounters {
  public:
   explicit FrameCounters(benchmark::State& state)
-      : state_(state), lines_(TwoTabs::logLines()), allocations_(threadAllocations()) {}
-  ~FrameCounters() {
+      : state_(state), lines_(-TwoTabs::logLines()), allocations_(-threadAllocations()) {}
+  void stop() {
     const auto perIteration = [](int64_t n) {
       return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
     };
-    state_.counters["log_lines"] = perIteration(TwoTabs::logLines() - lines_);
-    state_.counters["allocs"] = perIteration(threadAllocations() - allocations_);
+    state_.counters["log_lines"] = perIteration(lines_ + TwoTabs::logLines());
+    state_.counters["allocs"] = perIteration(allocations_ + threadAllocations());
+  }
+  void pause() {
+    state_.PauseTiming();
+    lines_ += TwoTabs::logLines();
+    allocations_ += threadAllocations();
+  }
+  void resume() {
+    lines_ -= TwoTabs::logLines();
+    allocations_ -= threadAllocations();
+    state_.ResumeTiming();
   }
 
  private:
   benchmark::State& state_;
-  int64_t lines_;
+  int64_t lines_;        // counted so far, less the count at the last start
   int64_t allocations_;
 };
 

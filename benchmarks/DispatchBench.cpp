@@ -57,6 +57,7 @@ void BM_DispatchMoves(benchmark::State& state) {
     out = !out;
     Game1::bench::dispatch(out ? there : back);
   }
+  counters.stop();
   state.SetItemsProcessed(state.iterations() * n);  // messages
   Game1::bench::dispatch(removes);
   tabs->framesUntil([] { return false; }, 5);

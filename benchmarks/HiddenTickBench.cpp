@@ -50,17 +50,18 @@ void BM_HiddenTick(benchmark::State& state) {
   bool out = false;
   FrameCounters counters(state);
   for (auto _ : state) {
-    state.PauseTiming();
+    counters.pause();
     out = !out;
     const int dx = out ? 48 : 0;
     for (int i = 0; i < n; ++i) world.movePlayer(kFirstId + i, homeX(i) + dx, kGroundY);
     std::this_thread::sleep_for(queued);
-    state.ResumeTiming();
+    counters.resume();
     for (int t = 0; t < kTicksPerBatch; ++t) Game1::bench::frame();
-    state.PauseTiming();
+    counters.pause();
     for (int i = 0; i < n; ++i) arrived += Game1::probe::charX(kFirstId + i) == homeX(i) + dx ? 1 : 0;
-    state.ResumeTiming();
+    counters.resume();
   }
+  counters.stop();
   state.SetItemsProcessed(state.iterations() * kTicksPerBatch * n);  // character updates
   state.counters["per_tick"] = benchmark::Counter(kTicksPerBatch, benchmark::Counter::kIsIterationInvariantRate |
                                                                       benchmark::Counter::kInvert);

@@ -23,6 +23,7 @@ void BM_HostFrame(benchmark::State& state) {
   settle(*tabs);
   FrameCounters counters(state);
   for (auto _ : state) tabs->hostFrame();
+  counters.stop();
   state.SetLabel(shown == 1 ? "tab 1 shown" : "tab 1 hidden");
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -46,6 +47,7 @@ void BM_InstanceFrame(benchmark::State& state) {
     frame();
     if (shown) renderer.endFrame();
   }
+  counters.stop();
   state.SetLabel(std::string("instance ") + std::to_string(instance) + (shown ? " shown" : " hidden"));
   tabs->serve();
 }
