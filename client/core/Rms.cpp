@@ -246,12 +246,12 @@ int Rms::loadRMSInt(std::string_view key) {
 }
 
 void Rms::update() {
+  std::unique_lock lock(slotMutex);
+  if (posted.empty()) return;
+  // Made only when there is work: even an empty deque allocates.
   std::deque<std::shared_ptr<Request>> work;
-  {
-    std::lock_guard lock(slotMutex);
-    if (posted.empty()) return;
-    work.swap(posted);
-  }
+  work.swap(posted);
+  lock.unlock();
   for (auto& req : work) {
     std::optional<std::vector<int8_t>> result;
     if (req->save) {

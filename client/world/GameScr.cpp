@@ -341,8 +341,11 @@ void GameScr::update() {
   GameCanvas::updateBG();
   updateClickMove();
 
-  for (const auto& i : MyVector(vItemMap)) {
-    if (i) i->update();
+  // The copies are skipped when empty: copying a list allocates.
+  if (vItemMap.size() > 0) {
+    for (const auto& i : MyVector(vItemMap)) {
+      if (i) i->update();
+    }
   }
   Effect2::updateAll();
   BackgroudEffect::updateEff();
@@ -350,8 +353,10 @@ void GameScr::update() {
   if (info1) info1->update();
   if (info2) info2->update();
 
-  for (const auto& t : MyVector(Char::vItemTime)) {
-    if (t) t->update();
+  if (Char::vItemTime.size() > 0) {
+    for (const auto& t : MyVector(Char::vItemTime)) {
+      if (t) t->update();
+    }
   }
   updateChatVip();
   if (++checkRemoveImageTick >= 1000) {

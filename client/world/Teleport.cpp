@@ -49,6 +49,7 @@ void Teleport::removeAll() {
 }
 
 void Teleport::updateAll() {
+  if (vTeleport.size() == 0) return;  // copying the list allocates
   for (const auto& t : MyVector(vTeleport)) {
     if (!t) continue;
     t->update();

@@ -1,0 +1,27 @@
+// Benchmark entry: its own application folder (removed at exit) and headless
+// SDL, like the tests; the shared two-tab set-up ends before the folder goes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "benchmarks/TwoTabs.h"
+
+int main(int argc, char** argv) {
+  const auto home = std::filesystem::temp_directory_path() / ("twintab-bench-" + std::to_string(getpid()));
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  setenv("TWINTAB_HOME", home.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  benchsupport::TwoTabs::shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return 0;
+}
