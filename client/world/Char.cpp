@@ -147,6 +147,8 @@ const std::shared_ptr<Char>& Char::myPetz() {
 void Char::clearMyChar() {
   myChar.reset();
   myPet.reset();
+  // The next login asks again for the pictures this one never received.
+  askedImgByName.clear();
 }
 
 std::shared_ptr<Char> Char::self() { return weak_from_this().lock(); }

@@ -98,6 +98,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static const std::shared_ptr<Char>& myCharz();
   // The disciple, made on first use.
   static const std::shared_ptr<Char>& myPetz();
+  // Drops both (leaving the game); the named pictures still missing are
+  // asked for again after the next login.
   static void clearMyChar();
 
   static inline bool isManualFocus = false;
@@ -129,8 +131,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static inline std::shared_ptr<Image> imgMount_TD, imgMount_NM, imgMount_NM_1, imgMount_XD;
   static inline std::shared_ptr<Image> imgMount_TD_VIP, imgMount_NM_VIP, imgMount_NM_1_VIP, imgMount_XD_VIP;
   static inline std::shared_ptr<Image> imgEventMount, imgEventMountWing;
-  // Named pictures (auras, set effects, hats) already looked up this run:
-  // each is asked of the server at most once.
+  // Named pictures (auras, set effects, hats) already looked up since the
+  // login: each is asked of the server at most once per login.
   static inline std::set<std::string> askedImgByName;
   // The frame strip of a named picture; on its first miss the server is
   // asked for it. Null while it is missing.

@@ -853,6 +853,12 @@ void GameScr::clearChatVip() {
   vChatVip.removeAllElements();
   startChat = false;
   xChatVip = GameCanvas::w;
+  endFireWorks();
+}
+
+void GameScr::endFireWorks() {
+  isFireWorks = false;
+  FireWorkEff::clear();
 }
 
 void GameScr::updateChatVip() {
@@ -864,7 +870,9 @@ void GameScr::updateChatVip() {
   if (vChatVip.size() > 0) {
     currChatWidth = tickerWidth(vChatVip.firstElement());
   } else {
+    // The show of a marked announcement lasts while announcements scroll.
     startChat = false;
+    endFireWorks();
   }
 }
 

@@ -396,8 +396,11 @@ class GameScr : public mScreen, public IChatable {
   // then offers it to the boss hunt or opens the zone page.
   void openUIZone(Message& msg);
   void chatVip(const std::string& text);
+  // Empties the queue and stops the ticker and the fireworks.
   void clearChatVip();
+  // Moves the ticker; when the queue runs out the fireworks end too.
   void updateChatVip();
+  void endFireWorks();
 
   // ---- readers of the game-data package (docs/data-formats.md); each
   // builds its whole table before replacing the old one. A table that does

@@ -153,5 +153,29 @@ TEST_F(CharRequests, AMissingNamedPictureIsAskedForOncePerRun) {
   Char::askedImgByName.clear();
 }
 
+TEST_F(CharRequests, ANamedPictureStillMissingIsAskedForAgainAfterTheNextLogin) {
+  const auto engine = testsupport::makeHeadlessEngine(320, 240);
+  Char::askedImgByName.clear();
+  Char::isPaintAura = true;
+  const auto paintWithAura = [] {
+    Char& m = me(60, 100);
+    m.idAuraEff = 12;
+    mGraphics g;
+    for (int i = 0; i < 3; ++i) m.paint(g);
+  };
+  paintWithAura();
+  ASSERT_TRUE(client->waitForFrame(Cmd::GET_IMG_BY_NAME));
+  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(count(Cmd::GET_IMG_BY_NAME), 2u);
+
+  // The answer never came; the game is left and entered again.
+  Char::clearMyChar();
+  paintWithAura();
+  for (int i = 0; i < 50 && count(Cmd::GET_IMG_BY_NAME) < 4; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(count(Cmd::GET_IMG_BY_NAME), 4u);
+  Char::isPaintAura = false;
+  Char::askedImgByName.clear();
+}
+
 }  // namespace
 }  // namespace world

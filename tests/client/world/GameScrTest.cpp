@@ -13,6 +13,7 @@
 #include "client/world/Arrowpaint.h"
 #include "client/world/DartInfo.h"
 #include "client/world/EffectCharPaint.h"
+#include "client/world/FireWorkEff.h"
 #include "client/world/Part.h"
 #include "client/world/ServerEffect.h"
 #include "tests/client/support/Pointer.h"
@@ -328,6 +329,30 @@ TEST_F(GameScrTicker, AnAnnouncementWhileOneScrollsWaitsItsTurn) {
   EXPECT_EQ(scr.xChatVip, 40) << "the ticker goes on";
   EXPECT_EQ(GameScr::vChatVip.elementAt(1), "Later");
   EXPECT_TRUE(scr.isFireWorks);
+}
+
+TEST_F(GameScrTicker, TheFireworksEndWithTheAnnouncementsOrAReset) {
+  GameScr& scr = GameScr::gI();
+  scr.chatVip("!Fireworks");
+  scr.chatVip("Plain");
+  for (int i = 0; i < 30; ++i) scr.update();
+  EXPECT_FALSE(FireWorkEff::rockets.empty()) << "the show runs while they scroll";
+
+  for (int i = 0; i < 2; ++i) {
+    scr.xChatVip = -scr.currChatWidth - 1;
+    scr.updateChatVip();
+  }
+  EXPECT_FALSE(scr.startChat);
+  EXPECT_FALSE(scr.isFireWorks) << "the last one has scrolled by";
+  EXPECT_TRUE(FireWorkEff::rockets.empty());
+  EXPECT_TRUE(FireWorkEff::sparks.empty());
+
+  scr.chatVip("!Again");
+  scr.update();
+  ASSERT_TRUE(scr.isFireWorks);
+  GameScr::clearGameScr();  // back to the login screen
+  EXPECT_FALSE(scr.isFireWorks);
+  EXPECT_TRUE(FireWorkEff::rockets.empty());
 }
 
 // ---- automatic play -------------------------------------------------------------
