@@ -417,8 +417,7 @@ void GameCanvas::paintBackgroundtLayer(mGraphics& g, int layer, int deltaY, int 
       v = (GameScr::cmx + m) >> s;
       x = -(((v % W) + W) % W);
     }
-    for (; x < right; x += W) g.drawImage(img, x, y, kTopLeft);
-
+    // The fill above the layer reaches far down: it goes under the picture.
     const int top = at(yb, i);
     const int bottom = top + at(bgH, i);
     if (color1 != -1) {
@@ -429,6 +428,7 @@ void GameCanvas::paintBackgroundtLayer(mGraphics& g, int layer, int deltaY, int 
         if (top - nearBottom >= 1) fillRect(g, color1, 0, nearBottom, GameScr::gW, top - nearBottom, deltaY);
       }
     }
+    for (; x < right; x += W) g.drawImage(img, x, y, kTopLeft);
     if (color2 != -1 && color2 != 0) {
       if (layer == 1 || (layer == 2 && (typeBg == 3 || oneOf(TileMap::mapID, {5, 29, 30, 186})))) {
         fillRect(g, color2, 0, bottom, GameScr::gW, GameScr::gH - bottom + 500, deltaY);
