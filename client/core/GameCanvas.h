@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/core/MyVector.h"
 #include "client/core/Position.h"
@@ -96,7 +97,7 @@ class GameCanvas : public IActionListener {
   static inline bool isPointerJustRelease = false;
   static inline bool isPointerMove = false;
   static inline bool isPointerJustDown = false;
-  // Filled in with the scenery backgrounds.
+  // Scenery: 12, or 7 or 8 for some background types; not read by the painter.
   static inline int transY = 12;
   static inline int px = 0, py = 0;
   // Where the pointer went down; the drag threshold is measured from pxLast, pyLast.
@@ -163,11 +164,58 @@ class GameCanvas : public IActionListener {
   // Undoes g's translation and clips it to the screen.
   static void resetTrans(mGraphics& g);
 
-  // Filled in with the scenery backgrounds.
-  static void loadBG(int) {}
-  static void paintBGGameScr(mGraphics&) {}
-  static void updateBG() {}
+  // Scenery (GameCanvasBg.cpp): a backdrop of parallax layers chosen by a
+  // background type, with sky colour, sun pictures, clouds and lightning.
+  // Layer n (1-based) is index n - 1 of the per-layer arrays; layer 1 is the
+  // nearest and lowest. Pictures are loaded by loadBG only (clouds at their
+  // first paint after a load); a missing picture is skipped.
+  //
+  // Loads the scenery of a background type; -1 or the loaded background
+  // (same TileMap::lastBgID and lastType, same graphics mode) only refreshes
+  // the fog line and the weather.
+  static void loadBG(int typeBG);
+  // Paints the scenery; an error fills the canvas black for that frame.
+  static void paintBGGameScr(mGraphics& g);
+  // Moves the clouds (logic tick).
+  static void updateBG();
+  // Nothing to reset; the dispatcher calls it for one message.
   static void resetBg() {}
+  static bool isHDVersion();
+  static void getYBackground(int typeBg);
+  static void paintBackgroundtLayer(mGraphics& g, int layer, int deltaY, int color1, int color2);
+  // Fills (x, y - shift, w, h + shift + 500) with color, shift being
+  // min(cmy, h) >> detalY (0 when detalY is 0): the band reaches 500 further
+  // down and moves up with the camera at the layer's rate.
+  static void fillRect(mGraphics& g, int color, int x, int y, int w, int h, int detalY);
+  static void drawSun1(mGraphics& g);
+  static void drawSun2(mGraphics& g);
+  static void paintCloud(mGraphics& g);
+  static void randomRaintEff(int typeBG);
+
+  static inline int typeBg = -1;
+  static inline int nBg = 0;
+  static inline std::vector<std::shared_ptr<Image>> imgBG;
+  static inline std::vector<int> bgW, bgH;
+  static inline std::array<int, 5> yb{};
+  // Per layer: the camera x is shifted right by this many bits (0: fixed).
+  static inline std::vector<int> layerSpeed{1, 2, 3, 7, 8};
+  // Per layer: a non-zero moveX drifts by moveXSpeed on every paint.
+  static inline std::array<int, 5> moveX{}, moveXSpeed{};
+  static inline std::vector<int> colorTop, colorBotton;
+  static inline int skyColor = 0;
+  static inline std::shared_ptr<Image> imgCloud;
+  static inline std::vector<int> cloudX, cloudY;
+  static inline std::shared_ptr<Image> imgSun, imgSun2;
+  static inline int sunX = 0, sunY = 0, sunX2 = 0, sunY2 = 0;
+  static inline std::vector<std::shared_ptr<Image>> imgSunSpec;
+  static inline std::shared_ptr<Image> imgCaycot;
+  // The one picture of the reduced scenery.
+  static inline std::shared_ptr<Image> tam;
+  static inline bool isBoltEff = false, boltActive = false;
+  static inline int tBolt = 0;
+  static inline bool paintBG = false;
+  static inline bool isLoadBGok = false;
+  static inline std::array<int, 3> bgRain{1, 4, 11};
 
   // Dialogs; each first closes the device keyboard.
   static void startOKDlg(const std::string& info);
@@ -246,6 +294,14 @@ class GameCanvas : public IActionListener {
   void paintSwitchButton(mGraphics& g);
   void paintAgeBadge(mGraphics& g);
   void idleExit();
+  static void paintLayers(mGraphics& g);
+  static void paintReduced(mGraphics& g);
+  static void loadLayerImages();
+  static void loadSkyPictures();
+  // The graphics mode of the last full or reduced load.
+  static inline bool bgLoadedLow = false;
+  // The cloud picture was looked for since the last load.
+  static inline bool cloudTried = false;
 };
 
 }  // namespace CLIENT_NS

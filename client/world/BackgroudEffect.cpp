@@ -35,6 +35,7 @@ BackgroudEffect::BackgroudEffect(int type) : typeEff(type) {
 
 void BackgroudEffect::addEffect(int id) {
   if (id == FOG) isFog = true;
+  if (id == CLOUD) GameCanvas::isBoltEff = true;
   for (const auto& e : vBgEffect) {
     if (e && e->typeEff == id) return;
   }

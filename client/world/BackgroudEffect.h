@@ -42,7 +42,8 @@ class BackgroudEffect {
 
   explicit BackgroudEffect(int typeEff);
 
-  // Starts effect id unless it already runs; FOG also turns isFog on.
+  // Starts effect id unless it already runs; FOG also turns isFog on, CLOUD
+  // the scenery's lightning (GameCanvas::isBoltEff).
   static void addEffect(int id);
   // No effect, no fog.
   static void clearEffects();

@@ -169,6 +169,8 @@ void TileMap::getTile() {
   }
 }
 
+void TileMap::loadBg() { imgLight = GameCanvas::loadImage("/bg/light.png"); }
+
 void TileMap::loadTileImage() {
   imgWaterfall = GameCanvas::loadImage("/tWater/wts.png");
   imgWaterlowN = GameCanvas::loadImage("/tWater/wtsN.png");

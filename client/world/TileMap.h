@@ -107,6 +107,8 @@ class TileMap {
 
   // Shadow picture of the world objects.
   static inline std::shared_ptr<Image> bong;
+  // Light picture of the map ("/bg/light.png").
+  static inline std::shared_ptr<Image> imgLight;
   // Drawing. imgTile[n - 1] is tile image n of the current set.
   static inline std::vector<std::shared_ptr<Image>> imgTile;
   static inline std::shared_ptr<Image> imgWaterfall, imgTopWaterfall, imgWaterflow, imgWaterlowN, imgWaterlowN2,
@@ -175,8 +177,8 @@ class TileMap {
   static inline MyVector<std::shared_ptr<BgItem>> vCurrItem;
   // A new item of template id (a copy), or null for an unknown template.
   static std::shared_ptr<BgItem> getBIById(int id);
-  // Filled in with the scenery.
-  static void loadBg() {}
+  // Loads the map's light picture (imgLight).
+  static void loadBg();
 
  private:
   static bool insideGrid(int tx, int ty) { return tx >= 0 && ty >= 0 && tx < tmw && ty < tmh; }

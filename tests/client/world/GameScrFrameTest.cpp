@@ -51,8 +51,16 @@ class GameScrFrame : public GameScrFixture {
     TileMap::readTileSet(tiles);
     TileMap::loadMap(1);
     TileMap::loadMainTile();
+    // Scenery of plain sky: a loaded type without layer pictures.
+    GameCanvas::paintBG = true;
+    GameCanvas::typeBg = 14;
+    GameCanvas::imgBG.clear();
+    GameCanvas::skyColor = static_cast<int>(kSky);
   }
   void TearDown() override {
+    GameCanvas::paintBG = false;
+    GameCanvas::typeBg = -1;
+    GameCanvas::skyColor = 0;
     SmallImage::imgNew.reset();
     TileMap::freeTilemap();
     GameScrFixture::TearDown();

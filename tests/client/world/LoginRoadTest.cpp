@@ -109,13 +109,18 @@ TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogs
   EXPECT_EQ(clientInfo->payload[0], 2) << "the canvas sent the client type once connected";
   ASSERT_TRUE(framesUntil([] { return SL::testConnect == 2; }));
 
-  // The list is drawn: its buttons, over an unpainted background.
+  // The list is drawn: its buttons, over the scenery of type 0 (its sky
+  // only, no background pictures ship).
   frame();
   const auto play = button(3);
   ASSERT_TRUE(play);
   EXPECT_EQ(play->caption, mResources::playAcc.value_or("") + ": tester");
   EXPECT_GT(painted(play->x, play->y, play->w, 24), play->w * 24 / 2) << "the play button";
-  EXPECT_TRUE(black(pixel(2, GameCanvas::hh)));
+  EXPECT_EQ(GameCanvas::typeBg, 0);
+  const uint32_t sky = pixel(2, GameCanvas::hh);
+  for (const int shift : {0, 8, 16}) {
+    EXPECT_NEAR(static_cast<int>(sky >> shift & 0xFFu), 0x18B0F8 >> shift & 0xFF, 2) << std::hex << sky;
+  }
   const auto account = button(7);
   ASSERT_TRUE(account);
 
