@@ -126,6 +126,7 @@ TEST_F(Scenery, LayersPerTypeWithoutPicturesShowTheSky) {
     EXPECT_EQ(GameCanvas::bgW[0], 200);
     EXPECT_EQ(GameCanvas::bgH[0], 150);
     const uint32_t sky = drawn(c.sky);
+    BackgroudEffect::clearEffects();  // random rain would cover the sampled pixels
     paint();
     EXPECT_EQ(px(5, 5), sky);
     EXPECT_EQ(px(199, 149), sky);
@@ -257,12 +258,18 @@ TEST_F(Scenery, FlatMapsDarkSkyAndFireworksOnTheGameScreen) {
   scr.isFireWorks = true;
   for (int i = 0; i < 60; ++i) FireWorkEff::update();
   ASSERT_FALSE(FireWorkEff::rockets.empty() && FireWorkEff::sparks.empty());
-  paint();
+  // Rockets and sparks lie at random places and the fading sparks blink, so
+  // a few frames are looked at.
   int sky = 0, other = 0;
-  for (int y = 0; y < 150; y += 2) {
-    for (int x = 0; x < 200; x += 2) (px(x, y) == drawn(0x102030) ? sky : other) += 1;
+  for (int frame = 0; frame < 40 && other == 0; ++frame) {
+    FireWorkEff::update();
+    paint();
+    sky = other = 0;
+    for (int y = 0; y < 150; ++y) {
+      for (int x = 0; x < 200; ++x) (px(x, y) == drawn(0x102030) ? sky : other) += 1;
+    }
   }
-  EXPECT_GT(sky, 7000);
+  EXPECT_GT(sky, 28000);
   EXPECT_GT(other, 0) << "fireworks";
 
   // While a map loads only the sky is painted.
