@@ -72,6 +72,9 @@ class Panel {
   void setTabPlayerMenu() {}
   // An item's comparison with the worn one (0: none yet).
   static int getCompare(const std::shared_ptr<Item>&) { return 0; }
+  // The flag page and its list (a null slot is no flag).
+  MyVector<std::shared_ptr<Item>> vFlag;
+  void setTypeFlag() {}
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;
 };
