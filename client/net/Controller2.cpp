@@ -19,12 +19,13 @@
 #include "client/ui/ClientInput.h"
 #include "client/ui/ImageSource.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/TField.h"
 #include "client/ui/Panel.h"
+#include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/CrackBallScr.h"
 #include "client/world/EffecMn.h"
 #include "client/world/Effect.h"
+#include "client/world/GameScr.h"
 #include "client/world/Gumo.h"
 #include "client/world/Item.h"
 #include "client/world/ItemOption.h"
@@ -37,7 +38,6 @@
 #include "client/world/RegisterScreen.h"
 #include "client/world/ServerEffect.h"
 #include "client/world/TransportScr.h"
-#include "client/world/GameScr.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {
@@ -121,8 +121,6 @@ std::vector<MessageRoute> Controller2::routes() {
       {Table::C2, Cmd::RADA_CARD, &Controller2::readInfoRada, nullptr},
   };
 }
-
-// Built here.
 
 void Controller2::onCheckMap(Message&) {
   Service::logMap = mSystem::currentTimeMillis() - Service::curCheckMap;
@@ -229,11 +227,11 @@ std::shared_ptr<Char> charById(int32_t id) {
   return GameScr::findCharInMap(id);
 }
 
-// One item record (short template id, -1 for none; int quantity, UTF info,
-// UTF content, byte option count, options ubyte id and ushort param).
+// Smallest sizes of an item option and of an item slot (its template id).
 constexpr int kOptionBytes = 3;
 constexpr int kItemBytes = 2;
 
+// byte n, then n options of ubyte id and ushort param.
 void readOptions(myReader& r, const std::shared_ptr<Item>& item) {
   const int n = r.readSByte();
   r.checkCount(n, kOptionBytes, "item options");
@@ -477,6 +475,7 @@ void Controller2::onStatusPet(Message& msg) {
   c->petFollow.reset();
 }
 
+// The Gumo creature uses a skill at x, y on the listed characters.
 void Controller2::onBossSkill(Message& msg) {
   myReader& r = msg.reader();
   const auto gumo = std::dynamic_pointer_cast<Gumo>(charById(r.readInt()));
@@ -779,7 +778,9 @@ void Controller2::onBigBoss2(Message& msg) {
 // Not yet built: the actions of the new large bosses (their monster class).
 void Controller2::readActionBoss(Message&, int) {}
 
-// Not yet built: the radar screen; the card list is kept.
+// The card radar: 0 the card list, 1 a card in use or not, 2 its level, 3 its
+// amounts, 4 a character's aura and set effect. The radar screen itself is
+// not built yet; its lists are kept.
 void Controller2::readInfoRada(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
