@@ -59,6 +59,7 @@ class Controller2 {
   static void onNpcChat(Message& msg);
   static void onFusion(Message& msg);
   static void readInfoRada(Message& msg);
+  static void readActionBoss(Message& msg, int action);
 };
 
 }  // namespace CLIENT_NS

@@ -22,7 +22,6 @@ struct MessageRoute {
 
   // The work that fills in a handler not built yet.
   static constexpr const char* kWorld = "world, combat and social messages";
-  static constexpr const char* kSecondHandler = "second handler";
 
   Table table;
   int8_t command;

@@ -72,6 +72,18 @@ class Panel {
   void setTabPlayerMenu() {}
   // An item's comparison with the worn one (0: none yet).
   static int getCompare(const std::shared_ptr<Item>&) { return 0; }
+  // The shop strip's second greeting line.
+  static inline std::string strWantToBuy;
+  // The consignment shop's page and its page count.
+  int currPageShop = 0, maxPageShop = 0;
+  // Not yet built: the shop and consignment tabs (the panel's pages).
+  void setTabShop() {}
+  void setTabKiGui() {}
+  // The list's scroll offset and its target.
+  int cmy = 0, cmtoY = 0;
+  // The flag page and its list (a null slot is no flag).
+  MyVector<std::shared_ptr<Item>> vFlag;
+  void setTypeFlag() {}
   // The panel's speech bubble (item details and the like).
   std::shared_ptr<ChatPopup> cp;
 };

@@ -1409,11 +1409,56 @@ void Char::addEffChar(const std::shared_ptr<Effect>& e) {
 }
 
 void Char::removeEffChar(int type, int id) {
+  if (type == -1) {
+    vEffChar.removeAllElements();
+    return;
+  }
   std::vector<std::shared_ptr<Effect>> gone;
   for (const auto& e : vEffChar) {
-    if (e && e->effId == id && (type < 0 || e->typeEff == type)) gone.push_back(e);
+    if (e && e->effId == id) gone.push_back(e);
   }
   for (const auto& e : gone) vEffChar.removeElement(e);
+}
+
+void Char::addInfo(const std::string& s) {
+  if (!chatInfo) chatInfo = std::make_shared<Info>();
+  chatInfo->addInfo(s, 0, self(), false);
+}
+
+void Char::setPowerInfo(const std::string& info, int16_t p, int16_t maxp, int16_t sc) {
+  strInfo = info;
+  powerPoint = p;
+  maxPowerPoint = maxp;
+  secondPower = sc;
+  lastSecondPower = mSystem::currentTimeMillis();
+}
+
+void Char::setHoldMob(const std::shared_ptr<Mob>& m) {
+  holder = true;
+  mobHold = m;
+}
+
+void Char::setHoldChar(const std::shared_ptr<Char>& c) {
+  holder = true;
+  charHold = c;
+}
+
+void Char::removeHoldEff() {
+  holdEffID = 0;
+  auto releaseFrom = [this](const std::shared_ptr<Char>& c) {
+    if (c && c->charHold.lock().get() == this) {
+      c->holder = false;
+      c->charHold.reset();
+    }
+  };
+  if (myChar) releaseFrom(myChar);
+  for (const auto& c : GameScr::vCharInMap) releaseFrom(c);
+}
+
+void Char::removeEffect() {
+  if (holdEffID != 0) removeHoldEff();
+  protectEff = blindEff = sleepEff = huytSao = stone = false;
+  eProtect.reset();
 }
 
 std::shared_ptr<Effect> Char::getEffById(int id) {

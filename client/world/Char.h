@@ -212,6 +212,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   std::array<int16_t, 4> potential{};
   int powerPoint = 0, maxPowerPoint = 0;
   int16_t secondPower = 0;
+  std::string strInfo;
   int64_t lastSecondPower = 0;
   int perCentMp = 100;
   bool isInjureHp = false;
@@ -407,6 +408,14 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // ---- motion
   void moveTo(int toX, int toY, int type);
   void setPos(int16_t x, int16_t y, int8_t typePos);
+  // The character holds a monster or another character (the holder's side;
+  // the held one carries holdEffID).
+  void setHoldMob(const std::shared_ptr<Mob>& m);
+  void setHoldChar(const std::shared_ptr<Char>& c);
+  // The hold on this character ends; its holder lets go.
+  void removeHoldEff();
+  // Every state effect ends: holds, protection, blind, sleep, stone.
+  void removeEffect();
   void startDie(int16_t toX, int16_t toY);
   void doInjure(int hpShow, int mpShow, bool isCrit, bool isMob);
   void liveFromDead();
@@ -437,7 +446,15 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool isPaintChar);
   static bool isCharBodyImageID(int id);
   void addEffChar(const std::shared_ptr<Effect>& e);
+  // Type -1 removes every hanging effect, any other type those with that id.
   void removeEffChar(int type, int id);
+  // A line in the character's chat bubble.
+  void addInfo(const std::string& s);
+  // The power bar of the own character: its text, points, maximum and the
+  // seconds it keeps.
+  void setPowerInfo(const std::string& info, int16_t p, int16_t maxp, int16_t sc);
+  // Not yet built: the fusion's animation (the fusion display fills it in).
+  void setFusion(int8_t /*type*/) {}
   std::shared_ptr<Effect> getEffById(int id);
   void cleanFlagBagEffects();
   void applyCharLevelPercent();

@@ -169,6 +169,12 @@ class GameScr : public mScreen, public IChatable {
   // ---- modes
   static inline bool isAutoPlay = false;
   static inline bool canAutoPlay = false;
+  // The Gumo event: its screen effect, the effect's ticks, the percent the
+  // server last sent and the percent of the creature's meal.
+  static inline bool gumoEff = false;
+  static inline int tGumoEff = 0;
+  static inline int percentGumo = 0;
+  static inline int gumoPercent = 0;
   static inline bool isChangeZone = false;
   static inline bool isPaintOther = false;
   // Ticks until the dispatcher's blocking flag is cleared.

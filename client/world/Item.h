@@ -106,6 +106,13 @@ class Item {
   bool newItem = false;
   std::string nameNguoiKyGui;  // seller of a consigned item
   int16_t headTemp = -1, bodyTemp = -1, legTemp = -1, bagTemp = -1, wpTemp = -1;
+  // The parts a shop shows the own character wearing to preview the item.
+  void setPartTemp(int16_t head, int16_t body, int16_t leg, int16_t bag) {
+    headTemp = head;
+    bodyTemp = body;
+    legTemp = leg;
+    bagTemp = bag;
+  }
   int eff = 0;
   int indexEff = 0;
   std::shared_ptr<Image> img;

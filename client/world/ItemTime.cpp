@@ -27,6 +27,13 @@ ItemTime::ItemTime(int16_t icon, bool infinity) : idIcon(icon), per(100), isInfi
   curr = last = mSystem::currentTimeMillis();
 }
 
+void ItemTime::initTime(int s) {
+  time = std::max(s, 0);
+  setLeft(time);
+  per = 100;
+  curr = last = mSystem::currentTimeMillis();
+}
+
 bool ItemTime::isExistItem(int icon) {
   for (const auto& t : Char::vItemTime) {
     if (t && t->idIcon == icon) return true;

@@ -35,6 +35,8 @@ class ItemTime {
   // An icon that never runs out.
   ItemTime(int16_t idIcon, bool isInfinity);
 
+  // Counts down s seconds from now again.
+  void initTime(int s);
   // Char::vItemTime holds an icon with that id.
   static bool isExistItem(int idIcon);
 

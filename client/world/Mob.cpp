@@ -9,10 +9,14 @@
 #include "client/net/Service.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/BachTuoc.h"
+#include "client/world/BigBoss.h"
+#include "client/world/BigBoss2.h"
 #include "client/world/Char.h"
 #include "client/world/EffecMn.h"
 #include "client/world/Effect.h"
 #include "client/world/EffectData.h"
+#include "client/world/GameScr.h"
 #include "client/world/MonsterDart.h"
 #include "client/world/ServerEffect.h"
 #include "client/world/TileMap.h"
@@ -470,5 +474,21 @@ void Mob::paintShadow(mGraphics& g) {
     g.fillRect(xSd - w / 3, ySd - 2, 2 * w / 3, 3, 0x000000, 50);
   }
 }
+
+namespace {
+
+template <class Boss>
+std::shared_ptr<Mob> firstOf() {
+  for (const auto& m : GameScr::vMob) {
+    if (std::dynamic_pointer_cast<Boss>(m)) return m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Mob> Mob::getBigBoss() { return firstOf<BigBoss>(); }
+std::shared_ptr<Mob> Mob::getBigBoss2() { return firstOf<BigBoss2>(); }
+std::shared_ptr<Mob> Mob::getBachTuoc() { return firstOf<BachTuoc>(); }
 
 }  // namespace CLIENT_NS

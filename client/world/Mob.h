@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/core/MyVector.h"
@@ -89,6 +90,8 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   bool isDisable = false, isDontMove = false, isFire = false, isIce = false, isWind = false;
   bool blindEff = false, sleepEff = false;
   int holdEffID = 0;
+  // The hold on it ends.
+  void removeHoldEff() { holdEffID = 0; }
 
   // ---- attack
   std::weak_ptr<Char> cFocus;
@@ -168,6 +171,23 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
 
   // Where the server sends a large boss; it eases there between actions.
   int xTo = 0, yTo = 0;
+  // A large boss's last action from the server and the characters it hit;
+  // haftBody once its body is cut in half.
+  struct BossTarget {
+    std::weak_ptr<Char> c;
+    int damage = 0;
+  };
+  int8_t bossAction = -1;
+  std::vector<BossTarget> bossTargets;
+  bool haftBody = false;
+  void setBossAction(int8_t action, std::vector<BossTarget> targets) {
+    bossAction = action;
+    bossTargets = std::move(targets);
+  }
+  // The zone's first large boss of each kind, or null.
+  static std::shared_ptr<Mob> getBigBoss();
+  static std::shared_ptr<Mob> getBigBoss2();
+  static std::shared_ptr<Mob> getBachTuoc();
 
  protected:
   // The tick of a large boss: it stays where the server puts it (easing to

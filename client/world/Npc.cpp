@@ -1,6 +1,7 @@
 #include "client/world/Npc.h"
 
 #include "client/core/GameCanvas.h"
+#include "client/core/mSystem.h"
 #include "client/ui/Info.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
@@ -38,6 +39,12 @@ void Npc::clearEffTask() {
   for (const auto& n : GameScr::vNpc) {
     if (n) n->indexEffTask = -1;
   }
+}
+
+void Npc::setStatus(int8_t status, int time) {
+  duaHauIndex = status;
+  seconds = time;
+  last = cur = mSystem::currentTimeMillis();
 }
 
 void Npc::update() {

@@ -47,6 +47,8 @@ class Npc : public Char {
 
   // Template id, or -1 without a template.
   int templateId() const { return template_ ? template_->npcTemplateId : -1; }
+  // The growth stage of a planted NPC and the seconds until the next one.
+  void setStatus(int8_t status, int time);
   void update() override;
   void paint(mGraphics& g) override;
   void paintShadow(mGraphics& g) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "client/core/Tab.h"
@@ -15,6 +16,19 @@ class PetFollow {
   int dir = 1;
   int f = 0;
   std::vector<int> smallID;  // small-image ids of its frames
+  // The image the server names, its frame order and frame size.
+  int imgId = -1;
+  std::vector<int> frames;
+  int fW = 0, fH = 0;
+  void SetImg(int id, std::vector<int> frameOrder, int w, int h) {
+    imgId = id;
+    smallID = {id};
+    frames = std::move(frameOrder);
+    fW = w;
+    fH = h;
+  }
+  // Leaves its owner.
+  void remove() { smallID.clear(); }
 
   void update() {
     if (!smallID.empty()) f = (f + 1) % static_cast<int>(smallID.size() * 4);

@@ -391,9 +391,6 @@ const std::vector<Pending> kPending = {
         64, 65, 68, 81, 82, 83, 84, 85, 86, 87, 88, 90, 92, 93, 112}},
       {MessageRoute::kWorld, Table::Second,
        {-75, -73, -17, -16, -13, -12, -11, -10, -9, -8, 18, 19, 44, 45, 74, 96, 97}},
-      {MessageRoute::kSecondHandler, Table::C2,
-       {-128, -127, -126, -125, -124, -123, -122, -119, -117, -115, -113, -106, -105, -103, -100, 31, 42,
-        51, 52, 100, 101, 102, 113, 123, 124, 125, 127}},
 };
 
 TEST(ControllerRoutes, HandlersStillToBeFilledIn) {
