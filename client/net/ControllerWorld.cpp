@@ -12,7 +12,7 @@ using Table = MessageRoute::Table;
 std::vector<MessageRoute> Controller::worldRoutes() {
   return {
       {Table::First, Cmd::CHAGE_MOD_BODY, &Controller::onChageModBody, nullptr},
-      {Table::First, Cmd::PET_INFO, &Controller::onPetInfo, MessageRoute::kWorld},
+      {Table::First, Cmd::PET_INFO, &Controller::onPetInfo, nullptr},
       {Table::First, Cmd::ENEMY_LIST, &Controller::onEnemyList, MessageRoute::kWorld},
       {Table::First, Cmd::ANDROID_IAP, &Controller::onAndroidIap, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, MessageRoute::kWorld},
@@ -110,7 +110,6 @@ std::vector<MessageRoute> Controller::worldRoutes() {
 }
 
 // Filled in with the world, combat and social messages.
-void Controller::onPetInfo(Message&) {}
 void Controller::onEnemyList(Message&) {}
 void Controller::onAndroidIap(Message&) {}
 void Controller::onUpdateActivepoint(Message&) {}

@@ -13,7 +13,9 @@
 #include "client/ui/mFont.h"
 #include "client/world/Effect.h"
 #include "client/world/ItemMap.h"
+#include "client/world/Skill.h"
 #include "client/world/SkillPaint.h"
+#include "client/world/Skills.h"
 #include "tests/client/net/MapFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -461,6 +463,67 @@ TEST_F(Combat, CharactersDieAndComeBack) {
   EXPECT_FALSE(me().meDead);
   EXPECT_FALSE(Char::isLockKey);
   EXPECT_NE(me().statusMe, Char::A_DEADFLY);
+}
+
+TEST_F(Combat, TheOwnDisciplesStateAndDetails) {
+  dispatch(Cmd::PET_INFO, P().i8(0).bytes());
+  EXPECT_FALSE(me().havePet);
+  dispatch(Cmd::PET_INFO, P().i8(1).bytes());
+  EXPECT_TRUE(me().havePet);
+
+  Skills::skills.clear();
+  auto known = std::make_shared<Skill>();
+  known->skillId = 10;
+  Skills::add(known);
+  P pet;
+  pet.i8(2).i16(30).i8(3);
+  testsupport::ItemSpec shirt, trousers;
+  shirt.templateId = 0;
+  trousers.templateId = 1;
+  testsupport::writeItem(pet, shirt);
+  testsupport::writeItem(pet, {});
+  testsupport::writeItem(pet, trousers);
+  pet.i32(900).i32(1000).i32(40).i32(50).i32(77).utf("Pupil").utf("Level 3").i64(123456789).i64(42).i8(1);
+  pet.i16(80).i16(100).i8(5).i16(9);
+  pet.i8(3).i16(10).i16(-1).utf("Learn at 1M power").i16(555);
+  dispatch(Cmd::PET_INFO, pet.bytes());
+  const Char& p = *Char::myPetz();
+  EXPECT_EQ(p.head, 30);
+  ASSERT_EQ(p.arrItemBody.size(), 3u);
+  EXPECT_FALSE(p.arrItemBody[1]);
+  EXPECT_EQ(p.body, 10);
+  EXPECT_EQ(p.leg, 11);
+  EXPECT_EQ(p.cHP, 900);
+  EXPECT_EQ(p.cHPFull, 1000);
+  EXPECT_EQ(p.cMP, 40);
+  EXPECT_EQ(p.cMPFull, 50);
+  EXPECT_EQ(p.cDamFull, 77);
+  EXPECT_EQ(p.cName, "Pupil");
+  EXPECT_EQ(p.currStrLevel, "Level 3");
+  EXPECT_EQ(p.cPower, 123456789);
+  EXPECT_EQ(p.cTiemNang, 42);
+  EXPECT_EQ(p.petStatus, 1);
+  EXPECT_EQ(p.cStamina, 80);
+  EXPECT_EQ(p.cMaxStamina, 100);
+  EXPECT_EQ(p.cCriticalFull, 5);
+  EXPECT_EQ(p.cDefull, 9);
+  ASSERT_EQ(p.arrPetSkill.size(), 2u) << "the unknown skill is left out";
+  EXPECT_EQ(p.arrPetSkill[0], known);
+  EXPECT_EQ(p.arrPetSkill[1]->skillId, -1);
+  EXPECT_EQ(p.arrPetSkill[1]->moreInfo, "Learn at 1M power");
+  Skills::skills.clear();
+
+  // An unknown item template ends the message with the slots read so far.
+  testsupport::LogCapture log;
+  P bad;
+  bad.i8(2).i16(31).i8(2);
+  testsupport::ItemSpec unknown;
+  unknown.templateId = 77;
+  testsupport::writeItem(bad, unknown);
+  dispatch(Cmd::PET_INFO, bad.bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << log.all();
+  EXPECT_EQ(Char::myPetz()->head, 31);
+  EXPECT_EQ(Char::myPetz()->cName, "Pupil");
 }
 
 }  // namespace
