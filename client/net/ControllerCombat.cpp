@@ -364,6 +364,71 @@ void Controller::onPlayerAttackPlayer(Message& msg) {
   if (target) target->doInjure(damage, 0, critical, false);
 }
 
+void Controller::onSkillNotFocus(Message& msg) {
+  myReader& r = msg.reader();
+  const int status = r.readSByte();
+  const auto c = charById(r.readInt());
+  if (!c) return;
+  const int16_t skillId = r.readShort();
+  switch (status) {
+    case 0:
+      c->saveLoadPreviousSkill();
+      break;
+    case 1:
+      c->isCharge = true;
+      break;
+    case 3:
+      c->isCharge = false;
+      SoundMn::gI().taitaoPause();
+      break;
+    case 4:
+    case 7:
+      c->seconds = r.readShort();
+      c->last = mSystem::currentTimeMillis();
+      break;
+    case 5:
+      c->stopUseChargeSkill();
+      break;
+    case 6:
+    case 8:
+      playSkill(*c, skillId);
+      SoundMn::gI().gong();
+      break;
+    default:
+      break;
+  }
+}
+
+// A temporary head, body and leg (a mask or a transformation); the real
+// parts come back when it ends.
+void Controller::onUpdateBody(Message& msg) {
+  myReader& r = msg.reader();
+  const int type = r.readSByte();
+  const auto c = charById(r.readInt());
+  if (!c) return;
+  if (type == -1) {
+    if (c->isMask) {
+      c->head = c->headTemp;
+      c->body = c->bodyTemp;
+      c->leg = c->legTemp;
+    }
+    c->isMask = false;
+    c->isMonkey = 0;
+    return;
+  }
+  if (type != 1) return;
+  const int16_t head = r.readShort(), body = r.readShort(), leg = r.readShort();
+  const int8_t monkey = r.readSByte();
+  if (!c->isMask) {
+    c->headTemp = c->head;
+    c->bodyTemp = c->body;
+    c->legTemp = c->leg;
+  }
+  c->isMask = true;
+  c->isMonkey = monkey;
+  c->setPartTemp(head, body, leg, -1);
+}
+
 // ---------------------------------------------------- items on the ground
 
 void Controller::onItemmapAdd(Message& msg) {

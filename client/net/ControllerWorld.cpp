@@ -20,7 +20,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, MessageRoute::kWorld},
       {Table::First, Cmd::MAP_TRASPORT, &Controller::onMapTrasport, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, nullptr},
       {Table::First, Cmd::GIAO_DICH, &Controller::onGiaoDich, MessageRoute::kWorld},
       {Table::First, Cmd::MOB_CAPCHA, &Controller::onMobCapcha, MessageRoute::kWorld},
       {Table::First, Cmd::MOB_MAX_HP, &Controller::onMobMaxHp, nullptr},
@@ -47,7 +47,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::CLAN_MEMBER, &Controller::onClanMember, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_SEARCH, &Controller::onClanSearch, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_CREATE_INFO, &Controller::onClanCreateInfo, MessageRoute::kWorld},
-      {Table::First, Cmd::SKILL_NOT_FOCUS, &Controller::onSkillNotFocus, MessageRoute::kWorld},
+      {Table::First, Cmd::SKILL_NOT_FOCUS, &Controller::onSkillNotFocus, nullptr},
       {Table::First, Cmd::SHOP, &Controller::onShop, MessageRoute::kWorld},
       {Table::First, Cmd::USE_ITEM, &Controller::onUseItem, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CAPTION, &Controller::onUpdateCaption, MessageRoute::kWorld},
@@ -117,7 +117,6 @@ void Controller::onTop(Message&) {}
 void Controller::onMobMeUpdate(Message&) {}
 void Controller::onUpdateCooldown(Message&) {}
 void Controller::onMapTrasport(Message&) {}
-void Controller::onUpdateBody(Message&) {}
 void Controller::onGiaoDich(Message&) {}
 void Controller::onMobCapcha(Message&) {}
 void Controller::onCallDragon(Message&) {}
@@ -141,7 +140,6 @@ void Controller::onClanMessage(Message&) {}
 void Controller::onClanMember(Message&) {}
 void Controller::onClanSearch(Message&) {}
 void Controller::onClanCreateInfo(Message&) {}
-void Controller::onSkillNotFocus(Message&) {}
 void Controller::onShop(Message&) {}
 void Controller::onUseItem(Message&) {}
 void Controller::onUpdateCaption(Message&) {}

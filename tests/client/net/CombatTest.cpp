@@ -383,6 +383,49 @@ TEST_F(Combat, AnAttackBetweenCharacters) {
   EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(Combat, ChargedAndAreaSkills) {
+  const auto c = other();
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(1).i32(kOther).i16(2).bytes());
+  EXPECT_TRUE(c->isCharge);
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(4).i32(kOther).i16(2).i16(12).bytes());
+  EXPECT_EQ(c->seconds, 12);
+  EXPECT_GT(c->last, 0);
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(3).i32(kOther).i16(2).bytes());
+  EXPECT_FALSE(c->isCharge);
+  c->isStandAndCharge = true;
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(5).i32(kOther).i16(2).bytes());
+  EXPECT_FALSE(c->isStandAndCharge);
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(8).i32(kOther).i16(2).bytes());
+  EXPECT_EQ(c->skillPaint, GameScr::sks[2]);
+
+  testsupport::LogCapture log;
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(1).i32(99).i16(2).bytes());
+  dispatch(Cmd::SKILL_NOT_FOCUS, P().i8(7).i32(kOther).i16(2).bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << "the seconds are missing";
+  EXPECT_EQ(c->seconds, 12);
+}
+
+TEST_F(Combat, ATemporaryAppearanceAndItsEnd) {
+  const auto c = other();
+  c->head = 3;
+  c->body = 5;
+  c->leg = 4;
+  dispatch(Cmd::UPDATE_BODY, P().i8(1).i32(kOther).i16(90).i16(-1).i16(92).i8(1).bytes());
+  EXPECT_TRUE(c->isMask);
+  EXPECT_EQ(c->isMonkey, 1);
+  EXPECT_EQ(c->head, 90);
+  EXPECT_EQ(c->body, 5) << "a part of -1 stays";
+  EXPECT_EQ(c->leg, 92);
+  dispatch(Cmd::UPDATE_BODY, P().i8(1).i32(kOther).i16(95).i16(96).i16(97).i8(0).bytes());
+  EXPECT_EQ(c->head, 95);
+  dispatch(Cmd::UPDATE_BODY, P().i8(-1).i32(kOther).bytes());
+  EXPECT_FALSE(c->isMask);
+  EXPECT_EQ(c->isMonkey, 0);
+  EXPECT_EQ(c->head, 3) << "the real parts come back";
+  EXPECT_EQ(c->body, 5);
+  EXPECT_EQ(c->leg, 4);
+}
+
 TEST_F(Combat, ItemsComeToTheGroundAndLeaveIt) {
   dispatch(Cmd::ITEMMAP_ADD, P().i16(1).i16(3).i16(120).i16(264).i32(-2).i16(40).bytes());
   dispatch(Cmd::ITEMMAP_ADD, P().i16(2).i16(0).i16(130).i16(264).i32(kMe).bytes());
