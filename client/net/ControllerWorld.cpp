@@ -31,7 +31,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::ARCHIVEMENT, &Controller::onArchivement, MessageRoute::kWorld},
       {Table::Second, Cmd::NPC_BOSS, &Controller::onNpcBoss, nullptr},
       {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, MessageRoute::kWorld},
-      {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, MessageRoute::kWorld},
+      {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
       {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, MessageRoute::kWorld},
       {Table::First, Cmd::STAMINA, &Controller::onStamina, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, MessageRoute::kWorld},
@@ -73,9 +73,9 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_MENU_ID, &Controller::onOpenMenuId, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_UI_ZONE, &Controller::onOpenUiZone, MessageRoute::kWorld},
-      {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, nullptr},
       {Table::First, Cmd::OPEN_UI_MENU, &Controller::onOpenUiMenu, MessageRoute::kWorld},
-      {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, nullptr},
       {Table::First, Cmd::TRADE_ACCEPT, &Controller::onTradeAccept, MessageRoute::kWorld},
       {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, MessageRoute::kWorld},
       {Table::Second, Cmd::NPC_MISS, &Controller::onNpcMiss, nullptr},
@@ -125,7 +125,6 @@ void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
 void Controller::onNpcAddRemove(Message&) {}
-void Controller::onBigMessage(Message&) {}
 void Controller::onMaxstamina(Message&) {}
 void Controller::onStamina(Message&) {}
 void Controller::onUpdateBag(Message&) {}
@@ -151,9 +150,7 @@ void Controller::phuban_Info(Message&) {}
 void Controller::onOptionHat(Message&) {}
 void Controller::onOpenMenuId(Message&) {}
 void Controller::onOpenUiZone(Message&) {}
-void Controller::onOpenUiConfirm(Message&) {}
 void Controller::onOpenUiMenu(Message&) {}
-void Controller::onOpenUiSay(Message&) {}
 void Controller::onTradeAccept(Message&) {}
 void Controller::onChatMap(Message&) {}
 void Controller::onResetPoint(Message&) {}

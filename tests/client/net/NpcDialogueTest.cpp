@@ -1,0 +1,123 @@
+// NPC dialogues against the scripted server: an NPC's menu and its answer,
+// what an NPC says, and the large server message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/net/Cmd.h"
+#include "client/text/mResources.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/Command.h"
+#include "client/ui/Menu.h"
+#include "tests/client/net/MapFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace dispatch {
+namespace {
+
+using namespace CLIENT_NS;
+using P = testsupport::PayloadWriter;
+
+class NpcDialogue : public MapFixture {
+ protected:
+  void SetUp() override {
+    MapFixture::SetUp();
+    testsupport::MapSpec m = bareMap();
+    m.npcs = {{.status = 0, .x = 200, .y = 264, .templateId = 10, .avatar = 70}};
+    dispatch(Cmd::MAP_INFO, m.mapInfo(0));
+    ASSERT_TRUE(GameScr::findNPCInMap(10));
+    Effect2::vEffect2.removeAllElements();
+    GameCanvas::menu.showMenu = false;
+  }
+  void TearDown() override {
+    Effect2::vEffect2.removeAllElements();
+    GameCanvas::menu.showMenu = false;
+    GameCanvas::menu.menuItems.removeAllElements();
+    ChatPopup::serverChatPopUp.reset();
+    ChatPopup::currChatPopup.reset();
+    Char::chatPopup.reset();
+    Char::isLockKey = false;
+    MapFixture::TearDown();
+  }
+  void dispatch(int8_t command, const Bytes& payload) {
+    send(command, payload);
+    ASSERT_TRUE(flush());
+  }
+  static std::string bubbleText(const std::shared_ptr<ChatPopup>& cp) {
+    std::string s;
+    for (const auto& line : cp->says) s += (s.empty() ? "" : " ") + line;
+    return s;
+  }
+};
+
+TEST_F(NpcDialogue, AnNpcsMenuAnswersWithTheChoice) {
+  dispatch(Cmd::OPEN_UI_CONFIRM, P().i16(10).utf("What do you want?").i8(2).utf("Buy").utf("Leave").bytes());
+  ASSERT_TRUE(Char::chatPopup);
+  EXPECT_EQ(bubbleText(Char::chatPopup), "What do you want?");
+  EXPECT_EQ(Char::chatPopup->c, GameScr::findNPCInMap(10));
+  ASSERT_TRUE(GameCanvas::menu.showMenu);
+  ASSERT_EQ(GameCanvas::menu.menuItems.size(), 2);
+  EXPECT_EQ(GameCanvas::menu.menuItems.elementAt(1)->caption, "Leave");
+
+  requests();
+  GameCanvas::menu.menuSelectedItem = 1;
+  GameCanvas::menu.menuItems.elementAt(1)->performAction();
+  std::vector<testsupport::WireFrame> answers;
+  ASSERT_TRUE(flush());
+  for (const auto& f : requests()) {
+    if (f.command == Cmd::OPEN_UI_CONFIRM) answers.push_back(f);
+  }
+  ASSERT_EQ(answers.size(), 1u);
+  testsupport::PayloadReader a(answers[0].payload);
+  EXPECT_EQ(a.i16(), 10);
+  EXPECT_EQ(a.i8(), 1);
+}
+
+TEST_F(NpcDialogue, AnNpcNotOnTheMapSpeaksThroughItsAvatar) {
+  dispatch(Cmd::OPEN_UI_CONFIRM, P().i16(12).utf("Far away").i8(1).utf("OK").i16(555).bytes());
+  ASSERT_TRUE(Char::chatPopup);
+  ASSERT_TRUE(Char::chatPopup->c);
+  EXPECT_EQ(Char::chatPopup->c->avatar, 555);
+  EXPECT_EQ(Char::chatPopup->c->templateId(), 12);
+  EXPECT_EQ(GameCanvas::menu.menuItems.size(), 1);
+
+  testsupport::LogCapture log;
+  GameCanvas::menu.showMenu = false;
+  dispatch(Cmd::OPEN_UI_CONFIRM, P().i16(12).utf("Far away").i8(1).utf("OK").bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << "the avatar is missing";
+  EXPECT_FALSE(GameCanvas::menu.showMenu);
+  dispatch(Cmd::OPEN_UI_CONFIRM, P().i16(10).utf("x").i8(-3).bytes());
+  EXPECT_FALSE(GameCanvas::menu.showMenu);
+}
+
+TEST_F(NpcDialogue, AnNpcSaysItsText) {
+  dispatch(Cmd::OPEN_UI_SAY, P().i16(10).utf("Hello").bytes());
+  ASSERT_TRUE(ChatPopup::currChatPopup);
+  EXPECT_EQ(bubbleText(ChatPopup::currChatPopup), "Hello");
+  EXPECT_TRUE(Char::isLockKey);
+  ChatPopup::currChatPopup.reset();
+  Char::isLockKey = false;
+  dispatch(Cmd::OPEN_UI_SAY, P().i16(9).utf("Nobody").bytes());
+  EXPECT_FALSE(ChatPopup::currChatPopup) << "no such NPC on the map";
+}
+
+TEST_F(NpcDialogue, TheLargeMessageHasALinkOrACloseButton) {
+  dispatch(Cmd::BIG_MESSAGE, P().i16(40).utf("News").i8(0).bytes());
+  auto cp = ChatPopup::serverChatPopUp;
+  ASSERT_TRUE(cp);
+  EXPECT_EQ(bubbleText(cp), "News");
+  ASSERT_TRUE(cp->cmdMsg1);
+  EXPECT_EQ(cp->cmdMsg1->caption, mResources::CLOSE);
+  EXPECT_EQ(cp->cmdMsg1->idAction, 1001);
+
+  dispatch(Cmd::BIG_MESSAGE, P().i16(40).utf("Event").i8(1).utf("Open").utf("https://example.org/e").bytes());
+  cp = ChatPopup::serverChatPopUp;
+  ASSERT_TRUE(cp && cp->cmdMsg1);
+  EXPECT_EQ(cp->cmdMsg1->caption, "Open");
+  EXPECT_EQ(cp->cmdMsg1->idAction, 1000);
+  EXPECT_EQ(std::any_cast<std::string>(cp->cmdMsg1->p), "https://example.org/e");
+}
+
+}  // namespace
+}  // namespace dispatch
