@@ -30,7 +30,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::PLAYER_MENU, &Controller::onPlayerMenu, MessageRoute::kWorld},
       {Table::First, Cmd::ARCHIVEMENT, &Controller::onArchivement, MessageRoute::kWorld},
       {Table::Second, Cmd::NPC_BOSS, &Controller::onNpcBoss, nullptr},
-      {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, MessageRoute::kWorld},
+      {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, nullptr},
       {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
       {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, MessageRoute::kWorld},
       {Table::First, Cmd::STAMINA, &Controller::onStamina, MessageRoute::kWorld},
@@ -67,7 +67,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::Second, Cmd::PLAYER_DIE, &Controller::onPlayerDie, nullptr},
       {Table::First, Cmd::PLAYER_ATTACK_N_P, &Controller::onPlayerAttackNP, nullptr},
       {Table::First, Cmd::ITEM_SALE, &Controller::onItemSale, MessageRoute::kWorld},
-      {Table::Second, Cmd::REQUEST_PLAYERS, &Controller::onRequestPlayers, MessageRoute::kWorld},
+      {Table::Second, Cmd::REQUEST_PLAYERS, &Controller::onRequestPlayers, nullptr},
       {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &Controller::onUpdateAchievement, MessageRoute::kWorld},
       {Table::First, Cmd::PHUBANG_INFO, &Controller::phuban_Info, MessageRoute::kWorld},
       {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, MessageRoute::kWorld},
@@ -77,18 +77,18 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::OPEN_UI_MENU, &Controller::onOpenUiMenu, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, nullptr},
       {Table::First, Cmd::TRADE_ACCEPT, &Controller::onTradeAccept, MessageRoute::kWorld},
-      {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, MessageRoute::kWorld},
+      {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, nullptr},
       {Table::Second, Cmd::NPC_MISS, &Controller::onNpcMiss, nullptr},
-      {Table::First, Cmd::RESET_POINT, &Controller::onResetPoint, MessageRoute::kWorld},
+      {Table::First, Cmd::RESET_POINT, &Controller::onResetPoint, nullptr},
       {Table::First, Cmd::ALERT_MESSAGE, &Controller::onAlertMessage, MessageRoute::kWorld},
       {Table::First, Cmd::GAME_INFO, &Controller::onGameInfo, MessageRoute::kWorld},
       {Table::First, Cmd::PLAYER_ATTACK_NPC, &Controller::onPlayerAttackNpc, nullptr},
       {Table::First, Cmd::HAVE_ATTACK_PLAYER, &Controller::onHaveAttackPlayer, nullptr},
       {Table::First, Cmd::OPEN_UI_NEWMENU, &Controller::onOpenUiNewmenu, MessageRoute::kWorld},
       {Table::First, Cmd::MOVE_FAST, &Controller::onMoveFast, MessageRoute::kWorld},
-      {Table::First, Cmd::ADD_CUU_SAT, &Controller::onAddCuuSat, MessageRoute::kWorld},
-      {Table::First, Cmd::ME_CUU_SAT, &Controller::onMeCuuSat, MessageRoute::kWorld},
-      {Table::First, Cmd::CLEAR_CUU_SAT, &Controller::onClearCuuSat, MessageRoute::kWorld},
+      {Table::First, Cmd::ADD_CUU_SAT, &Controller::onAddCuuSat, nullptr},
+      {Table::First, Cmd::ME_CUU_SAT, &Controller::onMeCuuSat, nullptr},
+      {Table::First, Cmd::CLEAR_CUU_SAT, &Controller::onClearCuuSat, nullptr},
       {Table::First, Cmd::MESSAGE_TIME, &Controller::onMessageTime, MessageRoute::kWorld},
       {Table::First, Cmd::ITEMMAP_ADD, &Controller::onItemmapAdd, nullptr},
       {Table::Second, Cmd::NPC_CHANGE, &Controller::onNpcChange, nullptr},
@@ -124,7 +124,6 @@ void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
-void Controller::onNpcAddRemove(Message&) {}
 void Controller::onMaxstamina(Message&) {}
 void Controller::onStamina(Message&) {}
 void Controller::onUpdateBag(Message&) {}
@@ -144,7 +143,6 @@ void Controller::onUseItem(Message&) {}
 void Controller::onUpdateCaption(Message&) {}
 void Controller::onMagicTree(Message&) {}
 void Controller::onItemSale(Message&) {}
-void Controller::onRequestPlayers(Message&) {}
 void Controller::onUpdateAchievement(Message&) {}
 void Controller::phuban_Info(Message&) {}
 void Controller::onOptionHat(Message&) {}
@@ -152,15 +150,10 @@ void Controller::onOpenMenuId(Message&) {}
 void Controller::onOpenUiZone(Message&) {}
 void Controller::onOpenUiMenu(Message&) {}
 void Controller::onTradeAccept(Message&) {}
-void Controller::onChatMap(Message&) {}
-void Controller::onResetPoint(Message&) {}
 void Controller::onAlertMessage(Message&) {}
 void Controller::onGameInfo(Message&) {}
 void Controller::onOpenUiNewmenu(Message&) {}
 void Controller::onMoveFast(Message&) {}
-void Controller::onAddCuuSat(Message&) {}
-void Controller::onMeCuuSat(Message&) {}
-void Controller::onClearCuuSat(Message&) {}
 void Controller::onMessageTime(Message&) {}
 void Controller::onSumonAttack(Message&) {}
 void Controller::onOpenTextBoxId(Message&) {}

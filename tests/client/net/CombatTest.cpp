@@ -13,6 +13,7 @@
 #include "client/ui/mFont.h"
 #include "client/world/Effect.h"
 #include "client/world/ItemMap.h"
+#include "client/world/MovePoint.h"
 #include "client/world/Skill.h"
 #include "client/world/SkillPaint.h"
 #include "client/world/Skills.h"
@@ -424,6 +425,51 @@ TEST_F(Combat, ATemporaryAppearanceAndItsEnd) {
   EXPECT_EQ(c->head, 3) << "the real parts come back";
   EXPECT_EQ(c->body, 5);
   EXPECT_EQ(c->leg, 4);
+}
+
+TEST_F(Combat, TheZonesCharactersAndNpcs) {
+  dispatch(Cmd::REQUEST_PLAYERS, P().i8(3).i32(kOther).i16(260).i16(264).i32(55).i32(99).i16(1).i16(1).i32(1)
+                                     .i32(kMe).i16(1).i16(1).i32(1).bytes());
+  EXPECT_EQ(other()->cHP, 55);
+  ASSERT_EQ(other()->vMovePoints.size(), 1) << "it walks to its place";
+  EXPECT_EQ(other()->vMovePoints.elementAt(0)->xEnd, 260);
+  EXPECT_EQ(me().cx, 150) << "the own character keeps its own place";
+  EXPECT_EQ(me().cHP, 0);
+
+  dispatch(Cmd::CHAT_MAP, P().i32(kOther).utf("hi there").bytes());
+  ASSERT_TRUE(other()->chatInfo);
+  dispatch(Cmd::CHAT_MAP, P().i32(99).utf("nobody").bytes());
+
+  dispatch(Cmd::ADD_CUU_SAT, P().i32(kOther).bytes());
+  EXPECT_EQ(me().killCharId, kOther);
+  EXPECT_TRUE(infoShows(mResources::CUU_SAT));
+  dispatch(Cmd::ME_CUU_SAT, P().i32(kFar).bytes());
+  EXPECT_EQ(far()->killCharId, kMe);
+  dispatch(Cmd::CLEAR_CUU_SAT, P().i32(kOther).bytes());
+  EXPECT_EQ(me().killCharId, -9999);
+  dispatch(Cmd::CLEAR_CUU_SAT, P().i32(kFar).bytes());
+  EXPECT_EQ(far()->killCharId, -9999);
+
+  dispatch(Cmd::RESET_POINT, P().i16(333).i16(200).bytes());
+  EXPECT_EQ(me().cx, 333);
+  EXPECT_EQ(me().cy, 200);
+  EXPECT_EQ(me().cxSend, 333);
+
+  testsupport::LogCapture log;
+  dispatch(Cmd::REQUEST_PLAYERS, P().i8(2).i32(kOther).i16(1).i16(1).i32(1).bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << "two places announced, one sent";
+}
+
+TEST_F(Combat, NpcsAreHiddenAndShown) {
+  testsupport::MapSpec m = bareMap();
+  m.npcs = {{.x = 100, .y = 264, .templateId = 10}, {.x = 200, .y = 264, .templateId = 11}};
+  dispatch(Cmd::MAP_INFO, m.mapInfo(0));
+  ASSERT_EQ(GameScr::vNpc.size(), 2);
+  dispatch(Cmd::NPC_ADD_REMOVE, P().i8(10).i8(0).bytes());
+  EXPECT_TRUE(GameScr::findNPCInMap(10)->isHide);
+  EXPECT_FALSE(GameScr::findNPCInMap(11)->isHide);
+  dispatch(Cmd::NPC_ADD_REMOVE, P().i8(10).i8(1).bytes());
+  EXPECT_FALSE(GameScr::findNPCInMap(10)->isHide);
 }
 
 TEST_F(Combat, ItemsComeToTheGroundAndLeaveIt) {
