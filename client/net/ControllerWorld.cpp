@@ -22,9 +22,9 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::MAP_TRASPORT, &Controller::onMapTrasport, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, nullptr},
       {Table::First, Cmd::GIAO_DICH, &Controller::onGiaoDich, MessageRoute::kWorld},
-      {Table::First, Cmd::MOB_CAPCHA, &Controller::onMobCapcha, MessageRoute::kWorld},
+      {Table::First, Cmd::MOB_CAPCHA, &Controller::onMobCapcha, nullptr},
       {Table::First, Cmd::MOB_MAX_HP, &Controller::onMobMaxHp, nullptr},
-      {Table::First, Cmd::CALL_DRAGON, &Controller::onCallDragon, MessageRoute::kWorld},
+      {Table::First, Cmd::CALL_DRAGON, &Controller::onCallDragon, nullptr},
       {Table::First, Cmd::COMBINNE, &Controller::onCombinne, MessageRoute::kWorld},
       {Table::First, Cmd::FRIEND, &Controller::onFriend, MessageRoute::kWorld},
       {Table::First, Cmd::PLAYER_MENU, &Controller::onPlayerMenu, MessageRoute::kWorld},
@@ -118,8 +118,6 @@ void Controller::onMobMeUpdate(Message&) {}
 void Controller::onUpdateCooldown(Message&) {}
 void Controller::onMapTrasport(Message&) {}
 void Controller::onGiaoDich(Message&) {}
-void Controller::onMobCapcha(Message&) {}
-void Controller::onCallDragon(Message&) {}
 void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}

@@ -1,5 +1,6 @@
-// NPC dialogues against the scripted server: an NPC's menu and its answer,
-// what an NPC says, and the large server message.
+// NPC dialogues and event effects against the scripted server: an NPC's menu
+// and its answer, what an NPC says, the large server message, the dragon and
+// the captcha creature.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/world/MobCapcha.h"
 #include "tests/client/net/MapFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -117,6 +119,48 @@ TEST_F(NpcDialogue, TheLargeMessageHasALinkOrACloseButton) {
   EXPECT_EQ(cp->cmdMsg1->caption, "Open");
   EXPECT_EQ(cp->cmdMsg1->idAction, 1000);
   EXPECT_EQ(std::any_cast<std::string>(cp->cmdMsg1->p), "https://example.org/e");
+}
+
+TEST_F(NpcDialogue, TheDragonComesAndLeaves) {
+  GameCanvas::panel = std::make_shared<Panel>();
+  GameCanvas::panel->isShow = true;
+  me().charID = 42;
+  dispatch(Cmd::CALL_DRAGON, P().i8(0).i16(0).i16(3).i8(200).i32(42).utf("Goku").i16(300).i16(250).i8(1).bytes());
+  GameScr& scr = GameScr::gI();
+  EXPECT_TRUE(scr.isRongThanXuatHien);
+  EXPECT_EQ(scr.mapRID, 0);
+  EXPECT_EQ(scr.zoneRID, 200);
+  EXPECT_EQ(scr.bgRID, 3);
+  EXPECT_EQ(scr.xR, 300);
+  EXPECT_EQ(scr.yR, 250);
+  EXPECT_TRUE(scr.isRongSylva);
+  EXPECT_TRUE(scr.isMeCallRongThan);
+  EXPECT_FALSE(GameCanvas::panel->isShow);
+  EXPECT_FALSE(scr.isRongThanHere()) << "called in zone 200";
+  dispatch(Cmd::CALL_DRAGON, P().i8(1).bytes());
+  EXPECT_FALSE(scr.isRongThanXuatHien);
+  EXPECT_EQ(scr.mapRID, -1);
+}
+
+TEST_F(NpcDialogue, TheCaptchaCreature) {
+  GameScr& scr = GameScr::gI();
+  dispatch(Cmd::MOB_CAPCHA, P().i8(0).i8(0).bytes());  // cut inside the picture's length
+  EXPECT_FALSE(scr.mobCapcha);
+  dispatch(Cmd::MOB_CAPCHA, P().i8(0).i16(3).i8(1).i8(2).i8(3).utf("abc").bytes());
+  ASSERT_TRUE(scr.mobCapcha);
+  EXPECT_EQ(scr.strCapcha, "abc");
+  EXPECT_FALSE(GameScr::imgCapcha) << "bytes that are no picture";
+  dispatch(Cmd::MOB_CAPCHA, P().i8(1).bytes());
+  EXPECT_TRUE(MobCapcha::isAttack);
+  dispatch(Cmd::MOB_CAPCHA, P().i8(2).bytes());
+  EXPECT_TRUE(MobCapcha::explode);
+
+  testsupport::LogCapture log;
+  scr.mobCapcha.reset();
+  dispatch(Cmd::MOB_CAPCHA, P().i8(0).i16(500).i8(1).bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << log.all();
+  EXPECT_FALSE(scr.mobCapcha);
+  MobCapcha::isAttack = MobCapcha::explode = false;
 }
 
 }  // namespace
