@@ -15,10 +15,10 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::PET_INFO, &Controller::onPetInfo, nullptr},
       {Table::First, Cmd::ENEMY_LIST, &Controller::onEnemyList, MessageRoute::kWorld},
       {Table::First, Cmd::ANDROID_IAP, &Controller::onAndroidIap, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, nullptr},
       {Table::First, Cmd::TOP, &Controller::onTop, MessageRoute::kWorld},
       {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, nullptr},
       {Table::First, Cmd::MAP_TRASPORT, &Controller::onMapTrasport, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, nullptr},
       {Table::First, Cmd::GIAO_DICH, &Controller::onGiaoDich, MessageRoute::kWorld},
@@ -32,8 +32,8 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::Second, Cmd::NPC_BOSS, &Controller::onNpcBoss, nullptr},
       {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, nullptr},
       {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
-      {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, MessageRoute::kWorld},
-      {Table::First, Cmd::STAMINA, &Controller::onStamina, MessageRoute::kWorld},
+      {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, nullptr},
+      {Table::First, Cmd::STAMINA, &Controller::onStamina, nullptr},
       {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, MessageRoute::kWorld},
       {Table::First, Cmd::GET_BAG, &Controller::onGetBag, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_IMAGE, &Controller::onClanImage, MessageRoute::kWorld},
@@ -70,7 +70,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::Second, Cmd::REQUEST_PLAYERS, &Controller::onRequestPlayers, nullptr},
       {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &Controller::onUpdateAchievement, MessageRoute::kWorld},
       {Table::First, Cmd::PHUBANG_INFO, &Controller::phuban_Info, MessageRoute::kWorld},
-      {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, MessageRoute::kWorld},
+      {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, nullptr},
       {Table::First, Cmd::OPEN_MENU_ID, &Controller::onOpenMenuId, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_UI_ZONE, &Controller::onOpenUiZone, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, nullptr},
@@ -102,7 +102,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::OPEN_TEXT_BOX_ID, &Controller::onOpenTextBoxId, MessageRoute::kWorld},
       {Table::First, Cmd::REQUEST_ITEM_PLAYER, &Controller::onRequestItemPlayer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_THEGIOI_SERVER, &Controller::onChatThegioiServer, MessageRoute::kWorld},
-      {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, MessageRoute::kWorld},
+      {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, nullptr},
       {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, MessageRoute::kWorld},
       {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, MessageRoute::kWorld},
       {Table::First, Cmd::SPEACIAL_SKILL, &Controller::onSpeacialSkill, MessageRoute::kWorld},
@@ -112,18 +112,14 @@ std::vector<MessageRoute> Controller::worldRoutes() {
 // Filled in with the world, combat and social messages.
 void Controller::onEnemyList(Message&) {}
 void Controller::onAndroidIap(Message&) {}
-void Controller::onUpdateActivepoint(Message&) {}
 void Controller::onTop(Message&) {}
 void Controller::onMobMeUpdate(Message&) {}
-void Controller::onUpdateCooldown(Message&) {}
 void Controller::onMapTrasport(Message&) {}
 void Controller::onGiaoDich(Message&) {}
 void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
-void Controller::onMaxstamina(Message&) {}
-void Controller::onStamina(Message&) {}
 void Controller::onUpdateBag(Message&) {}
 void Controller::onGetBag(Message&) {}
 void Controller::onClanImage(Message&) {}
@@ -143,7 +139,6 @@ void Controller::onMagicTree(Message&) {}
 void Controller::onItemSale(Message&) {}
 void Controller::onUpdateAchievement(Message&) {}
 void Controller::phuban_Info(Message&) {}
-void Controller::onOptionHat(Message&) {}
 void Controller::onOpenMenuId(Message&) {}
 void Controller::onOpenUiZone(Message&) {}
 void Controller::onOpenUiMenu(Message&) {}
@@ -157,7 +152,6 @@ void Controller::onSumonAttack(Message&) {}
 void Controller::onOpenTextBoxId(Message&) {}
 void Controller::onRequestItemPlayer(Message&) {}
 void Controller::onChatThegioiServer(Message&) {}
-void Controller::onChatVip(Message&) {}
 void Controller::onGetTaskOrder(Message&) {}
 void Controller::onGetTaskUpdate(Message&) {}
 void Controller::onSpeacialSkill(Message&) {}

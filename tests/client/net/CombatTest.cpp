@@ -472,6 +472,35 @@ TEST_F(Combat, NpcsAreHiddenAndShown) {
   EXPECT_FALSE(GameScr::findNPCInMap(10)->isHide);
 }
 
+TEST_F(Combat, TheOwnCharactersSeparateValues) {
+  dispatch(Cmd::UPDATE_ACTIVEPOINT, P().i32(321).bytes());
+  dispatch(Cmd::STAMINA, P().i16(900).bytes());
+  dispatch(Cmd::MAXSTAMINA, P().i16(1000).bytes());
+  dispatch(Cmd::OPTION_HAT, P().i8(0).i16(77).bytes());
+  EXPECT_EQ(me().cNangdong, 321);
+  EXPECT_EQ(me().cStamina, 900);
+  EXPECT_EQ(me().cMaxStamina, 1000);
+  EXPECT_EQ(me().idHat, 77);
+
+  auto a = std::make_shared<Skill>(), b = std::make_shared<Skill>();
+  a->skillId = 10;
+  a->coolDown = 5000;
+  b->skillId = 11;
+  b->coolDown = 1000;
+  me().vSkill.addElement(a);
+  me().vSkill.addElement(b);
+  const int64_t before = mSystem::currentTimeMillis();
+  dispatch(Cmd::UPDATE_COOLDOWN, P().i16(10).i32(2000).i16(99).i32(5).bytes());
+  const int64_t after = mSystem::currentTimeMillis();
+  EXPECT_GE(a->lastTimeUseThisSkill, before - 3000);
+  EXPECT_LE(a->lastTimeUseThisSkill, after - 3000) << "2 s of the 5 s left";
+  EXPECT_EQ(b->lastTimeUseThisSkill, 0);
+
+  testsupport::LogCapture log;
+  dispatch(Cmd::UPDATE_COOLDOWN, P().i16(11).i16(1).bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << "a pair cut short";
+}
+
 TEST_F(Combat, ItemsComeToTheGroundAndLeaveIt) {
   dispatch(Cmd::ITEMMAP_ADD, P().i16(1).i16(3).i16(120).i16(264).i32(-2).i16(40).bytes());
   dispatch(Cmd::ITEMMAP_ADD, P().i16(2).i16(0).i16(130).i16(264).i32(kMe).bytes());
