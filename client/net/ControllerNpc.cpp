@@ -1,5 +1,5 @@
-// NPC dialogues: an NPC's menu with its speech, what an NPC says, and the
-// large server message with its button.
+// NPC dialogues: an NPC's menu with its speech, what an NPC says, the
+// large server message with its button, and the magic bean tree.
 #include <any>
 #include <memory>
 #include <string>
@@ -14,7 +14,9 @@
 #include "client/ui/IActionListener.h"
 #include "client/ui/Menu.h"
 #include "client/world/Char.h"
+#include "client/core/mSystem.h"
 #include "client/world/GameScr.h"
+#include "client/world/MagicTree.h"
 #include "client/world/Npc.h"
 
 namespace CLIENT_NS {
@@ -39,6 +41,29 @@ class ConfirmMenu : public IActionListener {
   }
 };
 ConfirmMenu confirmMenu;
+
+// The tree menu's choice goes to the server.
+class TreeMenu : public IActionListener {
+ public:
+  void perform(int, const std::any&) override { Service::gI().getMagicTree(GameCanvas::menu.menuSelectedItem); }
+};
+TreeMenu treeMenu;
+
+constexpr int kBeanPlaceBytes = 2;  // byte x, byte y
+
+// The map's tree, made when the map had none.
+std::shared_ptr<MagicTree> treeAt(int x, int y) {
+  GameScr& scr = GameScr::gI();
+  auto tree = std::dynamic_pointer_cast<MagicTree>(scr.magicTree);
+  if (!tree) {
+    tree = std::make_shared<MagicTree>(GameScr::vNpc.size(), 0, x, y, MagicTree::kTemplateId, 0);
+    scr.magicTree = tree;
+    GameScr::vNpc.addElement(tree);
+  }
+  tree->cx = x;
+  tree->cy = y;
+  return tree;
+}
 
 // An NPC's menu of captions, under its speech.
 void createMenu(const std::vector<std::string>& captions, const std::shared_ptr<Npc>& npc, int npcId,
@@ -75,6 +100,52 @@ void Controller::onOpenUiSay(Message& msg) {
   const auto npc = GameScr::findNPCInMap(npcId);
   if (!npc) return;
   ChatPopup::addChatPopupMultiLine(text, 100000, npc);
+}
+
+void Controller::onMagicTree(Message& msg) {
+  myReader& r = msg.reader();
+  const int action = r.readSByte();
+  if (action == 0) {
+    const int16_t id = r.readShort();
+    const std::string name = r.readUTF();
+    const int16_t x = r.readShort(), y = r.readShort();
+    const int level = r.readSByte();
+    const int16_t beans = r.readShort(), maxBeans = r.readShort();
+    const std::string info = r.readUTF();
+    const int seconds = r.readInt();
+    const int n = r.readSByte();
+    r.checkCount(n, kBeanPlaceBytes, "bean places");
+    std::vector<int> px, py;
+    for (int i = 0; i < n; ++i) {
+      px.push_back(r.readSByte());
+      py.push_back(r.readSByte());
+    }
+    const bool growing = r.readBool();
+    const auto tree = treeAt(x, y);
+    tree->id = id;
+    tree->name = name;
+    tree->level = level;
+    tree->currPeas = beans;
+    tree->maxPeas = maxBeans;
+    tree->strInfo = info;
+    tree->seconds = seconds;
+    tree->lastSeconds = mSystem::currentTimeMillis();
+    tree->peaPostionX = std::move(px);
+    tree->peaPostionY = std::move(py);
+    tree->isUpdate = growing;
+  } else if (action == 1) {
+    MyVector<std::shared_ptr<Command>> items;
+    while (r.available() > 0) items.addElement(std::make_shared<Command>(r.readUTF(), &treeMenu, kChoose, std::any{}));
+    GameCanvas::menu.startAt(items, 3);
+  } else if (action == 2) {
+    const int16_t beans = r.readShort();
+    const int seconds = r.readInt();
+    const auto tree = std::dynamic_pointer_cast<MagicTree>(GameScr::gI().magicTree);
+    if (!tree) return;
+    tree->currPeas = beans;
+    tree->seconds = seconds;
+    tree->lastSeconds = mSystem::currentTimeMillis();
+  }
 }
 
 void Controller::onBigMessage(Message& msg) {

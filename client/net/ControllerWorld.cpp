@@ -51,7 +51,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::SHOP, &Controller::onShop, MessageRoute::kWorld},
       {Table::First, Cmd::USE_ITEM, &Controller::onUseItem, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CAPTION, &Controller::onUpdateCaption, MessageRoute::kWorld},
-      {Table::First, Cmd::MAGIC_TREE, &Controller::onMagicTree, MessageRoute::kWorld},
+      {Table::First, Cmd::MAGIC_TREE, &Controller::onMagicTree, nullptr},
       {Table::First, Cmd::ITEMMAP_REMOVE, &Controller::onItemmapRemove, nullptr},
       {Table::First, Cmd::ITEMMAP_MYPICK, &Controller::onItemmapMypick, nullptr},
       {Table::First, Cmd::ITEMMAP_PLAYERPICK, &Controller::onItemmapPlayerpick, nullptr},
@@ -135,7 +135,6 @@ void Controller::onClanCreateInfo(Message&) {}
 void Controller::onShop(Message&) {}
 void Controller::onUseItem(Message&) {}
 void Controller::onUpdateCaption(Message&) {}
-void Controller::onMagicTree(Message&) {}
 void Controller::onItemSale(Message&) {}
 void Controller::onUpdateAchievement(Message&) {}
 void Controller::phuban_Info(Message&) {}

@@ -11,6 +11,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/world/MagicTree.h"
 #include "client/world/MobCapcha.h"
 #include "tests/client/net/MapFixture.h"
 #include "tests/support/LogCapture.h"
@@ -161,6 +162,59 @@ TEST_F(NpcDialogue, TheCaptchaCreature) {
   EXPECT_TRUE(log.contains("Controller = ")) << log.all();
   EXPECT_FALSE(scr.mobCapcha);
   MobCapcha::isAttack = MobCapcha::explode = false;
+}
+
+TEST_F(NpcDialogue, TheMagicBeanTree) {
+  testsupport::MapSpec m = bareMap();
+  m.npcs = {{.x = 300, .y = 264, .templateId = 4}};
+  dispatch(Cmd::MAP_INFO, m.mapInfo(0));
+  const auto tree = std::dynamic_pointer_cast<MagicTree>(GameScr::gI().magicTree);
+  ASSERT_TRUE(tree);
+  dispatch(Cmd::MAGIC_TREE, P().i8(0).i16(3).utf("Bean tree").i16(310).i16(260).i8(5).i16(4).i16(7).utf("Ripe")
+                               .i32(600).i8(2).i8(10).i8(-5).i8(20).i8(-8).boolean(true).bytes());
+  EXPECT_EQ(GameScr::gI().magicTree, tree) << "the map's tree is kept";
+  EXPECT_EQ(GameScr::vNpc.size(), 1);
+  EXPECT_EQ(tree->name, "Bean tree");
+  EXPECT_EQ(tree->cx, 310);
+  EXPECT_EQ(tree->level, 5);
+  EXPECT_EQ(tree->currPeas, 4);
+  EXPECT_EQ(tree->maxPeas, 7);
+  EXPECT_EQ(tree->strInfo, "Ripe");
+  EXPECT_EQ(tree->seconds, 600);
+  EXPECT_EQ(tree->peaPostionX, (std::vector<int>{10, 20}));
+  EXPECT_EQ(tree->peaPostionY, (std::vector<int>{-5, -8}));
+  EXPECT_TRUE(tree->isUpdate);
+
+  dispatch(Cmd::MAGIC_TREE, P().i8(2).i16(1).i32(30).bytes());
+  EXPECT_EQ(tree->currPeas, 1);
+  EXPECT_EQ(tree->seconds, 30);
+
+  dispatch(Cmd::MAGIC_TREE, P().i8(1).utf("Pick").utf("Upgrade").bytes());
+  ASSERT_TRUE(GameCanvas::menu.showMenu);
+  ASSERT_EQ(GameCanvas::menu.menuItems.size(), 2);
+  requests();
+  GameCanvas::menu.menuSelectedItem = 1;
+  GameCanvas::menu.menuItems.elementAt(1)->performAction();
+  ASSERT_TRUE(flush());
+  std::vector<Bytes> sent;
+  for (const auto& f : requests()) {
+    if (f.command == Cmd::MAGIC_TREE) sent.push_back(f.payload);
+  }
+  EXPECT_EQ(sent, (std::vector<Bytes>{{1}}));
+}
+
+TEST_F(NpcDialogue, AMapWithoutATreeGetsOne) {
+  dispatch(Cmd::MAGIC_TREE, P().i8(2).i16(1).i32(30).bytes());
+  EXPECT_FALSE(GameScr::gI().magicTree);
+  dispatch(Cmd::MAGIC_TREE, P().i8(0).i16(3).utf("Bean tree").i16(310).i16(260).i8(1).i16(0).i16(5).utf("")
+                               .i32(0).i8(0).boolean(false).bytes());
+  const auto tree = std::dynamic_pointer_cast<MagicTree>(GameScr::gI().magicTree);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(GameScr::findNPCInMap(MagicTree::kTemplateId), tree);
+  testsupport::LogCapture log;
+  dispatch(Cmd::MAGIC_TREE, P().i8(0).i16(3).utf("Bean tree").i16(310).i16(260).i8(1).i16(0).i16(5).utf("")
+                               .i32(0).i8(100).bytes());
+  EXPECT_TRUE(log.contains("Controller = ")) << log.all();
 }
 
 }  // namespace
