@@ -260,6 +260,66 @@ void Controller::onNpcChange(Message& msg) {
   if (!itemById(id)) GameScr::vItemMap.addElement(std::make_shared<ItemMap>(-1, id, templateId, x, y, 0));
 }
 
+// A character's own pet monster: its blows, its death and its leaving.
+void Controller::onMobMeUpdate(Message& msg) {
+  myReader& r = msg.reader();
+  const int action = r.readSByte();
+  const auto owner = charById(r.readInt());
+  const auto pet = owner ? owner->mobMe : nullptr;
+  switch (action) {
+    case 1: {
+      const auto target = readMob(r);
+      if (pet) pet->attackOtherMob(target);
+      break;
+    }
+    case 2: {
+      const auto target = charById(r.readInt());
+      const int hp = msg.readInt3Byte();
+      const int damage = msg.readInt3Byte();
+      if (!pet || !target) return;
+      target->cHP = target->cHPNew = hp;
+      pet->dame = damage;
+      pet->dameMp = 0;
+      pet->setAttack(target);
+      break;
+    }
+    case 3:
+    case 5: {
+      if (action == 5) r.readSByte();  // the pet's skill
+      const auto target = mobAt(r.readInt());
+      const int hp = msg.readInt3Byte();
+      msg.readInt3Byte();  // the damage shows as the monster's hurt
+      if (!pet || !target) return;
+      target->hp = hp;
+      pet->attackOtherMob(target);
+      break;
+    }
+    case 6:
+      if (pet) pet->startDie();
+      break;
+    case 7:
+      if (!pet) return;
+      GameScr::vMob.removeElement(pet);
+      owner->mobMe.reset();
+      if (Char::myCharz()->mobFocus == pet) Char::myCharz()->mobFocus.reset();
+      break;
+    default:
+      break;
+  }
+}
+
+void Controller::onSumonAttack(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const auto target = readMob(r);
+  for (const auto& m : GameScr::vMob) {
+    if (m && m->isMobMe && m->mobId == id) {
+      m->attackOtherMob(target);
+      return;
+    }
+  }
+}
+
 // -------------------------------------------------- characters in combat
 
 void Controller::onPlayerAttackNpc(Message& msg) {

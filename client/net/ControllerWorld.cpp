@@ -17,7 +17,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::ANDROID_IAP, &Controller::onAndroidIap, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, nullptr},
       {Table::First, Cmd::TOP, &Controller::onTop, MessageRoute::kWorld},
-      {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, MessageRoute::kWorld},
+      {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, nullptr},
       {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, nullptr},
       {Table::First, Cmd::MAP_TRASPORT, &Controller::onMapTrasport, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, nullptr},
@@ -97,7 +97,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::NPC_IS_FIRE, &Controller::onNpcIsFire, nullptr},
       {Table::First, Cmd::NPC_IS_ICE, &Controller::onNpcIsIce, nullptr},
       {Table::First, Cmd::NPC_IS_WIND, &Controller::onNpcIsWind, nullptr},
-      {Table::First, Cmd::SUMON_ATTACK, &Controller::onSumonAttack, MessageRoute::kWorld},
+      {Table::First, Cmd::SUMON_ATTACK, &Controller::onSumonAttack, nullptr},
       {Table::First, Cmd::RETURN_POINT_MAP, &Controller::onReturnPointMap, nullptr},
       {Table::First, Cmd::OPEN_TEXT_BOX_ID, &Controller::onOpenTextBoxId, MessageRoute::kWorld},
       {Table::First, Cmd::REQUEST_ITEM_PLAYER, &Controller::onRequestItemPlayer, MessageRoute::kWorld},
@@ -113,7 +113,6 @@ std::vector<MessageRoute> Controller::worldRoutes() {
 void Controller::onEnemyList(Message&) {}
 void Controller::onAndroidIap(Message&) {}
 void Controller::onTop(Message&) {}
-void Controller::onMobMeUpdate(Message&) {}
 void Controller::onMapTrasport(Message&) {}
 void Controller::onGiaoDich(Message&) {}
 void Controller::onCombinne(Message&) {}
@@ -147,7 +146,6 @@ void Controller::onGameInfo(Message&) {}
 void Controller::onOpenUiNewmenu(Message&) {}
 void Controller::onMoveFast(Message&) {}
 void Controller::onMessageTime(Message&) {}
-void Controller::onSumonAttack(Message&) {}
 void Controller::onOpenTextBoxId(Message&) {}
 void Controller::onRequestItemPlayer(Message&) {}
 void Controller::onChatThegioiServer(Message&) {}

@@ -501,6 +501,52 @@ TEST_F(Combat, TheOwnCharactersSeparateValues) {
   EXPECT_TRUE(log.contains("Controller = ")) << "a pair cut short";
 }
 
+TEST_F(Combat, ACharactersPetMonsterFights) {
+  auto pet = std::make_shared<Mob>();
+  pet->isMobMe = true;
+  pet->mobId = kOther;
+  pet->x = 210;
+  pet->y = 264;
+  GameScr::vMob.addElement(pet);
+  other()->mobMe = pet;
+
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(1).i32(kOther).i8(0).bytes());
+  EXPECT_EQ(pet->status, Mob::MA_ATTACK);
+  EXPECT_EQ(pet->mobToAttack.lock(), mob(0));
+  for (int i = 0; i < 10 && pet->status == Mob::MA_ATTACK; ++i) pet->update();
+  EXPECT_EQ(mob(0)->status, Mob::MA_INJURE) << "the blow landed";
+  EXPECT_FALSE(pet->mobToAttack.lock());
+
+  pet->status = Mob::MA_STANDWAIT;
+  far()->cHP = 100;
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(2).i32(kOther).i32(kFar).i32(70).i32(30).bytes());
+  EXPECT_EQ(far()->cHP, 70);
+  EXPECT_EQ(pet->cFocus.lock(), far());
+  EXPECT_EQ(pet->dame, 30);
+
+  pet->status = Mob::MA_STANDWAIT;
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(5).i32(kOther).i8(1).i32(2).i32(44).i32(36).bytes());
+  EXPECT_EQ(mob(2)->hp, 44);
+  EXPECT_EQ(pet->mobToAttack.lock(), mob(2));
+
+  pet->status = Mob::MA_STANDWAIT;
+  dispatch(Cmd::SUMON_ATTACK, P().i32(kOther).i8(1).bytes());
+  EXPECT_EQ(pet->mobToAttack.lock(), mob(1));
+
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(6).i32(kOther).bytes());
+  EXPECT_EQ(pet->status, Mob::MA_DEADFLY);
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(7).i32(kOther).bytes());
+  EXPECT_FALSE(other()->mobMe);
+  EXPECT_EQ(GameScr::vMob.size(), 3);
+
+  // A character without a pet, or none at all: nothing happens.
+  testsupport::LogCapture log;
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(3).i32(kOther).i32(0).i32(1).i32(1).bytes());
+  dispatch(Cmd::MOB_ME_UPDATE, P().i8(6).i32(99).bytes());
+  EXPECT_EQ(mob(0)->hp, 80);
+  EXPECT_FALSE(log.contains("Controller = ")) << log.all();
+}
+
 TEST_F(Combat, ItemsComeToTheGroundAndLeaveIt) {
   dispatch(Cmd::ITEMMAP_ADD, P().i16(1).i16(3).i16(120).i16(264).i32(-2).i16(40).bytes());
   dispatch(Cmd::ITEMMAP_ADD, P().i16(2).i16(0).i16(130).i16(264).i32(kMe).bytes());
