@@ -333,7 +333,8 @@ void Controller::onPlayerAttackNpc(Message& msg) {
   }
   c->attMobs = std::move(mobs);
   c->attChars.clear();
-  if (!c->attMobs.empty()) c->mobFocus = c->attMobs.front();
+  // Another character faces its first target; the own focus is the player's.
+  if (!c->me && !c->attMobs.empty()) c->mobFocus = c->attMobs.front();
   playSkill(*c, skillId);
 }
 
@@ -356,9 +357,9 @@ void Controller::onPlayerAttackNP(Message& msg) {
   }
   c->attMobs = std::move(mobs);
   c->attChars = std::move(chars);
-  if (!c->attMobs.empty()) {
+  if (!c->me && !c->attMobs.empty()) {
     c->mobFocus = c->attMobs.front();
-  } else if (!c->attChars.empty()) {
+  } else if (!c->me && !c->attChars.empty()) {
     c->charFocus = c->attChars.front();
   }
   playSkill(*c, skillId);

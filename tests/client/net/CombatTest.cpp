@@ -328,10 +328,11 @@ TEST_F(Combat, CharactersPlayTheirSkillsOnTheirTargets) {
   EXPECT_FALSE(far()->skillPaint);
 
   // The own character's animation sends no second attack.
-  requests();
+  me().mobFocus = mob(2);
   dispatch(Cmd::PLAYER_ATTACK_NPC, P().i32(kMe).i8(3).i8(0).bytes());
   EXPECT_EQ(me().skillPaint, GameScr::sks[3]);
   EXPECT_TRUE(me().hasSendAttack);
+  EXPECT_EQ(me().mobFocus, mob(2)) << "the player's own target stays";
 }
 
 TEST_F(Combat, ACharacterTakesAHit) {
