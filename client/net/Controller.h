@@ -20,6 +20,7 @@ namespace CLIENT_NS {
 
 class Char;
 class Image;
+class Item;
 class Skill;
 class myReader;
 
@@ -88,6 +89,9 @@ class Controller : public IMessageHandler {
   // The character-info block of another character; false (logged) when the
   // payload ends inside it.
   static bool readCharInfo(const std::shared_ptr<Char>& c, Message& msg);
+  // One item record of the worn-item, bag and box lists; null for an empty
+  // slot, GameError for an unknown template.
+  static std::shared_ptr<Item> readItem(myReader& r, bool signedOptionCount);
   // Registers one skill of the own character.
   static void useSkill(const std::shared_ptr<Skill>& skill);
 

@@ -475,6 +475,10 @@ void Controller::onMeLoadPoint(Message& msg) {
   InfoDlg::hide();
 }
 
+std::shared_ptr<Item> Controller::readItem(myReader& r, bool signedOptionCount) {
+  return CLIENT_NS::readItem(r, signedOptionCount);
+}
+
 void Controller::onBody(Message& msg) {
   myReader& r = msg.reader();
   if (r.readSByte() != 0) return;

@@ -11,34 +11,34 @@ using Table = MessageRoute::Table;
 
 std::vector<MessageRoute> Controller::worldRoutes() {
   return {
-      {Table::First, Cmd::CHAGE_MOD_BODY, &Controller::onChageModBody, MessageRoute::kWorld},
-      {Table::First, Cmd::PET_INFO, &Controller::onPetInfo, MessageRoute::kWorld},
+      {Table::First, Cmd::CHAGE_MOD_BODY, &Controller::onChageModBody, nullptr},
+      {Table::First, Cmd::PET_INFO, &Controller::onPetInfo, nullptr},
       {Table::First, Cmd::ENEMY_LIST, &Controller::onEnemyList, MessageRoute::kWorld},
       {Table::First, Cmd::ANDROID_IAP, &Controller::onAndroidIap, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_ACTIVEPOINT, &Controller::onUpdateActivepoint, nullptr},
       {Table::First, Cmd::TOP, &Controller::onTop, MessageRoute::kWorld},
-      {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, MessageRoute::kWorld},
+      {Table::First, Cmd::MOB_ME_UPDATE, &Controller::onMobMeUpdate, nullptr},
+      {Table::First, Cmd::UPDATE_COOLDOWN, &Controller::onUpdateCooldown, nullptr},
       {Table::First, Cmd::MAP_TRASPORT, &Controller::onMapTrasport, MessageRoute::kWorld},
-      {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_BODY, &Controller::onUpdateBody, nullptr},
       {Table::First, Cmd::GIAO_DICH, &Controller::onGiaoDich, MessageRoute::kWorld},
-      {Table::First, Cmd::MOB_CAPCHA, &Controller::onMobCapcha, MessageRoute::kWorld},
-      {Table::First, Cmd::MOB_MAX_HP, &Controller::onMobMaxHp, MessageRoute::kWorld},
-      {Table::First, Cmd::CALL_DRAGON, &Controller::onCallDragon, MessageRoute::kWorld},
+      {Table::First, Cmd::MOB_CAPCHA, &Controller::onMobCapcha, nullptr},
+      {Table::First, Cmd::MOB_MAX_HP, &Controller::onMobMaxHp, nullptr},
+      {Table::First, Cmd::CALL_DRAGON, &Controller::onCallDragon, nullptr},
       {Table::First, Cmd::COMBINNE, &Controller::onCombinne, MessageRoute::kWorld},
       {Table::First, Cmd::FRIEND, &Controller::onFriend, MessageRoute::kWorld},
       {Table::First, Cmd::PLAYER_MENU, &Controller::onPlayerMenu, MessageRoute::kWorld},
       {Table::First, Cmd::ARCHIVEMENT, &Controller::onArchivement, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_BOSS, &Controller::onNpcBoss, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, MessageRoute::kWorld},
-      {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, MessageRoute::kWorld},
-      {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, MessageRoute::kWorld},
-      {Table::First, Cmd::STAMINA, &Controller::onStamina, MessageRoute::kWorld},
+      {Table::Second, Cmd::NPC_BOSS, &Controller::onNpcBoss, nullptr},
+      {Table::Second, Cmd::NPC_ADD_REMOVE, &Controller::onNpcAddRemove, nullptr},
+      {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
+      {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, nullptr},
+      {Table::First, Cmd::STAMINA, &Controller::onStamina, nullptr},
       {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, MessageRoute::kWorld},
       {Table::First, Cmd::GET_BAG, &Controller::onGetBag, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_IMAGE, &Controller::onClanImage, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CLANID, &Controller::onUpdateClanid, MessageRoute::kWorld},
-      {Table::First, Cmd::PLAYER_ATTACK_PLAYER, &Controller::onPlayerAttackPlayer, MessageRoute::kWorld},
+      {Table::First, Cmd::PLAYER_ATTACK_PLAYER, &Controller::onPlayerAttackPlayer, nullptr},
       {Table::First, Cmd::PLAYER_VS_PLAYER, &Controller::onPlayerVsPlayer, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_INVITE, &Controller::onClanInvite, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_INFO, &Controller::onClanInfo, MessageRoute::kWorld},
@@ -47,62 +47,62 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::CLAN_MEMBER, &Controller::onClanMember, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_SEARCH, &Controller::onClanSearch, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_CREATE_INFO, &Controller::onClanCreateInfo, MessageRoute::kWorld},
-      {Table::First, Cmd::SKILL_NOT_FOCUS, &Controller::onSkillNotFocus, MessageRoute::kWorld},
+      {Table::First, Cmd::SKILL_NOT_FOCUS, &Controller::onSkillNotFocus, nullptr},
       {Table::First, Cmd::SHOP, &Controller::onShop, MessageRoute::kWorld},
       {Table::First, Cmd::USE_ITEM, &Controller::onUseItem, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CAPTION, &Controller::onUpdateCaption, MessageRoute::kWorld},
-      {Table::First, Cmd::MAGIC_TREE, &Controller::onMagicTree, MessageRoute::kWorld},
-      {Table::First, Cmd::ITEMMAP_REMOVE, &Controller::onItemmapRemove, MessageRoute::kWorld},
-      {Table::First, Cmd::ITEMMAP_MYPICK, &Controller::onItemmapMypick, MessageRoute::kWorld},
-      {Table::First, Cmd::ITEMMAP_PLAYERPICK, &Controller::onItemmapPlayerpick, MessageRoute::kWorld},
-      {Table::First, Cmd::ME_THROW, &Controller::onMeThrow, MessageRoute::kWorld},
-      {Table::Second, Cmd::ME_DIE, &Controller::onMeDie, MessageRoute::kWorld},
-      {Table::Second, Cmd::ME_LIVE, &Controller::onMeLive, MessageRoute::kWorld},
-      {Table::First, Cmd::PLAYER_THROW, &Controller::onPlayerThrow, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_LIVE, &Controller::onNpcLive, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_DIE, &Controller::onNpcDie, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_ATTACK_ME, &Controller::onNpcAttackMe, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_ATTACK_PLAYER, &Controller::onNpcAttackPlayer, MessageRoute::kWorld},
-      {Table::Second, Cmd::MOB_HP, &Controller::onMobHp, MessageRoute::kWorld},
-      {Table::Second, Cmd::PLAYER_DIE, &Controller::onPlayerDie, MessageRoute::kWorld},
-      {Table::First, Cmd::PLAYER_ATTACK_N_P, &Controller::onPlayerAttackNP, MessageRoute::kWorld},
+      {Table::First, Cmd::MAGIC_TREE, &Controller::onMagicTree, nullptr},
+      {Table::First, Cmd::ITEMMAP_REMOVE, &Controller::onItemmapRemove, nullptr},
+      {Table::First, Cmd::ITEMMAP_MYPICK, &Controller::onItemmapMypick, nullptr},
+      {Table::First, Cmd::ITEMMAP_PLAYERPICK, &Controller::onItemmapPlayerpick, nullptr},
+      {Table::First, Cmd::ME_THROW, &Controller::onMeThrow, nullptr},
+      {Table::Second, Cmd::ME_DIE, &Controller::onMeDie, nullptr},
+      {Table::Second, Cmd::ME_LIVE, &Controller::onMeLive, nullptr},
+      {Table::First, Cmd::PLAYER_THROW, &Controller::onPlayerThrow, nullptr},
+      {Table::Second, Cmd::NPC_LIVE, &Controller::onNpcLive, nullptr},
+      {Table::Second, Cmd::NPC_DIE, &Controller::onNpcDie, nullptr},
+      {Table::Second, Cmd::NPC_ATTACK_ME, &Controller::onNpcAttackMe, nullptr},
+      {Table::Second, Cmd::NPC_ATTACK_PLAYER, &Controller::onNpcAttackPlayer, nullptr},
+      {Table::Second, Cmd::MOB_HP, &Controller::onMobHp, nullptr},
+      {Table::Second, Cmd::PLAYER_DIE, &Controller::onPlayerDie, nullptr},
+      {Table::First, Cmd::PLAYER_ATTACK_N_P, &Controller::onPlayerAttackNP, nullptr},
       {Table::First, Cmd::ITEM_SALE, &Controller::onItemSale, MessageRoute::kWorld},
-      {Table::Second, Cmd::REQUEST_PLAYERS, &Controller::onRequestPlayers, MessageRoute::kWorld},
+      {Table::Second, Cmd::REQUEST_PLAYERS, &Controller::onRequestPlayers, nullptr},
       {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &Controller::onUpdateAchievement, MessageRoute::kWorld},
       {Table::First, Cmd::PHUBANG_INFO, &Controller::phuban_Info, MessageRoute::kWorld},
-      {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, MessageRoute::kWorld},
+      {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, nullptr},
       {Table::First, Cmd::OPEN_MENU_ID, &Controller::onOpenMenuId, MessageRoute::kWorld},
       {Table::First, Cmd::OPEN_UI_ZONE, &Controller::onOpenUiZone, MessageRoute::kWorld},
-      {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, nullptr},
       {Table::First, Cmd::OPEN_UI_MENU, &Controller::onOpenUiMenu, MessageRoute::kWorld},
-      {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, nullptr},
       {Table::First, Cmd::TRADE_ACCEPT, &Controller::onTradeAccept, MessageRoute::kWorld},
-      {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_MISS, &Controller::onNpcMiss, MessageRoute::kWorld},
-      {Table::First, Cmd::RESET_POINT, &Controller::onResetPoint, MessageRoute::kWorld},
+      {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, nullptr},
+      {Table::Second, Cmd::NPC_MISS, &Controller::onNpcMiss, nullptr},
+      {Table::First, Cmd::RESET_POINT, &Controller::onResetPoint, nullptr},
       {Table::First, Cmd::ALERT_MESSAGE, &Controller::onAlertMessage, MessageRoute::kWorld},
       {Table::First, Cmd::GAME_INFO, &Controller::onGameInfo, MessageRoute::kWorld},
-      {Table::First, Cmd::PLAYER_ATTACK_NPC, &Controller::onPlayerAttackNpc, MessageRoute::kWorld},
-      {Table::First, Cmd::HAVE_ATTACK_PLAYER, &Controller::onHaveAttackPlayer, MessageRoute::kWorld},
+      {Table::First, Cmd::PLAYER_ATTACK_NPC, &Controller::onPlayerAttackNpc, nullptr},
+      {Table::First, Cmd::HAVE_ATTACK_PLAYER, &Controller::onHaveAttackPlayer, nullptr},
       {Table::First, Cmd::OPEN_UI_NEWMENU, &Controller::onOpenUiNewmenu, MessageRoute::kWorld},
       {Table::First, Cmd::MOVE_FAST, &Controller::onMoveFast, MessageRoute::kWorld},
-      {Table::First, Cmd::ADD_CUU_SAT, &Controller::onAddCuuSat, MessageRoute::kWorld},
-      {Table::First, Cmd::ME_CUU_SAT, &Controller::onMeCuuSat, MessageRoute::kWorld},
-      {Table::First, Cmd::CLEAR_CUU_SAT, &Controller::onClearCuuSat, MessageRoute::kWorld},
+      {Table::First, Cmd::ADD_CUU_SAT, &Controller::onAddCuuSat, nullptr},
+      {Table::First, Cmd::ME_CUU_SAT, &Controller::onMeCuuSat, nullptr},
+      {Table::First, Cmd::CLEAR_CUU_SAT, &Controller::onClearCuuSat, nullptr},
       {Table::First, Cmd::MESSAGE_TIME, &Controller::onMessageTime, MessageRoute::kWorld},
-      {Table::First, Cmd::ITEMMAP_ADD, &Controller::onItemmapAdd, MessageRoute::kWorld},
-      {Table::Second, Cmd::NPC_CHANGE, &Controller::onNpcChange, MessageRoute::kWorld},
-      {Table::First, Cmd::NPC_IS_DISABLE, &Controller::onNpcIsDisable, MessageRoute::kWorld},
-      {Table::First, Cmd::NPC_IS_MOVE, &Controller::onNpcIsMove, MessageRoute::kWorld},
-      {Table::First, Cmd::NPC_IS_FIRE, &Controller::onNpcIsFire, MessageRoute::kWorld},
-      {Table::First, Cmd::NPC_IS_ICE, &Controller::onNpcIsIce, MessageRoute::kWorld},
-      {Table::First, Cmd::NPC_IS_WIND, &Controller::onNpcIsWind, MessageRoute::kWorld},
-      {Table::First, Cmd::SUMON_ATTACK, &Controller::onSumonAttack, MessageRoute::kWorld},
-      {Table::First, Cmd::RETURN_POINT_MAP, &Controller::onReturnPointMap, MessageRoute::kWorld},
+      {Table::First, Cmd::ITEMMAP_ADD, &Controller::onItemmapAdd, nullptr},
+      {Table::Second, Cmd::NPC_CHANGE, &Controller::onNpcChange, nullptr},
+      {Table::First, Cmd::NPC_IS_DISABLE, &Controller::onNpcIsDisable, nullptr},
+      {Table::First, Cmd::NPC_IS_MOVE, &Controller::onNpcIsMove, nullptr},
+      {Table::First, Cmd::NPC_IS_FIRE, &Controller::onNpcIsFire, nullptr},
+      {Table::First, Cmd::NPC_IS_ICE, &Controller::onNpcIsIce, nullptr},
+      {Table::First, Cmd::NPC_IS_WIND, &Controller::onNpcIsWind, nullptr},
+      {Table::First, Cmd::SUMON_ATTACK, &Controller::onSumonAttack, nullptr},
+      {Table::First, Cmd::RETURN_POINT_MAP, &Controller::onReturnPointMap, nullptr},
       {Table::First, Cmd::OPEN_TEXT_BOX_ID, &Controller::onOpenTextBoxId, MessageRoute::kWorld},
       {Table::First, Cmd::REQUEST_ITEM_PLAYER, &Controller::onRequestItemPlayer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_THEGIOI_SERVER, &Controller::onChatThegioiServer, MessageRoute::kWorld},
-      {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, MessageRoute::kWorld},
+      {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, nullptr},
       {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, MessageRoute::kWorld},
       {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, MessageRoute::kWorld},
       {Table::First, Cmd::SPEACIAL_SKILL, &Controller::onSpeacialSkill, MessageRoute::kWorld},
@@ -110,34 +110,19 @@ std::vector<MessageRoute> Controller::worldRoutes() {
 }
 
 // Filled in with the world, combat and social messages.
-void Controller::onChageModBody(Message&) {}
-void Controller::onPetInfo(Message&) {}
 void Controller::onEnemyList(Message&) {}
 void Controller::onAndroidIap(Message&) {}
-void Controller::onUpdateActivepoint(Message&) {}
 void Controller::onTop(Message&) {}
-void Controller::onMobMeUpdate(Message&) {}
-void Controller::onUpdateCooldown(Message&) {}
 void Controller::onMapTrasport(Message&) {}
-void Controller::onUpdateBody(Message&) {}
 void Controller::onGiaoDich(Message&) {}
-void Controller::onMobCapcha(Message&) {}
-void Controller::onMobMaxHp(Message&) {}
-void Controller::onCallDragon(Message&) {}
 void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
-void Controller::onNpcBoss(Message&) {}
-void Controller::onNpcAddRemove(Message&) {}
-void Controller::onBigMessage(Message&) {}
-void Controller::onMaxstamina(Message&) {}
-void Controller::onStamina(Message&) {}
 void Controller::onUpdateBag(Message&) {}
 void Controller::onGetBag(Message&) {}
 void Controller::onClanImage(Message&) {}
 void Controller::onUpdateClanid(Message&) {}
-void Controller::onPlayerAttackPlayer(Message&) {}
 void Controller::onPlayerVsPlayer(Message&) {}
 void Controller::onClanInvite(Message&) {}
 void Controller::onClanInfo(Message&) {}
@@ -146,62 +131,24 @@ void Controller::onClanMessage(Message&) {}
 void Controller::onClanMember(Message&) {}
 void Controller::onClanSearch(Message&) {}
 void Controller::onClanCreateInfo(Message&) {}
-void Controller::onSkillNotFocus(Message&) {}
 void Controller::onShop(Message&) {}
 void Controller::onUseItem(Message&) {}
 void Controller::onUpdateCaption(Message&) {}
-void Controller::onMagicTree(Message&) {}
-void Controller::onItemmapRemove(Message&) {}
-void Controller::onItemmapMypick(Message&) {}
-void Controller::onItemmapPlayerpick(Message&) {}
-void Controller::onMeThrow(Message&) {}
-void Controller::onMeDie(Message&) {}
-void Controller::onMeLive(Message&) {}
-void Controller::onPlayerThrow(Message&) {}
-void Controller::onNpcLive(Message&) {}
-void Controller::onNpcDie(Message&) {}
-void Controller::onNpcAttackMe(Message&) {}
-void Controller::onNpcAttackPlayer(Message&) {}
-void Controller::onMobHp(Message&) {}
-void Controller::onPlayerDie(Message&) {}
-void Controller::onPlayerAttackNP(Message&) {}
 void Controller::onItemSale(Message&) {}
-void Controller::onRequestPlayers(Message&) {}
 void Controller::onUpdateAchievement(Message&) {}
 void Controller::phuban_Info(Message&) {}
-void Controller::onOptionHat(Message&) {}
 void Controller::onOpenMenuId(Message&) {}
 void Controller::onOpenUiZone(Message&) {}
-void Controller::onOpenUiConfirm(Message&) {}
 void Controller::onOpenUiMenu(Message&) {}
-void Controller::onOpenUiSay(Message&) {}
 void Controller::onTradeAccept(Message&) {}
-void Controller::onChatMap(Message&) {}
-void Controller::onNpcMiss(Message&) {}
-void Controller::onResetPoint(Message&) {}
 void Controller::onAlertMessage(Message&) {}
 void Controller::onGameInfo(Message&) {}
-void Controller::onPlayerAttackNpc(Message&) {}
-void Controller::onHaveAttackPlayer(Message&) {}
 void Controller::onOpenUiNewmenu(Message&) {}
 void Controller::onMoveFast(Message&) {}
-void Controller::onAddCuuSat(Message&) {}
-void Controller::onMeCuuSat(Message&) {}
-void Controller::onClearCuuSat(Message&) {}
 void Controller::onMessageTime(Message&) {}
-void Controller::onItemmapAdd(Message&) {}
-void Controller::onNpcChange(Message&) {}
-void Controller::onNpcIsDisable(Message&) {}
-void Controller::onNpcIsMove(Message&) {}
-void Controller::onNpcIsFire(Message&) {}
-void Controller::onNpcIsIce(Message&) {}
-void Controller::onNpcIsWind(Message&) {}
-void Controller::onSumonAttack(Message&) {}
-void Controller::onReturnPointMap(Message&) {}
 void Controller::onOpenTextBoxId(Message&) {}
 void Controller::onRequestItemPlayer(Message&) {}
 void Controller::onChatThegioiServer(Message&) {}
-void Controller::onChatVip(Message&) {}
 void Controller::onGetTaskOrder(Message&) {}
 void Controller::onGetTaskUpdate(Message&) {}
 void Controller::onSpeacialSkill(Message&) {}

@@ -70,6 +70,8 @@ class Panel {
   // The player menu's entries and its tab.
   MyVector<std::shared_ptr<Command>> vPlayerMenu;
   void setTabPlayerMenu() {}
+  // The disciple page (the second panel of a split screen: its body only).
+  void setTypePetMain() {}
   // An item's comparison with the worn one (0: none yet).
   static int getCompare(const std::shared_ptr<Item>&) { return 0; }
   // The shop strip's second greeting line.

@@ -250,6 +250,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   int sType = 0;  // 0 standing, 1 flying frames
   int indexSkill = 0;
   bool isUseSkillAfterCharge = false;
+  // Charging a skill, as the server reports it.
+  bool isCharge = false;
   bool isFlyAndCharge = false;
   bool isStandAndCharge = false;
   int chargeCount = 0;
@@ -287,6 +289,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   bool isFreez = false;
   int freezSeconds = 0;
   int seconds = 0;
+  int64_t last = 0;  // when seconds was set
   int64_t lastFreez = 0;
   bool stone = false;
   bool sleepEff = false;

@@ -292,11 +292,25 @@ void Mob::setAttack(const std::shared_ptr<Char>& target) {
   isBusyAttackSomeOne = true;
 }
 
+void Mob::attackOtherMob(const std::shared_ptr<Mob>& target) {
+  if (!isAlive() || !target || target.get() == this) return;
+  mobToAttack = target;
+  cFocus.reset();
+  status = MA_ATTACK;
+  p1 = 0;
+  p3 = (p3 + 1) % 2;
+  isBusyAttackSomeOne = true;
+}
+
 void Mob::updateMobAttack() {
   const auto& seq = p3 == 0 ? attack1 : attack2;
   frame = sequenceFrame(seq);
   const auto c = focusChar();
   if (c && c->cx != x) dir = c->cx > x ? 1 : -1;
+  if (const auto target = c ? nullptr : mobToAttack.lock()) {
+    if (target->x != x) dir = target->x > x ? 1 : -1;
+    if (static_cast<size_t>(p1) == seq.size() / 2) target->setInjure();
+  }
   if (c && static_cast<size_t>(p1) == seq.size() / 2) {
     const auto t = getTemplate();
     if (t && t->dartType > 0) {
@@ -310,6 +324,7 @@ void Mob::updateMobAttack() {
     p1 = 0;
     forceWait = 20;
     isBusyAttackSomeOne = false;
+    mobToAttack.reset();
   }
 }
 

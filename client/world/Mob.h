@@ -148,6 +148,9 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   void setInjure();
   // Attacks the character (the injury shows on it when the blow lands).
   void setAttack(const std::shared_ptr<Char>& target);
+  // Attacks another monster (a summoned creature's blow): it plays its hurt
+  // animation when the blow lands.
+  void attackOtherMob(const std::shared_ptr<Mob>& target);
   void startDie();
   bool isBigBoss() const;
   // The template's frames are those of a large boss (their own sequence).

@@ -68,6 +68,8 @@ class SoundMn {
   void thaiduonghasan();
   void gongName();
   void gong();
+  // Not yet built: the recharge sound that a finished charge pauses.
+  void taitaoPause() {}
   void getItem();
   void bigeExlode();
   void explode_1();

@@ -1,0 +1,66 @@
+// Event effects: the dragon's coming and leaving, and the captcha creature.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/GameCanvas.h"
+#include "client/core/GameError.h"
+#include "client/net/Controller.h"
+#include "client/net/myReader.h"
+#include "client/ui/Panel.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "client/world/Mob.h"
+#include "client/world/MobCapcha.h"
+
+namespace CLIENT_NS {
+
+void Controller::onCallDragon(Message& msg) {
+  myReader& r = msg.reader();
+  const int action = r.readSByte();
+  GameScr& scr = GameScr::gI();
+  if (action == 1) {
+    scr.hideRongThan();
+    return;
+  }
+  if (action != 0) return;
+  const int16_t map = r.readShort(), bg = r.readShort();
+  const int zone = r.readUnsignedByte();
+  const int callerId = r.readInt();
+  r.readUTF();  // the caller's name
+  const int16_t x = r.readShort(), y = r.readShort();
+  const bool sylva = r.readSByte() == 1;
+  if (GameCanvas::panel) GameCanvas::panel->hide();
+  scr.callRongThan(x, y);
+  scr.mapRID = map;
+  scr.zoneRID = zone;
+  scr.bgRID = bg;
+  scr.isRongSylva = sylva;
+  scr.isMeCallRongThan = callerId == Char::myCharz()->charID;
+}
+
+void Controller::onMobCapcha(Message& msg) {
+  myReader& r = msg.reader();
+  const int action = r.readSByte();
+  GameScr& scr = GameScr::gI();
+  if (action == 1) {
+    MobCapcha::isAttack = true;
+    return;
+  }
+  if (action == 2) {
+    MobCapcha::explode = true;
+    return;
+  }
+  if (action != 0) return;
+  const int length = r.readUnsignedShort();
+  if (length > r.available()) throw GameError("captcha picture longer than the message");
+  std::vector<int8_t> data(static_cast<size_t>(length));
+  r.read(data);
+  const std::string key = r.readUTF();
+  GameScr::imgCapcha = createImage(data);
+  scr.strCapcha = key;
+  MobCapcha::init();
+  scr.mobCapcha = std::make_shared<Mob>();
+}
+
+}  // namespace CLIENT_NS
