@@ -59,7 +59,8 @@ TEST_F(MapEntry, ABareMapIsEnteredAndShownOnTheGameScreen) {
   EXPECT_TRUE(InfoDlg::isShow) << "the map's name";
   const auto sent = requests();
   EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, sent), 1u);
-  EXPECT_EQ(sentOf(Cmd::PLAYER_MOVE, sent), 1u) << "the place is reported";
+  // The entry moves the character a random 0 to 79 pixels; a changed place is reported.
+  EXPECT_EQ(sentOf(Cmd::PLAYER_MOVE, sent), me().cx != 400 ? 1u : 0u) << "the place is reported";
 
   // A second map on the shown game screen is reported ready as well.
   enter(bareMap(0, 80, 264));
