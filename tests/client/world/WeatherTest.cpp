@@ -216,9 +216,15 @@ TEST_F(Weather, FireworksRiseBurstIntoSparksAndFade) {
     EXPECT_LE(FireWorkEff::rockets.size(), static_cast<size_t>(FireWorkEff::kMaxRockets));
     for (const auto& s : FireWorkEff::sparks) EXPECT_GT(s.life, 0);
   }
-  clear();
-  FireWorkEff::paint(g);
-  EXPECT_GT(paintedCount(), 0);
+  // Rockets may be off the view and fading sparks blink: a few frames are looked at.
+  int painted = 0;
+  for (int i = 0; i < 40 && painted == 0; ++i) {
+    FireWorkEff::update();
+    clear();
+    FireWorkEff::paint(g);
+    painted = paintedCount();
+  }
+  EXPECT_GT(painted, 0);
 
   FireWorkEff::clear();
   EXPECT_TRUE(FireWorkEff::rockets.empty() && FireWorkEff::sparks.empty());
