@@ -17,8 +17,8 @@
 #include "client/world/Small.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "tests/client/world/FrameCapture.h"
 #include "tests/client/world/GameScrFixture.h"
-#include "tests/support/HeadlessEngine.h"
 
 namespace world {
 namespace {
@@ -26,17 +26,11 @@ namespace {
 constexpr int kW = 320, kH = 240;
 constexpr uint32_t kSky = 0x406080, kIcon = 0xFF00FF;
 
-class GameScrFrame : public GameScrFixture {
+class GameScrFrame : public GameScrFixture, protected FrameCapture {
  protected:
   void SetUp() override {
     GameScrFixture::SetUp();
-    engine_ = testsupport::makeHeadlessEngine(kW, kH);
-    renderer_ = &engine_->renderer();
-    renderer_->beginFrame();
-    mGraphics::zoomLevel = 1;
-    Image::setSmoothGraphics(false);
-    SmallImage::imgNew.reset();
-    SmallImage::loadBigImage();
+    openFrame(kW, kH);
     mFont::init();
     mResources::loadLanguague(mResources::ENGLISH);
     const auto table = platform::Resources::readBytes("res/standin/ZQ_part");
@@ -97,18 +91,6 @@ class GameScrFrame : public GameScrFixture {
     SmallImage::checkAndResize(id);
     (*SmallImage::imgNew)[static_cast<size_t>(id)] = std::make_shared<Small>(img, id);
   }
-
-  uint32_t px(int x, int y) { return renderer_->readPixel(x, y) & 0xFFFFFF; }
-  static bool near(uint32_t a, uint32_t b, int tolerance = 3) {
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > tolerance) return false;
-    }
-    return true;
-  }
-
-  std::unique_ptr<platform::Engine> engine_;
-  platform::Renderer* renderer_ = nullptr;
-  mGraphics g;
 };
 
 #define EXPECT_COLOUR(x, y, rgb)                                                                             \

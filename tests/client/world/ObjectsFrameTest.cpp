@@ -15,8 +15,8 @@
 #include "client/world/Part.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "tests/client/world/FrameCapture.h"
 #include "tests/client/world/ObjectsFixture.h"
-#include "tests/support/HeadlessEngine.h"
 
 namespace world {
 namespace {
@@ -24,17 +24,11 @@ namespace {
 constexpr int kW = 320, kH = 240;
 constexpr uint32_t kSky = 0x406080;
 
-class ObjectsFrame : public ObjectsFixture {
+class ObjectsFrame : public ObjectsFixture, protected FrameCapture {
  protected:
   void SetUp() override {
     ObjectsFixture::SetUp();
-    engine_ = testsupport::makeHeadlessEngine(kW, kH);
-    renderer_ = &engine_->renderer();
-    renderer_->beginFrame();
-    mGraphics::zoomLevel = 1;
-    Image::setSmoothGraphics(false);
-    SmallImage::imgNew.reset();
-    SmallImage::loadBigImage();
+    openFrame(kW, kH);
     mFont::init();
     const auto table = platform::Resources::readBytes("res/standin/ZQ_part");
     ASSERT_TRUE(table);
@@ -58,18 +52,6 @@ class ObjectsFrame : public ObjectsFixture {
     Mob::arrMobTemplate.push_back(t);
     return t;
   }
-
-  uint32_t px(int x, int y) { return renderer_->readPixel(x, y) & 0xFFFFFF; }
-  static bool near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 3) return false;
-    }
-    return true;
-  }
-
-  std::unique_ptr<platform::Engine> engine_;
-  platform::Renderer* renderer_ = nullptr;
-  mGraphics g;
 };
 
 #define EXPECT_COLOUR(x, y, rgb)                                                                            \
