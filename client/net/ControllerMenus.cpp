@@ -1,5 +1,5 @@
-// Menus, dialogs and timed texts the server opens, the zone list and duel
-// invitations.
+// Menus, dialogs and timed texts the server opens, the zone list, duel
+// invitations and the own task orders.
 #include <any>
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/ItemTime.h"
+#include "client/world/TaskOrder.h"
 
 namespace CLIENT_NS {
 
@@ -127,6 +128,28 @@ void Controller::onPlayerVsPlayer(Message& msg) {
   const std::string info = r.readUTF();
   GameCanvas::startYesNoDlg(info, std::make_shared<Command>(mResources::YES, &duelAnswer, kAcceptDuel, duel),
                             canvasCommand(mResources::NO, GameCanvas::ACTION_CLOSE_DIALOG));
+}
+
+void Controller::onGetTaskOrder(Message& msg) {
+  myReader& r = msg.reader();
+  auto order = std::make_shared<TaskOrder>();
+  order->taskId = r.readSByte();
+  order->count = r.readShort();
+  order->maxCount = r.readShort();
+  order->name = r.readUTF();
+  order->description = r.readUTF();
+  order->killId = r.readSByte();
+  order->mapId = r.readSByte();
+  Char::myCharz()->taskOrders.addElement(order);
+}
+
+void Controller::onGetTaskUpdate(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readSByte();
+  const int16_t count = r.readShort();
+  for (const auto& order : Char::myCharz()->taskOrders) {
+    if (order && order->taskId == id) order->count = count;
+  }
 }
 
 }  // namespace CLIENT_NS

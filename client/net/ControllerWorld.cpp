@@ -34,7 +34,7 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
       {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, nullptr},
       {Table::First, Cmd::STAMINA, &Controller::onStamina, nullptr},
-      {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, nullptr},
       {Table::First, Cmd::GET_BAG, &Controller::onGetBag, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_IMAGE, &Controller::onClanImage, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CLANID, &Controller::onUpdateClanid, MessageRoute::kWorld},
@@ -103,8 +103,8 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::REQUEST_ITEM_PLAYER, &Controller::onRequestItemPlayer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_THEGIOI_SERVER, &Controller::onChatThegioiServer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, nullptr},
-      {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, MessageRoute::kWorld},
-      {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, MessageRoute::kWorld},
+      {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, nullptr},
+      {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, nullptr},
       {Table::First, Cmd::SPEACIAL_SKILL, &Controller::onSpeacialSkill, MessageRoute::kWorld},
   };
 }
@@ -119,7 +119,6 @@ void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
-void Controller::onUpdateBag(Message&) {}
 void Controller::onGetBag(Message&) {}
 void Controller::onClanImage(Message&) {}
 void Controller::onUpdateClanid(Message&) {}
@@ -141,8 +140,6 @@ void Controller::onGameInfo(Message&) {}
 void Controller::onMoveFast(Message&) {}
 void Controller::onRequestItemPlayer(Message&) {}
 void Controller::onChatThegioiServer(Message&) {}
-void Controller::onGetTaskOrder(Message&) {}
-void Controller::onGetTaskUpdate(Message&) {}
 void Controller::onSpeacialSkill(Message&) {}
 
 }  // namespace CLIENT_NS

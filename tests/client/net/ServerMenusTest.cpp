@@ -1,5 +1,5 @@
-// Menus, dialogs and timed texts the server opens, the zone list and duel
-// invitations, against the scripted server.
+// Menus, dialogs and timed texts the server opens, the zone list, duel
+// invitations, back items and task orders, against the scripted server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,9 @@
 #include "client/ui/Menu.h"
 #include "client/ui/MsgDlg.h"
 #include "client/ui/TField.h"
+#include "client/world/Effect.h"
 #include "client/world/ItemTime.h"
+#include "client/world/TaskOrder.h"
 #include "tests/client/net/MapFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -190,6 +192,48 @@ TEST_F(ServerMenus, TheZoneListAndTheButtons) {
   EXPECT_EQ(scr.cmdMenu->caption, mResources::MENU);
 }
 
+TEST_F(ServerMenus, ABackItemAndItsEffect) {
+  auto other = std::make_shared<Char>();
+  other->charID = 77;
+  GameScr::vCharInMap.addElement(other);
+  me().charID = 42;
+  struct Case {
+    int id;
+    int bag;
+    bool effect;
+  };
+  const Case cases[] = {{42, 205, true}, {42, 12, false}, {77, 254, true}, {77, 255, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " bag " + std::to_string(c.bag));
+    dispatch(Cmd::UPDATE_BAG, P().i32(c.id).i8(static_cast<int8_t>(c.bag)).bytes());
+    const auto ch = c.id == 42 ? Char::myCharz() : other;
+    EXPECT_EQ(ch->bag, c.bag);
+    EXPECT_EQ(ch->getEffById(c.bag) != nullptr, c.effect);
+  }
+  dispatch(Cmd::UPDATE_BAG, P().i32(9).i8(3).bytes());
+  EXPECT_EQ(me().bag, 12) << "a character not on the map";
+}
+
+TEST_F(ServerMenus, TaskOrdersAreAddedAndCounted) {
+  dispatch(Cmd::GET_TASK_ORDER, P().i8(1).i16(0).i16(10).utf("Kill 10 wolves").utf("East woods").i8(4).i8(6).bytes());
+  dispatch(Cmd::GET_TASK_ORDER, P().i8(2).i16(0).i16(1).utf("Defeat the boss").utf("").i8(9).i8(-1).bytes());
+  const auto& orders = me().taskOrders;
+  ASSERT_EQ(orders.size(), 2);
+  const auto first = orders.elementAt(0);
+  EXPECT_EQ(first->taskId, 1);
+  EXPECT_EQ(first->maxCount, 10);
+  EXPECT_EQ(first->name, "Kill 10 wolves");
+  EXPECT_EQ(first->description, "East woods");
+  EXPECT_EQ(first->killId, 4);
+  EXPECT_EQ(first->mapId, 6);
+  EXPECT_EQ(orders.elementAt(1)->mapId, -1);
+
+  dispatch(Cmd::GET_TASK_UPDATE, P().i8(1).i16(7).bytes());
+  dispatch(Cmd::GET_TASK_UPDATE, P().i8(5).i16(3).bytes());
+  EXPECT_EQ(first->count, 7);
+  EXPECT_EQ(orders.elementAt(1)->count, 0);
+}
+
 // A payload cut short, or with a count beyond it, fails the message before
 // anything is shown or stored; each logs once and the next is handled.
 TEST_F(ServerMenus, ShortPayloadsChangeNothing) {
@@ -206,7 +250,13 @@ TEST_F(ServerMenus, ShortPayloadsChangeNothing) {
       {"text box without id", Cmd::OPEN_TEXT_BOX_ID, P().utf("Code?").bytes()},
       {"timed text without seconds", Cmd::MESSAGE_TIME, P().i8(1).utf("x").bytes()},
       {"duel without text", Cmd::PLAYER_VS_PLAYER, P().i8(3).i32(1).i32(2).bytes()},
+      {"back item without item", Cmd::UPDATE_BAG, P().i32(42).bytes()},
+      {"task order without map", Cmd::GET_TASK_ORDER, P().i8(1).i16(0).i16(1).utf("a").utf("b").i8(0).bytes()},
+      {"task update without count", Cmd::GET_TASK_UPDATE, P().i8(1).bytes()},
   };
+  me().charID = 42;
+  me().bag = 12;
+  dispatch(Cmd::GET_TASK_ORDER, P().i8(1).i16(2).i16(5).utf("a").utf("b").i8(0).i8(0).bytes());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::LogCapture log;
@@ -216,6 +266,9 @@ TEST_F(ServerMenus, ShortPayloadsChangeNothing) {
     EXPECT_FALSE(GameCanvas::menu.showMenu);
     EXPECT_FALSE(GameCanvas::currentDialog);
     EXPECT_EQ(GameScr::textTime.size(), 0);
+    EXPECT_EQ(me().bag, 12);
+    ASSERT_EQ(me().taskOrders.size(), 1);
+    EXPECT_EQ(me().taskOrders.elementAt(0)->count, 2);
   }
 }
 
