@@ -857,4 +857,19 @@ void Controller::onUpdateTypePk(Message& msg) {
   if (me->cFlag != 0 && me->charFocus && me->charFocus->cFlag == me->cFlag) me->charFocus.reset();
 }
 
+void Controller::onUpdateBag(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int bag = r.readUnsignedByte();
+  const auto& me = Char::myCharz();
+  const auto c = me && me->charID == id ? me : GameScr::findCharInMap(id);
+  if (!c) return;
+  c->bag = bag;
+  if (isBagEffect(c->bag, 254)) {
+    hangBagEffect(c);
+  } else {
+    c->cleanFlagBagEffects();
+  }
+}
+
 }  // namespace CLIENT_NS

@@ -34,12 +34,12 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::BIG_MESSAGE, &Controller::onBigMessage, nullptr},
       {Table::First, Cmd::MAXSTAMINA, &Controller::onMaxstamina, nullptr},
       {Table::First, Cmd::STAMINA, &Controller::onStamina, nullptr},
-      {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, MessageRoute::kWorld},
+      {Table::First, Cmd::UPDATE_BAG, &Controller::onUpdateBag, nullptr},
       {Table::First, Cmd::GET_BAG, &Controller::onGetBag, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_IMAGE, &Controller::onClanImage, MessageRoute::kWorld},
       {Table::First, Cmd::UPDATE_CLANID, &Controller::onUpdateClanid, MessageRoute::kWorld},
       {Table::First, Cmd::PLAYER_ATTACK_PLAYER, &Controller::onPlayerAttackPlayer, nullptr},
-      {Table::First, Cmd::PLAYER_VS_PLAYER, &Controller::onPlayerVsPlayer, MessageRoute::kWorld},
+      {Table::First, Cmd::PLAYER_VS_PLAYER, &Controller::onPlayerVsPlayer, nullptr},
       {Table::First, Cmd::CLAN_INVITE, &Controller::onClanInvite, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_INFO, &Controller::onClanInfo, MessageRoute::kWorld},
       {Table::First, Cmd::CLAN_UPDATE, &Controller::onClanUpdate, MessageRoute::kWorld},
@@ -71,25 +71,25 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &Controller::onUpdateAchievement, MessageRoute::kWorld},
       {Table::First, Cmd::PHUBANG_INFO, &Controller::phuban_Info, MessageRoute::kWorld},
       {Table::First, Cmd::OPTION_HAT, &Controller::onOptionHat, nullptr},
-      {Table::First, Cmd::OPEN_MENU_ID, &Controller::onOpenMenuId, MessageRoute::kWorld},
-      {Table::First, Cmd::OPEN_UI_ZONE, &Controller::onOpenUiZone, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_MENU_ID, &Controller::onOpenMenuId, nullptr},
+      {Table::First, Cmd::OPEN_UI_ZONE, &Controller::onOpenUiZone, nullptr},
       {Table::First, Cmd::OPEN_UI_CONFIRM, &Controller::onOpenUiConfirm, nullptr},
-      {Table::First, Cmd::OPEN_UI_MENU, &Controller::onOpenUiMenu, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_MENU, &Controller::onOpenUiMenu, nullptr},
       {Table::First, Cmd::OPEN_UI_SAY, &Controller::onOpenUiSay, nullptr},
       {Table::First, Cmd::TRADE_ACCEPT, &Controller::onTradeAccept, MessageRoute::kWorld},
       {Table::Second, Cmd::CHAT_MAP, &Controller::onChatMap, nullptr},
       {Table::Second, Cmd::NPC_MISS, &Controller::onNpcMiss, nullptr},
       {Table::First, Cmd::RESET_POINT, &Controller::onResetPoint, nullptr},
-      {Table::First, Cmd::ALERT_MESSAGE, &Controller::onAlertMessage, MessageRoute::kWorld},
+      {Table::First, Cmd::ALERT_MESSAGE, &Controller::onAlertMessage, nullptr},
       {Table::First, Cmd::GAME_INFO, &Controller::onGameInfo, MessageRoute::kWorld},
       {Table::First, Cmd::PLAYER_ATTACK_NPC, &Controller::onPlayerAttackNpc, nullptr},
       {Table::First, Cmd::HAVE_ATTACK_PLAYER, &Controller::onHaveAttackPlayer, nullptr},
-      {Table::First, Cmd::OPEN_UI_NEWMENU, &Controller::onOpenUiNewmenu, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_UI_NEWMENU, &Controller::onOpenUiNewmenu, nullptr},
       {Table::First, Cmd::MOVE_FAST, &Controller::onMoveFast, MessageRoute::kWorld},
       {Table::First, Cmd::ADD_CUU_SAT, &Controller::onAddCuuSat, nullptr},
       {Table::First, Cmd::ME_CUU_SAT, &Controller::onMeCuuSat, nullptr},
       {Table::First, Cmd::CLEAR_CUU_SAT, &Controller::onClearCuuSat, nullptr},
-      {Table::First, Cmd::MESSAGE_TIME, &Controller::onMessageTime, MessageRoute::kWorld},
+      {Table::First, Cmd::MESSAGE_TIME, &Controller::onMessageTime, nullptr},
       {Table::First, Cmd::ITEMMAP_ADD, &Controller::onItemmapAdd, nullptr},
       {Table::Second, Cmd::NPC_CHANGE, &Controller::onNpcChange, nullptr},
       {Table::First, Cmd::NPC_IS_DISABLE, &Controller::onNpcIsDisable, nullptr},
@@ -99,12 +99,12 @@ std::vector<MessageRoute> Controller::worldRoutes() {
       {Table::First, Cmd::NPC_IS_WIND, &Controller::onNpcIsWind, nullptr},
       {Table::First, Cmd::SUMON_ATTACK, &Controller::onSumonAttack, nullptr},
       {Table::First, Cmd::RETURN_POINT_MAP, &Controller::onReturnPointMap, nullptr},
-      {Table::First, Cmd::OPEN_TEXT_BOX_ID, &Controller::onOpenTextBoxId, MessageRoute::kWorld},
+      {Table::First, Cmd::OPEN_TEXT_BOX_ID, &Controller::onOpenTextBoxId, nullptr},
       {Table::First, Cmd::REQUEST_ITEM_PLAYER, &Controller::onRequestItemPlayer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_THEGIOI_SERVER, &Controller::onChatThegioiServer, MessageRoute::kWorld},
       {Table::First, Cmd::CHAT_VIP, &Controller::onChatVip, nullptr},
-      {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, MessageRoute::kWorld},
-      {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, MessageRoute::kWorld},
+      {Table::Second, Cmd::GET_TASK_ORDER, &Controller::onGetTaskOrder, nullptr},
+      {Table::Second, Cmd::GET_TASK_UPDATE, &Controller::onGetTaskUpdate, nullptr},
       {Table::First, Cmd::SPEACIAL_SKILL, &Controller::onSpeacialSkill, MessageRoute::kWorld},
   };
 }
@@ -119,11 +119,9 @@ void Controller::onCombinne(Message&) {}
 void Controller::onFriend(Message&) {}
 void Controller::onPlayerMenu(Message&) {}
 void Controller::onArchivement(Message&) {}
-void Controller::onUpdateBag(Message&) {}
 void Controller::onGetBag(Message&) {}
 void Controller::onClanImage(Message&) {}
 void Controller::onUpdateClanid(Message&) {}
-void Controller::onPlayerVsPlayer(Message&) {}
 void Controller::onClanInvite(Message&) {}
 void Controller::onClanInfo(Message&) {}
 void Controller::onClanUpdate(Message&) {}
@@ -137,20 +135,11 @@ void Controller::onUpdateCaption(Message&) {}
 void Controller::onItemSale(Message&) {}
 void Controller::onUpdateAchievement(Message&) {}
 void Controller::phuban_Info(Message&) {}
-void Controller::onOpenMenuId(Message&) {}
-void Controller::onOpenUiZone(Message&) {}
-void Controller::onOpenUiMenu(Message&) {}
 void Controller::onTradeAccept(Message&) {}
-void Controller::onAlertMessage(Message&) {}
 void Controller::onGameInfo(Message&) {}
-void Controller::onOpenUiNewmenu(Message&) {}
 void Controller::onMoveFast(Message&) {}
-void Controller::onMessageTime(Message&) {}
-void Controller::onOpenTextBoxId(Message&) {}
 void Controller::onRequestItemPlayer(Message&) {}
 void Controller::onChatThegioiServer(Message&) {}
-void Controller::onGetTaskOrder(Message&) {}
-void Controller::onGetTaskUpdate(Message&) {}
 void Controller::onSpeacialSkill(Message&) {}
 
 }  // namespace CLIENT_NS

@@ -12,6 +12,7 @@
 #include "client/world/IMapObject.h"
 #include "client/world/MovePoint.h"
 #include "client/world/Task.h"
+#include "client/world/TaskOrder.h"
 #include "mod/overlays/CharEffectTime.h"
 
 namespace CLIENT_NS {
@@ -356,7 +357,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
 
   // ---- quest
   std::shared_ptr<Task> taskMaint;
-  MyVector<std::shared_ptr<Task>> taskOrders;
+  MyVector<std::shared_ptr<TaskOrder>> taskOrders;
   int ctaskId = 0;
   // The task's hint point.
   int x_hint = 0, y_hint = 0;

@@ -385,11 +385,11 @@ struct Pending {
 };
 const std::vector<Pending> kPending = {
       {MessageRoute::kWorld, Table::First,
-       {-99, -98, -96, -91, -86, -81, -80, -79, -76, -64,
-        -63, -62, -61, -59, -57, -53, -52, -51, -50, -47, -46, -44, -43, -41, 7, 20, 27, 29,
-        33, 39, 47, 50, 57, 58, 65, 88, 90, 92, 112}},
+       {-99, -98, -96, -91, -86, -81, -80, -79, -76,
+        -63, -62, -61, -57, -53, -52, -51, -50, -47, -46, -44, -43, -41, 7, 20,
+        39, 50, 58, 90, 92, 112}},
       {MessageRoute::kWorld, Table::Second,
-       {19, 96, 97}},
+       {19}},
 };
 
 TEST(ControllerRoutes, HandlersStillToBeFilledIn) {

@@ -23,7 +23,7 @@ using testsupport::Bytes;
 
 class DispatchFixture : public ::testing::Test {
  protected:
-  static constexpr int8_t kMark = 97;  // a free command: everything before it was dispatched
+  static constexpr int8_t kMark = 98;  // a free command: everything before it was dispatched
 
   void SetUp() override {
     closeSessions();
