@@ -189,6 +189,15 @@ void readLife(Message& msg, Char& c, bool withBuffs) {
   c.eff5BuffMp = msg.reader().readShort();
 }
 
+// A character's life and buffs, then one worn part and its default look.
+void loadWornPart(Message& msg, int Char::*part, void (Char::*setDefault)()) {
+  const auto c = charOf(msg.reader());
+  if (!c) return;
+  readLife(msg, *c, true);
+  (*c).*part = msg.reader().readShort();
+  ((*c).*setDefault)();
+}
+
 void readSkills(myReader& r) {
   const int n = r.readSByte();
   r.checkCount(n, 2, "skills");
@@ -785,29 +794,11 @@ void Controller::onPlayerLoadLevel(Message& msg) {
   if (const auto c = charOf(msg.reader())) readLife(msg, *c, false);
 }
 
-void Controller::onPlayerLoadVukhi(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  readLife(msg, *c, true);
-  c->wp = msg.reader().readShort();
-  c->setDefaultWeapon();
-}
+void Controller::onPlayerLoadVukhi(Message& msg) { loadWornPart(msg, &Char::wp, &Char::setDefaultWeapon); }
 
-void Controller::onPlayerLoadAo(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  readLife(msg, *c, true);
-  c->body = msg.reader().readShort();
-  c->setDefaultBody();
-}
+void Controller::onPlayerLoadAo(Message& msg) { loadWornPart(msg, &Char::body, &Char::setDefaultBody); }
 
-void Controller::onPlayerLoadQuan(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  readLife(msg, *c, true);
-  c->leg = msg.reader().readShort();
-  c->setDefaultLeg();
-}
+void Controller::onPlayerLoadQuan(Message& msg) { loadWornPart(msg, &Char::leg, &Char::setDefaultLeg); }
 
 void Controller::onPlayerLoadBody(Message& msg) {
   if (const auto c = charOf(msg.reader())) readLife(msg, *c, true);

@@ -220,10 +220,7 @@ void Mob::pickNextPoint() {
   p1 = 0;
 }
 
-void Mob::updateMobStandWait() {
-  frame = sequenceFrame(stand);
-  ++p1;
-  if (frozenInPlace() || moveType() == TYPE_DUNG) return;
+void Mob::waitThenMove() {
   if (forceWait > 0) {
     --forceWait;
     return;
@@ -232,6 +229,13 @@ void Mob::updateMobStandWait() {
     timeStatus = 0;
     pickNextPoint();
   }
+}
+
+void Mob::updateMobStandWait() {
+  frame = sequenceFrame(stand);
+  ++p1;
+  if (frozenInPlace() || moveType() == TYPE_DUNG) return;
+  waitThenMove();
 }
 
 void Mob::updateMobStandFly() {
@@ -243,14 +247,7 @@ void Mob::updateMobStandFly() {
     dirV = -dirV;
   }
   if (frozenInPlace()) return;
-  if (forceWait > 0) {
-    --forceWait;
-    return;
-  }
-  if (++timeStatus >= 30 + mobId * 7 % 40) {
-    timeStatus = 0;
-    pickNextPoint();
-  }
+  waitThenMove();
 }
 
 void Mob::updateMobWalk() {

@@ -210,6 +210,8 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   void updateNewMod();
   void updateStatusEffects();
   void pickNextPoint();
+  // A standing monster's pause (forceWait, then its own wait) before its next point.
+  void waitThenMove();
   // Sleeping, frozen, disabled or held monsters stay where they are.
   bool frozenInPlace() const;
   void paintFrame(mGraphics& g, const EffectData& data, int frameIndex, int px, int py);
