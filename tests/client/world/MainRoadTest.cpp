@@ -145,13 +145,15 @@ TEST_F(MainRoad, KeysWalkIntoTheExitsAndTheServerChangesTheMapBySpaceshipThenAtO
   enterWorld();
   ASSERT_FALSE(HasFatalFailure());
   const int startX = me().cx;
+  // The entry is reported only when its random step moved the character.
+  const size_t entryMoves = world->moves().size();
 
   // Left to the village's exit: moves are reported, then the map change.
   walkIntoExit(platform::KeyCode::LeftArrow);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(world->changeMapRequests(), 1);
   EXPECT_EQ(world->lastChangeCommand(), testsupport::worldcmd::REQUEST_CHANGE_MAP);
-  ASSERT_GE(world->moves().size(), 2u);
+  ASSERT_GT(world->moves().size(), entryMoves);
   EXPECT_LT(world->moves().back().first, startX);
   EXPECT_LE(world->moves().back().first, 40) << "the report before the request lies in the exit";
 
