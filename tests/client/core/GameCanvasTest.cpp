@@ -258,7 +258,11 @@ TEST_F(Canvas, ConnectionEventsGiveTheirDialogOrScreen) {
          EXPECT_EQ(centre()->caption, mResources::OK);
          EXPECT_EQ(SL::testConnect, 0);
          EXPECT_TRUE(GameCanvas::isResume);
+         // The list's own connect is held back: its refusal could reach the
+         // same tick's events and replace the message.
+         Session_ME::connecting = true;
          cv.update();
+         Session_ME::connecting = false;
          EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen) << "the reset ends on the server list";
          EXPECT_EQ(centreAction(), 8882) << "the message stays over it";
        }},
