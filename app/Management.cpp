@@ -1,7 +1,7 @@
 #include "app/Management.h"
 
 #include "app/InstanceRegistry.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "platform/Audio.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"

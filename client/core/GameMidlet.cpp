@@ -1,7 +1,7 @@
 #include "client/core/GameMidlet.h"
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Main.h"
 #include "client/core/MotherCanvas.h"
 #include "client/core/Rms.h"

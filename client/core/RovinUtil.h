@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/core/Cout.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Res.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller2.h"

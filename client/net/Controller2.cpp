@@ -9,7 +9,7 @@
 
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/Controller.h"
 #include "client/net/myReader.h"
 #include "client/ui/Panel.h"

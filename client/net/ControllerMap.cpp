@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Res.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"

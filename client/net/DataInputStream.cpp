@@ -1,6 +1,6 @@
 #include "client/net/DataInputStream.h"
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "platform/Resources.h"
 
 namespace CLIENT_NS {

@@ -1,6 +1,6 @@
 #include "client/net/Message.h"
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 
 namespace CLIENT_NS {
 

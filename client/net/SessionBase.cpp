@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Res.h"
 #include "client/net/Controller.h"

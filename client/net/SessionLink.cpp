@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 
 namespace CLIENT_NS {
 

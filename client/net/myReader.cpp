@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/Utf8.h"
 #include "platform/Resources.h"
 

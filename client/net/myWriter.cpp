@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/Utf8.h"
 
 namespace CLIENT_NS {

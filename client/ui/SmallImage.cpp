@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Rms.h"
 #include "client/net/Service.h"
 #include "client/ui/Image.h"

@@ -8,7 +8,7 @@
 
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
 #include "client/text/mResources.h"

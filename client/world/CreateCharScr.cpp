@@ -6,7 +6,7 @@
 
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Main.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"

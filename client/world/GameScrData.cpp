@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core/Cout.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Rms.h"
 #include "client/net/myReader.h"
 #include "client/world/Arrowpaint.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/myReader.h"
 
 namespace CLIENT_NS {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"

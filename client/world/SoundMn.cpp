@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Main.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"

@@ -6,7 +6,7 @@
 
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/myReader.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {

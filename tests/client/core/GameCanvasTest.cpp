@@ -11,7 +11,7 @@
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/MotherCanvas.h"

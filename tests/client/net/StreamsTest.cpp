@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/DataInputStream.h"
 #include "client/net/DataOutputStream.h"
 #include "client/net/Message.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/Rms.h"
 #include "client/net/Message.h"
 #include "client/ui/mFont.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/world/EffectData.h"
 #include "client/world/Item.h"
 #include "client/world/ItemOption.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Rms.h"
 #include "client/net/Controller.h"

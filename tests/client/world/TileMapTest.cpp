@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/core/GameError.h"
+#include "platform/GameError.h"
 #include "client/net/myReader.h"
 #include "client/world/Waypoint.h"
 #include "tests/client/world/WorldFixture.h"

@@ -1,0 +1,54 @@
+#pragma once
+#include <charconv>
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text helpers every part of the program shares: blanks, splitting and
+// whole numbers. Each caller picks its number policy explicitly.
+namespace platform::text {
+
+// ASCII white space: space, tab, CR, LF, VT, FF.
+constexpr bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view trimStart(std::string_view s);
+std::string_view trimEnd(std::string_view s);
+std::string_view trim(std::string_view s);
+
+// Every piece between separators, empty ones included: "a,,b" gives
+// {"a", "", "b"}, "" gives {""}. An empty separator gives the whole text.
+std::vector<std::string_view> split(std::string_view s, char sep);
+std::vector<std::string_view> split(std::string_view s, std::string_view sep);
+// The same pieces as owned strings.
+std::vector<std::string> splitCopy(std::string_view s, char sep);
+std::vector<std::string> splitCopy(std::string_view s, std::string_view sep);
+
+// How a whole decimal number may be written. By default the digits (with an
+// optional '-') must fill the text exactly.
+struct NumberPolicy {
+  bool trimBlanks = false;  // blanks around the number are ignored
+  bool allowPlus = false;   // one leading '+' is accepted
+};
+inline constexpr NumberPolicy kStrict{};
+inline constexpr NumberPolicy kLenient{true, true};
+
+// The whole number the text holds, or nothing: an empty text, stray
+// characters, or a value outside T.
+template <std::integral T>
+std::optional<T> parseInt(std::string_view s, NumberPolicy policy = kStrict) {
+  if (policy.trimBlanks) s = trim(s);
+  if (policy.allowPlus && !s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
+  T value{};
+  const char* end = s.data() + s.size();
+  const auto [p, ec] = std::from_chars(s.data(), end, value);
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace platform::text

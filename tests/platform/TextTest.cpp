@@ -1,0 +1,57 @@
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace text = platform::text;
+
+TEST(TextTest, TrimTakesOnlyAsciiBlanksFromTheEnds) {
+  EXPECT_EQ(text::trim(" \t a b \r\n"), "a b");
+  EXPECT_EQ(text::trim(" \v\f "), "");
+  EXPECT_EQ(text::trimStart("  x  "), "x  ");
+  EXPECT_EQ(text::trimEnd("  x  "), "  x");
+  // A non-breaking space (UTF-8 C2 A0) is text, not a blank.
+  EXPECT_EQ(text::trim("\xC2\xA0x"), "\xC2\xA0x");
+}
+
+TEST(TextTest, SplitKeepsEveryPieceEmptyOnesIncluded) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(text::split("a,,b,", ','), (V{"a", "", "b", ""}));
+  EXPECT_EQ(text::split("", ','), (V{""}));
+  EXPECT_EQ(text::split("a||b|c", "||"), (V{"a", "b|c"}));
+  EXPECT_EQ(text::split("abc", ""), (V{"abc"}));
+  EXPECT_EQ(text::splitCopy("1:2", ':'), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(TextTest, ParseIntFollowsItsPolicy) {
+  struct Case {
+    const char* in;
+    text::NumberPolicy policy;
+    std::optional<int> want;
+  };
+  const Case cases[] = {
+      {"42", text::kStrict, 42},
+      {"-7", text::kStrict, -7},
+      {"", text::kStrict, std::nullopt},
+      {" 42", text::kStrict, std::nullopt},
+      {"+42", text::kStrict, std::nullopt},
+      {"4 2", text::kLenient, std::nullopt},
+      {" +42\t", text::kLenient, 42},
+      {" -42 ", text::kLenient, -42},
+      {"+", text::kLenient, std::nullopt},
+      {"++1", text::kLenient, std::nullopt},
+      {"+-1", text::kLenient, std::nullopt},
+      {"   ", text::kLenient, std::nullopt},
+      {"12x", text::kLenient, std::nullopt},
+      {"2147483647", text::kStrict, 2147483647},
+      {"2147483648", text::kStrict, std::nullopt},
+      {"-2147483648", text::kStrict, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text::parseInt<int>(c.in, c.policy), c.want) << '"' << c.in << '"';
+  }
+  EXPECT_EQ(text::parseInt<int16_t>("40000"), std::nullopt);
+  EXPECT_EQ(text::parseInt<int16_t>("-32768"), int16_t{-32768});
+  EXPECT_EQ(text::parseInt<int64_t>("9000000000"), int64_t{9000000000});
+}
