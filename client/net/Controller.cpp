@@ -9,6 +9,7 @@
 #include "client/core/Res.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller2.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
 #include "client/world/SoundMn.h"
@@ -77,7 +78,37 @@ void serverNotice(Message& msg) {
   if (Controller::isBossNotice(text)) GameEvents::OnChatVip(text);
 }
 
+void dispatchSub(Table table, const char* name, Message& msg) {
+  Cleanup done{msg};
+  const int8_t sub = msg.reader().readSByte();
+  mSystem::LogCMD(std::string(name) + std::to_string(sub));
+  if (Handler h = (*tables().of(table))[slot(sub)]) h(msg);
+}
+
+void onServerscreen(Message&) { GameCanvas::endDlg(); }
+
+void onServerMessage(Message& msg) { serverNotice(msg); }
+
+void onServerAlert(Message& msg) { serverNotice(msg); }
+
+void onDelAcc(Message& msg) { SoundMn::IsDelAcc = msg.reader().readSByte() == 1; }
+
+void onMeDieExpDown(Message&) { Res::outz("ME DIE XP DOWN NOT IMPLEMENT YET!!!!!!!!!!!!!!!!!!!!!!!!!!"); }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::SUB_COMMAND, &Controller::messageSubCommand, nullptr},
+    {Table::First, Cmd::NOT_LOGIN, &Controller::messageNotLogin, nullptr},
+    {Table::First, Cmd::NOT_MAP, &Controller::messageNotMap, nullptr},
+    {Table::First, Cmd::SERVERSCREEN, &onServerscreen, nullptr},
+    {Table::First, Cmd::SERVER_MESSAGE, &onServerMessage, nullptr},
+    {Table::First, Cmd::SERVER_ALERT, &onServerAlert, nullptr},
+    {Table::First, Cmd::DEL_ACC, &onDelAcc, nullptr},
+    {Table::Second, Cmd::ME_DIE_EXP_DOWN, &onMeDieExpDown, nullptr},
+};
+
 }  // namespace
+
+std::span<const MessageRoute> coreRoutes() { return kRoutes; }
 
 Controller::Controller() {
   mSystem::connectionEventSink = [](mSystem::ConnectionEvent kind) { pushEvent(kind, std::nullopt); };
@@ -154,13 +185,6 @@ void Controller::onMessage(Message& msg) {
   }
 }
 
-void Controller::dispatchSub(Table table, const char* name, Message& msg) {
-  Cleanup done{msg};
-  const int8_t sub = msg.reader().readSByte();
-  mSystem::LogCMD(std::string(name) + std::to_string(sub));
-  if (Handler h = (*tables().of(table))[slot(sub)]) h(msg);
-}
-
 void Controller::messageNotLogin(Message& msg) { dispatchSub(Table::NotLogin, "---messageNotLogin : ", msg); }
 
 void Controller::messageNotMap(Message& msg) { dispatchSub(Table::NotMap, "---messageNotMap : ", msg); }
@@ -169,7 +193,9 @@ void Controller::messageSubCommand(Message& msg) { dispatchSub(Table::SubCommand
 
 std::vector<MessageRoute> Controller::routes() {
   std::vector<MessageRoute> all;
-  for (auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), charRoutes(), worldRoutes()}) {
+  for (const auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), charRoutes(), combatRoutes(),
+                          petRoutes(), npcRoutes(), zoneRoutes(), eventRoutes(), ownStateRoutes(), menuRoutes(),
+                          worldRoutes()}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;
@@ -183,34 +209,9 @@ MessageRoute::Handler Controller::replaceRoute(Table table, int8_t command, Hand
   return old;
 }
 
-// Handlers built here.
-
-std::vector<MessageRoute> Controller::coreRoutes() {
-  return {
-      {Table::First, Cmd::SUB_COMMAND, &Controller::messageSubCommand, nullptr},
-      {Table::First, Cmd::NOT_LOGIN, &Controller::messageNotLogin, nullptr},
-      {Table::First, Cmd::NOT_MAP, &Controller::messageNotMap, nullptr},
-      {Table::First, Cmd::SERVERSCREEN, &Controller::onServerscreen, nullptr},
-      {Table::First, Cmd::SERVER_MESSAGE, &Controller::onServerMessage, nullptr},
-      {Table::First, Cmd::SERVER_ALERT, &Controller::onServerAlert, nullptr},
-      {Table::First, Cmd::DEL_ACC, &Controller::onDelAcc, nullptr},
-      {Table::Second, Cmd::ME_DIE_EXP_DOWN, &Controller::onMeDieExpDown, nullptr},
-  };
-}
-
 bool Controller::isBossNotice(std::string_view text) {
   return text.find("BOSS ") != std::string_view::npos || text.find("tiêu diệt") != std::string_view::npos ||
          text.find("xuất hiện") != std::string_view::npos;
 }
-
-void Controller::onServerscreen(Message&) { GameCanvas::endDlg(); }
-
-void Controller::onServerMessage(Message& msg) { serverNotice(msg); }
-
-void Controller::onServerAlert(Message& msg) { serverNotice(msg); }
-
-void Controller::onDelAcc(Message& msg) { SoundMn::IsDelAcc = msg.reader().readSByte() == 1; }
-
-void Controller::onMeDieExpDown(Message&) { Res::outz("ME DIE XP DOWN NOT IMPLEMENT YET!!!!!!!!!!!!!!!!!!!!!!!!!!"); }
 
 }  // namespace CLIENT_NS

@@ -104,48 +104,13 @@ class Controller : public IMessageHandler {
   // included) and returns the old one; null removes the route. For tests.
   static MessageRoute::Handler replaceRoute(MessageRoute::Table table, int8_t command, MessageRoute::Handler handler);
 
-  // Handlers, one per command or sub-command, named after it (onMapInfo for
-  // Cmd::MAP_INFO); the envelopes and a few readers keep their own names.
-  // Built here:
-  static void onServerscreen(Message& msg);
+  // The envelopes: each reads its sub-command and dispatches it through its
+  // own table. The message is cleaned up on every path. The other handlers,
+  // one per command or sub-command and named after it (onMapInfo for
+  // Cmd::MAP_INFO), are private to their family's file (ControllerRoutes.h).
   static void messageSubCommand(Message& msg);
   static void messageNotLogin(Message& msg);
   static void messageNotMap(Message& msg);
-  static void onServerMessage(Message& msg);
-  static void onMeDieExpDown(Message& msg);
-  static void onDelAcc(Message& msg);
-  static void onServerAlert(Message& msg);
-
-  // Login answers.
-  static void onSetClienttype(Message& msg);
-  static void onDialogMessage(Message& msg);
-  static void onRegister(Message& msg);
-  static void onNoCharacter(Message& msg);
-  static void onVerifyAccount(Message& msg);
-  static void onPasswordChanged(Message& msg);
-  static void onClientInfo(Message& msg);
-
-  // Game data versions and resource downloads.
-  static void onBgitemVersion(Message& msg);
-  static void onUpdateData(Message& msg);
-  static void onSmallimageVersion(Message& msg);
-  static void onGetImageSource(Message& msg);
-  static void onRequestIcon(Message& msg);
-  static void onGetEffdata(Message& msg);
-  static void onBackgroundTemplate(Message& msg);
-  static void onItemBackground(Message& msg);
-  static void onMobTemplate(Message& msg);
-  static void readGetImgByName(Message& msg);
-  static void onUpdateVersion(Message& msg);
-  static void onUpdateMap(Message& msg);
-  static void onUpdateSkill(Message& msg);
-  static void onUpdateItem(Message& msg);
-  static void onInputCard(Message& msg);
-  static void onClearTask(Message& msg);
-  static void onChangeName(Message& msg);
-  static void onUpdatePk(Message& msg);
-  static void onNotUseacc(Message& msg);
-  static void onMeLoadActive(Message& msg);
 
   // Readers of the data sets (formats in docs/data-formats.md). Each reads
   // a whole set before it replaces the tables, so a set that does not read
@@ -168,162 +133,9 @@ class Controller : public IMessageHandler {
   // Null when the bytes do not decode.
   static std::shared_ptr<Image> createImage(std::span<const int8_t> data);
 
-  // Map entry, the own character and other characters.
-  static void onTileSet(Message& msg);
-  static void onTeleport(Message& msg);
-  static void onMeLoadPoint(Message& msg);
-  static void onBody(Message& msg);
-  static void onBag(Message& msg);
-  static void onBox(Message& msg);
-  static void onMapInfo(Message& msg);
-  static void onMapClear(Message& msg);
-  static void onPlayerMove(Message& msg);
-  static void onPlayerRemove(Message& msg);
-  static void onPlayerAdd(Message& msg);
-  static void onPlayerUpExp(Message& msg);
-  static void onMeUpCoinLock(Message& msg);
-  static void onMeChangeCoin(Message& msg);
-  static void onItemBuy(Message& msg);
-  static void onTaskGet(Message& msg);
-  static void onTaskNext(Message& msg);
-  static void onTaskUpdate(Message& msg);
-  static void onMeUpCoinBag(Message& msg);
-  static void onRequestMaptemplate(Message& msg);
-  static void onMeLoadAll(Message& msg);
-  static void onMeLoadClass(Message& msg);
-  static void onMeLoadSkill(Message& msg);
-  static void onMeLoadInfo(Message& msg);
-  static void onMeLoadHp(Message& msg);
-  static void onMeLoadMp(Message& msg);
-  static void onPlayerLoadAll(Message& msg);
-  static void onPlayerSpeed(Message& msg);
-  static void onPlayerLoadLevel(Message& msg);
-  static void onPlayerLoadVukhi(Message& msg);
-  static void onPlayerLoadAo(Message& msg);
-  static void onPlayerLoadQuan(Message& msg);
-  static void onPlayerLoadBody(Message& msg);
-  static void onPlayerLoadHp(Message& msg);
-  static void onPlayerLoadLive(Message& msg);
-  static void onBoxSort(Message& msg);
-  static void onBoxCoinOut(Message& msg);
-  static void onMeAddSkill(Message& msg);
-  static void onUpdateTypePk(Message& msg);
-  static void onLoadRms(Message& msg);
-  static void onMeUpdateSkill(Message& msg);
-  static void onGetPlayerMenu(Message& msg);
-
-  // World, combat and social messages.
-  static void onChageModBody(Message& msg);
-  static void onPetInfo(Message& msg);
-  static void onEnemyList(Message& msg);
-  static void onAndroidIap(Message& msg);
-  static void onUpdateActivepoint(Message& msg);
-  static void onTop(Message& msg);
-  static void onMobMeUpdate(Message& msg);
-  static void onUpdateCooldown(Message& msg);
-  static void onMapTrasport(Message& msg);
-  static void onUpdateBody(Message& msg);
-  static void onGiaoDich(Message& msg);
-  static void onMobCapcha(Message& msg);
-  static void onMobMaxHp(Message& msg);
-  static void onCallDragon(Message& msg);
-  static void onCombinne(Message& msg);
-  static void onFriend(Message& msg);
-  static void onPlayerMenu(Message& msg);
-  static void onArchivement(Message& msg);
-  static void onNpcBoss(Message& msg);
-  static void onNpcAddRemove(Message& msg);
-  static void onBigMessage(Message& msg);
-  static void onMaxstamina(Message& msg);
-  static void onStamina(Message& msg);
-  static void onUpdateBag(Message& msg);
-  static void onGetBag(Message& msg);
-  static void onClanImage(Message& msg);
-  static void onUpdateClanid(Message& msg);
-  static void onPlayerAttackPlayer(Message& msg);
-  static void onPlayerVsPlayer(Message& msg);
-  static void onClanInvite(Message& msg);
-  static void onClanInfo(Message& msg);
-  static void onClanUpdate(Message& msg);
-  static void onClanMessage(Message& msg);
-  static void onClanMember(Message& msg);
-  static void onClanSearch(Message& msg);
-  static void onClanCreateInfo(Message& msg);
-  static void onSkillNotFocus(Message& msg);
-  static void onShop(Message& msg);
-  static void onUseItem(Message& msg);
-  static void onUpdateCaption(Message& msg);
-  static void onMagicTree(Message& msg);
-  static void onItemmapRemove(Message& msg);
-  static void onItemmapMypick(Message& msg);
-  static void onItemmapPlayerpick(Message& msg);
-  static void onMeThrow(Message& msg);
-  static void onMeDie(Message& msg);
-  static void onMeLive(Message& msg);
-  static void onPlayerThrow(Message& msg);
-  static void onNpcLive(Message& msg);
-  static void onNpcDie(Message& msg);
-  static void onNpcAttackMe(Message& msg);
-  static void onNpcAttackPlayer(Message& msg);
-  static void onMobHp(Message& msg);
-  static void onPlayerDie(Message& msg);
-  static void onPlayerAttackNP(Message& msg);
-  static void onItemSale(Message& msg);
-  static void onRequestPlayers(Message& msg);
-  static void onUpdateAchievement(Message& msg);
-  static void phuban_Info(Message& msg);
-  static void onOptionHat(Message& msg);
-  static void onOpenMenuId(Message& msg);
-  static void onOpenUiZone(Message& msg);
-  static void onOpenUiConfirm(Message& msg);
-  static void onOpenUiMenu(Message& msg);
-  static void onOpenUiSay(Message& msg);
-  static void onTradeAccept(Message& msg);
-  static void onChatMap(Message& msg);
-  static void onNpcMiss(Message& msg);
-  static void onResetPoint(Message& msg);
-  static void onAlertMessage(Message& msg);
-  static void onGameInfo(Message& msg);
-  static void onPlayerAttackNpc(Message& msg);
-  static void onHaveAttackPlayer(Message& msg);
-  static void onOpenUiNewmenu(Message& msg);
-  static void onMoveFast(Message& msg);
-  static void onAddCuuSat(Message& msg);
-  static void onMeCuuSat(Message& msg);
-  static void onClearCuuSat(Message& msg);
-  static void onMessageTime(Message& msg);
-  static void onItemmapAdd(Message& msg);
-  static void onNpcChange(Message& msg);
-  static void onNpcIsDisable(Message& msg);
-  static void onNpcIsMove(Message& msg);
-  static void onNpcIsFire(Message& msg);
-  static void onNpcIsIce(Message& msg);
-  static void onNpcIsWind(Message& msg);
-  static void onSumonAttack(Message& msg);
-  static void onReturnPointMap(Message& msg);
-  static void onOpenTextBoxId(Message& msg);
-  static void onRequestItemPlayer(Message& msg);
-  static void onChatThegioiServer(Message& msg);
-  static void onChatVip(Message& msg);
-  static void onGetTaskOrder(Message& msg);
-  static void onGetTaskUpdate(Message& msg);
-  static void onSpeacialSkill(Message& msg);
-
  private:
-  struct Event {
-    mSystem::ConnectionEvent kind;
-    std::optional<bool> isMain;
-  };
   Controller();
   static void pushEvent(mSystem::ConnectionEvent kind, std::optional<bool> isMain);
-  static void dispatchSub(MessageRoute::Table table, const char* name, Message& msg);
-
-  static std::vector<MessageRoute> coreRoutes();
-  static std::vector<MessageRoute> loginRoutes();
-  static std::vector<MessageRoute> dataRoutes();
-  static std::vector<MessageRoute> mapRoutes();
-  static std::vector<MessageRoute> charRoutes();
-  static std::vector<MessageRoute> worldRoutes();
 };
 
 }  // namespace CLIENT_NS

@@ -12,6 +12,7 @@
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
@@ -211,49 +212,590 @@ void skillLine(const std::shared_ptr<Skill>& skill) {
   if (const auto t = skill->tmpl()) GameScr::info1->addInfo(t->name, 0);
 }
 
+// ---- the own character --------------------------------------------------------
+
+void onMeLoadAll(Message& msg) {
+  myReader& r = msg.reader();
+  const auto& me = Char::myCharz();
+  GameScr& scr = GameScr::gI();
+  RadarScr::list = MyVector<std::shared_ptr<Info_RadaScr>>();
+  Teleport::removeAll();
+  GameScr::vCharInMap.removeAllElements();
+  GameScr::vItemMap.removeAllElements();
+  Char::vItemTime.removeAllElements();
+  me->charFocus.reset();
+  me->itemFocus.reset();
+  GameScr::loadImg();
+  GameScr::currentCharViewInfo = me;
+
+  me->charID = r.readInt();
+  // The own character has arrived: the map entry shows the game screen even
+  // when the rest of this load fails.
+  Controller::loadedChar = me;
+  me->ctaskId = r.readSByte();
+  me->cgender = r.readSByte();
+  me->head = r.readShort();
+  me->cName = r.readUTF();
+  me->cPk = r.readSByte();
+  me->cTypePk = r.readSByte();
+  me->cPower = r.readLong();
+  me->applyCharLevelPercent();
+  me->eff5BuffHp = r.readShort();
+  me->eff5BuffMp = r.readShort();
+  me->nClass = classOf(r.readSByte());
+  me->vSkill.removeAllElements();
+  me->vSkillFight.removeAllElements();
+  scr.dHP = me->cHP;
+  scr.dMP = me->cMP;
+
+  readSkills(r);
+  GameScr::sortSkill();
+  GameScr::loadSkillShortcut();
+
+  me->xu = r.readLong();
+  me->luongKhoa = r.readInt();
+  me->luong = r.readInt();
+  moneyTexts(*me);
+
+  const int nBody = r.readSByte();
+  r.checkCount(nBody, kItemBytes, "worn items");
+  me->setDefaultPart();
+  readBody(r, nBody, false);
+  readBag(r, r.readSByte(), true);
+  readBox(r, r.readSByte(), true);
+
+  me->statusMe = Char::A_FALL;
+  GameScr::isViewClanInvite = Rms::loadRMSInt(me->cName + "vci") > 0;
+
+  const int nHeads = r.readShort();
+  r.checkCount(nHeads, 4, "head avatars");
+  Char::idHead.assign(static_cast<size_t>(nHeads), 0);
+  Char::idAvatar.assign(static_cast<size_t>(nHeads), 0);
+  for (size_t i = 0; i < Char::idHead.size(); ++i) {
+    Char::idHead[i] = r.readShort();
+    Char::idAvatar[i] = r.readShort();
+  }
+
+  InfoMe::charId = {};
+  std::array<int, 3> mascot{};
+  for (auto& id : mascot) id = r.readShort();
+  if (me->cgender >= 0 && me->cgender < static_cast<int>(InfoMe::charId.size())) {
+    InfoMe::charId[static_cast<size_t>(me->cgender)] = mascot;
+  }
+  me->isNhapThe = r.readSByte() == 1;
+  GameScr::deltaTime = mSystem::currentTimeMillis() - static_cast<int64_t>(r.readInt()) * 1000;
+  GameScr::isNewMember = r.readSByte();
+  Service::gI().updateCaption(me->cgender);
+  Service::gI().androidPack();
+  me->idAuraEff = r.readShort();
+  me->idEff_Set_Item = r.readSByte();
+  me->idHat = r.readShort();
+  // A map that arrived before the own character is shown now.
+  if (Controller::isMapWaiting) Controller::showEnteredMap();
+}
+
+void onMeLoadClass(Message& msg) {
+  myReader& r = msg.reader();
+  Char& me = *Char::myCharz();
+  me.nClass = classOf(r.readSByte());
+  me.cTiemNang = r.readLong();
+  me.vSkill.removeAllElements();
+  me.vSkillFight.removeAllElements();
+  me.myskill.reset();
+}
+
+void onMeLoadSkill(Message& msg) {
+  myReader& r = msg.reader();
+  Char& me = *Char::myCharz();
+  if (me.statusMe != Char::A_DEAD && me.statusMe != Char::A_DEADFLY) {
+    me.cHP = me.cHPFull;
+    me.cMP = me.cMPFull;
+  }
+  me.vSkill.removeAllElements();
+  me.vSkillFight.removeAllElements();
+  readSkills(r);
+  GameScr::sortSkill();
+  if (GameScr::isPaintInfoMe) {
+    GameScr::indexRow = -1;
+    GameScr::gI().left.reset();
+    GameScr::gI().center.reset();
+  }
+}
+
+void onMeLoadInfo(Message& msg) {
+  myReader& r = msg.reader();
+  Char& me = *Char::myCharz();
+  me.xu = r.readLong();
+  me.luong = r.readInt();
+  me.cHP = msg.readInt3Byte();
+  me.cMP = msg.readInt3Byte();
+  me.luongKhoa = r.readInt();
+  moneyTexts(me);
+}
+
+void onMeLoadHp(Message& msg) {
+  Char& me = *Char::myCharz();
+  ownPoints(me.cHP, me.cHPFull, msg.readInt3Byte(), true);
+  GameScr& scr = GameScr::gI();
+  scr.dHP = me.cHP;
+  scr.isInjureHp = false;
+  scr.twHp = 0;
+}
+
+void onMeLoadMp(Message& msg) {
+  Char& me = *Char::myCharz();
+  const int mp = msg.readInt3Byte();
+  if (me.statusMe == Char::A_DEAD || me.statusMe == Char::A_DEADFLY) return;
+  ownPoints(me.cMP, me.cMPFull, mp, false);
+  GameScr::gI().dMP = me.cMP;
+}
+
+void onMeLoadPoint(Message& msg) {
+  myReader& r = msg.reader();
+  Char& me = *Char::myCharz();
+  me.cHPGoc = msg.readInt3Byte();
+  me.cMPGoc = msg.readInt3Byte();
+  me.cDamGoc = msg.readInt3Byte();
+  me.cHPFull = msg.readInt3Byte();
+  me.cMPFull = msg.readInt3Byte();
+  me.cHP = msg.readInt3Byte();
+  me.cMP = msg.readInt3Byte();
+  GameScr& scr = GameScr::gI();
+  scr.dHP = me.cHP;
+  scr.dMP = me.cMP;
+  me.cspeed = r.readSByte();
+  me.hpFrom1000TiemNang = r.readSByte();
+  me.mpFrom1000TiemNang = r.readSByte();
+  me.damFrom1000TiemNang = r.readSByte();
+  me.cDamFull = msg.readInt3Byte();
+  me.cDefull = msg.readInt3Byte();
+  me.cCriticalFull = r.readUnsignedByte();
+  me.cTiemNang = r.readLong();
+  me.expForOneAdd = r.readShort();
+  me.cDefGoc = r.readShort();
+  me.cCriticalGoc = r.readUnsignedByte();
+  InfoDlg::hide();
+}
+
+void onBody(Message& msg) {
+  myReader& r = msg.reader();
+  if (r.readSByte() != 0) return;
+  const auto& me = Char::myCharz();
+  me->head = r.readShort();
+  me->setDefaultPart();
+  const int oldBag = me->bag;
+  readBody(r, r.readUnsignedByte(), true);
+  if (me->bag != oldBag) {
+    me->cleanFlagBagEffects();
+    if (isBagEffect(me->bag, 254)) hangBagEffect(me);
+  }
+}
+
+void onBag(Message& msg) {
+  myReader& r = msg.reader();
+  const int8_t type = r.readSByte();
+  if (type == 0) {
+    readBag(r, r.readUnsignedByte(), false);
+  } else if (type == 2) {
+    const int slot = r.readSByte();
+    const int quantity = r.readInt();
+    setQuantity(Char::myCharz()->arrItemBag, slot, quantity, true);
+  }
+}
+
+void onBox(Message& msg) {
+  myReader& r = msg.reader();
+  const int8_t type = r.readSByte();
+  if (type == 0) {
+    readBox(r, r.readUnsignedByte(), false);
+  } else if (type == 1) {
+    const bool clan = r.readSByte() == 1;
+    if (const auto& panel = GameCanvas::panel) {
+      panel->setTypeBox();
+      panel->isBoxClan = clan;
+      panel->show();
+    }
+  } else if (type == 2) {
+    const int slot = r.readSByte();
+    const int quantity = r.readInt();
+    setQuantity(Char::myCharz()->arrItemBox, slot, quantity, false);
+  }
+}
+
+void onBoxSort(Message&) { Char::myCharz()->boxSort(); }
+
+void onBoxCoinOut(Message& msg) {
+  const int amount = msg.reader().readInt();
+  Char& me = *Char::myCharz();
+  me.xuInBox -= amount;
+  me.xu += amount;
+  me.xuStr = mSystem::numberTostring(me.xu);
+}
+
+void onMeAddSkill(Message& msg) {
+  const auto skill = Skills::get(msg.reader().readShort());
+  if (!skill) return;
+  Controller::useSkill(skill);
+  skillLine(skill);
+}
+
+void onMeUpdateSkill(Message& msg) {
+  const auto skill = Skills::get(msg.reader().readShort());
+  if (!skill) return;
+  Char& me = *Char::myCharz();
+  const auto t = skill->tmpl();
+  for (auto* list : {&me.vSkill, &me.vSkillFight}) {
+    for (int i = 0; i < list->size(); ++i) {
+      const auto s = list->elementAt(i);
+      if (s && s->tmpl() == t) list->setElementAt(skill, i);
+    }
+  }
+  me.myskill = skill;
+  skillLine(skill);
+}
+
+void onLoadRms(Message& msg) {
+  myReader& r = msg.reader();
+  const std::string key = r.readUTF();
+  const auto data = r.readByteArray("stored skill layout");
+  GameScr& scr = GameScr::gI();
+  if (key == "KSkill") {
+    scr.onKSkill(data);
+  } else if (key == "OSkill") {
+    scr.onOSkill(data);
+  } else if (key == "CSkill") {
+    scr.onCSkill(data);
+  }
+}
+
+void onGetPlayerMenu(Message& msg) {
+  myReader& r = msg.reader();
+  const int n = r.readSByte();
+  if (n < 1) return;
+  r.checkCount(n, kPlayerMenuBytes, "player menu");
+  MyVector<std::shared_ptr<Command>> entries;
+  for (int i = 0; i < n; ++i) {
+    auto c = std::make_shared<Command>(r.readUTF(), 11115);
+    c->caption2 = r.readUTF();
+    const int id = r.readShort();
+    c->p = id;
+    Char::menuSelect = id;
+    entries.addElement(std::move(c));
+  }
+  InfoDlg::hide();
+  if (const auto& panel = GameCanvas::panel) {
+    panel->vPlayerMenu = std::move(entries);
+    panel->setTabPlayerMenu();
+  }
+}
+
+// ---- money, experience, task ----------------------------------------------------
+
+void onMeChangeCoin(Message& msg) {
+  const int n = msg.reader().readInt();
+  Char& me = *Char::myCharz();
+  me.xu += n;
+  me.yen -= n;
+  me.xuStr = mSystem::numberTostring(me.xu);
+  flyUp(me, "+" + std::to_string(n), 10, mFont::YELLOW);
+}
+
+void onMeUpCoinLock(Message& msg) {
+  const int n = msg.reader().readInt();
+  Char& me = *Char::myCharz();
+  me.yen += n;
+  flyUp(me, signedText(n), 10, mFont::YELLOW);
+}
+
+void onMeUpCoinBag(Message& msg) {
+  const int n = msg.reader().readInt();
+  Char& me = *Char::myCharz();
+  me.xu += n;
+  me.xuStr = mSystem::numberTostring(me.xu);
+  flyUp(me, signedText(n), 10, mFont::YELLOW);
+}
+
+void onItemBuy(Message& msg) {
+  myReader& r = msg.reader();
+  Char& me = *Char::myCharz();
+  me.xu = r.readLong();
+  me.luong = r.readInt();
+  me.luongKhoa = r.readInt();
+  moneyTexts(me);
+}
+
+void onPlayerUpExp(Message& msg) {
+  myReader& r = msg.reader();
+  const int8_t type = r.readSByte();
+  const int amount = msg.readInt3Byte();
+  Char& me = *Char::myCharz();
+  if (type == 0 || type == 2) me.cPower += amount;
+  if (type == 1 || type == 2) me.cTiemNang += amount;
+  me.applyCharLevelPercent();
+  if (me.cTypePk != Char::PK_DOSAT) flyUp(me, (amount > 0 ? "+" : "") + std::to_string(amount), 10, mFont::GREEN);
+}
+
+void onTaskGet(Message& msg) {
+  myReader& r = msg.reader();
+  auto task = std::make_shared<Task>();
+  task->taskId = r.readShort();
+  task->index = r.readSByte();
+  task->name = Res::changeString(r.readUTF());
+  task->details = Res::changeString(r.readUTF());
+  const int n = r.readSByte();
+  r.checkCount(n, kTaskStepBytes, "task steps");
+  std::vector<int8_t> npcs(static_cast<size_t>(n));
+  std::vector<int16_t> maps(static_cast<size_t>(n));
+  for (size_t i = 0; i < npcs.size(); ++i) {
+    task->subNames.push_back(Res::changeString(r.readUTF()));
+    npcs[i] = r.readSByte();
+    maps[i] = r.readShort();
+    task->contentInfo.push_back(Res::changeString(r.readUTF()));
+  }
+  task->count = r.readShort();
+  r.checkCount(n, 2, "task counts");
+  for (int i = 0; i < n; ++i) task->counts.push_back(r.readShort());
+  GameScr::tasks = std::move(npcs);
+  GameScr::mapTasks = std::move(maps);
+  Char& me = *Char::myCharz();
+  me.taskMaint = std::move(task);
+  Npc::clearEffTask();
+  me.taskAction(false);
+}
+
+void onTaskNext(Message&) {
+  Char& me = *Char::myCharz();
+  if (!me.taskMaint) return;
+  ++me.taskMaint->index;
+  me.taskMaint->count = 0;
+  Npc::clearEffTask();
+  me.taskAction(true);
+}
+
+void onTaskUpdate(Message& msg) {
+  myReader& r = msg.reader();
+  const int count = r.readShort();
+  Char& me = *Char::myCharz();
+  if (me.taskMaint) me.taskMaint->count = count;
+  me.x_hint = r.readShort();
+  me.y_hint = r.readShort();
+}
+
+// ---- other characters -------------------------------------------------------------
+
+void onPlayerAdd(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int clanId = r.readInt();
+  std::shared_ptr<Char> c = clanId == kGumoClan ? std::make_shared<Gumo>() : std::make_shared<Char>();
+  c->clanID = clanId;
+  c->charID = id;
+  if (clanId == kCopyClan) c->isCopy = true;
+  if (!Controller::readCharInfo(c, msg)) return;
+
+  const int arrival = r.readSByte();
+  if (arrival >= 1 && arrival <= 10 && arrival != 2) {
+    auto t = std::make_shared<Teleport>(c->cx, c->cy, c->head, c->cdir, Teleport::kArrival, false,
+                                        arrival == 1 ? c->cgender : arrival);
+    t->id = id;
+    Teleport::addTeleport(t);
+    c->isTeleport = true;
+  } else if (arrival == 2) {
+    c->show();
+  }
+  for (const auto& m : GameScr::vMob) {
+    if (m && m->isMobMe && m->mobId == id) {
+      c->mobMe = m;
+      m->x = c->cx;
+      m->y = c->cy - 40;
+      break;
+    }
+  }
+  if (!GameScr::findCharInMap(id)) GameScr::vCharInMap.addElement(c);
+
+  c->isMonkey = r.readSByte();
+  const int mount = r.readShort();
+  c->isHaveMount = mount != -1;
+  if (mount >= 346 && mount <= 348) c->isMountVip = false;
+  if (mount >= 349 && mount <= 351) c->isMountVip = true;
+  if (mount == 396) c->isEventMount = true;
+  if (mount == 532) c->isSpeacialMount = true;
+  if (mount >= Char::ID_NEW_MOUNT) c->idMount = mount;
+  c->cFlag = r.readSByte();
+  c->isNhapThe = r.readSByte() == 1;
+  c->idAuraEff = r.readShort();
+  c->idEff_Set_Item = r.readSByte();
+  c->idHat = r.readShort();
+  if (isBagEffect(c->bag, 254)) {
+    hangBagEffect(c);
+  } else {
+    c->cleanFlagBagEffects();
+  }
+  if (const int image = GameScr::getFlagImage(c->cFlag); image >= 0) c->flagImage = image;
+}
+
+void onPlayerMove(Message& msg) {
+  myReader& r = msg.reader();
+  const auto c = charOf(r);
+  if (!c) return;
+  const int x = r.readShort();
+  const int y = r.readShort();
+  c->moveTo(x, y, 0);
+}
+
+void onPlayerRemove(Message& msg) {
+  const auto c = charOf(msg.reader());
+  if (!c) return;
+  ServerEffect::addServerEffect(60, c->cx, c->cy, 1);
+  GameScr::vCharInMap.removeElement(c);
+  Char& me = *Char::myCharz();
+  if (me.charFocus == c) me.charFocus.reset();
+  me.focus.removeElement(c);
+}
+
+void onPlayerLoadAll(Message& msg) {
+  myReader& r = msg.reader();
+  const auto c = charOf(r);
+  if (!c) return;
+  const int clanId = r.readInt();
+  if (clanId == kCopyClan) {
+    c->isCopy = true;
+  } else {
+    c->clanID = clanId;
+  }
+  if (!Controller::readCharInfo(c, msg)) return;
+  c->idAuraEff = r.readShort();
+  c->idEff_Set_Item = r.readSByte();
+  c->idHat = r.readShort();
+  if (isBagEffect(c->bag, 254)) {
+    hangBagEffect(c);
+  } else {
+    c->cleanFlagBagEffects();
+  }
+}
+
+void onPlayerSpeed(Message& msg) {
+  myReader& r = msg.reader();
+  if (const auto c = charOf(r)) c->cspeed = r.readSByte();
+}
+
+void onPlayerLoadLevel(Message& msg) {
+  if (const auto c = charOf(msg.reader())) readLife(msg, *c, false);
+}
+
+void onPlayerLoadVukhi(Message& msg) { loadWornPart(msg, &Char::wp, &Char::setDefaultWeapon); }
+
+void onPlayerLoadAo(Message& msg) { loadWornPart(msg, &Char::body, &Char::setDefaultBody); }
+
+void onPlayerLoadQuan(Message& msg) { loadWornPart(msg, &Char::leg, &Char::setDefaultLeg); }
+
+void onPlayerLoadBody(Message& msg) {
+  if (const auto c = charOf(msg.reader())) readLife(msg, *c, true);
+}
+
+void onPlayerLoadHp(Message& msg) {
+  const auto c = charOf(msg.reader());
+  if (!c) return;
+  c->cHP = msg.readInt3Byte();
+  if (msg.reader().readSByte() == 1) {
+    ServerEffect::addServerEffect(11, c, 5);
+    ServerEffect::addServerEffect(104, c, 4);
+  }
+  c->cHPFull = msg.readInt3Byte();
+}
+
+void onPlayerLoadLive(Message& msg) {
+  const auto c = charOf(msg.reader());
+  if (!c) return;
+  readLife(msg, *c, false);
+  c->cx = c->xSd = msg.reader().readShort();
+  c->cy = c->ySd = msg.reader().readShort();
+  c->currentMovePoint.reset();
+  c->vMovePoints.removeAllElements();
+  c->liveFromDead();
+  ServerEffect::addServerEffect(109, c, 1);
+}
+
+void onUpdateTypePk(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int8_t type = r.readSByte();
+  if (TileMap::mapID == 130) GameScr::starVS();
+  const auto& me = Char::myCharz();
+  GameScr& scr = GameScr::gI();
+  if (id == me->charID) {
+    me->cTypePk = type;
+    if (GameScr::isVS() && type != 0) GameScr::starVS();
+    me->npcFocus.reset();
+    me->itemFocus.reset();
+    if (me->mobFocus && !scr.isMeCanAttackMob(me->mobFocus)) me->mobFocus.reset();
+  } else if (const auto c = GameScr::findCharInMap(id)) {
+    c->cTypePk = type;
+    if (me->isMeCanAttackOtherPlayer(c)) me->charFocus = c;
+  }
+  // A focused character of the own flag is a companion, not a target.
+  if (me->cFlag != 0 && me->charFocus && me->charFocus->cFlag == me->cFlag) me->charFocus.reset();
+}
+
+void onUpdateBag(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int bag = r.readUnsignedByte();
+  const auto& me = Char::myCharz();
+  const auto c = me && me->charID == id ? me : GameScr::findCharInMap(id);
+  if (!c) return;
+  c->bag = bag;
+  if (isBagEffect(c->bag, 254)) {
+    hangBagEffect(c);
+  } else {
+    c->cleanFlagBagEffects();
+  }
+}
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::ME_LOAD_POINT, &onMeLoadPoint, nullptr},
+    {Table::First, Cmd::BODY, &onBody, nullptr},
+    {Table::First, Cmd::BAG, &onBag, nullptr},
+    {Table::First, Cmd::BOX, &onBox, nullptr},
+    {Table::Second, Cmd::PLAYER_MOVE, &onPlayerMove, nullptr},
+    {Table::Second, Cmd::PLAYER_REMOVE, &onPlayerRemove, nullptr},
+    {Table::Second, Cmd::PLAYER_ADD, &onPlayerAdd, nullptr},
+    {Table::Second, Cmd::PLAYER_UP_EXP, &onPlayerUpExp, nullptr},
+    {Table::Second, Cmd::ME_UP_COIN_LOCK, &onMeUpCoinLock, nullptr},
+    {Table::Second, Cmd::ME_CHANGE_COIN, &onMeChangeCoin, nullptr},
+    {Table::First, Cmd::ITEM_BUY, &onItemBuy, nullptr},
+    {Table::First, Cmd::TASK_GET, &onTaskGet, nullptr},
+    {Table::First, Cmd::TASK_NEXT, &onTaskNext, nullptr},
+    {Table::First, Cmd::TASK_UPDATE, &onTaskUpdate, nullptr},
+    {Table::Second, Cmd::ME_UP_COIN_BAG, &onMeUpCoinBag, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_ALL, &onMeLoadAll, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_CLASS, &onMeLoadClass, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_SKILL, &onMeLoadSkill, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_INFO, &onMeLoadInfo, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_HP, &onMeLoadHp, nullptr},
+    {Table::SubCommand, Cmd::ME_LOAD_MP, &onMeLoadMp, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_ALL, &onPlayerLoadAll, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_SPEED, &onPlayerSpeed, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_LEVEL, &onPlayerLoadLevel, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_VUKHI, &onPlayerLoadVukhi, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_AO, &onPlayerLoadAo, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_QUAN, &onPlayerLoadQuan, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_BODY, &onPlayerLoadBody, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_HP, &onPlayerLoadHp, nullptr},
+    {Table::SubCommand, Cmd::PLAYER_LOAD_LIVE, &onPlayerLoadLive, nullptr},
+    {Table::SubCommand, Cmd::BOX_SORT, &onBoxSort, nullptr},
+    {Table::SubCommand, Cmd::BOX_COIN_OUT, &onBoxCoinOut, nullptr},
+    {Table::SubCommand, Cmd::ME_ADD_SKILL, &onMeAddSkill, nullptr},
+    {Table::SubCommand, Cmd::UPDATE_TYPE_PK, &onUpdateTypePk, nullptr},
+    {Table::SubCommand, Cmd::LOAD_RMS, &onLoadRms, nullptr},
+    {Table::SubCommand, Cmd::ME_UPDATE_SKILL, &onMeUpdateSkill, nullptr},
+    {Table::SubCommand, Cmd::GET_PLAYER_MENU, &onGetPlayerMenu, nullptr},
+    {Table::First, Cmd::UPDATE_BAG, &onUpdateBag, nullptr},
+};
+
 }  // namespace
 
-std::vector<MessageRoute> Controller::charRoutes() {
-  return {
-      {Table::First, Cmd::ME_LOAD_POINT, &Controller::onMeLoadPoint, nullptr},
-      {Table::First, Cmd::BODY, &Controller::onBody, nullptr},
-      {Table::First, Cmd::BAG, &Controller::onBag, nullptr},
-      {Table::First, Cmd::BOX, &Controller::onBox, nullptr},
-      {Table::Second, Cmd::PLAYER_MOVE, &Controller::onPlayerMove, nullptr},
-      {Table::Second, Cmd::PLAYER_REMOVE, &Controller::onPlayerRemove, nullptr},
-      {Table::Second, Cmd::PLAYER_ADD, &Controller::onPlayerAdd, nullptr},
-      {Table::Second, Cmd::PLAYER_UP_EXP, &Controller::onPlayerUpExp, nullptr},
-      {Table::Second, Cmd::ME_UP_COIN_LOCK, &Controller::onMeUpCoinLock, nullptr},
-      {Table::Second, Cmd::ME_CHANGE_COIN, &Controller::onMeChangeCoin, nullptr},
-      {Table::First, Cmd::ITEM_BUY, &Controller::onItemBuy, nullptr},
-      {Table::First, Cmd::TASK_GET, &Controller::onTaskGet, nullptr},
-      {Table::First, Cmd::TASK_NEXT, &Controller::onTaskNext, nullptr},
-      {Table::First, Cmd::TASK_UPDATE, &Controller::onTaskUpdate, nullptr},
-      {Table::Second, Cmd::ME_UP_COIN_BAG, &Controller::onMeUpCoinBag, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_ALL, &Controller::onMeLoadAll, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_CLASS, &Controller::onMeLoadClass, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_SKILL, &Controller::onMeLoadSkill, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_INFO, &Controller::onMeLoadInfo, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_HP, &Controller::onMeLoadHp, nullptr},
-      {Table::SubCommand, Cmd::ME_LOAD_MP, &Controller::onMeLoadMp, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_ALL, &Controller::onPlayerLoadAll, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_SPEED, &Controller::onPlayerSpeed, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_LEVEL, &Controller::onPlayerLoadLevel, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_VUKHI, &Controller::onPlayerLoadVukhi, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_AO, &Controller::onPlayerLoadAo, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_QUAN, &Controller::onPlayerLoadQuan, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_BODY, &Controller::onPlayerLoadBody, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_HP, &Controller::onPlayerLoadHp, nullptr},
-      {Table::SubCommand, Cmd::PLAYER_LOAD_LIVE, &Controller::onPlayerLoadLive, nullptr},
-      {Table::SubCommand, Cmd::BOX_SORT, &Controller::onBoxSort, nullptr},
-      {Table::SubCommand, Cmd::BOX_COIN_OUT, &Controller::onBoxCoinOut, nullptr},
-      {Table::SubCommand, Cmd::ME_ADD_SKILL, &Controller::onMeAddSkill, nullptr},
-      {Table::SubCommand, Cmd::UPDATE_TYPE_PK, &Controller::onUpdateTypePk, nullptr},
-      {Table::SubCommand, Cmd::LOAD_RMS, &Controller::onLoadRms, nullptr},
-      {Table::SubCommand, Cmd::ME_UPDATE_SKILL, &Controller::onMeUpdateSkill, nullptr},
-      {Table::SubCommand, Cmd::GET_PLAYER_MENU, &Controller::onGetPlayerMenu, nullptr},
-  };
-}
+std::span<const MessageRoute> charRoutes() { return kRoutes; }
 
 // ---- shared readers ---------------------------------------------------------
 
@@ -319,548 +861,8 @@ void Controller::useSkill(const std::shared_ptr<Skill>& skill) {
   }
 }
 
-// ---- the own character --------------------------------------------------------
-
-void Controller::onMeLoadAll(Message& msg) {
-  myReader& r = msg.reader();
-  const auto& me = Char::myCharz();
-  GameScr& scr = GameScr::gI();
-  RadarScr::list = MyVector<std::shared_ptr<Info_RadaScr>>();
-  Teleport::removeAll();
-  GameScr::vCharInMap.removeAllElements();
-  GameScr::vItemMap.removeAllElements();
-  Char::vItemTime.removeAllElements();
-  me->charFocus.reset();
-  me->itemFocus.reset();
-  GameScr::loadImg();
-  GameScr::currentCharViewInfo = me;
-
-  me->charID = r.readInt();
-  // The own character has arrived: the map entry shows the game screen even
-  // when the rest of this load fails.
-  loadedChar = me;
-  me->ctaskId = r.readSByte();
-  me->cgender = r.readSByte();
-  me->head = r.readShort();
-  me->cName = r.readUTF();
-  me->cPk = r.readSByte();
-  me->cTypePk = r.readSByte();
-  me->cPower = r.readLong();
-  me->applyCharLevelPercent();
-  me->eff5BuffHp = r.readShort();
-  me->eff5BuffMp = r.readShort();
-  me->nClass = classOf(r.readSByte());
-  me->vSkill.removeAllElements();
-  me->vSkillFight.removeAllElements();
-  scr.dHP = me->cHP;
-  scr.dMP = me->cMP;
-
-  readSkills(r);
-  GameScr::sortSkill();
-  GameScr::loadSkillShortcut();
-
-  me->xu = r.readLong();
-  me->luongKhoa = r.readInt();
-  me->luong = r.readInt();
-  moneyTexts(*me);
-
-  const int nBody = r.readSByte();
-  r.checkCount(nBody, kItemBytes, "worn items");
-  me->setDefaultPart();
-  readBody(r, nBody, false);
-  readBag(r, r.readSByte(), true);
-  readBox(r, r.readSByte(), true);
-
-  me->statusMe = Char::A_FALL;
-  GameScr::isViewClanInvite = Rms::loadRMSInt(me->cName + "vci") > 0;
-
-  const int nHeads = r.readShort();
-  r.checkCount(nHeads, 4, "head avatars");
-  Char::idHead.assign(static_cast<size_t>(nHeads), 0);
-  Char::idAvatar.assign(static_cast<size_t>(nHeads), 0);
-  for (size_t i = 0; i < Char::idHead.size(); ++i) {
-    Char::idHead[i] = r.readShort();
-    Char::idAvatar[i] = r.readShort();
-  }
-
-  InfoMe::charId = {};
-  std::array<int, 3> mascot{};
-  for (auto& id : mascot) id = r.readShort();
-  if (me->cgender >= 0 && me->cgender < static_cast<int>(InfoMe::charId.size())) {
-    InfoMe::charId[static_cast<size_t>(me->cgender)] = mascot;
-  }
-  me->isNhapThe = r.readSByte() == 1;
-  GameScr::deltaTime = mSystem::currentTimeMillis() - static_cast<int64_t>(r.readInt()) * 1000;
-  GameScr::isNewMember = r.readSByte();
-  Service::gI().updateCaption(me->cgender);
-  Service::gI().androidPack();
-  me->idAuraEff = r.readShort();
-  me->idEff_Set_Item = r.readSByte();
-  me->idHat = r.readShort();
-  // A map that arrived before the own character is shown now.
-  if (isMapWaiting) showEnteredMap();
-}
-
-void Controller::onMeLoadClass(Message& msg) {
-  myReader& r = msg.reader();
-  Char& me = *Char::myCharz();
-  me.nClass = classOf(r.readSByte());
-  me.cTiemNang = r.readLong();
-  me.vSkill.removeAllElements();
-  me.vSkillFight.removeAllElements();
-  me.myskill.reset();
-}
-
-void Controller::onMeLoadSkill(Message& msg) {
-  myReader& r = msg.reader();
-  Char& me = *Char::myCharz();
-  if (me.statusMe != Char::A_DEAD && me.statusMe != Char::A_DEADFLY) {
-    me.cHP = me.cHPFull;
-    me.cMP = me.cMPFull;
-  }
-  me.vSkill.removeAllElements();
-  me.vSkillFight.removeAllElements();
-  readSkills(r);
-  GameScr::sortSkill();
-  if (GameScr::isPaintInfoMe) {
-    GameScr::indexRow = -1;
-    GameScr::gI().left.reset();
-    GameScr::gI().center.reset();
-  }
-}
-
-void Controller::onMeLoadInfo(Message& msg) {
-  myReader& r = msg.reader();
-  Char& me = *Char::myCharz();
-  me.xu = r.readLong();
-  me.luong = r.readInt();
-  me.cHP = msg.readInt3Byte();
-  me.cMP = msg.readInt3Byte();
-  me.luongKhoa = r.readInt();
-  moneyTexts(me);
-}
-
-void Controller::onMeLoadHp(Message& msg) {
-  Char& me = *Char::myCharz();
-  ownPoints(me.cHP, me.cHPFull, msg.readInt3Byte(), true);
-  GameScr& scr = GameScr::gI();
-  scr.dHP = me.cHP;
-  scr.isInjureHp = false;
-  scr.twHp = 0;
-}
-
-void Controller::onMeLoadMp(Message& msg) {
-  Char& me = *Char::myCharz();
-  const int mp = msg.readInt3Byte();
-  if (me.statusMe == Char::A_DEAD || me.statusMe == Char::A_DEADFLY) return;
-  ownPoints(me.cMP, me.cMPFull, mp, false);
-  GameScr::gI().dMP = me.cMP;
-}
-
-void Controller::onMeLoadPoint(Message& msg) {
-  myReader& r = msg.reader();
-  Char& me = *Char::myCharz();
-  me.cHPGoc = msg.readInt3Byte();
-  me.cMPGoc = msg.readInt3Byte();
-  me.cDamGoc = msg.readInt3Byte();
-  me.cHPFull = msg.readInt3Byte();
-  me.cMPFull = msg.readInt3Byte();
-  me.cHP = msg.readInt3Byte();
-  me.cMP = msg.readInt3Byte();
-  GameScr& scr = GameScr::gI();
-  scr.dHP = me.cHP;
-  scr.dMP = me.cMP;
-  me.cspeed = r.readSByte();
-  me.hpFrom1000TiemNang = r.readSByte();
-  me.mpFrom1000TiemNang = r.readSByte();
-  me.damFrom1000TiemNang = r.readSByte();
-  me.cDamFull = msg.readInt3Byte();
-  me.cDefull = msg.readInt3Byte();
-  me.cCriticalFull = r.readUnsignedByte();
-  me.cTiemNang = r.readLong();
-  me.expForOneAdd = r.readShort();
-  me.cDefGoc = r.readShort();
-  me.cCriticalGoc = r.readUnsignedByte();
-  InfoDlg::hide();
-}
-
 std::shared_ptr<Item> Controller::readItem(myReader& r, bool signedOptionCount) {
   return CLIENT_NS::readItem(r, signedOptionCount);
-}
-
-void Controller::onBody(Message& msg) {
-  myReader& r = msg.reader();
-  if (r.readSByte() != 0) return;
-  const auto& me = Char::myCharz();
-  me->head = r.readShort();
-  me->setDefaultPart();
-  const int oldBag = me->bag;
-  readBody(r, r.readUnsignedByte(), true);
-  if (me->bag != oldBag) {
-    me->cleanFlagBagEffects();
-    if (isBagEffect(me->bag, 254)) hangBagEffect(me);
-  }
-}
-
-void Controller::onBag(Message& msg) {
-  myReader& r = msg.reader();
-  const int8_t type = r.readSByte();
-  if (type == 0) {
-    readBag(r, r.readUnsignedByte(), false);
-  } else if (type == 2) {
-    const int slot = r.readSByte();
-    const int quantity = r.readInt();
-    setQuantity(Char::myCharz()->arrItemBag, slot, quantity, true);
-  }
-}
-
-void Controller::onBox(Message& msg) {
-  myReader& r = msg.reader();
-  const int8_t type = r.readSByte();
-  if (type == 0) {
-    readBox(r, r.readUnsignedByte(), false);
-  } else if (type == 1) {
-    const bool clan = r.readSByte() == 1;
-    if (const auto& panel = GameCanvas::panel) {
-      panel->setTypeBox();
-      panel->isBoxClan = clan;
-      panel->show();
-    }
-  } else if (type == 2) {
-    const int slot = r.readSByte();
-    const int quantity = r.readInt();
-    setQuantity(Char::myCharz()->arrItemBox, slot, quantity, false);
-  }
-}
-
-void Controller::onBoxSort(Message&) { Char::myCharz()->boxSort(); }
-
-void Controller::onBoxCoinOut(Message& msg) {
-  const int amount = msg.reader().readInt();
-  Char& me = *Char::myCharz();
-  me.xuInBox -= amount;
-  me.xu += amount;
-  me.xuStr = mSystem::numberTostring(me.xu);
-}
-
-void Controller::onMeAddSkill(Message& msg) {
-  const auto skill = Skills::get(msg.reader().readShort());
-  if (!skill) return;
-  useSkill(skill);
-  skillLine(skill);
-}
-
-void Controller::onMeUpdateSkill(Message& msg) {
-  const auto skill = Skills::get(msg.reader().readShort());
-  if (!skill) return;
-  Char& me = *Char::myCharz();
-  const auto t = skill->tmpl();
-  for (auto* list : {&me.vSkill, &me.vSkillFight}) {
-    for (int i = 0; i < list->size(); ++i) {
-      const auto s = list->elementAt(i);
-      if (s && s->tmpl() == t) list->setElementAt(skill, i);
-    }
-  }
-  me.myskill = skill;
-  skillLine(skill);
-}
-
-void Controller::onLoadRms(Message& msg) {
-  myReader& r = msg.reader();
-  const std::string key = r.readUTF();
-  const auto data = r.readByteArray("stored skill layout");
-  GameScr& scr = GameScr::gI();
-  if (key == "KSkill") {
-    scr.onKSkill(data);
-  } else if (key == "OSkill") {
-    scr.onOSkill(data);
-  } else if (key == "CSkill") {
-    scr.onCSkill(data);
-  }
-}
-
-void Controller::onGetPlayerMenu(Message& msg) {
-  myReader& r = msg.reader();
-  const int n = r.readSByte();
-  if (n < 1) return;
-  r.checkCount(n, kPlayerMenuBytes, "player menu");
-  MyVector<std::shared_ptr<Command>> entries;
-  for (int i = 0; i < n; ++i) {
-    auto c = std::make_shared<Command>(r.readUTF(), 11115);
-    c->caption2 = r.readUTF();
-    const int id = r.readShort();
-    c->p = id;
-    Char::menuSelect = id;
-    entries.addElement(std::move(c));
-  }
-  InfoDlg::hide();
-  if (const auto& panel = GameCanvas::panel) {
-    panel->vPlayerMenu = std::move(entries);
-    panel->setTabPlayerMenu();
-  }
-}
-
-// ---- money, experience, task ----------------------------------------------------
-
-void Controller::onMeChangeCoin(Message& msg) {
-  const int n = msg.reader().readInt();
-  Char& me = *Char::myCharz();
-  me.xu += n;
-  me.yen -= n;
-  me.xuStr = mSystem::numberTostring(me.xu);
-  flyUp(me, "+" + std::to_string(n), 10, mFont::YELLOW);
-}
-
-void Controller::onMeUpCoinLock(Message& msg) {
-  const int n = msg.reader().readInt();
-  Char& me = *Char::myCharz();
-  me.yen += n;
-  flyUp(me, signedText(n), 10, mFont::YELLOW);
-}
-
-void Controller::onMeUpCoinBag(Message& msg) {
-  const int n = msg.reader().readInt();
-  Char& me = *Char::myCharz();
-  me.xu += n;
-  me.xuStr = mSystem::numberTostring(me.xu);
-  flyUp(me, signedText(n), 10, mFont::YELLOW);
-}
-
-void Controller::onItemBuy(Message& msg) {
-  myReader& r = msg.reader();
-  Char& me = *Char::myCharz();
-  me.xu = r.readLong();
-  me.luong = r.readInt();
-  me.luongKhoa = r.readInt();
-  moneyTexts(me);
-}
-
-void Controller::onPlayerUpExp(Message& msg) {
-  myReader& r = msg.reader();
-  const int8_t type = r.readSByte();
-  const int amount = msg.readInt3Byte();
-  Char& me = *Char::myCharz();
-  if (type == 0 || type == 2) me.cPower += amount;
-  if (type == 1 || type == 2) me.cTiemNang += amount;
-  me.applyCharLevelPercent();
-  if (me.cTypePk != Char::PK_DOSAT) flyUp(me, (amount > 0 ? "+" : "") + std::to_string(amount), 10, mFont::GREEN);
-}
-
-void Controller::onTaskGet(Message& msg) {
-  myReader& r = msg.reader();
-  auto task = std::make_shared<Task>();
-  task->taskId = r.readShort();
-  task->index = r.readSByte();
-  task->name = Res::changeString(r.readUTF());
-  task->details = Res::changeString(r.readUTF());
-  const int n = r.readSByte();
-  r.checkCount(n, kTaskStepBytes, "task steps");
-  std::vector<int8_t> npcs(static_cast<size_t>(n));
-  std::vector<int16_t> maps(static_cast<size_t>(n));
-  for (size_t i = 0; i < npcs.size(); ++i) {
-    task->subNames.push_back(Res::changeString(r.readUTF()));
-    npcs[i] = r.readSByte();
-    maps[i] = r.readShort();
-    task->contentInfo.push_back(Res::changeString(r.readUTF()));
-  }
-  task->count = r.readShort();
-  r.checkCount(n, 2, "task counts");
-  for (int i = 0; i < n; ++i) task->counts.push_back(r.readShort());
-  GameScr::tasks = std::move(npcs);
-  GameScr::mapTasks = std::move(maps);
-  Char& me = *Char::myCharz();
-  me.taskMaint = std::move(task);
-  Npc::clearEffTask();
-  me.taskAction(false);
-}
-
-void Controller::onTaskNext(Message&) {
-  Char& me = *Char::myCharz();
-  if (!me.taskMaint) return;
-  ++me.taskMaint->index;
-  me.taskMaint->count = 0;
-  Npc::clearEffTask();
-  me.taskAction(true);
-}
-
-void Controller::onTaskUpdate(Message& msg) {
-  myReader& r = msg.reader();
-  const int count = r.readShort();
-  Char& me = *Char::myCharz();
-  if (me.taskMaint) me.taskMaint->count = count;
-  me.x_hint = r.readShort();
-  me.y_hint = r.readShort();
-}
-
-// ---- other characters -------------------------------------------------------------
-
-void Controller::onPlayerAdd(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readInt();
-  const int clanId = r.readInt();
-  std::shared_ptr<Char> c = clanId == kGumoClan ? std::make_shared<Gumo>() : std::make_shared<Char>();
-  c->clanID = clanId;
-  c->charID = id;
-  if (clanId == kCopyClan) c->isCopy = true;
-  if (!readCharInfo(c, msg)) return;
-
-  const int arrival = r.readSByte();
-  if (arrival >= 1 && arrival <= 10 && arrival != 2) {
-    auto t = std::make_shared<Teleport>(c->cx, c->cy, c->head, c->cdir, Teleport::kArrival, false,
-                                        arrival == 1 ? c->cgender : arrival);
-    t->id = id;
-    Teleport::addTeleport(t);
-    c->isTeleport = true;
-  } else if (arrival == 2) {
-    c->show();
-  }
-  for (const auto& m : GameScr::vMob) {
-    if (m && m->isMobMe && m->mobId == id) {
-      c->mobMe = m;
-      m->x = c->cx;
-      m->y = c->cy - 40;
-      break;
-    }
-  }
-  if (!GameScr::findCharInMap(id)) GameScr::vCharInMap.addElement(c);
-
-  c->isMonkey = r.readSByte();
-  const int mount = r.readShort();
-  c->isHaveMount = mount != -1;
-  if (mount >= 346 && mount <= 348) c->isMountVip = false;
-  if (mount >= 349 && mount <= 351) c->isMountVip = true;
-  if (mount == 396) c->isEventMount = true;
-  if (mount == 532) c->isSpeacialMount = true;
-  if (mount >= Char::ID_NEW_MOUNT) c->idMount = mount;
-  c->cFlag = r.readSByte();
-  c->isNhapThe = r.readSByte() == 1;
-  c->idAuraEff = r.readShort();
-  c->idEff_Set_Item = r.readSByte();
-  c->idHat = r.readShort();
-  if (isBagEffect(c->bag, 254)) {
-    hangBagEffect(c);
-  } else {
-    c->cleanFlagBagEffects();
-  }
-  if (const int image = GameScr::getFlagImage(c->cFlag); image >= 0) c->flagImage = image;
-}
-
-void Controller::onPlayerMove(Message& msg) {
-  myReader& r = msg.reader();
-  const auto c = charOf(r);
-  if (!c) return;
-  const int x = r.readShort();
-  const int y = r.readShort();
-  c->moveTo(x, y, 0);
-}
-
-void Controller::onPlayerRemove(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  ServerEffect::addServerEffect(60, c->cx, c->cy, 1);
-  GameScr::vCharInMap.removeElement(c);
-  Char& me = *Char::myCharz();
-  if (me.charFocus == c) me.charFocus.reset();
-  me.focus.removeElement(c);
-}
-
-void Controller::onPlayerLoadAll(Message& msg) {
-  myReader& r = msg.reader();
-  const auto c = charOf(r);
-  if (!c) return;
-  const int clanId = r.readInt();
-  if (clanId == kCopyClan) {
-    c->isCopy = true;
-  } else {
-    c->clanID = clanId;
-  }
-  if (!readCharInfo(c, msg)) return;
-  c->idAuraEff = r.readShort();
-  c->idEff_Set_Item = r.readSByte();
-  c->idHat = r.readShort();
-  if (isBagEffect(c->bag, 254)) {
-    hangBagEffect(c);
-  } else {
-    c->cleanFlagBagEffects();
-  }
-}
-
-void Controller::onPlayerSpeed(Message& msg) {
-  myReader& r = msg.reader();
-  if (const auto c = charOf(r)) c->cspeed = r.readSByte();
-}
-
-void Controller::onPlayerLoadLevel(Message& msg) {
-  if (const auto c = charOf(msg.reader())) readLife(msg, *c, false);
-}
-
-void Controller::onPlayerLoadVukhi(Message& msg) { loadWornPart(msg, &Char::wp, &Char::setDefaultWeapon); }
-
-void Controller::onPlayerLoadAo(Message& msg) { loadWornPart(msg, &Char::body, &Char::setDefaultBody); }
-
-void Controller::onPlayerLoadQuan(Message& msg) { loadWornPart(msg, &Char::leg, &Char::setDefaultLeg); }
-
-void Controller::onPlayerLoadBody(Message& msg) {
-  if (const auto c = charOf(msg.reader())) readLife(msg, *c, true);
-}
-
-void Controller::onPlayerLoadHp(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  c->cHP = msg.readInt3Byte();
-  if (msg.reader().readSByte() == 1) {
-    ServerEffect::addServerEffect(11, c, 5);
-    ServerEffect::addServerEffect(104, c, 4);
-  }
-  c->cHPFull = msg.readInt3Byte();
-}
-
-void Controller::onPlayerLoadLive(Message& msg) {
-  const auto c = charOf(msg.reader());
-  if (!c) return;
-  readLife(msg, *c, false);
-  c->cx = c->xSd = msg.reader().readShort();
-  c->cy = c->ySd = msg.reader().readShort();
-  c->currentMovePoint.reset();
-  c->vMovePoints.removeAllElements();
-  c->liveFromDead();
-  ServerEffect::addServerEffect(109, c, 1);
-}
-
-void Controller::onUpdateTypePk(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readInt();
-  const int8_t type = r.readSByte();
-  if (TileMap::mapID == 130) GameScr::starVS();
-  const auto& me = Char::myCharz();
-  GameScr& scr = GameScr::gI();
-  if (id == me->charID) {
-    me->cTypePk = type;
-    if (GameScr::isVS() && type != 0) GameScr::starVS();
-    me->npcFocus.reset();
-    me->itemFocus.reset();
-    if (me->mobFocus && !scr.isMeCanAttackMob(me->mobFocus)) me->mobFocus.reset();
-  } else if (const auto c = GameScr::findCharInMap(id)) {
-    c->cTypePk = type;
-    if (me->isMeCanAttackOtherPlayer(c)) me->charFocus = c;
-  }
-  // A focused character of the own flag is a companion, not a target.
-  if (me->cFlag != 0 && me->charFocus && me->charFocus->cFlag == me->cFlag) me->charFocus.reset();
-}
-
-void Controller::onUpdateBag(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readInt();
-  const int bag = r.readUnsignedByte();
-  const auto& me = Char::myCharz();
-  const auto c = me && me->charID == id ? me : GameScr::findCharInMap(id);
-  if (!c) return;
-  c->bag = bag;
-  if (isBagEffect(c->bag, 254)) {
-    hangBagEffect(c);
-  } else {
-    c->cleanFlagBagEffects();
-  }
 }
 
 }  // namespace CLIENT_NS

@@ -8,7 +8,9 @@
 #include "client/core/MyVector.h"
 #include "client/core/Res.h"
 #include "client/core/mSystem.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/net/myReader.h"
 #include "client/text/mResources.h"
@@ -30,6 +32,8 @@
 namespace CLIENT_NS {
 
 namespace {
+
+using Table = MessageRoute::Table;
 
 constexpr int kDropBytes = 12;  // 4 shorts, int
 constexpr int kMobIndexBytes = 1;
@@ -116,11 +120,9 @@ std::shared_ptr<Mob> readMobFlag(Message& msg) {
   return m;
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- monsters
 
-void Controller::onMobHp(Message& msg) {
+void onMobHp(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   m->hp = msg.readInt3Byte();
@@ -133,27 +135,27 @@ void Controller::onMobHp(Message& msg) {
   flyDamage(*m, damage, critical);
 }
 
-void Controller::onMobMaxHp(Message& msg) {
+void onMobMaxHp(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   m->maxHp = msg.readInt3Byte();
 }
 
-void Controller::onNpcMiss(Message& msg) {
+void onNpcMiss(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   m->hp = msg.readInt3Byte();
   flyDamage(*m, 0, false);
 }
 
-void Controller::onNpcBoss(Message& msg) {
+void onNpcBoss(Message& msg) {
   myReader& r = msg.reader();
   const auto m = readMob(r);
   const int8_t level = r.readSByte();
   if (m) m->levelBoss = level;
 }
 
-void Controller::onChageModBody(Message& msg) {
+void onChageModBody(Message& msg) {
   myReader& r = msg.reader();
   const int type = r.readSByte();
   const auto m = readMob(r);
@@ -163,16 +165,16 @@ void Controller::onChageModBody(Message& msg) {
   m->smallBody = body;
 }
 
-void Controller::onNpcIsDisable(Message& msg) { readMobFlag<&Mob::isDisable>(msg); }
-void Controller::onNpcIsMove(Message& msg) { readMobFlag<&Mob::isDontMove>(msg); }
-void Controller::onNpcIsFire(Message& msg) { readMobFlag<&Mob::isFire>(msg); }
-void Controller::onNpcIsWind(Message& msg) { readMobFlag<&Mob::isWind>(msg); }
-void Controller::onNpcIsIce(Message& msg) {
+void onNpcIsDisable(Message& msg) { readMobFlag<&Mob::isDisable>(msg); }
+void onNpcIsMove(Message& msg) { readMobFlag<&Mob::isDontMove>(msg); }
+void onNpcIsFire(Message& msg) { readMobFlag<&Mob::isFire>(msg); }
+void onNpcIsWind(Message& msg) { readMobFlag<&Mob::isWind>(msg); }
+void onNpcIsIce(Message& msg) {
   const auto m = readMobFlag<&Mob::isIce>(msg);
   if (m && m->isIce) ServerEffect::addServerEffect(kEffectIce, m, 1);
 }
 
-void Controller::onNpcAttackMe(Message& msg) {
+void onNpcAttackMe(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   const int hp = msg.readInt3Byte();
@@ -192,7 +194,7 @@ void Controller::onNpcAttackMe(Message& msg) {
   }
 }
 
-void Controller::onNpcAttackPlayer(Message& msg) {
+void onNpcAttackPlayer(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   const auto c = charById(msg.reader().readInt());
@@ -211,7 +213,7 @@ void Controller::onNpcAttackPlayer(Message& msg) {
   }
 }
 
-void Controller::onNpcDie(Message& msg) {
+void onNpcDie(Message& msg) {
   const auto m = readMob(msg.reader());
   if (!m) return;
   const int damage = msg.readInt3Byte();
@@ -231,7 +233,7 @@ void Controller::onNpcDie(Message& msg) {
   }
 }
 
-void Controller::onNpcLive(Message& msg) {
+void onNpcLive(Message& msg) {
   myReader& r = msg.reader();
   const auto m = readMob(r);
   if (!m) return;
@@ -249,7 +251,7 @@ void Controller::onNpcLive(Message& msg) {
   ServerEffect::addServerEffect(kEffectComeGo, m, 1);
 }
 
-void Controller::onNpcChange(Message& msg) {
+void onNpcChange(Message& msg) {
   myReader& r = msg.reader();
   const auto m = readMob(r);
   if (!m) return;
@@ -261,7 +263,7 @@ void Controller::onNpcChange(Message& msg) {
 }
 
 // A character's own pet monster: its blows, its death and its leaving.
-void Controller::onMobMeUpdate(Message& msg) {
+void onMobMeUpdate(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
   const auto owner = charById(r.readInt());
@@ -308,7 +310,7 @@ void Controller::onMobMeUpdate(Message& msg) {
   }
 }
 
-void Controller::onSumonAttack(Message& msg) {
+void onSumonAttack(Message& msg) {
   myReader& r = msg.reader();
   const int id = r.readInt();
   const auto target = readMob(r);
@@ -322,7 +324,7 @@ void Controller::onSumonAttack(Message& msg) {
 
 // -------------------------------------------------- characters in combat
 
-void Controller::onPlayerAttackNpc(Message& msg) {
+void onPlayerAttackNpc(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   if (!c) return;
@@ -338,7 +340,7 @@ void Controller::onPlayerAttackNpc(Message& msg) {
   playSkill(*c, skillId);
 }
 
-void Controller::onPlayerAttackNP(Message& msg) {
+void onPlayerAttackNP(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   if (!c) return;
@@ -365,7 +367,7 @@ void Controller::onPlayerAttackNP(Message& msg) {
   playSkill(*c, skillId);
 }
 
-void Controller::onHaveAttackPlayer(Message& msg) {
+void onHaveAttackPlayer(Message& msg) {
   const auto c = charById(msg.reader().readInt());
   if (!c) return;
   const int hp = msg.readInt3Byte();
@@ -382,7 +384,7 @@ void Controller::onHaveAttackPlayer(Message& msg) {
   if (effect != 0) EffecMn::addEff(std::make_shared<Effect>(effect, c, 3, 1, 1));
 }
 
-void Controller::onPlayerAttackPlayer(Message& msg) {
+void onPlayerAttackPlayer(Message& msg) {
   myReader& r = msg.reader();
   const int attackerId = r.readInt();
   const auto& me = Char::myCharz();
@@ -425,7 +427,7 @@ void Controller::onPlayerAttackPlayer(Message& msg) {
   if (target) target->doInjure(damage, 0, critical, false);
 }
 
-void Controller::onSkillNotFocus(Message& msg) {
+void onSkillNotFocus(Message& msg) {
   myReader& r = msg.reader();
   const int status = r.readSByte();
   const auto c = charById(r.readInt());
@@ -462,7 +464,7 @@ void Controller::onSkillNotFocus(Message& msg) {
 
 // A temporary head, body and leg (a mask or a transformation); the real
 // parts come back when it ends.
-void Controller::onUpdateBody(Message& msg) {
+void onUpdateBody(Message& msg) {
   myReader& r = msg.reader();
   const int type = r.readSByte();
   const auto c = charById(r.readInt());
@@ -492,7 +494,7 @@ void Controller::onUpdateBody(Message& msg) {
 
 // ---------------------------------------------------- items on the ground
 
-void Controller::onItemmapAdd(Message& msg) {
+void onItemmapAdd(Message& msg) {
   myReader& r = msg.reader();
   const int16_t id = r.readShort(), templateId = r.readShort(), x = r.readShort(), y = r.readShort();
   const int owner = r.readInt();
@@ -501,11 +503,11 @@ void Controller::onItemmapAdd(Message& msg) {
   GameScr::vItemMap.addElement(std::make_shared<ItemMap>(owner, id, templateId, x, y, range));
 }
 
-void Controller::onItemmapRemove(Message& msg) {
+void onItemmapRemove(Message& msg) {
   if (const auto it = itemById(msg.reader().readShort())) removeItem(it);
 }
 
-void Controller::onItemmapPlayerpick(Message& msg) {
+void onItemmapPlayerpick(Message& msg) {
   myReader& r = msg.reader();
   const auto it = itemById(r.readShort());
   const auto c = charById(r.readInt());
@@ -520,7 +522,7 @@ void Controller::onItemmapPlayerpick(Message& msg) {
   it->setPoint(c->cx, c->cy - 10);
 }
 
-void Controller::onItemmapMypick(Message& msg) {
+void onItemmapMypick(Message& msg) {
   myReader& r = msg.reader();
   const auto& me = Char::myCharz();
   me->itemFocus.reset();
@@ -542,7 +544,7 @@ void Controller::onItemmapMypick(Message& msg) {
   if (me->petFollow) ServerEffect::addServerEffect(kEffectPetPick, me->petFollow->cmx, me->petFollow->cmy, 1);
 }
 
-void Controller::onPlayerThrow(Message& msg) {
+void onPlayerThrow(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   const int16_t id = r.readShort(), templateId = r.readShort(), x = r.readShort(), y = r.readShort();
@@ -552,7 +554,7 @@ void Controller::onPlayerThrow(Message& msg) {
                                  : std::make_shared<ItemMap>(-1, id, templateId, x, y, 0));
 }
 
-void Controller::onMeThrow(Message& msg) {
+void onMeThrow(Message& msg) {
   myReader& r = msg.reader();
   r.readSByte();
   const int16_t id = r.readShort(), templateId = r.readShort(), x = r.readShort();
@@ -563,7 +565,7 @@ void Controller::onMeThrow(Message& msg) {
 
 // -------------------------------------------------- deaths and revivals
 
-void Controller::onPlayerDie(Message& msg) {
+void onPlayerDie(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   if (!c) return;
@@ -574,7 +576,7 @@ void Controller::onPlayerDie(Message& msg) {
   c->startDie(x, y);
 }
 
-void Controller::onMeDie(Message& msg) {
+void onMeDie(Message& msg) {
   myReader& r = msg.reader();
   const int8_t pk = r.readSByte();
   const int16_t x = r.readShort(), y = r.readShort();
@@ -584,13 +586,13 @@ void Controller::onMeDie(Message& msg) {
   me->startDie(x, y);
 }
 
-void Controller::onMeLive(Message&) {
+void onMeLive(Message&) {
   const auto& me = Char::myCharz();
   me->liveFromDead();
   Char::isLockKey = false;
 }
 
-void Controller::onReturnPointMap(Message& msg) {
+void onReturnPointMap(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   if (!c) return;
@@ -599,5 +601,45 @@ void Controller::onReturnPointMap(Message& msg) {
   c->cy = y;
   c->liveFromDead();
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::CHAGE_MOD_BODY, &onChageModBody, nullptr},
+    {Table::First, Cmd::MOB_ME_UPDATE, &onMobMeUpdate, nullptr},
+    {Table::First, Cmd::UPDATE_BODY, &onUpdateBody, nullptr},
+    {Table::First, Cmd::MOB_MAX_HP, &onMobMaxHp, nullptr},
+    {Table::Second, Cmd::NPC_BOSS, &onNpcBoss, nullptr},
+    {Table::First, Cmd::PLAYER_ATTACK_PLAYER, &onPlayerAttackPlayer, nullptr},
+    {Table::First, Cmd::SKILL_NOT_FOCUS, &onSkillNotFocus, nullptr},
+    {Table::First, Cmd::ITEMMAP_REMOVE, &onItemmapRemove, nullptr},
+    {Table::First, Cmd::ITEMMAP_MYPICK, &onItemmapMypick, nullptr},
+    {Table::First, Cmd::ITEMMAP_PLAYERPICK, &onItemmapPlayerpick, nullptr},
+    {Table::First, Cmd::ME_THROW, &onMeThrow, nullptr},
+    {Table::Second, Cmd::ME_DIE, &onMeDie, nullptr},
+    {Table::Second, Cmd::ME_LIVE, &onMeLive, nullptr},
+    {Table::First, Cmd::PLAYER_THROW, &onPlayerThrow, nullptr},
+    {Table::Second, Cmd::NPC_LIVE, &onNpcLive, nullptr},
+    {Table::Second, Cmd::NPC_DIE, &onNpcDie, nullptr},
+    {Table::Second, Cmd::NPC_ATTACK_ME, &onNpcAttackMe, nullptr},
+    {Table::Second, Cmd::NPC_ATTACK_PLAYER, &onNpcAttackPlayer, nullptr},
+    {Table::Second, Cmd::MOB_HP, &onMobHp, nullptr},
+    {Table::Second, Cmd::PLAYER_DIE, &onPlayerDie, nullptr},
+    {Table::First, Cmd::PLAYER_ATTACK_N_P, &onPlayerAttackNP, nullptr},
+    {Table::Second, Cmd::NPC_MISS, &onNpcMiss, nullptr},
+    {Table::First, Cmd::PLAYER_ATTACK_NPC, &onPlayerAttackNpc, nullptr},
+    {Table::First, Cmd::HAVE_ATTACK_PLAYER, &onHaveAttackPlayer, nullptr},
+    {Table::First, Cmd::ITEMMAP_ADD, &onItemmapAdd, nullptr},
+    {Table::Second, Cmd::NPC_CHANGE, &onNpcChange, nullptr},
+    {Table::First, Cmd::NPC_IS_DISABLE, &onNpcIsDisable, nullptr},
+    {Table::First, Cmd::NPC_IS_MOVE, &onNpcIsMove, nullptr},
+    {Table::First, Cmd::NPC_IS_FIRE, &onNpcIsFire, nullptr},
+    {Table::First, Cmd::NPC_IS_ICE, &onNpcIsIce, nullptr},
+    {Table::First, Cmd::NPC_IS_WIND, &onNpcIsWind, nullptr},
+    {Table::First, Cmd::SUMON_ATTACK, &onSumonAttack, nullptr},
+    {Table::First, Cmd::RETURN_POINT_MAP, &onReturnPointMap, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> combatRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

@@ -16,6 +16,7 @@
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
@@ -167,32 +168,392 @@ void readEffectData(EffectData& eff, std::vector<int8_t> data, int kind) {
   }
 }
 
+// The version check and the data sets.
+
+void onUpdateVersion(Message& msg) {
+  myReader& r = msg.reader();
+  if (GameCanvas::loginScr) GameCanvas::loginScr->savePass();
+  GameScr::isAutoPlay = false;
+  GameScr::canAutoPlay = false;
+  LoginScr::isUpdateAll = true;
+  LoginScr::isUpdateData = LoginScr::isUpdateMap = LoginScr::isUpdateSkill = LoginScr::isUpdateItem = true;
+
+  GameScr::vsData = r.readSByte();
+  GameScr::vsMap = r.readSByte();
+  GameScr::vsSkill = r.readSByte();
+  GameScr::vsItem = r.readSByte();
+  r.readSByte();  // not used
+
+  // The account just used: a normal login forgets this server's guest
+  // account, a guest login the remembered one. Without a login screen the
+  // records stay as they are.
+  if (const auto& login = GameCanvas::loginScr) {
+    if (!login->isLogin2) {
+      Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), "");
+    } else {
+      Rms::saveRMSString("acc", "");
+      Rms::saveRMSString("pass", "");
+    }
+  }
+
+  // A set counts as current only when its data is at hand: in memory for
+  // this run, or in records that read. Anything else is asked for again.
+  const auto mismatch = [](void (Service::*request)()) {
+    GameScr::isLoadAllData = false;
+    (Service::gI().*request)();
+  };
+
+  bool dataCurrent = false;
+  if (GameScr::isLoadAllData) {
+    dataCurrent = GameScr::vcData == GameScr::vsData;
+  } else if (const auto stored = loadVersion("ZQdataVersion"); stored && *stored == GameScr::vsData) {
+    dataCurrent = true;
+    for (const char* key : kDataArrays) dataCurrent = dataCurrent && Rms::loadRMS(key).has_value();
+    if (dataCurrent) GameScr::vcData = *stored;
+  }
+  if (dataCurrent) {
+    LoginScr::isUpdateData = false;
+  } else {
+    mismatch(&Service::updateData);
+  }
+
+  bool mapCurrent = GameScr::isLoadAllData ? GameScr::vcMap == GameScr::vsMap
+                                           : readStored("ZQmap", [](myReader& rr) { Controller::createMap(rr); }) &&
+                                                 GameScr::vcMap == GameScr::vsMap;
+  if (mapCurrent) {
+    LoginScr::isUpdateMap = false;
+  } else {
+    mismatch(&Service::updateMap);
+  }
+
+  bool skillCurrent = GameScr::isLoadAllData ? GameScr::vcSkill == GameScr::vsSkill
+                                             : readStored("ZQskill", [](myReader& rr) { Controller::createSkill(rr); }) &&
+                                                   GameScr::vcSkill == GameScr::vsSkill;
+  if (skillCurrent) {
+    LoginScr::isUpdateSkill = false;
+  } else {
+    mismatch(&Service::updateSkill);
+  }
+
+  bool itemCurrent = !GameScr::isLoadAllData || GameScr::vcItem == GameScr::vsItem;
+  for (int type : {0, 1, 2, 100}) {
+    itemCurrent = itemCurrent && readStored(itemRecord(type), [type](myReader& rr) { Controller::loadItemNew(rr, type, false); });
+  }
+  itemCurrent = itemCurrent && GameScr::vcItem == GameScr::vsItem;
+  if (itemCurrent) {
+    LoginScr::isUpdateItem = false;
+  } else {
+    mismatch(&Service::updateItem);
+  }
+
+  if (allSetsCurrent()) {
+    finishDataCheck(Finish::VersionCheck);
+    GameScr::isLoadAllData = true;
+  }
+
+  const int nLevel = r.readSByte();
+  r.checkCount(nLevel, 8, "levels");
+  std::vector<int64_t> exps(static_cast<size_t>(nLevel));
+  for (auto& e : exps) e = r.readLong();
+  GameScr::exps = std::move(exps);
+}
+
+void onUpdateMap(Message& msg) {
+  myReader& r = msg.reader();
+  r.mark(100000);
+  Controller::createMap(r);
+  r.reset();
+  std::vector<int8_t> set(static_cast<size_t>(r.available()));
+  r.read(set);
+  Rms::saveRMS("ZQmap", set);
+  saveVersion("ZQmapVersion", GameScr::vcMap);
+  LoginScr::isUpdateMap = false;
+  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
+}
+
+void onUpdateSkill(Message& msg) {
+  myReader& r = msg.reader();
+  r.mark(100000);
+  Controller::createSkill(r);
+  r.reset();
+  std::vector<int8_t> set(static_cast<size_t>(r.available()));
+  r.read(set);
+  Rms::saveRMS("ZQskill", set);
+  saveVersion("ZQskillVersion", GameScr::vcSkill);
+  LoginScr::isUpdateSkill = false;
+  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
+}
+
+void onUpdateItem(Message& msg) {
+  if (Controller::createItemNew(msg.reader()) != 2) return;
+  saveVersion("ZQitemVersion", GameScr::vcItem);
+  LoginScr::isUpdateItem = false;
+  if (allSetsCurrent()) finishDataCheck(Finish::ItemPart);
+}
+
+void onUpdateData(Message& msg) {
+  myReader& r = msg.reader();
+  Controller::createData(r, true);
+  saveVersion("ZQdataVersion", GameScr::vcData);
+  LoginScr::isUpdateData = false;
+  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
+}
+
+// Other sub-commands of the not-in-map envelope.
+
+void onInputCard(Message&) { MoneyCharge::gI().switchToMe(); }
+
+void onClearTask(Message&) { Char::myCharz()->clearTask(); }
+
+void onChangeName(Message& msg) {
+  const int32_t id = msg.reader().readInt();
+  GameCanvas::isLoading = false;
+  GameCanvas::endDlg();
+  if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();  // before the canvas
+  GameCanvas::inputDlg->show(mResources::changeNameChar,
+                             std::make_shared<Command>(mResources::OK, GameMidlet::gameCanvas.get(), 88829, id),
+                             TField::INPUT_TYPE_ANY);
+}
+
+void onUpdatePk(Message& msg) {
+  const int8_t pk = msg.reader().readSByte();
+  Char::myCharz()->cPk = pk;
+  if (GameScr::info1) GameScr::info1->addInfo(mResources::PK_NOW + " " + std::to_string(pk), 0);
+}
+
+void onNotUseacc(Message& msg) {
+  const std::string text = msg.reader().readUTF();
+  GameCanvas::endDlg();
+  GameScr::gI().resetButton();
+  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
+}
+
+void onMeLoadActive(Message& msg) { GameScr::typeActive = msg.reader().readSByte(); }
+
+// Resources.
+
+void onGetImageSource(Message& msg) {
+  if (!GameCanvas::isGetResourceFromServer()) {
+    Service::gI().getResource(3, nullptr);
+    SmallImage::loadBigRMS();
+    SplashScr::imgLogo = nullptr;
+    if (Rms::loadRMSString("acc") || Rms::loadRMSString("userAo" + std::to_string(ServerListScreen::ipSelect))) {
+      LoginScr::isContinueToLogin = true;
+    }
+    GameCanvas::loginScr = std::make_shared<LoginScr>();
+    GameCanvas::loginScr->switchToMe();
+    return;
+  }
+  myReader& r = msg.reader();
+  const int action = r.readSByte();
+  Res::outz("action = " + std::to_string(action));
+  switch (action) {
+    case 0: {
+      const int32_t version = r.readInt();
+      const auto stored = storedNumber("ResVersion");
+      if (stored && *stored != -1 && *stored == version) {
+        SmallImage::loadBigRMS();
+        SplashScr::imgLogo = nullptr;
+        ServerListScreen::loadScreen = true;
+        showServerList();
+      } else {
+        ServerListScreen::loadScreen = false;
+        if (GameCanvas::serverScreen) GameCanvas::serverScreen->show2();
+      }
+      break;
+    }
+    case 1:
+      ServerListScreen::strWait = mResources::downloading_data;
+      ServerListScreen::nBig = r.readShort();
+      Service::gI().getResource(2, nullptr);
+      break;
+    case 2: {
+      Controller::isLoadingData = true;
+      GameCanvas::endDlg();
+      ServerListScreen::demPercent += 1;
+      // Without an announced count the percentage stays as it is.
+      if (ServerListScreen::nBig > 0) {
+        ServerListScreen::percent = ServerListScreen::demPercent * 100 / ServerListScreen::nBig;
+      }
+      const std::string path = r.readUTF();
+      const auto data = r.readByteArray("resource file");
+      Rms::saveRMS("x" + std::to_string(mGraphics::zoomLevel) + lastPathComponent(path), data);
+      break;
+    }
+    case 3: {
+      Controller::isLoadingData = false;
+      const int32_t version = r.readInt();
+      Rms::saveRMSString("ResVersion", std::to_string(version));
+      Service::gI().getResource(3, nullptr);
+      GameCanvas::endDlg();
+      SplashScr::imgLogo = nullptr;
+      SmallImage::loadBigRMS();
+      mSystem::gcc();
+      ServerListScreen::bigOk = true;
+      ServerListScreen::loadScreen = true;
+      GameScr::gI().loadGameScr();
+      showServerList();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void onRequestIcon(Message& msg) {
+  myReader& r = msg.reader();
+  const int32_t id = r.readInt();
+  const auto data = r.readByteArray("icon");
+  if (id < 0 || id > SmallImage::kMaxIconId) throw GameError("icon id out of range");
+  if (auto img = Controller::createImage(data)) {
+    SmallImage::checkAndResize(id);
+    auto& entry = (*SmallImage::imgNew)[static_cast<size_t>(id)];
+    if (entry) {
+      entry->img = std::move(img);
+    } else {
+      entry = std::make_shared<Small>(std::move(img), id);
+    }
+  }
+  if (mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "Small" + std::to_string(id), data);
+}
+
+void onGetEffdata(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readShort();
+  auto data = r.readByteArray("effect data");
+  const int kind = r.readSByte();
+  const auto imgData = r.readByteArray("effect image");
+  if (id < 0) throw GameError("negative effect id");
+  const auto eff = Effect::getEffDataById(id);
+  readEffectData(*eff, std::move(data), kind);
+  eff->img = Controller::createImage(imgData);
+  if (id != 78) return;
+  const int n = r.readSByte();
+  r.checkCount(n, 1, "effect frames");
+  std::vector<std::vector<int16_t>> anim(static_cast<size_t>(n));
+  for (auto& frame : anim) {
+    const int m = r.readUnsignedByte();
+    r.checkCount(m, 2, "effect frame parts");
+    frame.resize(static_cast<size_t>(m));
+    for (auto& part : frame) part = r.readShort();
+  }
+  eff->anim_data = std::move(anim);
+}
+
+void onBackgroundTemplate(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readShort();
+  const auto data = r.readByteArray("background item");
+  auto img = Controller::createImage(data);
+  BgItem::imgNew.put(std::to_string(id), img);
+  if (mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
+  BgItemMn::blendcurrBg(id, img);
+}
+
+void onItemBackground(Message& msg) {
+  myReader& r = msg.reader();
+  const int n = r.readShort();
+  Res::outz("nItem=" + std::to_string(n));
+  r.checkCount(n, kBgItemBytes, "background items");
+  MyVector<std::shared_ptr<BgItem>> items;
+  for (int i = 0; i < n; ++i) {
+    auto item = std::make_shared<BgItem>();
+    item->id = i;
+    item->idImage = r.readShort();
+    item->layer = r.readSByte();
+    item->dx = r.readShort();
+    item->dy = r.readShort();
+    const int m = r.readSByte();
+    r.checkCount(m, 2, "background item tiles");
+    for (int k = 0; k < m; ++k) {
+      item->tileX.push_back(r.readSByte());
+      item->tileY.push_back(r.readSByte());
+    }
+    items.addElement(std::move(item));
+  }
+  TileMap::vItemBg = std::move(items);
+}
+
+void onSmallimageVersion(Message& msg) {
+  myReader& r = msg.reader();
+  const int n = r.readShort();
+  r.checkCount(n, 1, "icon versions");
+  std::vector<int8_t> versions(static_cast<size_t>(n));
+  r.read(versions);
+  SmallImage::newSmallVersion = std::move(versions);
+  SmallImage::maxSmall = static_cast<int16_t>(n);
+  SmallImage::imgNew.emplace(static_cast<size_t>(n));
+}
+
+void onBgitemVersion(Message& msg) {
+  myReader& r = msg.reader();
+  const int n = r.readShort();
+  r.checkCount(n, 1, "background item versions");
+  std::vector<int8_t> versions(static_cast<size_t>(n));
+  r.read(versions);
+  BgItem::newSmallVersion = std::move(versions);
+}
+
+void onMobTemplate(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readSByte();
+  const int kind = r.readSByte();
+  auto data = r.readByteArray("monster data");
+  const auto imgData = r.readByteArray("monster image");
+  const int typeData = r.readSByte();
+  if (id < 0 || static_cast<size_t>(id) >= Mob::arrMobTemplate.size() || !Mob::arrMobTemplate[static_cast<size_t>(id)]) {
+    throw GameError("monster template id out of range");
+  }
+  const auto& tmpl = Mob::arrMobTemplate[static_cast<size_t>(id)];
+  tmpl->data = std::make_shared<EffectData>();
+  readEffectData(*tmpl->data, std::move(data), kind);
+  for (const auto& mob : GameScr::vMob) {
+    if (mob && mob->templateId == id) {
+      mob->w = tmpl->data->width;
+      mob->h = tmpl->data->height;
+    }
+  }
+  tmpl->data->img = Controller::createImage(imgData);
+  tmpl->data->typeData = typeData;
+  if (typeData == 1 || typeData == 2) Controller::readFrameBoss(msg, id);
+}
+
+void readGetImgByName(Message& msg) {
+  myReader& r = msg.reader();
+  const std::string name = r.readUTF();
+  const int nFrame = r.readSByte();
+  const auto data = r.readByteArray("named image");
+  Res::outz("<<<readGetImgByName = " + name + ", " + std::to_string(nFrame));
+  ImgByName::SetImage(name, Controller::createImage(data), nFrame);
+  if (!data.empty()) ImgByName::saveRMS(name, nFrame, data);
+}
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::BGITEM_VERSION, &onBgitemVersion, nullptr},
+    {Table::First, Cmd::UPDATE_DATA, &onUpdateData, nullptr},
+    {Table::First, Cmd::SMALLIMAGE_VERSION, &onSmallimageVersion, nullptr},
+    {Table::First, Cmd::GET_IMAGE_SOURCE, &onGetImageSource, nullptr},
+    {Table::First, Cmd::REQUEST_ICON, &onRequestIcon, nullptr},
+    {Table::First, Cmd::GET_EFFDATA, &onGetEffdata, nullptr},
+    {Table::First, Cmd::BACKGROUND_TEMPLATE, &onBackgroundTemplate, nullptr},
+    {Table::First, Cmd::ITEM_BACKGROUND, &onItemBackground, nullptr},
+    {Table::First, Cmd::MOB_TEMPLATE, &onMobTemplate, nullptr},
+    {Table::First, Cmd::GET_IMG_BY_NAME, &readGetImgByName, nullptr},
+    {Table::NotMap, Cmd::UPDATE_VERSION, &onUpdateVersion, nullptr},
+    {Table::NotMap, Cmd::UPDATE_MAP, &onUpdateMap, nullptr},
+    {Table::NotMap, Cmd::UPDATE_SKILL, &onUpdateSkill, nullptr},
+    {Table::NotMap, Cmd::UPDATE_ITEM, &onUpdateItem, nullptr},
+    {Table::NotMap, Cmd::INPUT_CARD, &onInputCard, nullptr},
+    {Table::NotMap, Cmd::CLEAR_TASK, &onClearTask, nullptr},
+    {Table::NotMap, Cmd::CHANGE_NAME, &onChangeName, nullptr},
+    {Table::NotMap, Cmd::UPDATE_PK, &onUpdatePk, nullptr},
+    {Table::NotMap, Cmd::NOT_USEACC, &onNotUseacc, nullptr},
+    {Table::NotMap, Cmd::ME_LOAD_ACTIVE, &onMeLoadActive, nullptr},
+};
+
 }  // namespace
 
-std::vector<MessageRoute> Controller::dataRoutes() {
-  return {
-      {Table::First, Cmd::BGITEM_VERSION, &Controller::onBgitemVersion, nullptr},
-      {Table::First, Cmd::UPDATE_DATA, &Controller::onUpdateData, nullptr},
-      {Table::First, Cmd::SMALLIMAGE_VERSION, &Controller::onSmallimageVersion, nullptr},
-      {Table::First, Cmd::GET_IMAGE_SOURCE, &Controller::onGetImageSource, nullptr},
-      {Table::First, Cmd::REQUEST_ICON, &Controller::onRequestIcon, nullptr},
-      {Table::First, Cmd::GET_EFFDATA, &Controller::onGetEffdata, nullptr},
-      {Table::First, Cmd::BACKGROUND_TEMPLATE, &Controller::onBackgroundTemplate, nullptr},
-      {Table::First, Cmd::ITEM_BACKGROUND, &Controller::onItemBackground, nullptr},
-      {Table::First, Cmd::MOB_TEMPLATE, &Controller::onMobTemplate, nullptr},
-      {Table::First, Cmd::GET_IMG_BY_NAME, &Controller::readGetImgByName, nullptr},
-      {Table::NotMap, Cmd::UPDATE_VERSION, &Controller::onUpdateVersion, nullptr},
-      {Table::NotMap, Cmd::UPDATE_MAP, &Controller::onUpdateMap, nullptr},
-      {Table::NotMap, Cmd::UPDATE_SKILL, &Controller::onUpdateSkill, nullptr},
-      {Table::NotMap, Cmd::UPDATE_ITEM, &Controller::onUpdateItem, nullptr},
-      {Table::NotMap, Cmd::INPUT_CARD, &Controller::onInputCard, nullptr},
-      {Table::NotMap, Cmd::CLEAR_TASK, &Controller::onClearTask, nullptr},
-      {Table::NotMap, Cmd::CHANGE_NAME, &Controller::onChangeName, nullptr},
-      {Table::NotMap, Cmd::UPDATE_PK, &Controller::onUpdatePk, nullptr},
-      {Table::NotMap, Cmd::NOT_USEACC, &Controller::onNotUseacc, nullptr},
-      {Table::NotMap, Cmd::ME_LOAD_ACTIVE, &Controller::onMeLoadActive, nullptr},
-  };
-}
+std::span<const MessageRoute> dataRoutes() { return kRoutes; }
 
 // Readers of the data sets.
 
@@ -419,366 +780,6 @@ void Controller::readFrameBoss(Message& msg, int mobTemplateId) {
 
 std::shared_ptr<Image> Controller::createImage(std::span<const int8_t> data) {
   return Image::createImage(data, 0, static_cast<int>(data.size()));
-}
-
-// The version check and the data sets.
-
-void Controller::onUpdateVersion(Message& msg) {
-  myReader& r = msg.reader();
-  if (GameCanvas::loginScr) GameCanvas::loginScr->savePass();
-  GameScr::isAutoPlay = false;
-  GameScr::canAutoPlay = false;
-  LoginScr::isUpdateAll = true;
-  LoginScr::isUpdateData = LoginScr::isUpdateMap = LoginScr::isUpdateSkill = LoginScr::isUpdateItem = true;
-
-  GameScr::vsData = r.readSByte();
-  GameScr::vsMap = r.readSByte();
-  GameScr::vsSkill = r.readSByte();
-  GameScr::vsItem = r.readSByte();
-  r.readSByte();  // not used
-
-  // The account just used: a normal login forgets this server's guest
-  // account, a guest login the remembered one. Without a login screen the
-  // records stay as they are.
-  if (const auto& login = GameCanvas::loginScr) {
-    if (!login->isLogin2) {
-      Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), "");
-    } else {
-      Rms::saveRMSString("acc", "");
-      Rms::saveRMSString("pass", "");
-    }
-  }
-
-  // A set counts as current only when its data is at hand: in memory for
-  // this run, or in records that read. Anything else is asked for again.
-  const auto mismatch = [](void (Service::*request)()) {
-    GameScr::isLoadAllData = false;
-    (Service::gI().*request)();
-  };
-
-  bool dataCurrent = false;
-  if (GameScr::isLoadAllData) {
-    dataCurrent = GameScr::vcData == GameScr::vsData;
-  } else if (const auto stored = loadVersion("ZQdataVersion"); stored && *stored == GameScr::vsData) {
-    dataCurrent = true;
-    for (const char* key : kDataArrays) dataCurrent = dataCurrent && Rms::loadRMS(key).has_value();
-    if (dataCurrent) GameScr::vcData = *stored;
-  }
-  if (dataCurrent) {
-    LoginScr::isUpdateData = false;
-  } else {
-    mismatch(&Service::updateData);
-  }
-
-  bool mapCurrent = GameScr::isLoadAllData ? GameScr::vcMap == GameScr::vsMap
-                                           : readStored("ZQmap", [](myReader& rr) { createMap(rr); }) &&
-                                                 GameScr::vcMap == GameScr::vsMap;
-  if (mapCurrent) {
-    LoginScr::isUpdateMap = false;
-  } else {
-    mismatch(&Service::updateMap);
-  }
-
-  bool skillCurrent = GameScr::isLoadAllData ? GameScr::vcSkill == GameScr::vsSkill
-                                             : readStored("ZQskill", [](myReader& rr) { createSkill(rr); }) &&
-                                                   GameScr::vcSkill == GameScr::vsSkill;
-  if (skillCurrent) {
-    LoginScr::isUpdateSkill = false;
-  } else {
-    mismatch(&Service::updateSkill);
-  }
-
-  bool itemCurrent = !GameScr::isLoadAllData || GameScr::vcItem == GameScr::vsItem;
-  for (int type : {0, 1, 2, 100}) {
-    itemCurrent = itemCurrent && readStored(itemRecord(type), [type](myReader& rr) { loadItemNew(rr, type, false); });
-  }
-  itemCurrent = itemCurrent && GameScr::vcItem == GameScr::vsItem;
-  if (itemCurrent) {
-    LoginScr::isUpdateItem = false;
-  } else {
-    mismatch(&Service::updateItem);
-  }
-
-  if (allSetsCurrent()) {
-    finishDataCheck(Finish::VersionCheck);
-    GameScr::isLoadAllData = true;
-  }
-
-  const int nLevel = r.readSByte();
-  r.checkCount(nLevel, 8, "levels");
-  std::vector<int64_t> exps(static_cast<size_t>(nLevel));
-  for (auto& e : exps) e = r.readLong();
-  GameScr::exps = std::move(exps);
-}
-
-void Controller::onUpdateMap(Message& msg) {
-  myReader& r = msg.reader();
-  r.mark(100000);
-  createMap(r);
-  r.reset();
-  std::vector<int8_t> set(static_cast<size_t>(r.available()));
-  r.read(set);
-  Rms::saveRMS("ZQmap", set);
-  saveVersion("ZQmapVersion", GameScr::vcMap);
-  LoginScr::isUpdateMap = false;
-  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
-}
-
-void Controller::onUpdateSkill(Message& msg) {
-  myReader& r = msg.reader();
-  r.mark(100000);
-  createSkill(r);
-  r.reset();
-  std::vector<int8_t> set(static_cast<size_t>(r.available()));
-  r.read(set);
-  Rms::saveRMS("ZQskill", set);
-  saveVersion("ZQskillVersion", GameScr::vcSkill);
-  LoginScr::isUpdateSkill = false;
-  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
-}
-
-void Controller::onUpdateItem(Message& msg) {
-  if (createItemNew(msg.reader()) != 2) return;
-  saveVersion("ZQitemVersion", GameScr::vcItem);
-  LoginScr::isUpdateItem = false;
-  if (allSetsCurrent()) finishDataCheck(Finish::ItemPart);
-}
-
-void Controller::onUpdateData(Message& msg) {
-  myReader& r = msg.reader();
-  createData(r, true);
-  saveVersion("ZQdataVersion", GameScr::vcData);
-  LoginScr::isUpdateData = false;
-  if (allSetsCurrent()) finishDataCheck(Finish::DataSet);
-}
-
-// Other sub-commands of the not-in-map envelope.
-
-void Controller::onInputCard(Message&) { MoneyCharge::gI().switchToMe(); }
-
-void Controller::onClearTask(Message&) { Char::myCharz()->clearTask(); }
-
-void Controller::onChangeName(Message& msg) {
-  const int32_t id = msg.reader().readInt();
-  GameCanvas::isLoading = false;
-  GameCanvas::endDlg();
-  if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();  // before the canvas
-  GameCanvas::inputDlg->show(mResources::changeNameChar,
-                             std::make_shared<Command>(mResources::OK, GameMidlet::gameCanvas.get(), 88829, id),
-                             TField::INPUT_TYPE_ANY);
-}
-
-void Controller::onUpdatePk(Message& msg) {
-  const int8_t pk = msg.reader().readSByte();
-  Char::myCharz()->cPk = pk;
-  if (GameScr::info1) GameScr::info1->addInfo(mResources::PK_NOW + " " + std::to_string(pk), 0);
-}
-
-void Controller::onNotUseacc(Message& msg) {
-  const std::string text = msg.reader().readUTF();
-  GameCanvas::endDlg();
-  GameScr::gI().resetButton();
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
-void Controller::onMeLoadActive(Message& msg) { GameScr::typeActive = msg.reader().readSByte(); }
-
-// Resources.
-
-void Controller::onGetImageSource(Message& msg) {
-  if (!GameCanvas::isGetResourceFromServer()) {
-    Service::gI().getResource(3, nullptr);
-    SmallImage::loadBigRMS();
-    SplashScr::imgLogo = nullptr;
-    if (Rms::loadRMSString("acc") || Rms::loadRMSString("userAo" + std::to_string(ServerListScreen::ipSelect))) {
-      LoginScr::isContinueToLogin = true;
-    }
-    GameCanvas::loginScr = std::make_shared<LoginScr>();
-    GameCanvas::loginScr->switchToMe();
-    return;
-  }
-  myReader& r = msg.reader();
-  const int action = r.readSByte();
-  Res::outz("action = " + std::to_string(action));
-  switch (action) {
-    case 0: {
-      const int32_t version = r.readInt();
-      const auto stored = storedNumber("ResVersion");
-      if (stored && *stored != -1 && *stored == version) {
-        SmallImage::loadBigRMS();
-        SplashScr::imgLogo = nullptr;
-        ServerListScreen::loadScreen = true;
-        showServerList();
-      } else {
-        ServerListScreen::loadScreen = false;
-        if (GameCanvas::serverScreen) GameCanvas::serverScreen->show2();
-      }
-      break;
-    }
-    case 1:
-      ServerListScreen::strWait = mResources::downloading_data;
-      ServerListScreen::nBig = r.readShort();
-      Service::gI().getResource(2, nullptr);
-      break;
-    case 2: {
-      isLoadingData = true;
-      GameCanvas::endDlg();
-      ServerListScreen::demPercent += 1;
-      // Without an announced count the percentage stays as it is.
-      if (ServerListScreen::nBig > 0) {
-        ServerListScreen::percent = ServerListScreen::demPercent * 100 / ServerListScreen::nBig;
-      }
-      const std::string path = r.readUTF();
-      const auto data = r.readByteArray("resource file");
-      Rms::saveRMS("x" + std::to_string(mGraphics::zoomLevel) + lastPathComponent(path), data);
-      break;
-    }
-    case 3: {
-      isLoadingData = false;
-      const int32_t version = r.readInt();
-      Rms::saveRMSString("ResVersion", std::to_string(version));
-      Service::gI().getResource(3, nullptr);
-      GameCanvas::endDlg();
-      SplashScr::imgLogo = nullptr;
-      SmallImage::loadBigRMS();
-      mSystem::gcc();
-      ServerListScreen::bigOk = true;
-      ServerListScreen::loadScreen = true;
-      GameScr::gI().loadGameScr();
-      showServerList();
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void Controller::onRequestIcon(Message& msg) {
-  myReader& r = msg.reader();
-  const int32_t id = r.readInt();
-  const auto data = r.readByteArray("icon");
-  if (id < 0 || id > SmallImage::kMaxIconId) throw GameError("icon id out of range");
-  if (auto img = createImage(data)) {
-    SmallImage::checkAndResize(id);
-    auto& entry = (*SmallImage::imgNew)[static_cast<size_t>(id)];
-    if (entry) {
-      entry->img = std::move(img);
-    } else {
-      entry = std::make_shared<Small>(std::move(img), id);
-    }
-  }
-  if (mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "Small" + std::to_string(id), data);
-}
-
-void Controller::onGetEffdata(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readShort();
-  auto data = r.readByteArray("effect data");
-  const int kind = r.readSByte();
-  const auto imgData = r.readByteArray("effect image");
-  if (id < 0) throw GameError("negative effect id");
-  const auto eff = Effect::getEffDataById(id);
-  readEffectData(*eff, std::move(data), kind);
-  eff->img = createImage(imgData);
-  if (id != 78) return;
-  const int n = r.readSByte();
-  r.checkCount(n, 1, "effect frames");
-  std::vector<std::vector<int16_t>> anim(static_cast<size_t>(n));
-  for (auto& frame : anim) {
-    const int m = r.readUnsignedByte();
-    r.checkCount(m, 2, "effect frame parts");
-    frame.resize(static_cast<size_t>(m));
-    for (auto& part : frame) part = r.readShort();
-  }
-  eff->anim_data = std::move(anim);
-}
-
-void Controller::onBackgroundTemplate(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readShort();
-  const auto data = r.readByteArray("background item");
-  auto img = createImage(data);
-  BgItem::imgNew.put(std::to_string(id), img);
-  if (mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
-  BgItemMn::blendcurrBg(id, img);
-}
-
-void Controller::onItemBackground(Message& msg) {
-  myReader& r = msg.reader();
-  const int n = r.readShort();
-  Res::outz("nItem=" + std::to_string(n));
-  r.checkCount(n, kBgItemBytes, "background items");
-  MyVector<std::shared_ptr<BgItem>> items;
-  for (int i = 0; i < n; ++i) {
-    auto item = std::make_shared<BgItem>();
-    item->id = i;
-    item->idImage = r.readShort();
-    item->layer = r.readSByte();
-    item->dx = r.readShort();
-    item->dy = r.readShort();
-    const int m = r.readSByte();
-    r.checkCount(m, 2, "background item tiles");
-    for (int k = 0; k < m; ++k) {
-      item->tileX.push_back(r.readSByte());
-      item->tileY.push_back(r.readSByte());
-    }
-    items.addElement(std::move(item));
-  }
-  TileMap::vItemBg = std::move(items);
-}
-
-void Controller::onSmallimageVersion(Message& msg) {
-  myReader& r = msg.reader();
-  const int n = r.readShort();
-  r.checkCount(n, 1, "icon versions");
-  std::vector<int8_t> versions(static_cast<size_t>(n));
-  r.read(versions);
-  SmallImage::newSmallVersion = std::move(versions);
-  SmallImage::maxSmall = static_cast<int16_t>(n);
-  SmallImage::imgNew.emplace(static_cast<size_t>(n));
-}
-
-void Controller::onBgitemVersion(Message& msg) {
-  myReader& r = msg.reader();
-  const int n = r.readShort();
-  r.checkCount(n, 1, "background item versions");
-  std::vector<int8_t> versions(static_cast<size_t>(n));
-  r.read(versions);
-  BgItem::newSmallVersion = std::move(versions);
-}
-
-void Controller::onMobTemplate(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readSByte();
-  const int kind = r.readSByte();
-  auto data = r.readByteArray("monster data");
-  const auto imgData = r.readByteArray("monster image");
-  const int typeData = r.readSByte();
-  if (id < 0 || static_cast<size_t>(id) >= Mob::arrMobTemplate.size() || !Mob::arrMobTemplate[static_cast<size_t>(id)]) {
-    throw GameError("monster template id out of range");
-  }
-  const auto& tmpl = Mob::arrMobTemplate[static_cast<size_t>(id)];
-  tmpl->data = std::make_shared<EffectData>();
-  readEffectData(*tmpl->data, std::move(data), kind);
-  for (const auto& mob : GameScr::vMob) {
-    if (mob && mob->templateId == id) {
-      mob->w = tmpl->data->width;
-      mob->h = tmpl->data->height;
-    }
-  }
-  tmpl->data->img = createImage(imgData);
-  tmpl->data->typeData = typeData;
-  if (typeData == 1 || typeData == 2) readFrameBoss(msg, id);
-}
-
-void Controller::readGetImgByName(Message& msg) {
-  myReader& r = msg.reader();
-  const std::string name = r.readUTF();
-  const int nFrame = r.readSByte();
-  const auto data = r.readByteArray("named image");
-  Res::outz("<<<readGetImgByName = " + name + ", " + std::to_string(nFrame));
-  ImgByName::SetImage(name, createImage(data), nFrame);
-  if (!data.empty()) ImgByName::saveRMS(name, nFrame, data);
 }
 
 }  // namespace CLIENT_NS

@@ -5,7 +5,9 @@
 
 #include "client/core/GameCanvas.h"
 #include "platform/GameError.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/myReader.h"
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
@@ -15,7 +17,11 @@
 
 namespace CLIENT_NS {
 
-void Controller::onCallDragon(Message& msg) {
+namespace {
+
+using Table = MessageRoute::Table;
+
+void onCallDragon(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
   GameScr& scr = GameScr::gI();
@@ -39,7 +45,7 @@ void Controller::onCallDragon(Message& msg) {
   scr.isMeCallRongThan = callerId == Char::myCharz()->charID;
 }
 
-void Controller::onMobCapcha(Message& msg) {
+void onMobCapcha(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
   GameScr& scr = GameScr::gI();
@@ -57,10 +63,19 @@ void Controller::onMobCapcha(Message& msg) {
   std::vector<int8_t> data(static_cast<size_t>(length));
   r.read(data);
   const std::string key = r.readUTF();
-  GameScr::imgCapcha = createImage(data);
+  GameScr::imgCapcha = Controller::createImage(data);
   scr.strCapcha = key;
   MobCapcha::init();
   scr.mobCapcha = std::make_shared<Mob>();
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::MOB_CAPCHA, &onMobCapcha, nullptr},
+    {Table::First, Cmd::CALL_DRAGON, &onCallDragon, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> eventRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

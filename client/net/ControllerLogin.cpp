@@ -8,6 +8,7 @@
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Controller2.h"
 #include "client/net/Service.h"
 #include "client/net/Session_ME.h"
@@ -44,24 +45,10 @@ const std::shared_ptr<LoginScr>& loginScreen() {
   return GameCanvas::loginScr;
 }
 
-}  // namespace
-
-std::vector<MessageRoute> Controller::loginRoutes() {
-  return {
-      {Table::First, Cmd::SET_CLIENTTYPE, &Controller::onSetClienttype, nullptr},
-      {Table::First, Cmd::DIALOG_MESSAGE, &Controller::onDialogMessage, nullptr},
-      {Table::First, Cmd::REGISTER, &Controller::onRegister, nullptr},
-      {Table::First, Cmd::NO_CHARACTER, &Controller::onNoCharacter, nullptr},
-      {Table::First, Cmd::VERIFY_ACCOUNT, &Controller::onVerifyAccount, nullptr},
-      {Table::First, Cmd::PASSWORD_CHANGED, &Controller::onPasswordChanged, nullptr},
-      {Table::NotLogin, Cmd::CLIENT_INFO, &Controller::onClientInfo, nullptr},
-  };
-}
-
 // The server list's text and two account flags. A client that once got the
 // list lock (record "AdminLink" 1) keeps its list and reads no further. The
 // text becomes the default list only once it parsed.
-void Controller::onClientInfo(Message& msg) {
+void onClientInfo(Message& msg) {
   myReader& r = msg.reader();
   std::string list = r.readUTF();
   if (mSystem::isTest) list = kTestServers + list;
@@ -71,6 +58,101 @@ void Controller::onClientInfo(Message& msg) {
   Panel::CanNapTien = r.readSByte() == 1;
   Rms::saveRMSInt("AdminLink", r.readSByte());
 }
+
+// A registration succeeded: the guest account of this server is now the
+// account typed into the login screen, which logs in with it.
+void onRegister(Message& msg) {
+  myReader& r = msg.reader();
+  if (r.readBool()) {
+    const auto login = loginScreen();
+    login->isLogin2 = false;
+    Rms::saveRMSString(guestRecord(), "");
+    GameCanvas::endDlg();
+    login->rememberFields();
+    login->doLogin();
+  } else {
+    GameCanvas::startOKDlg(r.readUTF());
+  }
+}
+
+void onNoCharacter(Message&) {
+  Char::isLoadingMap = true;
+  LoginScr::isLoggingIn = false;
+  GameScr::initSelectChar();
+  BgItem::clearHashTable();
+  GameCanvas::endDlg();
+  CreateCharScr::isCreateChar = true;
+  CreateCharScr::gI()->switchToMe();
+}
+
+void onDialogMessage(Message& msg) {
+  const std::string text = msg.reader().readUTF();
+  ServerListScreen::testConnect = 2;
+  GameCanvas::startOKDlg(text);
+  InfoDlg::hide();
+  LoginScr::isContinueToLogin = false;
+  Char::isLoadingMap = false;
+  const auto& login = GameCanvas::loginScr;
+  if (login && GameCanvas::currentScreen == login && GameCanvas::serverScreen) {
+    GameCanvas::serverScreen->switchToMe();
+  }
+}
+
+// The server sets this instance's client type: its records start anew and
+// the instance restarts (the dialog's action 8885).
+void onSetClienttype(Message& msg) {
+  const int type = msg.reader().readSByte();
+  Main::typeClient = type;
+  Rms::clearAll();
+  Rms::saveRMSInt("clienttype", type);
+  Rms::saveRMSInt("lastZoomlevel", mGraphics::zoomLevel);
+  GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
+}
+
+// The e-mail state of the account and, when the server offers it, an account
+// to remember (the password record is stored protected).
+void onVerifyAccount(Message& msg) {
+  myReader& r = msg.reader();
+  GameCanvas::isEmailVerified = r.readBool();
+  GameCanvas::verifiedEmail = r.readUTF();
+  const bool remember = r.readBool();
+  const std::string acc = r.readUTF();
+  const std::string pass = r.readUTF();
+  if (remember && !acc.empty() && !pass.empty()) {
+    Rms::saveRMSString(guestRecord(), "");
+    Rms::saveRMSString("acc", acc);
+    Rms::saveRMSString("pass", pass);
+    Rms::saveRMSInt("check", 1);
+    if (const auto& login = GameCanvas::loginScr) {
+      login->isLogin2 = false;
+      if (login->tfUser) login->tfUser->setText(acc);
+      if (login->tfPass) login->tfPass->setText(pass);
+    }
+  }
+  SoundMn::gI().getSoundOption();
+}
+
+// An empty payload counts as no reason.
+void onPasswordChanged(Message& msg) {
+  myReader& r = msg.reader();
+  std::string reason = r.available() > 0 ? r.readUTF() : std::string();
+  if (reason.empty()) reason = kPasswordChanged;
+  if (GameCanvas::instance) GameCanvas::instance->onPasswordChangedLogout(reason);
+}
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::SET_CLIENTTYPE, &onSetClienttype, nullptr},
+    {Table::First, Cmd::DIALOG_MESSAGE, &onDialogMessage, nullptr},
+    {Table::First, Cmd::REGISTER, &onRegister, nullptr},
+    {Table::First, Cmd::NO_CHARACTER, &onNoCharacter, nullptr},
+    {Table::First, Cmd::VERIFY_ACCOUNT, &onVerifyAccount, nullptr},
+    {Table::First, Cmd::PASSWORD_CHANGED, &onPasswordChanged, nullptr},
+    {Table::NotLogin, Cmd::CLIENT_INFO, &onClientInfo, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> loginRoutes() { return kRoutes; }
 
 // A guest account was made for this server: remembered, then logged in with.
 void Controller2::onLogin2(Message& msg) {
@@ -111,56 +193,6 @@ void Controller2::onLoginDe(Message& msg) {
   GameCanvas::endDlg();
 }
 
-// A registration succeeded: the guest account of this server is now the
-// account typed into the login screen, which logs in with it.
-void Controller::onRegister(Message& msg) {
-  myReader& r = msg.reader();
-  if (r.readBool()) {
-    const auto login = loginScreen();
-    login->isLogin2 = false;
-    Rms::saveRMSString(guestRecord(), "");
-    GameCanvas::endDlg();
-    login->rememberFields();
-    login->doLogin();
-  } else {
-    GameCanvas::startOKDlg(r.readUTF());
-  }
-}
-
-void Controller::onNoCharacter(Message&) {
-  Char::isLoadingMap = true;
-  LoginScr::isLoggingIn = false;
-  GameScr::initSelectChar();
-  BgItem::clearHashTable();
-  GameCanvas::endDlg();
-  CreateCharScr::isCreateChar = true;
-  CreateCharScr::gI()->switchToMe();
-}
-
-void Controller::onDialogMessage(Message& msg) {
-  const std::string text = msg.reader().readUTF();
-  ServerListScreen::testConnect = 2;
-  GameCanvas::startOKDlg(text);
-  InfoDlg::hide();
-  LoginScr::isContinueToLogin = false;
-  Char::isLoadingMap = false;
-  const auto& login = GameCanvas::loginScr;
-  if (login && GameCanvas::currentScreen == login && GameCanvas::serverScreen) {
-    GameCanvas::serverScreen->switchToMe();
-  }
-}
-
-// The server sets this instance's client type: its records start anew and
-// the instance restarts (the dialog's action 8885).
-void Controller::onSetClienttype(Message& msg) {
-  const int type = msg.reader().readSByte();
-  Main::typeClient = type;
-  Rms::clearAll();
-  Rms::saveRMSInt("clienttype", type);
-  Rms::saveRMSInt("lastZoomlevel", mGraphics::zoomLevel);
-  GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
-}
-
 // Another server of the list takes over: back to the server list, which
 // connects to it and logs in again. An index outside the list falls back to
 // the preferred server, or the first.
@@ -171,37 +203,6 @@ void Controller2::onAutoServer(Message& msg) {
   GameCanvas::endDlg();
   ServerListScreen::waitToLogin = true;
   ServerListScreen::tWaitToLogin = 0;  // a delayed login called off may have left its count
-}
-
-// The e-mail state of the account and, when the server offers it, an account
-// to remember (the password record is stored protected).
-void Controller::onVerifyAccount(Message& msg) {
-  myReader& r = msg.reader();
-  GameCanvas::isEmailVerified = r.readBool();
-  GameCanvas::verifiedEmail = r.readUTF();
-  const bool remember = r.readBool();
-  const std::string acc = r.readUTF();
-  const std::string pass = r.readUTF();
-  if (remember && !acc.empty() && !pass.empty()) {
-    Rms::saveRMSString(guestRecord(), "");
-    Rms::saveRMSString("acc", acc);
-    Rms::saveRMSString("pass", pass);
-    Rms::saveRMSInt("check", 1);
-    if (const auto& login = GameCanvas::loginScr) {
-      login->isLogin2 = false;
-      if (login->tfUser) login->tfUser->setText(acc);
-      if (login->tfPass) login->tfPass->setText(pass);
-    }
-  }
-  SoundMn::gI().getSoundOption();
-}
-
-// An empty payload counts as no reason.
-void Controller::onPasswordChanged(Message& msg) {
-  myReader& r = msg.reader();
-  std::string reason = r.available() > 0 ? r.readUTF() : std::string();
-  if (reason.empty()) reason = kPasswordChanged;
-  if (GameCanvas::instance) GameCanvas::instance->onPasswordChangedLogout(reason);
 }
 
 }  // namespace CLIENT_NS

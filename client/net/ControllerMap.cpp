@@ -15,6 +15,7 @@
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
@@ -118,22 +119,6 @@ void abandonMapLoad() {
   GameCanvas::isLoading = false;
   InfoDlg::hide();
 }
-
-}  // namespace
-
-void Controller::showEnteredMap() {
-  const auto me = Char::myChar;
-  isMapWaiting = !me || loadedChar.lock() != me;
-  if (isMapWaiting) return;
-  GameScr& scr = GameScr::gI();
-  if (GameCanvas::currentScreen.get() == &scr) {
-    Service::gI().finishLoadMap();
-  } else {
-    scr.switchToMe();
-  }
-}
-
-namespace {
 
 void readOwnPlace(myReader& r) {
   Char& me = *Char::myCharz();
@@ -330,19 +315,7 @@ void readContentsAndEnter(Message& msg) {
   if (cut) throw *cut;
 }
 
-}  // namespace
-
-std::vector<MessageRoute> Controller::mapRoutes() {
-  return {
-      {Table::First, Cmd::TILE_SET, &Controller::onTileSet, nullptr},
-      {Table::First, Cmd::TELEPORT, &Controller::onTeleport, nullptr},
-      {Table::First, Cmd::MAP_INFO, &Controller::onMapInfo, nullptr},
-      {Table::First, Cmd::MAP_CLEAR, &Controller::onMapClear, nullptr},
-      {Table::NotMap, Cmd::REQUEST_MAPTEMPLATE, &Controller::onRequestMaptemplate, nullptr},
-  };
-}
-
-void Controller::onMapInfo(Message& msg) {
+void onMapInfo(Message& msg) {
   beginMapLoad();
   myReader& r = msg.reader();
   try {
@@ -361,7 +334,7 @@ void Controller::onMapInfo(Message& msg) {
   readContentsAndEnter(msg);
 }
 
-void Controller::onRequestMaptemplate(Message& msg) {
+void onRequestMaptemplate(Message& msg) {
   beginMapLoad();
   myReader& r = msg.reader();
   try {
@@ -381,6 +354,86 @@ void Controller::onRequestMaptemplate(Message& msg) {
     throw;
   }
   readContentsAndEnter(msg);
+}
+
+void onMapClear(Message&) {
+  Char::ischangingMap = true;
+  GameScr::timeStartMap = 0;
+  GameScr::timeLengthMap = 0;
+  Char& me = *Char::myCharz();
+  me.mobFocus.reset();
+  me.npcFocus.reset();
+  me.charFocus.reset();
+  me.itemFocus.reset();
+  me.focus.removeAllElements();
+  me.killCharId = -9999;
+  me.testCharId = -9999;
+  GameCanvas::resetBg();
+  GameScr& scr = GameScr::gI();
+  scr.resetButton();
+  scr.center.reset();
+}
+
+void onTeleport(Message& msg) {
+  myReader& r = msg.reader();
+  const int id = r.readInt();
+  const int8_t type = r.readSByte();
+  if (type == 0) return;
+  const auto& me = Char::myCharz();
+  if (id == me->charID) {
+    Controller::isStopReadMessage = true;
+    GameScr::lockTick = 500;
+    GameScr::gI().center.reset();
+    if (type == 1 || type == 3) {
+      auto t = std::make_shared<Teleport>(me->cx, me->cy, me->head, me->cdir, Teleport::kDeparture, true,
+                                          me->cgender);
+      t->id = id;
+      Teleport::addTeleport(t);
+    } else if (type == 2) {
+      GameScr::lockTick = 50;
+      me->isHide = true;
+    }
+    return;
+  }
+  const auto c = GameScr::findCharInMap(id);
+  if (!c) return;
+  if (type == 1) {
+    c->isUsePlane = true;
+    auto t = std::make_shared<Teleport>(c->cx, c->cy, c->head, c->cdir, Teleport::kDeparture, false, c->cgender);
+    t->id = id;
+    Teleport::addTeleport(t);
+  } else if (type == 2) {
+    c->isHide = true;
+  }
+}
+
+void onTileSet(Message& msg) {
+  TileMap::readTileSet(msg.reader());
+  if (!TileMap::maps.empty()) TileMap::loadMap(TileMap::tileID);
+}
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::TILE_SET, &onTileSet, nullptr},
+    {Table::First, Cmd::TELEPORT, &onTeleport, nullptr},
+    {Table::First, Cmd::MAP_INFO, &onMapInfo, nullptr},
+    {Table::First, Cmd::MAP_CLEAR, &onMapClear, nullptr},
+    {Table::NotMap, Cmd::REQUEST_MAPTEMPLATE, &onRequestMaptemplate, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> mapRoutes() { return kRoutes; }
+
+void Controller::showEnteredMap() {
+  const auto me = Char::myChar;
+  isMapWaiting = !me || loadedChar.lock() != me;
+  if (isMapWaiting) return;
+  GameScr& scr = GameScr::gI();
+  if (GameCanvas::currentScreen.get() == &scr) {
+    Service::gI().finishLoadMap();
+  } else {
+    scr.switchToMe();
+  }
 }
 
 void Controller::loadInfoMap(Message& msg) {
@@ -503,62 +556,6 @@ void Controller::loadCurrMap(int8_t teleport3) {
   Hint::clickMob();
   Hint::clickNpc();
   GameScr::loadCamera(false, -1, -1);
-}
-
-void Controller::onMapClear(Message&) {
-  Char::ischangingMap = true;
-  GameScr::timeStartMap = 0;
-  GameScr::timeLengthMap = 0;
-  Char& me = *Char::myCharz();
-  me.mobFocus.reset();
-  me.npcFocus.reset();
-  me.charFocus.reset();
-  me.itemFocus.reset();
-  me.focus.removeAllElements();
-  me.killCharId = -9999;
-  me.testCharId = -9999;
-  GameCanvas::resetBg();
-  GameScr& scr = GameScr::gI();
-  scr.resetButton();
-  scr.center.reset();
-}
-
-void Controller::onTeleport(Message& msg) {
-  myReader& r = msg.reader();
-  const int id = r.readInt();
-  const int8_t type = r.readSByte();
-  if (type == 0) return;
-  const auto& me = Char::myCharz();
-  if (id == me->charID) {
-    isStopReadMessage = true;
-    GameScr::lockTick = 500;
-    GameScr::gI().center.reset();
-    if (type == 1 || type == 3) {
-      auto t = std::make_shared<Teleport>(me->cx, me->cy, me->head, me->cdir, Teleport::kDeparture, true,
-                                          me->cgender);
-      t->id = id;
-      Teleport::addTeleport(t);
-    } else if (type == 2) {
-      GameScr::lockTick = 50;
-      me->isHide = true;
-    }
-    return;
-  }
-  const auto c = GameScr::findCharInMap(id);
-  if (!c) return;
-  if (type == 1) {
-    c->isUsePlane = true;
-    auto t = std::make_shared<Teleport>(c->cx, c->cy, c->head, c->cdir, Teleport::kDeparture, false, c->cgender);
-    t->id = id;
-    Teleport::addTeleport(t);
-  } else if (type == 2) {
-    c->isHide = true;
-  }
-}
-
-void Controller::onTileSet(Message& msg) {
-  TileMap::readTileSet(msg.reader());
-  if (!TileMap::maps.empty()) TileMap::loadMap(TileMap::tileID);
 }
 
 }  // namespace CLIENT_NS

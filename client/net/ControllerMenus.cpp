@@ -5,7 +5,9 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/net/myReader.h"
 #include "client/text/mResources.h"
@@ -22,6 +24,8 @@
 namespace CLIENT_NS {
 
 namespace {
+
+using Table = MessageRoute::Table;
 
 constexpr int kMenuIdEntryBytes = 4;  // UTF caption, short id
 // Canvas actions: the NPC menu's answer, the id menu's and the text box's.
@@ -60,19 +64,17 @@ class DuelAnswer : public IActionListener {
 };
 DuelAnswer duelAnswer;
 
-}  // namespace
+void onOpenUiZone(Message& msg) { GameScr::gI().openUIZone(msg); }
 
-void Controller::onOpenUiZone(Message& msg) { GameScr::gI().openUIZone(msg); }
-
-void Controller::onOpenUiMenu(Message& msg) {
+void onOpenUiMenu(Message& msg) {
   GameCanvas::menu.startAt(captionsToEnd(msg.reader(), kNpcMenuAnswer), 0);
 }
 
-void Controller::onOpenUiNewmenu(Message& msg) {
+void onOpenUiNewmenu(Message& msg) {
   GameCanvas::menu.startAt(captionsToEnd(msg.reader(), kNewMenuAnswer), 3);
 }
 
-void Controller::onOpenMenuId(Message& msg) {
+void onOpenMenuId(Message& msg) {
   myReader& r = msg.reader();
   r.readUTF();  // the menu's title, not shown by the tile menu
   const int n = r.readSByte();
@@ -86,7 +88,7 @@ void Controller::onOpenMenuId(Message& msg) {
   GameCanvas::menu.startWithoutCloseButton(items, 3);
 }
 
-void Controller::onOpenTextBoxId(Message& msg) {
+void onOpenTextBoxId(Message& msg) {
   myReader& r = msg.reader();
   const std::string title = r.readUTF();
   const int16_t id = r.readShort();
@@ -94,9 +96,9 @@ void Controller::onOpenTextBoxId(Message& msg) {
   GameCanvas::inputDlg->show(title, canvasCommand(mResources::OK, kTextBoxAnswer, id), TField::INPUT_TYPE_ANY);
 }
 
-void Controller::onAlertMessage(Message&) { GameScr::gI().resetButton(); }
+void onAlertMessage(Message&) { GameScr::gI().resetButton(); }
 
-void Controller::onMessageTime(Message& msg) {
+void onMessageTime(Message& msg) {
   myReader& r = msg.reader();
   const int id = r.readSByte();
   std::string text = r.readUTF();
@@ -119,7 +121,7 @@ void Controller::onMessageTime(Message& msg) {
   entry->text = std::move(text);
 }
 
-void Controller::onPlayerVsPlayer(Message& msg) {
+void onPlayerVsPlayer(Message& msg) {
   myReader& r = msg.reader();
   DuelInvitation duel;
   duel.type = r.readSByte();
@@ -130,7 +132,7 @@ void Controller::onPlayerVsPlayer(Message& msg) {
                             canvasCommand(mResources::NO, GameCanvas::ACTION_CLOSE_DIALOG));
 }
 
-void Controller::onGetTaskOrder(Message& msg) {
+void onGetTaskOrder(Message& msg) {
   myReader& r = msg.reader();
   auto order = std::make_shared<TaskOrder>();
   order->taskId = r.readSByte();
@@ -143,7 +145,7 @@ void Controller::onGetTaskOrder(Message& msg) {
   Char::myCharz()->taskOrders.addElement(order);
 }
 
-void Controller::onGetTaskUpdate(Message& msg) {
+void onGetTaskUpdate(Message& msg) {
   myReader& r = msg.reader();
   const int id = r.readSByte();
   const int16_t count = r.readShort();
@@ -151,5 +153,22 @@ void Controller::onGetTaskUpdate(Message& msg) {
     if (order && order->taskId == id) order->count = count;
   }
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::PLAYER_VS_PLAYER, &onPlayerVsPlayer, nullptr},
+    {Table::First, Cmd::OPEN_MENU_ID, &onOpenMenuId, nullptr},
+    {Table::First, Cmd::OPEN_UI_ZONE, &onOpenUiZone, nullptr},
+    {Table::First, Cmd::OPEN_UI_MENU, &onOpenUiMenu, nullptr},
+    {Table::First, Cmd::ALERT_MESSAGE, &onAlertMessage, nullptr},
+    {Table::First, Cmd::OPEN_UI_NEWMENU, &onOpenUiNewmenu, nullptr},
+    {Table::First, Cmd::MESSAGE_TIME, &onMessageTime, nullptr},
+    {Table::First, Cmd::OPEN_TEXT_BOX_ID, &onOpenTextBoxId, nullptr},
+    {Table::Second, Cmd::GET_TASK_ORDER, &onGetTaskOrder, nullptr},
+    {Table::Second, Cmd::GET_TASK_UPDATE, &onGetTaskUpdate, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> menuRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/Service.h"
 #include "client/net/myReader.h"
 #include "client/text/mResources.h"
@@ -22,6 +24,8 @@
 namespace CLIENT_NS {
 
 namespace {
+
+using Table = MessageRoute::Table;
 
 constexpr int kCaptionBytes = 2;  // an empty UTF
 // Actions of the big message's button (ChatPopup): open the link, close.
@@ -74,9 +78,7 @@ void createMenu(const std::vector<std::string>& captions, const std::shared_ptr<
   GameCanvas::menu.startAt(items, 0);
 }
 
-}  // namespace
-
-void Controller::onOpenUiConfirm(Message& msg) {
+void onOpenUiConfirm(Message& msg) {
   myReader& r = msg.reader();
   const int16_t npcId = r.readShort();
   const std::string speech = r.readUTF();
@@ -93,7 +95,7 @@ void Controller::onOpenUiConfirm(Message& msg) {
   createMenu(captions, npc, npcId, speech);
 }
 
-void Controller::onOpenUiSay(Message& msg) {
+void onOpenUiSay(Message& msg) {
   myReader& r = msg.reader();
   const int16_t npcId = r.readShort();
   const std::string text = r.readUTF();
@@ -102,7 +104,7 @@ void Controller::onOpenUiSay(Message& msg) {
   ChatPopup::addChatPopupMultiLine(text, 100000, npc);
 }
 
-void Controller::onMagicTree(Message& msg) {
+void onMagicTree(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
   if (action == 0) {
@@ -148,7 +150,7 @@ void Controller::onMagicTree(Message& msg) {
   }
 }
 
-void Controller::onBigMessage(Message& msg) {
+void onBigMessage(Message& msg) {
   myReader& r = msg.reader();
   const int16_t avatar = r.readShort();
   const std::string text = r.readUTF();
@@ -165,5 +167,16 @@ void Controller::onBigMessage(Message& msg) {
   cp->cmdMsg1 = type == 1 ? std::make_shared<Command>(caption, cp.get(), kOpenLink, link, x, y)
                           : std::make_shared<Command>(mResources::CLOSE, cp.get(), kCloseBigMessage, std::any{}, x, y);
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::BIG_MESSAGE, &onBigMessage, nullptr},
+    {Table::First, Cmd::MAGIC_TREE, &onMagicTree, nullptr},
+    {Table::First, Cmd::OPEN_UI_CONFIRM, &onOpenUiConfirm, nullptr},
+    {Table::First, Cmd::OPEN_UI_SAY, &onOpenUiSay, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> npcRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/myReader.h"
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
@@ -15,11 +17,13 @@
 namespace CLIENT_NS {
 
 namespace {
+
+using Table = MessageRoute::Table;
+
 constexpr int kItemBytes = 2;   // an empty slot: short -1
 constexpr int kSkillBytes = 2;  // short id
-}  // namespace
 
-void Controller::onPetInfo(Message& msg) {
+void onPetInfo(Message& msg) {
   myReader& r = msg.reader();
   const int8_t type = r.readSByte();
   const auto& me = Char::myCharz();
@@ -39,7 +43,7 @@ void Controller::onPetInfo(Message& msg) {
   r.checkCount(n, kItemBytes, "disciple's worn items");
   pet->arrItemBody.assign(static_cast<size_t>(n), nullptr);
   for (auto& slot : pet->arrItemBody) {
-    slot = readItem(r, false);
+    slot = Controller::readItem(r, false);
     if (!slot) continue;
     const int part = slot->template_->part;
     if (slot->template_->type == Item::TYPE_AO) pet->body = part;
@@ -76,5 +80,13 @@ void Controller::onPetInfo(Message& msg) {
   pet->arrPetSkill = std::move(skills);
   if (GameCanvas::panel) GameCanvas::panel->setTypePetMain();
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::First, Cmd::PET_INFO, &onPetInfo, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> petRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/ControllerRoutes.h"
 #include "client/net/myReader.h"
 #include "client/text/mResources.h"
 #include "client/ui/Info.h"
@@ -17,6 +19,8 @@ namespace CLIENT_NS {
 
 namespace {
 
+using Table = MessageRoute::Table;
+
 constexpr int kPlaceBytes = 12;  // int, 2 shorts, int
 constexpr int kNoTarget = -9999;
 
@@ -26,9 +30,7 @@ std::shared_ptr<Char> charById(int id) {
   return GameScr::findCharInMap(id);
 }
 
-}  // namespace
-
-void Controller::onRequestPlayers(Message& msg) {
+void onRequestPlayers(Message& msg) {
   myReader& r = msg.reader();
   const int n = r.readSByte();
   r.checkCount(n, kPlaceBytes, "characters' places");
@@ -43,7 +45,7 @@ void Controller::onRequestPlayers(Message& msg) {
   }
 }
 
-void Controller::onChatMap(Message& msg) {
+void onChatMap(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   const std::string text = r.readUTF();
@@ -52,7 +54,7 @@ void Controller::onChatMap(Message& msg) {
   c->chatInfo->addInfo(text, 0, c, false);
 }
 
-void Controller::onNpcAddRemove(Message& msg) {
+void onNpcAddRemove(Message& msg) {
   myReader& r = msg.reader();
   const int templateId = r.readSByte();
   const bool shown = r.readSByte() == 1;
@@ -61,25 +63,25 @@ void Controller::onNpcAddRemove(Message& msg) {
   }
 }
 
-void Controller::onAddCuuSat(Message& msg) {
+void onAddCuuSat(Message& msg) {
   const int id = msg.reader().readInt();
   Char::myCharz()->killCharId = id;
   if (GameScr::info1) GameScr::info1->addInfo(mResources::CUU_SAT, 0);
 }
 
-void Controller::onMeCuuSat(Message& msg) {
+void onMeCuuSat(Message& msg) {
   const auto c = GameScr::findCharInMap(msg.reader().readInt());
   if (c) c->killCharId = Char::myCharz()->charID;
 }
 
-void Controller::onClearCuuSat(Message& msg) {
+void onClearCuuSat(Message& msg) {
   const int id = msg.reader().readInt();
   Char& me = *Char::myCharz();
   if (me.killCharId == id || id == me.charID) me.killCharId = kNoTarget;
   if (const auto c = GameScr::findCharInMap(id)) c->killCharId = kNoTarget;
 }
 
-void Controller::onResetPoint(Message& msg) {
+void onResetPoint(Message& msg) {
   myReader& r = msg.reader();
   const int16_t x = r.readShort(), y = r.readShort();
   Char& me = *Char::myCharz();
@@ -87,5 +89,19 @@ void Controller::onResetPoint(Message& msg) {
   me.cx = me.cxSend = me.cxFocus = me.xSd = x;
   me.cy = me.cySend = me.cyFocus = me.ySd = y;
 }
+
+constexpr MessageRoute kRoutes[] = {
+    {Table::Second, Cmd::NPC_ADD_REMOVE, &onNpcAddRemove, nullptr},
+    {Table::Second, Cmd::REQUEST_PLAYERS, &onRequestPlayers, nullptr},
+    {Table::Second, Cmd::CHAT_MAP, &onChatMap, nullptr},
+    {Table::First, Cmd::RESET_POINT, &onResetPoint, nullptr},
+    {Table::First, Cmd::ADD_CUU_SAT, &onAddCuuSat, nullptr},
+    {Table::First, Cmd::ME_CUU_SAT, &onMeCuuSat, nullptr},
+    {Table::First, Cmd::CLEAR_CUU_SAT, &onClearCuuSat, nullptr},
+};
+
+}  // namespace
+
+std::span<const MessageRoute> zoneRoutes() { return kRoutes; }
 
 }  // namespace CLIENT_NS

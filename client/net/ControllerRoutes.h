@@ -1,0 +1,25 @@
+#pragma once
+#include <span>
+
+#include "client/net/MessageRoute.h"
+
+namespace CLIENT_NS {
+
+// The routes of each family of message handlers. A family's handlers are
+// private to its file (Controller<Family>.cpp) and reached only through
+// these tables, from which the dispatcher builds its own.
+std::span<const MessageRoute> coreRoutes();      // envelopes and server notices
+std::span<const MessageRoute> loginRoutes();     // login answers and account messages
+std::span<const MessageRoute> dataRoutes();      // game data versions and resource downloads
+std::span<const MessageRoute> mapRoutes();       // map entry
+std::span<const MessageRoute> charRoutes();      // the own character and other characters
+std::span<const MessageRoute> combatRoutes();    // combat and items on the ground
+std::span<const MessageRoute> petRoutes();       // the own disciple
+std::span<const MessageRoute> npcRoutes();       // NPC dialogues and the magic bean tree
+std::span<const MessageRoute> zoneRoutes();      // the characters and NPCs of the zone
+std::span<const MessageRoute> eventRoutes();     // event effects
+std::span<const MessageRoute> ownStateRoutes();  // values of the own character sent on their own
+std::span<const MessageRoute> menuRoutes();      // menus, dialogs and timed texts the server opens
+std::span<const MessageRoute> worldRoutes();     // world messages still to be filled in
+
+}  // namespace CLIENT_NS
