@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +43,7 @@
 #include "client/world/Small.h"
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -117,12 +117,8 @@ bool readStored(const std::string& key, Read&& read) {
 // The decimal number a text record holds, when it holds one.
 std::optional<int> storedNumber(const char* key) {
   const auto text = Rms::loadRMSString(key);
-  if (!text || text->empty()) return std::nullopt;
-  int value = 0;
-  const char* end = text->data() + text->size();
-  const auto [p, ec] = std::from_chars(text->data(), end, value);
-  if (ec != std::errc() || p != end) return std::nullopt;
-  return value;
+  if (!text) return std::nullopt;
+  return platform::text::parseInt<int>(*text, platform::text::kStrict);
 }
 
 std::string lastPathComponent(const std::string& path) {

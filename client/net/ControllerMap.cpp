@@ -1,7 +1,6 @@
 // Map entry: the map's identity and contents, leaving a map, teleports, the
 // tile properties and map templates.
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -45,6 +44,7 @@
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -66,22 +66,11 @@ constexpr int kBigBoss = 70, kBachTuoc = 71, kBigBoss2 = 72;
 // Maps whose background items show also with reduced graphics.
 bool keepsItemsWhenLow(int mapId) { return TileMap::isVoDaiMap() || (mapId >= 45 && mapId <= 48); }
 
+// A map effect's number: the digits (and an optional '-') fill the text.
 int number(std::string_view text) {
-  int v = 0;
-  const auto* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc{} || p != end) throw GameError("map effect: not a number");
-  return v;
-}
-
-std::vector<std::string_view> split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  size_t from = 0;
-  for (size_t at; (at = text.find(sep, from)) != std::string_view::npos; from = at + 1) {
-    out.push_back(text.substr(from, at - from));
-  }
-  out.push_back(text.substr(from));
-  return out;
+  const auto v = platform::text::parseInt<int>(text, platform::text::kStrict);
+  if (!v) throw GameError("map effect: not a number");
+  return *v;
 }
 
 std::shared_ptr<Mob> makeMob(int id, bool disable, bool dontMove, bool fire, bool ice, bool wind, int templateId,
@@ -266,8 +255,8 @@ void readScenery(myReader& r) {
   if (!drop) {
     std::vector<std::string> unused;
     for (const auto& [key, img] : BgItem::imgNew) {
-      int id = -1;
-      std::from_chars(key.data(), key.data() + key.size(), id);
+      // Keys are the images' ids in decimal.
+      const int id = platform::text::parseInt<int>(key, platform::text::kStrict).value_or(-1);
       if (!used.contains(id)) unused.push_back(key);
     }
     for (const auto& key : unused) BgItem::imgNew.remove(key);
@@ -456,7 +445,7 @@ void Controller::loadInfoMap(Message& msg) {
 void Controller::keyValueAction(const std::string& key, const std::string& value) {
   if (key == "eff") {
     if (Panel::graphics != 0) return;
-    const auto parts = split(value, '.');
+    const auto parts = platform::text::split(value, '.');
     // id.layer.x.y, then loop.loopCount, then typeEff.indexFrom.indexTo; a
     // loop without its count (five parts) is malformed.
     if (parts.size() != 4 && parts.size() != 6 && parts.size() != 9) throw GameError("map effect: bad eff value");

@@ -1,7 +1,6 @@
 #include "client/net/Service.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "client/core/Cout.h"
@@ -25,6 +24,7 @@
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 #ifndef TWINTAB_GUEST_PASSWORD
 #error "the build defines TWINTAB_GUEST_PASSWORD (CMake cache variable of the same name)"
@@ -46,11 +46,9 @@ const T& need(const std::shared_ptr<T>& p, const char* what) {
 
 // A list entry's text as a decimal number.
 int decimal(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || p != end || text.empty()) throw GameError("list entry is not a decimal number");
-  return value;
+  const auto value = platform::text::parseInt<int>(text, platform::text::kStrict);
+  if (!value) throw GameError("list entry is not a decimal number");
+  return *value;
 }
 
 std::string boolText(bool b) { return b ? "True" : "False"; }

@@ -313,6 +313,26 @@ TEST_F(MapEntry, MapEffectsAndTheirMalformedValues) {
   EXPECT_EQ(BackgroudEffect::vBgEffect.size(), 0);
 }
 
+// A map effect's numbers are digits alone: a blank or a '+' skips the effect.
+TEST_F(MapEntry, MapEffectNumbersTakeNeitherBlanksNorPlus) {
+  testsupport::LogCapture log;
+  MapSpec m = bareMap();
+  m.effects = {{"beff", " 3"}, {"beff", "3 "}, {"beff", "+3"}, {"beff", ""}, {"eff", "7.1.+50.60"},
+               {"eff", "7.1. 50.60"}, {"eff", "7.1.50.-60"}, {"beff", "4"}};
+  enter(m);
+  ASSERT_EQ(BackgroudEffect::vBgEffect.size(), 1);
+  EXPECT_EQ(BackgroudEffect::vBgEffect.elementAt(0)->typeEff, 4);
+  ASSERT_EQ(EffecMn::vEff.size(), 1) << "only the effect with a negative number is kept";
+  EXPECT_EQ(EffecMn::vEff.elementAt(0)->y, -60);
+  const auto skipped = [&](const std::string& key) {
+    size_t n = 0;
+    for (const auto& l : log.lines()) n += l.text.find("map effect " + key + " skipped") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(skipped("beff"), 4u);
+  EXPECT_EQ(skipped("eff"), 2u);
+}
+
 TEST_F(MapEntry, APayloadThatEndsEarlyNeverLeavesTheClientLoading) {
   testsupport::LogCapture log;
   MapSpec m = bareMap();

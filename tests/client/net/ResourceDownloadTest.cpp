@@ -112,6 +112,20 @@ TEST_F(Resources, TheDownloadRunsFromItsVersionCheckToItsEnd) {
   EXPECT_TRUE(ServerListScreen::loadScreen);
 }
 
+// The stored version counts only when its digits fill the record.
+TEST_F(Resources, OnlyAStoredVersionOfDigitsAloneMatchesTheServers) {
+  const std::pair<const char*, bool> cases[] = {
+      {"12", true}, {" 12", false}, {"12 ", false}, {"+12", false}, {"12x", false}, {"", false},
+  };
+  for (const auto& [stored, current] : cases) {
+    Rms::saveRMSString("ResVersion", stored);
+    ServerListScreen::loadScreen = !current;
+    send(Cmd::GET_IMAGE_SOURCE, P().i8(0).i32(12).bytes());
+    ASSERT_TRUE(flush());
+    EXPECT_EQ(ServerListScreen::loadScreen, current) << "stored \"" << stored << '"';
+  }
+}
+
 TEST_F(Resources, AFileWithoutAnAnnouncedCountLeavesThePercentage) {
   send(Cmd::GET_IMAGE_SOURCE, P().i8(1).i16(0).bytes());
   send(Cmd::GET_IMAGE_SOURCE, array(P().i8(2).utf("a.png"), Bytes{7}).bytes());

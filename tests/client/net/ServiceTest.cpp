@@ -114,6 +114,11 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
   MyVector<std::string> badIndexes;
   badIndexes.addElement("3");
   badIndexes.addElement("x7");
+  // The entries are read strictly: no blanks, no '+', nothing empty.
+  std::vector<MyVector<std::string>> looseIndexes(3);
+  looseIndexes[0].addElement(" 7");
+  looseIndexes[1].addElement("+7");
+  looseIndexes[2].addElement("");
   MyVector<std::shared_ptr<ImageSource>> sources;
   for (const char* id : {"a", "bb"}) {
     auto s = std::make_shared<ImageSource>();
@@ -167,6 +172,9 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
       {"getResource 2 with list", [&](Service& s) { s.getResource(2, &indexes); }, -74,
        P().i8(2).i16(2).i16(3).i16(17).bytes()},
       {"getResource 2, entry not a number", [&](Service& s) { s.getResource(2, &badIndexes); }, std::nullopt, {}},
+      {"getResource 2, entry with a blank", [&](Service& s) { s.getResource(2, &looseIndexes[0]); }, std::nullopt, {}},
+      {"getResource 2, entry with a plus", [&](Service& s) { s.getResource(2, &looseIndexes[1]); }, std::nullopt, {}},
+      {"getResource 2, empty entry", [&](Service& s) { s.getResource(2, &looseIndexes[2]); }, std::nullopt, {}},
       {"getResource 2 without list", [](Service& s) { s.getResource(2, nullptr); }, -74, P().i8(2).bytes()},
       {"getResource 1 ignores the list", [&](Service& s) { s.getResource(1, &indexes); }, -74, P().i8(1).bytes()},
       {"getBgTemplate", [](Service& s) { s.getBgTemplate(300); }, -32, P().i16(300).bytes()},
