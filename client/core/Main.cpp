@@ -34,6 +34,7 @@
 #include "client/world/Sound.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -358,6 +359,9 @@ void Main::closeKeyBoard() {
 void Main::onApplicationQuit() {
   platform::Log::warning("APP QUIT");
   GameEvents::OnGameClosing();
+  // Under the world lock: the workers are only retired here; the host waits
+  // for them once the loop has ended (ClientInstance::awaitWorkers).
+  WorkerThreads::cancelAll();
   GameCanvas::bRun = false;
   Session_ME::gI().close();
   Session_ME2::gI().close();
