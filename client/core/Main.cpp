@@ -253,6 +253,14 @@ void Main::ApplyPlatformMode(bool pcMode, bool showNotify) {
       GameCanvas::h = mc.getHeightz();
       GameCanvas::hw = GameCanvas::w / 2;
       GameCanvas::hh = GameCanvas::h / 2;
+      GameCanvas::wd3 = GameCanvas::w / 3;
+      GameCanvas::hd3 = GameCanvas::h / 3;
+      GameCanvas::w2d3 = 2 * GameCanvas::w / 3;
+      GameCanvas::h2d3 = 2 * GameCanvas::h / 3;
+      GameCanvas::w3d4 = 3 * GameCanvas::w / 4;
+      GameCanvas::h3d4 = 3 * GameCanvas::h / 4;
+      GameCanvas::wd6 = GameCanvas::w / 6;
+      GameCanvas::hd6 = GameCanvas::h / 6;
       GameScr::gW = GameCanvas::w;
       GameScr::gH = GameCanvas::h;
       GameScr::gW2 = GameCanvas::w / 2;
