@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <mutex>
 
 #include "app/TabType.h"
@@ -25,6 +26,10 @@ class ClientInstance {
   virtual platform::AudioListener* audioListener() = 0;
   // Whether the instance's main game connection is up.
   virtual bool isConnected() = 0;
+  // After the main loop has ended, without the world lock: waits up to bound
+  // for the background workers the quit retired, and logs those still
+  // running. True when none is left (an instance without workers has none).
+  virtual bool awaitWorkers(std::chrono::milliseconds /*bound*/) { return true; }
 };
 
 namespace Game1 {

@@ -1,4 +1,5 @@
 // twintab: two game clients side by side, one per tab.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -80,5 +81,10 @@ int main(int argc, char** argv) {
   };
   engine.registerScene("host", [frames](platform::Scene& s) { s.add(std::make_unique<Watch>(frames)); });
   engine.loadSceneAdditive("host");
-  return engine.run();
+  const int rc = engine.run();
+  // The quit retired the instances' workers; give the steps they are in a
+  // moment, about half a second in all, before the process ends.
+  Game1::clientInstance().awaitWorkers(std::chrono::milliseconds(250));
+  Game2::clientInstance().awaitWorkers(std::chrono::milliseconds(250));
+  return rc;
 }

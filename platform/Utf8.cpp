@@ -1,5 +1,8 @@
 #include "platform/Utf8.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace platform::utf8 {
 
 char32_t decodeOne(std::span<const uint8_t> bytes, size_t& i) {
@@ -85,6 +88,78 @@ void popBack(std::string& text) {
     text.pop_back();
     if ((c & 0xC0) != 0x80) break;
   }
+}
+
+namespace {
+
+bool startsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> mark) {
+  return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
+}
+
+// A replacement that stands for itself in the input is no sign of damage.
+std::string fromUtf8(std::span<const uint8_t> bytes, bool& malformed) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t start = i;
+    const char32_t cp = decodeOne(bytes, i);
+    if (cp == kReplacement && !(i - start == 3 && bytes[start] == 0xEF && bytes[start + 1] == 0xBF)) malformed = true;
+    append(out, cp);
+  }
+  return out;
+}
+
+// Appends cp, or U+FFFD and the mark of damage when it is bad.
+void appendOrReplace(std::string& out, char32_t cp, bool bad, bool& malformed) {
+  malformed = malformed || bad;
+  append(out, bad ? kReplacement : cp);
+}
+
+std::string fromUtf16(std::span<const uint8_t> bytes, bool bigEndian, bool& malformed) {
+  const auto unit = [&](size_t i) -> char32_t {
+    return bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i];
+  };
+  std::string out;
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    appendOrReplace(out, u, u >= 0xD800 && u <= 0xDFFF, malformed);
+  }
+  if (i < bytes.size()) appendOrReplace(out, kReplacement, true, malformed);  // a cut-off last unit
+  return out;
+}
+
+std::string fromUtf32(std::span<const uint8_t> bytes, bool bigEndian, bool& malformed) {
+  std::string out;
+  size_t i = 0;
+  for (; i + 3 < bytes.size(); i += 4) {
+    char32_t cp = 0;
+    for (size_t k = 0; k < 4; ++k) cp |= static_cast<char32_t>(bytes[i + k]) << (bigEndian ? 8 * (3 - k) : 8 * k);
+    appendOrReplace(out, cp, cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF), malformed);
+  }
+  if (i < bytes.size()) appendOrReplace(out, kReplacement, true, malformed);
+  return out;
+}
+
+}  // namespace
+
+std::string decodeMarked(std::span<const uint8_t> bytes, bool& malformed) {
+  malformed = false;
+  if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) return fromUtf8(bytes.subspan(3), malformed);
+  if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00})) return fromUtf32(bytes.subspan(4), false, malformed);
+  if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) return fromUtf32(bytes.subspan(4), true, malformed);
+  if (startsWith(bytes, {0xFF, 0xFE})) return fromUtf16(bytes.subspan(2), false, malformed);
+  if (startsWith(bytes, {0xFE, 0xFF})) return fromUtf16(bytes.subspan(2), true, malformed);
+  return fromUtf8(bytes, malformed);
 }
 
 }  // namespace platform::utf8

@@ -22,4 +22,11 @@ std::string encode(std::u32string_view text);
 // Removes the last character (all its bytes).
 void popBack(std::string& text);
 
+// A text file's bytes as UTF-8 text. UTF-8 unless the file begins with a
+// byte-order mark of UTF-8, UTF-16 or UTF-32 in either byte order (FF FE 00 00
+// is UTF-32, not UTF-16 with a NUL); the mark is not part of the text. Each
+// ill-formed sequence (a stray surrogate, a value past U+10FFFF, a cut-off
+// last unit) becomes U+FFFD and sets malformed.
+std::string decodeMarked(std::span<const uint8_t> bytes, bool& malformed);
+
 }  // namespace platform::utf8

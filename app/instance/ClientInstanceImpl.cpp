@@ -3,6 +3,7 @@
 #include "client/core/Tab.h"
 #include "client/net/Session_ME.h"
 #include "client/world/Sound.h"
+#include "mod/foundation/WorkerThreads.h"
 #include "platform/Scene.h"
 
 namespace CLIENT_NS {
@@ -25,6 +26,7 @@ class Instance final : public ClientInstance {
   void stopAllBg() override { Sound::stopAllBg(); }
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
   bool isConnected() override { return Session_ME::gI().isConnected(); }
+  bool awaitWorkers(std::chrono::milliseconds bound) override { return WorkerThreads::awaitAll(bound); }
 };
 }  // namespace
 

@@ -60,6 +60,8 @@ class GameCanvas : public IActionListener {
 
   // Layout.
   static inline int w = 0, h = 0, hw = 0, hh = 0;
+  // Thirds, two thirds, three quarters and sixths of w and h.
+  static inline int wd3 = 0, hd3 = 0, w2d3 = 0, h2d3 = 0, w3d4 = 0, h3d4 = 0, wd6 = 0, hd6 = 0;
   static inline bool isTouch = false;
   static inline bool isTouchControl = false;
   static inline bool isTouchControlSmallScreen = false;

@@ -34,6 +34,7 @@
 #include "client/world/Sound.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -252,6 +253,14 @@ void Main::ApplyPlatformMode(bool pcMode, bool showNotify) {
       GameCanvas::h = mc.getHeightz();
       GameCanvas::hw = GameCanvas::w / 2;
       GameCanvas::hh = GameCanvas::h / 2;
+      GameCanvas::wd3 = GameCanvas::w / 3;
+      GameCanvas::hd3 = GameCanvas::h / 3;
+      GameCanvas::w2d3 = 2 * GameCanvas::w / 3;
+      GameCanvas::h2d3 = 2 * GameCanvas::h / 3;
+      GameCanvas::w3d4 = 3 * GameCanvas::w / 4;
+      GameCanvas::h3d4 = 3 * GameCanvas::h / 4;
+      GameCanvas::wd6 = GameCanvas::w / 6;
+      GameCanvas::hd6 = GameCanvas::h / 6;
       GameScr::gW = GameCanvas::w;
       GameScr::gH = GameCanvas::h;
       GameScr::gW2 = GameCanvas::w / 2;
@@ -358,6 +367,9 @@ void Main::closeKeyBoard() {
 void Main::onApplicationQuit() {
   platform::Log::warning("APP QUIT");
   GameEvents::OnGameClosing();
+  // Under the world lock: the workers are only retired here; the host waits
+  // for them once the loop has ended (ClientInstance::awaitWorkers).
+  WorkerThreads::cancelAll();
   GameCanvas::bRun = false;
   Session_ME::gI().close();
   Session_ME2::gI().close();

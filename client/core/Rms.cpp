@@ -1,20 +1,19 @@
 #include "client/core/Rms.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
 
 #include "client/core/RecordCipher.h"
+#include "client/core/WorldLock.h"
 #include "client/core/mSystem.h"
 #include "platform/Application.h"
+#include "platform/Fault.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Utf8.h"
 
@@ -44,31 +43,6 @@ bool plainChar(unsigned char c) {
          c == '-';
 }
 
-bool readFd(int fd, std::vector<uint8_t>& out) {
-  uint8_t buf[8192];
-  for (;;) {
-    const ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return false;
-    if (r == 0) return true;
-    out.insert(out.end(), buf, buf + r);
-  }
-}
-
-bool writeFd(int fd, const uint8_t* data, size_t n) {
-  size_t done = 0;
-  while (done < n) {
-    const ssize_t w = ::write(fd, data + done, n - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      if (w == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
-
 std::span<const uint8_t> asBytes(std::span<const int8_t> s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
@@ -90,38 +64,18 @@ void directSave(std::string_view key, std::span<const int8_t> data) {
     bytes = sealed;
   }
   const auto dir = Rms::GetiPhoneDocumentsPath();
-  const auto target = dir / name;
-  const auto tmp = dir / (name + "." + std::to_string(::getpid()) + ".tmp");
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    platform::Log::error("Loi save RMS: " + name + ": " + std::strerror(errno));
-    return;
-  }
-  bool ok = writeFd(fd, bytes.data(), bytes.size());
-  int err = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    platform::Log::error("Loi save RMS: " + name + ": " + std::strerror(err));
+  std::error_code ec;
+  if (!platform::files::replace(dir / name, dir / (name + "." + std::to_string(::getpid()) + ".tmp"), bytes, ec)) {
+    platform::Log::error("Loi save RMS: " + name + ": " + ec.message());
   }
 }
 
 std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
   const std::string name = Rms::fileName(key);
-  const auto path = Rms::GetiPhoneDocumentsPath() / name;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  const bool ok = readFd(fd, bytes);
-  ::close(fd);
-  if (!ok) return std::nullopt;
+  std::error_code ec;
+  auto read = platform::files::readAll(Rms::GetiPhoneDocumentsPath() / name, ec);
+  if (!read) return std::nullopt;
+  std::vector<uint8_t> bytes = std::move(*read);
   if (Rms::isProtected(key)) {
     auto plain = RecordCipher::open(bytes, name);
     if (!plain) return std::nullopt;
@@ -138,6 +92,16 @@ std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::sp
   req->data.assign(data.begin(), data.end());
   std::unique_lock lock(slotMutex);
   posted.push_back(req);
+  if (WorldLock::heldByThisThread()) {
+    // The tick that serves the request needs the lock this thread holds:
+    // waiting could only time out. The save is left for the next tick.
+    if (!save) std::erase(posted, req);
+    lock.unlock();
+    platform::Fault::report((save ? "RMS save from a worker holding the world lock: "
+                                  : "RMS load from a worker holding the world lock: ") +
+                            std::string(key));
+    return std::nullopt;
+  }
   if (slotServed.wait_for(lock, kWait, [&] { return req->done; })) return std::move(req->result);
   // A late save is still carried out; a late load is withdrawn.
   if (!save) std::erase(posted, req);
@@ -174,28 +138,26 @@ void removeRecordFile(const std::string& name) {
 
 }  // namespace
 
-std::string Rms::fileName(std::string_view key) {
+std::string Rms::escapeKey(std::string_view key) {
   bool plain = key.empty() || key.front() != '.';
   for (char c : key) plain = plain && plainChar(static_cast<unsigned char>(c));
+  if (plain) return std::string(key);
+  static constexpr char hex[] = "0123456789ABCDEF";
   std::string name;
-  if (plain) {
-    name = key;
-  } else {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    for (size_t i = 0; i < key.size(); ++i) {
-      const auto c = static_cast<unsigned char>(key[i]);
-      if (plainChar(c) && !(i == 0 && c == '.')) {
-        name.push_back(static_cast<char>(c));
-      } else {
-        name.push_back('%');
-        name.push_back(hex[c >> 4]);
-        name.push_back(hex[c & 15]);
-      }
+  for (size_t i = 0; i < key.size(); ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    if (plainChar(c) && !(i == 0 && c == '.')) {
+      name.push_back(static_cast<char>(c));
+    } else {
+      name.push_back('%');
+      name.push_back(hex[c >> 4]);
+      name.push_back(hex[c & 15]);
     }
   }
-  name += kRecordSuffix;
   return name;
 }
+
+std::string Rms::fileName(std::string_view key) { return escapeKey(key) + std::string(kRecordSuffix); }
 
 bool Rms::isProtected(std::string_view key) { return key == "pass" || key.starts_with("passAo"); }
 

@@ -17,7 +17,8 @@ namespace CLIENT_NS {
 // (mSystem::isMainThread) work at once; other threads hand their save or load
 // to the next logic tick (update) and wait for it, at most 2.5 s. A worker
 // must not hold the world lock while it calls: the tick cannot run until the
-// lock is free.
+// lock is free, so a call made inside a WorldLock is refused at once (a save
+// is still left for the next tick) and reported as a fault.
 //
 // Keys that are not plain file names (anything outside [A-Za-z0-9_.-], or a
 // leading ".") are percent-encoded into one name inside the folder. The
@@ -55,7 +56,10 @@ class Rms {
   // The optional server-list file in the application folder.
   static std::filesystem::path serverConfigPath();
 
-  // The record's file name: the (escaped) key and the suffix.
+  // The key as one plain file name: itself when it is made of [A-Za-z0-9_.-]
+  // and does not begin with ".", else percent-encoded; never begins with ".".
+  static std::string escapeKey(std::string_view key);
+  // The record's file name: the escaped key and the suffix.
   static std::string fileName(std::string_view key);
   static bool isProtected(std::string_view key);
 };

@@ -509,7 +509,8 @@ void Service::useItem(int type, int where, int index, int templateId) {
   if (Char::myCharz()->statusMe == Char::A_DEAD) return;
   send(Link::Main, Message(Cmd::USE_ITEM), [&](Out& o) {
     o.i8(type).i8(where).i8(index);
-    if (index == -1) o.i16(templateId);
+    // The index goes out as a byte: 255 is the same "from the list" as -1.
+    if (static_cast<int8_t>(index) == -1) o.i16(templateId);
   });
 }
 

@@ -1,15 +1,97 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
 
-// The mod's shared helpers. So far only the back key.
+class Waypoint;
+
+// The mod's shared static helpers: the back key, the mod's folders and
+// settings files, the platform checks and the shared defaults.
 class Utils {
  public:
   // Closes the topmost open layer: main panel, second panel, (nothing while
   // the information box shows), message dialog, chat line, menu; with nothing
   // open, asks whether to exit.
   static void CheckBackButtonPress();
+
+  // Folders. The root data folder is the persistent data folder on a phone,
+  // else the record store's data folder ("Data" in the application folder).
+  static std::filesystem::path PersistentDataPath();
+  static std::filesystem::path GetRootDataPath();
+  // The settings folder both clients share, and the data files kept there.
+  static std::filesystem::path dataPath();
+  static std::filesystem::path PathAutoChat();
+  static std::filesystem::path PathChatCommand();
+  static std::filesystem::path PathChatHistory();
+  static std::filesystem::path PathHotkeyCommand();
+  // The folder of settings saved with isCommon false (inside the records).
+  static std::filesystem::path modDataPath();
+
+  static bool IsAndroidBuild();
+  static bool IsLinuxBuild();
+  static bool IsWindowsBuild();
+  static bool IsEditor();
+  static bool IsMobile();
+  static bool IsPC();
+  static bool IsOpenedByExternalAccountManager() { return isOpenedByExternalAccountManager; }
+
+  // Settings files: one file per key (escaped as the record store escapes
+  // it, without a tab suffix) in dataPath(), or modDataPath() when isCommon
+  // is false, holding the value alone: a whole number as 8 bytes and a
+  // fraction as an IEEE double, both least significant byte first; an on/off
+  // value as the byte 1 or 0; a text as its UTF-8 bytes.
+  //
+  // A save writes a temporary file and renames it over the old one, so the
+  // old value stays until the new one is whole. A failed save, an empty key
+  // and a file that cannot be read are logged with the key and raise
+  // GameError. A file of the wrong length or with bad text reads as the
+  // table says (0, off, U+FFFD for bad bytes) with one warning; it stays.
+  static void SaveData(std::string_view name, int64_t value, bool isCommon = true);
+  static void SaveData(std::string_view name, int value, bool isCommon = true) {
+    SaveData(name, int64_t{value}, isCommon);
+  }
+  static void SaveData(std::string_view name, bool status, bool isCommon = true);
+  static void SaveData(std::string_view name, double value, bool isCommon = true);
+  static void SaveData(std::string_view name, std::string_view data, bool isCommon = true);
+  static void SaveData(std::string_view name, const char* data, bool isCommon = true) {
+    SaveData(name, std::string_view(data), isCommon);
+  }
+
+  // A missing file gives 0, false, 0.0 or the empty text.
+  static int64_t LoadDataLong(std::string_view name, bool isCommon = true);
+  static bool LoadDataBool(std::string_view name, bool isCommon = true);
+  static double LoadDataDouble(std::string_view name, bool isCommon = true);
+  static std::string LoadDataString(std::string_view name, bool isCommon = true);
+  // Nothing when the file is missing or cannot be read; never raises.
+  static std::optional<int64_t> TryLoadDataLong(std::string_view name, bool isCommon = true);
+  static std::optional<bool> TryLoadDataBool(std::string_view name, bool isCommon = true);
+  static std::optional<double> TryLoadDataDouble(std::string_view name, bool isCommon = true);
+  static std::optional<std::string> TryLoadDataString(std::string_view name, bool isCommon = true);
+
+  // Shared defaults.
+  static constexpr int8_t ID_SKILL_BUFF = 7;           // the healing buff's skill template
+  static constexpr int16_t ID_ICON_ITEM_TDLT = 4387;   // icon of the auto-training item
+  static constexpr int16_t ID_NPC_MOD_FACE = 7333;     // the face of the mod's pop-ups
+  static inline std::string status = "Đã kết nối";     // the account manager link's state
+  static inline int myCharSpeed = 4;                   // the own character's run speed
+  // The current map's quick exits; none until filed.
+  static inline std::shared_ptr<Waypoint> waypointLeft, waypointMiddle, waypointRight;
+  // What an external account manager would hand over; nothing sets them.
+  static inline std::string username, password;
+  static nlohmann::json server, sizeData;  // null: none
+  static inline int channelSyncKey = -1;
+  static std::mt19937 random;  // seeded anew at every start
+  static inline bool isOpenedByExternalAccountManager = false;
 };
 
 }  // namespace CLIENT_NS

@@ -6,7 +6,9 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "mod/foundation/Utils.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 
@@ -28,6 +30,9 @@ void GameEvents::OnGameStart() {
   } else {
     mGraphics::zoomLevel = 2;
   }
+  std::error_code ec;
+  std::filesystem::create_directories(Utils::dataPath(), ec);
+  if (ec) platform::Log::error("cannot make the mod's data folder: " + ec.message());
 }
 
 // The mod's image loader is not built yet.

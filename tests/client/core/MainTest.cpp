@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
 #include "client/core/GameCanvas.h"
@@ -59,6 +61,11 @@ TEST_F(MainLifecycle, FirstNineTicksOnlyRunTheStoreAndTheHookTenthSetsUp) {
   EXPECT_EQ(GameCanvas::w, 512);
   EXPECT_EQ(GameCanvas::h, 300);
   EXPECT_EQ(GameScr::gH23, 200);
+  // The fractions round down: 512 and 300 in thirds, two thirds, three quarters, sixths.
+  EXPECT_EQ((std::array{GameCanvas::wd3, GameCanvas::w2d3, GameCanvas::w3d4, GameCanvas::wd6}),
+            (std::array{170, 341, 384, 85}));
+  EXPECT_EQ((std::array{GameCanvas::hd3, GameCanvas::h2d3, GameCanvas::h3d4, GameCanvas::hd6}),
+            (std::array{100, 200, 225, 50}));
 }
 
 TEST_F(MainLifecycle, ForcedTouchModeHoldsAfterTheTenthTick) {

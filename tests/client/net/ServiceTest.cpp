@@ -223,6 +223,8 @@ TEST_F(ServiceRequests, EveryRequestWritesItsFieldsInOrder) {
       {"useItem from the list", [](Service& s) { s.useItem(1, 1, -1, 520); }, -43,
        P().i8(1).i8(1).i8(-1).i16(520).bytes()},
       {"useItem by index", [](Service& s) { s.useItem(1, 1, 4, 520); }, -43, P().i8(1).i8(1).i8(4).bytes()},
+      {"useItem index 255 is the byte -1", [](Service& s) { s.useItem(1, 1, 255, 520); }, -43,
+       P().i8(1).i8(1).i8(-1).i16(520).bytes()},
       {"useItem while dead",
        [](Service& s) {
          Char::myCharz()->statusMe = Char::A_DEAD;

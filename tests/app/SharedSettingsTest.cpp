@@ -1,0 +1,22 @@
+// The mod's settings files are one set for both client instances.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/probes/ModProbe.h"
+
+namespace {
+
+TEST(SharedSettings, EachInstanceReadsWhatTheOtherSavedLastWriterWins) {
+  EXPECT_EQ(Game1::modprobe::settingsFolder(), Game2::modprobe::settingsFolder());
+  Game2::modprobe::saveNumber("intro_volume", 80);
+  Game2::modprobe::saveText("teleport_list_127.0.0.1_14445", "[1,2]");
+  EXPECT_EQ(Game1::modprobe::loadNumber("intro_volume"), 80);
+  EXPECT_EQ(Game1::modprobe::loadText("teleport_list_127.0.0.1_14445"), "[1,2]");
+  Game1::modprobe::saveNumber("intro_volume", 35);
+  EXPECT_EQ(Game2::modprobe::loadNumber("intro_volume"), 35);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Game1::modprobe::settingsFolder()) / "intro_volume"))
+      << "no tab suffix";
+}
+
+}  // namespace
