@@ -491,6 +491,12 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static void loadImages();
 
  private:
+  // The ground tests the motion, skill and shadow code share: whether the
+  // current map's grid is loaded, whether (x, y) stands on a tile's top.
+  static bool gridLoaded();
+  static bool onTop(int x, int y);
+  // -1, 0 or 1 by the sign of v.
+  static int sign(int v);
   void updateStatusEffects();
   void updateFreeze();
   void updateCmdMenu();
