@@ -414,7 +414,7 @@ void Controller::onMeLoadClass(Message& msg) {
 void Controller::onMeLoadSkill(Message& msg) {
   myReader& r = msg.reader();
   Char& me = *Char::myCharz();
-  if (me.statusMe != Char::A_DEAD && me.statusMe != Char::A_DEADFLY) {
+  if (!me.isDeadOrDying()) {
     me.cHP = me.cHPFull;
     me.cMP = me.cMPFull;
   }
@@ -452,7 +452,7 @@ void Controller::onMeLoadHp(Message& msg) {
 void Controller::onMeLoadMp(Message& msg) {
   Char& me = *Char::myCharz();
   const int mp = msg.readInt3Byte();
-  if (me.statusMe == Char::A_DEAD || me.statusMe == Char::A_DEADFLY) return;
+  if (me.isDeadOrDying()) return;
   ownPoints(me.cMP, me.cMPFull, mp, false);
   GameScr::gI().dMP = me.cMP;
 }

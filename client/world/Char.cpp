@@ -145,7 +145,7 @@ void Char::doInjure(int hpShow, int mpShow, bool crit, bool isMob) {
     GameScr::startFlyText("-" + std::to_string(hpShow), cx, cy - ch - 10, 0, -2, crit ? mFont::FATAL : mFont::RED);
   }
   if (mpShow > 0) GameScr::startFlyText("-" + std::to_string(mpShow), cx, cy - ch - 22, 0, -2, mFont::MP);
-  if (statusMe == A_DEAD || statusMe == A_DEADFLY || skillPaint || isFreez || stone) return;
+  if (isDeadOrDying() || skillPaint || isFreez || stone) return;
   if (statusMe == A_STAND || statusMe == A_RUN || statusMe == A_FLY) {
     statusBeforeNothing = statusMe;
     statusMe = A_NOTHING;

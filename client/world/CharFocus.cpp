@@ -86,7 +86,7 @@ bool Char::isMeCanAttackOtherPlayer(const std::shared_ptr<Char>& cAtt) {
   if (!cAtt || !myskill || !myskill->tmpl()) return false;
   const int type = myskill->tmpl()->type;
   if (type == 2 || type == 4) return false;
-  if (cAtt->statusMe == A_DEADFLY || cAtt->statusMe == A_DEAD) return false;
+  if (cAtt->isDeadOrDying()) return false;
   const int a = cTypePk, b = cAtt->cTypePk;
   return (a == PK_DOSAT && b == PK_DOSAT) || a == PK_TUDO || b == PK_TUDO || (a == PK_PHE && b == PK_PHE) ||
          (a == PK_TUYETSAT && b == PK_TUYETSAT) || testCharId == cAtt->charID ||

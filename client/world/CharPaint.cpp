@@ -143,7 +143,7 @@ std::shared_ptr<FrameImage> Char::getNamedFrames(const std::string& name) {
 }
 
 bool Char::showsPictureLayers() const {
-  if (statusMe == A_DEAD || statusMe == A_DEADFLY || isMonkey != 0) return false;
+  if (isDeadOrDying() || isMonkey != 0) return false;
   return me || !isHideOtherEffects;
 }
 
@@ -256,7 +256,7 @@ void Char::paintMount(mGraphics& g, bool front) {
 
 void Char::paintEyes(mGraphics& g, int x, int y, int dir, int f) {
   const auto& eye = cgender == 0 ? eyeTraiDat : cgender == 1 ? eyeSylva : nullptr;
-  if (!eye || statusMe == A_DEAD || statusMe == A_DEADFLY) return;
+  if (!eye || isDeadOrDying()) return;
   const auto& e = CharInfo[static_cast<size_t>(f)][kHead];
   if (e[0] != 0 || (GameCanvas::gameTick + std::abs(charID) * 7) % 80 >= 4) return;
   const auto p = partOf(head);

@@ -61,7 +61,7 @@ void Char::update() {
     petFollow->update();
   }
 
-  if (!me && cHP < 1 && clanID != CLAN_NEVER_DIES && statusMe != A_DEADFLY && statusMe != A_DEAD) {
+  if (!me && cHP < 1 && clanID != CLAN_NEVER_DIES && !isDeadOrDying()) {
     startDie(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
     cHP = 0;
     testCharId = killCharId = -9999;
@@ -313,8 +313,7 @@ void Char::updateMovePoint() {
     vMovePoints.removeElementAt(0);
   }
   const auto mp = currentMovePoint;
-  if (!mp || statusMe == A_AUTOJUMP || statusMe == A_DEAD || statusMe == A_DEADFLY || statusMe == SKILL_STAND ||
-      statusMe == SKILL_FALL) {
+  if (!mp || statusMe == A_AUTOJUMP || isDeadOrDying() || statusMe == SKILL_STAND || statusMe == SKILL_FALL) {
     return;
   }
   const int dx = mp->xEnd - cx, dy = mp->yEnd - cy;
