@@ -307,7 +307,7 @@ void onMeLoadClass(Message& msg) {
 void onMeLoadSkill(Message& msg) {
   myReader& r = msg.reader();
   Char& me = *Char::myCharz();
-  if (me.statusMe != Char::A_DEAD && me.statusMe != Char::A_DEADFLY) {
+  if (!me.isDeadOrDying()) {
     me.cHP = me.cHPFull;
     me.cMP = me.cMPFull;
   }
@@ -345,7 +345,7 @@ void onMeLoadHp(Message& msg) {
 void onMeLoadMp(Message& msg) {
   Char& me = *Char::myCharz();
   const int mp = msg.readInt3Byte();
-  if (me.statusMe == Char::A_DEAD || me.statusMe == Char::A_DEADFLY) return;
+  if (me.isDeadOrDying()) return;
   ownPoints(me.cMP, me.cMPFull, mp, false);
   GameScr::gI().dMP = me.cMP;
 }

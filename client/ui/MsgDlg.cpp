@@ -1,7 +1,6 @@
 #include "client/ui/MsgDlg.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
@@ -109,6 +108,49 @@ std::string MsgDlg::sanitizeString(std::string_view s) {
   return platform::utf8::encode(out);
 }
 
+MsgDlg::MarkupRow MsgDlg::parseRow(std::string_view source) {
+  MarkupRow out;
+  std::string row(source);
+  if (!row.empty() && row[0] == '|') {
+    const size_t bar = row.find('|', 1);
+    if (bar != std::string::npos) {
+      if (const auto code = TextParse::toInt(std::string_view(row).substr(1, bar - 1))) {
+        out.colour = *code;
+        std::string rest = row.substr(bar + 1);
+        if (const size_t bar2 = rest.find('|'); bar2 != std::string::npos) {
+          const auto a = TextParse::toInt(std::string_view(rest).substr(0, bar2));
+          if (a && *a >= 0 && *a <= 2) {
+            out.align = *a;
+            rest.erase(0, bar2 + 1);
+          }
+        }
+        row = std::move(rest);
+      }
+    }
+  }
+  if (const size_t tag = row.find("[icon:"); tag != std::string::npos) {
+    const size_t close = row.find(']', tag + 6);
+    if (close != std::string::npos) {
+      if (const auto id = TextParse::toInt(std::string_view(row).substr(tag + 6, close - tag - 6))) {
+        out.icon = *id;
+        row = TextParse::trimStart(row.substr(0, tag) + row.substr(close + 1));
+      }
+    }
+  }
+  out.listItem = startsAsItem(TextParse::trimStart(row), true);
+  out.text = std::move(row);
+  return out;
+}
+
+std::optional<MsgDlg::Quantity> MsgDlg::parseQuantity(std::string_view line) {
+  if (line.size() <= 2 || (line[0] != 'x' && line[0] != 'X')) return std::nullopt;
+  const size_t blank = line.find(' ');
+  if (blank == std::string_view::npos || blank < 2 || !TextParse::isDigits(line.substr(1, blank - 1))) {
+    return std::nullopt;
+  }
+  return Quantity{std::string(line.substr(0, blank)), TextParse::trim(line.substr(blank + 1))};
+}
+
 void MsgDlg::setupInfo(const std::string& text, std::shared_ptr<Command> l, std::shared_ptr<Command> c,
                        std::shared_ptr<Command> r) {
   left = std::move(l);
@@ -168,40 +210,16 @@ void MsgDlg::setupInfo(const std::string& text, std::shared_ptr<Command> l, std:
       iconIDs.push_back(-1);
       continue;
     }
-    std::optional<int> align;
-    if (row[0] == '|') {
-      const size_t bar = row.find('|', 1);
-      if (bar != std::string::npos) {
-        if (const auto code = TextParse::toInt(std::string_view(row).substr(1, bar - 1))) {
-          color = *code;
-          std::string rest = row.substr(bar + 1);
-          if (const size_t bar2 = rest.find('|'); bar2 != std::string::npos) {
-            const auto a = TextParse::toInt(std::string_view(rest).substr(0, bar2));
-            if (a && *a >= 0 && *a <= 2) {
-              align = *a;
-              rest.erase(0, bar2 + 1);
-            }
-          }
-          row = std::move(rest);
-        }
-      }
-    }
-    int icon = -1;
-    if (const size_t tag = row.find("[icon:"); tag != std::string::npos) {
-      const size_t close = row.find(']', tag + 6);
-      if (close != std::string::npos) {
-        if (const auto id = TextParse::toInt(std::string_view(row).substr(tag + 6, close - tag - 6))) {
-          icon = *id;
-          row = TextParse::trimStart(row.substr(0, tag) + row.substr(close + 1));
-        }
-      }
-    }
+    MarkupRow parsed = parseRow(row);
+    if (parsed.colour) color = *parsed.colour;
+    const int icon = parsed.icon;
     int rowAlign = 2;
-    if (align) {
-      rowAlign = *align;
-    } else if (icon >= 0 || startsAsItem(TextParse::trimStart(row), true) || iconBefore) {
+    if (parsed.align) {
+      rowAlign = *parsed.align;
+    } else if (icon >= 0 || parsed.listItem || iconBefore) {
       rowAlign = 0;
     }
+    row = std::move(parsed.text);
     const auto font = getFont(color);
     const int width = std::max(clipW - 10, 50) - (icon >= 0 ? 25 : 0);
     std::vector<std::string> lines;
@@ -217,16 +235,9 @@ void MsgDlg::setupInfo(const std::string& text, std::shared_ptr<Command> l, std:
   }
 
   for (const std::string& row : info) {
-    std::string qty, name = row;
-    if (row.size() > 2 && (row[0] == 'x' || row[0] == 'X')) {
-      const size_t blank = row.find(' ');
-      if (blank != std::string::npos && blank >= 2 && TextParse::isDigits(std::string_view(row).substr(1, blank - 1))) {
-        qty = row.substr(0, blank);
-        name = TextParse::trim(row.substr(blank + 1));
-      }
-    }
-    qtyStrs.push_back(std::move(qty));
-    nameStrs.push_back(std::move(name));
+    auto quantity = parseQuantity(row);
+    qtyStrs.push_back(quantity ? std::move(quantity->qty) : std::string());
+    nameStrs.push_back(quantity ? std::move(quantity->name) : row);
     isGoldList.push_back(TextCase::containsIgnoreCase(row, "v\u00E0ng"));
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,29 @@ class MsgDlg : public Dialog {
   // Symbols replaced by the plain marks the fonts have; other characters
   // outside the fonts' range and control characters (but CR, LF) dropped.
   static std::string sanitizeString(std::string_view s);
+
+  // One source row of the markup, read.
+  struct MarkupRow {
+    // What is shown: the row without its prefix and icon tag.
+    std::string text;
+    // The colour code of its prefix, which later rows keep.
+    std::optional<int> colour;
+    // The alignment of its prefix; without one the default applies.
+    std::optional<int> align;
+    // The id in the icon tag; -1 without a tag.
+    int icon = -1;
+    // The text starts as a list item ("-", "+", ">", "[*]" or "*").
+    bool listItem = false;
+  };
+  // A prefix or tag whose number does not parse stays in the text.
+  static MarkupRow parseRow(std::string_view row);
+  // The quantity form of a display row, "x" digits " " name: the token up to
+  // the blank and the trimmed name; nothing for any other text.
+  struct Quantity {
+    std::string qty;
+    std::string name;
+  };
+  static std::optional<Quantity> parseQuantity(std::string_view line);
 
  private:
   void setupInfo(const std::string& text, std::shared_ptr<Command> left, std::shared_ptr<Command> center,

@@ -420,6 +420,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void removeHoldEff();
   // Every state effect ends: holds, protection, blind, sleep, stone.
   void removeEffect();
+  // Dead, or on the flight to its grave (A_DEAD, A_DEADFLY).
+  bool isDeadOrDying() const { return statusMe == A_DEAD || statusMe == A_DEADFLY; }
   void startDie(int16_t toX, int16_t toY);
   void doInjure(int hpShow, int mpShow, bool isCrit, bool isMob);
   void liveFromDead();
@@ -491,6 +493,12 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   static void loadImages();
 
  private:
+  // The ground tests the motion, skill and shadow code share: whether the
+  // current map's grid is loaded, whether (x, y) stands on a tile's top.
+  static bool gridLoaded();
+  static bool onTop(int x, int y);
+  // -1, 0 or 1 by the sign of v.
+  static int sign(int v);
   void updateStatusEffects();
   void updateFreeze();
   void updateCmdMenu();

@@ -52,8 +52,6 @@ constexpr int kCmdBarH = 39;
 // Shortest time between two beans.
 constexpr int64_t kBeanGapMs = 10'000;
 
-bool isDeadOrDying(const Char& c) { return c.statusMe == Char::A_DEAD || c.statusMe == Char::A_DEADFLY || c.meDead; }
-
 const std::shared_ptr<mFont>& tickerFont() { return mFont::tahoma_7b_yellow; }
 
 int tickerWidth(const std::string& text) {
@@ -144,7 +142,7 @@ void GameScr::resetButton() {
   make(cmdDead, mResources::DIES.size() > 2 ? mResources::DIES[2] : std::string(), ACTION_GO_HOME);
   make(cmdback, mResources::DIES.size() > 3 ? mResources::DIES[3] : std::string(), ACTION_REVIVE);
   ChatTextField::gI().close();
-  const bool dead = Char::myChar && isDeadOrDying(*Char::myChar);
+  const bool dead = Char::myChar && (Char::myChar->isDeadOrDying() || Char::myChar->meDead);
   wasDead = dead;
   if (isUseTouch) {
     left.reset();
@@ -368,7 +366,7 @@ void GameScr::update() {
 void GameScr::updateMyChar() {
   Char& me = *Char::myCharz();
   me.update();
-  if (isDeadOrDying(me) != wasDead) resetButton();
+  if ((me.isDeadOrDying() || me.meDead) != wasDead) resetButton();
   updateBars();
 }
 
@@ -674,7 +672,7 @@ void GameScr::pickItem() {
 
 void GameScr::doFire(bool isFireByShortCut) {
   Char& me = *Char::myCharz();
-  if (isDeadOrDying(me) || isCharging() || me.isLockAttack || me.skillPaint || me.arr || me.dart) return;
+  if (me.isDeadOrDying() || me.meDead || isCharging() || me.isLockAttack || me.skillPaint || me.arr || me.dart) return;
   me.currentFireByShortcut = isFireByShortCut;
   if (me.npcFocus) {
     if (const auto& t = me.npcFocus->template_) Service::gI().openMenu(t->npcTemplateId);
@@ -727,7 +725,9 @@ void GameScr::checkAuto() {
 void GameScr::autoPlay() {
   if (timeSkill > 0) --timeSkill;
   Char& me = *Char::myCharz();
-  if (!canAutoPlay || isChangeZone || isDeadOrDying(me) || isCharging() || me.isUseSkillAfterCharge) return;
+  if (!canAutoPlay || isChangeZone || me.isDeadOrDying() || me.meDead || isCharging() || me.isUseSkillAfterCharge) {
+    return;
+  }
   const auto alive = [](const std::shared_ptr<Mob>& m) { return m && m->isAlive() && m->hp >= 1 && !m->isMobMe; };
   if (std::none_of(vMob.begin(), vMob.end(), alive)) return;
 

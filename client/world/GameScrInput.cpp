@@ -48,8 +48,6 @@ bool take(int index) {
   return was;
 }
 
-bool isDead(const Char& c) { return c.statusMe == Char::A_DEAD || c.statusMe == Char::A_DEADFLY || c.meDead; }
-
 int fireIndex() { return Main::isPC ? 25 : 5; }
 
 // Keys that drive the world on a desktop keyboard; any other printable key
@@ -218,8 +216,8 @@ void GameScr::updateMovementKeys() {
   const bool up = held[21] || (phone && held[2]);
   const bool down = held[22];
   const bool upPressed = take(21) | (phone && take(2));
-  if (isDead(me) || me.isLockMove || Char::isLockKey || me.isFreez || me.stone || isCharging() || me.skillPaint ||
-      Char::ischangingMap) {
+  if (me.isDeadOrDying() || me.meDead || me.isLockMove || Char::isLockKey || me.isFreez || me.stone || isCharging() ||
+      me.skillPaint || Char::ischangingMap) {
     return;
   }
   const int dir = right ? 1 : left ? -1 : 0;
@@ -303,7 +301,7 @@ void GameScr::updateKeyTouchControl() {
     if (press) pressed[i] = true;
   };
   if (isAnalog != 0) {
-    if (gamePad && !isDead(me)) gamePad->update();
+    if (gamePad && !(me.isDeadOrDying() || me.meDead)) gamePad->update();
   } else {
     set(23, 4, btnLeft.held(), false);
     set(24, 6, btnRight.held(), false);
@@ -405,7 +403,9 @@ void GameScr::checkSingleClick(const std::shared_ptr<IMapObject>& obj, int wx, i
     me.focusManualTo(obj);
     return;
   }
-  if ((gamePad && gamePad->disableClickMove()) || isDead(me) || me.isLockMove || Char::isLockKey) return;
+  if ((gamePad && gamePad->disableClickMove()) || me.isDeadOrDying() || me.meDead || me.isLockMove || Char::isLockKey) {
+    return;
+  }
   const int gy = groundBelow(wx, wy);
   me.moveTo(wx, gy, 0);
   clickMoving = true;
