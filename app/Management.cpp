@@ -65,6 +65,11 @@ bool Management::IsSceneLoaded(const std::string& sceneName) {
   return false;
 }
 
+bool Management::isConnected(TabType which) {
+  ClientInstance* instance = InstanceRegistry::get(which);
+  return instance && instance->isConnected();
+}
+
 void Management::Reset() {
   tab = TabType::Tab1;
   lastToggleFrame = -1;

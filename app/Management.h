@@ -20,6 +20,9 @@ class Management {
   static void ToggleTab();
   static void UpdateActiveAudioListener();
   static bool IsSceneLoaded(const std::string& sceneName);
+  // Whether the client instance of that tab has its game connection up;
+  // false while no instance is registered for it.
+  static bool isConnected(TabType which);
 
   // Back to the start state (tests).
   static void Reset();

@@ -1,31 +1,22 @@
 #include "client/core/GameCanvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "app/ClientInstance.h"
-#include "app/InstanceRegistry.h"
 #include "app/Management.h"
 #include "client/core/Cout.h"
-#include "platform/GameError.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/MotherCanvas.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
-#include "client/net/Controller.h"
-#include "client/net/Service.h"
-#include "client/net/Session_ME.h"
-#include "client/net/Session_ME2.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
-#include "client/ui/ClanMessage.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
@@ -35,53 +26,51 @@
 #include "client/ui/TField.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
-#include "client/world/BackgroudEffect.h"
 #include "client/world/Char.h"
 #include "client/world/CrackBallScr.h"
 #include "client/world/CreateCharScr.h"
 #include "client/world/EffecMn.h"
-#include "client/world/Effect.h"
 #include "client/world/Effect2.h"
 #include "client/world/GameScr.h"
 #include "client/world/Hint.h"
-#include "client/world/Item.h"
 #include "client/world/LoginScr.h"
-#include "client/world/Npc.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/ServerScr.h"
-#include "client/world/SoundMn.h"
-#include "client/world/SplashScr.h"
-#include "client/world/TileMap.h"
 #include "client/world/Timer.h"
-#include "mod/accounts/AutoLogin.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/overlays/Boss.h"
-#include "platform/Log.h"
+#include "platform/GameError.h"
 #include "platform/ScreenKeyboard.h"
 
 namespace CLIENT_NS {
 namespace {
+using CK = CanvasKey;
+
+// Tab: its release only lets go of the key.
+constexpr int kTabCode = -26;
+
 struct KeyRow {
   int codes[4];
-  int first, second;  // indices set; -1 none
-  bool movement;      // the movement rule applies
-  bool letters;       // letter codes are ignored while the chat line shows
+  CK::Index first;
+  std::optional<CK::Index> second;
+  bool movement;  // the movement rule applies
+  bool letters;   // letter codes are ignored while the chat line shows
 };
 // Codes 0 end a row's code list.
 constexpr KeyRow kPressTable[] = {
-    {{-1, -38, 119, 87}, 21, 2, true, true},
-    {{-2, -39, 115, 83}, 22, 8, true, true},
-    {{-3, 97, 65, 0}, 23, 4, true, true},
-    {{-4, 100, 68, 0}, 24, 6, true, true},
-    {{-5, 10, 0, 0}, 25, 15, true, false},
-    {{106, 74, 0, 0}, 25, 5, false, true},
-    {{-6, -21, 0, 0}, 12, -1, false, false},
-    {{-7, -22, 0, 0}, 13, -1, false, false},
-    {{-8, 0, 0, 0}, 14, -1, false, false},
-    {{-26, 0, 0, 0}, 16, -1, false, false},
-    {{113, 0, 0, 0}, 17, -1, false, false},
-    {{35, 0, 0, 0}, 11, -1, false, false},
-    {{42, 0, 0, 0}, 10, -1, false, false},
+    {{-1, -38, 119, 87}, CK::DESK_UP, CK::PAD_UP, true, true},
+    {{-2, -39, 115, 83}, CK::DESK_DOWN, CK::PAD_DOWN, true, true},
+    {{-3, 97, 65, 0}, CK::DESK_LEFT, CK::PAD_LEFT, true, true},
+    {{-4, 100, 68, 0}, CK::DESK_RIGHT, CK::PAD_RIGHT, true, true},
+    {{-5, 10, 0, 0}, CK::DESK_FIRE, CK::SELECT, true, false},
+    {{106, 74, 0, 0}, CK::DESK_FIRE, CK::PAD_FIRE, false, true},
+    {{-6, -21, 0, 0}, CK::LEFT_SOFT, std::nullopt, false, false},
+    {{-7, -22, 0, 0}, CK::RIGHT_SOFT, std::nullopt, false, false},
+    {{-8, 0, 0, 0}, CK::CLEAR, std::nullopt, false, false},
+    {{kTabCode, 0, 0, 0}, CK::TAB, std::nullopt, false, false},
+    {{113, 0, 0, 0}, CK::Q, std::nullopt, false, false},
+    {{35, 0, 0, 0}, CK::HASH, std::nullopt, false, false},
+    {{42, 0, 0, 0}, CK::STAR, std::nullopt, false, false},
 };
 
 const KeyRow* findRow(int code) {
@@ -96,6 +85,12 @@ const KeyRow* findRow(int code) {
 
 bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
 
+// The digit keys '0'..'9' set the digit indices.
+std::optional<CK::Index> digitIndex(int code) {
+  if (code < '0' || code > '9') return std::nullopt;
+  return static_cast<CK::Index>(CK::NUM0 + static_cast<size_t>(code - '0'));
+}
+
 // The movement rule: on the game screen or the ball mini-game, an attacking
 // character does not take movement keys.
 bool attackingOnGameScreen() {
@@ -104,9 +99,9 @@ bool attackingOnGameScreen() {
   return gameScreen && Char::myCharz()->isAttack;
 }
 
-void setKey(int i) {
-  GameCanvas::keyHold[static_cast<size_t>(i)] = true;
-  GameCanvas::keyPressed[static_cast<size_t>(i)] = true;
+void release(CK::Index i) {
+  GameCanvas::keyHold[i] = false;
+  GameCanvas::keyReleased[i] = true;
 }
 
 // Root folder of the client's resources in the store.
@@ -119,12 +114,6 @@ std::string withoutPng(std::string path) {
 
 std::string zoomFolder(int zoom) { return std::string(kRes) + "/x" + std::to_string(zoom); }
 
-// Whether screen is set and is the current screen.
-template <class S>
-bool isCurrent(const std::shared_ptr<S>& screen) {
-  return screen && GameCanvas::currentScreen.get() == static_cast<mScreen*>(screen.get());
-}
-
 bool isShown(const std::shared_ptr<Panel>& p) { return p && p->isShow; }
 bool chatShown(const std::shared_ptr<Panel>& p) { return p && p->chatTField && p->chatTField->isShow; }
 
@@ -136,55 +125,6 @@ bool inRect(int x, int y, int w, int h) {
 MsgDlg& messageDialog() {
   if (!GameCanvas::msgdlg) GameCanvas::msgdlg = std::make_shared<MsgDlg>();
   return *GameCanvas::msgdlg;
-}
-InputDlg& inputDialog() {
-  if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();
-  return *GameCanvas::inputDlg;
-}
-std::string inputText() { return GameCanvas::inputDlg ? GameCanvas::inputDlg->tfInput->getText() : std::string(); }
-
-std::shared_ptr<Command> command(const std::string& caption, int action, const std::any& p = {}) {
-  return std::make_shared<Command>(caption, GameCanvas::instance, action, p);
-}
-
-// Arguments of perform: whole numbers of any width, texts.
-std::optional<int> intArg(const std::any& p) {
-  if (const auto* v = std::any_cast<int>(&p)) return *v;
-  if (const auto* v = std::any_cast<int16_t>(&p)) return *v;
-  if (const auto* v = std::any_cast<int8_t>(&p)) return *v;
-  if (const auto* v = std::any_cast<int64_t>(&p)) return static_cast<int>(*v);
-  return std::nullopt;
-}
-std::optional<std::string> textArg(const std::any& p) {
-  if (const auto* v = std::any_cast<std::string>(&p)) return *v;
-  if (const auto* v = std::any_cast<const char*>(&p)) return std::string(*v);
-  return std::nullopt;
-}
-
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
-// A whole decimal number (sign allowed) filling the text.
-std::optional<int> parseNumber(const std::string& text) {
-  int value = 0;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
-  return value;
-}
-
-// An empty bubble on the focused NPC, then its menu answer.
-void answerNpcMenu(int outer, int inner) {
-  const auto npc = Char::myCharz()->npcFocus;
-  if (!npc) return;
-  ChatPopup::addChatPopup("", 1, npc);
-  Service::gI().menu(npc->templateId(), outer, inner);
 }
 
 bool nutLoaded = false;
@@ -414,8 +354,7 @@ void GameCanvas::update() {
 void GameCanvas::idleExit() {
   // Only the client on show leaves, and it never ends the other client's game.
   if (Management::tab != kTab) return;
-  ClientInstance* other = InstanceRegistry::get(static_cast<TabType>(kOtherTabIndex));
-  if (other && other->isConnected()) {
+  if (Management::isConnected(Management::tabTypes[kOtherTabIndex])) {
     GameMidlet::restartGame();
     return;
   }
@@ -482,232 +421,11 @@ void GameCanvas::updatePanels() {
   }
 }
 
-void GameCanvas::updateConnectionEvents() {
-  Controller::takeConnectionEvent();
-  const bool main = Controller::isMain;
-  if (Controller::isConnectOK) {
-    if (main) {
-      const int i = ServerListScreen::ipSelect;
-      // The chosen entry, when the list holds it.
-      if (i >= 0 && static_cast<size_t>(i) < ServerListScreen::address.size() &&
-          static_cast<size_t>(i) < ServerListScreen::port.size()) {
-        GameMidlet::IP = ServerListScreen::address[static_cast<size_t>(i)];
-        GameMidlet::PORT = ServerListScreen::port[static_cast<size_t>(i)];
-      }
-      ServerListScreen::testConnect = 2;
-      Rms::saveRMSInt("svselect", i);
-      Rms::saveIP(GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT));
-      Service::gI().setClientType();
-      Service::gI().androidPack();
-    } else {
-      Service::gI().setClientType2();
-      Service::gI().androidPack2();
-    }
-    Controller::isConnectOK = false;
-  }
-  if (Controller::isDisconnected) {
-    platform::Log::info("disconnect");
-    if (main) {
-      onDisconnected();
-    } else {
-      if (isCurrent(serverScreen) && !Service::reciveFromMainSession) serverScreen->cancel();
-      if (isCurrent(loginScr) && !Service::reciveFromMainSession) onDisconnected();
-    }
-    Controller::isDisconnected = false;
-  }
-  if (Controller::isConnectionFail) {
-    platform::Log::info("connect fail");
-    if (main) {
-      onConnectionFail();
-    } else {
-      if (isCurrent(serverScreen) && ServerListScreen::isGetData && !Service::reciveFromMainSession) {
-        serverScreen->cancel();
-      }
-      if (isCurrent(loginScr) && !Service::reciveFromMainSession) onConnectionFail();
-    }
-    Controller::isConnectionFail = false;
-  }
-}
-
-// ---- Connection ------------------------------------------------------------
-
-void GameCanvas::connect() {
-  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
-                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
-  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
-}
-
-void GameCanvas::connect2() {
-  Res::outz("IP2= " + GameMidlet::IP2 + " PORT 2= " + std::to_string(GameMidlet::PORT2));
-  if (!Session_ME2::gI().isConnected()) Session_ME2::gI().connect(GameMidlet::IP2, GameMidlet::PORT2);
-}
-
-void GameCanvas::onDisconnected() {
-  Controller::isConnectionFail = false;
-  isResume = true;
-  Session_ME::gI().clearSendingMessage();
-  Session_ME2::gI().clearSendingMessage();
-  if (Controller::isLoadingData) {
-    resetToLoginScr = true;
-    startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
-    Controller::isDisconnected = false;
-    return;
-  }
-  Char::isLoadingMap = false;
-  if (Controller::isMain) ServerListScreen::testConnect = 0;
-  resetToLoginScr = true;
-  if (!Main::isWindowsPhone || (!isCurrent(serverScreen) && !isCurrent(loginScr))) {
-    startOKDlg(mResources::maychutathoacmatsong.value_or(""));
-  }
-  mSystem::endKey();
-}
-
-void GameCanvas::onConnectionFail() {
-  if (SplashScr::instance && currentScreen.get() == SplashScr::instance) {
-    retryOverServerList();
-    return;
-  }
-  Session_ME::gI().clearSendingMessage();
-  Session_ME2::gI().clearSendingMessage();
-  ServerListScreen::isWait = false;
-  if (Controller::isLoadingData) {
-    startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
-    Controller::isConnectionFail = false;
-    return;
-  }
-  isResume = true;
-  LoginScr::isContinueToLogin = false;
-  if (loginScr) {
-    resetToLoginScr = true;
-  } else {
-    loginScr = std::make_shared<LoginScr>();
-  }
-  const int i = ServerListScreen::ipSelect;
-  if (i >= 0 && static_cast<size_t>(i) < ServerListScreen::nameServer.size()) {
-    LoginScr::serverName = ServerListScreen::nameServer[static_cast<size_t>(i)];
-  }
-  if (!isCurrent(serverScreen)) {
-    startOK(mResources::lost_connection + LoginScr::serverName, 888395, {});
-  } else {
-    endDlg();
-  }
-  Char::isLoadingMap = false;
-  if (Controller::isMain) ServerListScreen::testConnect = 0;
-  mSystem::endKey();
-}
-
-// A failed first connection from the splash: the next server of the list not
-// tried yet. The tried marks survive the reload of the list, so every listed
-// server is tried once before the restart message. The reload only parses:
-// the choice of a full load would connect to the stored server first and
-// leave the untried one unconnected.
-void GameCanvas::retryOverServerList() {
-  using SL = ServerListScreen;
-  std::vector<std::pair<std::string, int>> tried;
-  for (size_t i = 0; i < SL::hasConnected.size() && i < SL::address.size() && i < SL::port.size(); ++i) {
-    if (SL::hasConnected[i]) tried.emplace_back(SL::address[i], SL::port[i]);
-  }
-  SL::parseServerList(SL::linkDefault);
-  const size_t n = std::min(SL::address.size(), SL::port.size());
-  SL::hasConnected.resize(SL::address.size(), false);
-  for (size_t i = 0; i < n; ++i) {
-    if (std::find(tried.begin(), tried.end(), std::pair{SL::address[i], static_cast<int>(SL::port[i])}) != tried.end()) {
-      SL::hasConnected[i] = true;
-    }
-  }
-  for (size_t i = 0; i < n; ++i) {
-    if (SL::hasConnected[i]) continue;
-    SL::hasConnected[i] = true;
-    SL::ipSelect = static_cast<int>(i);
-    GameMidlet::IP = SL::address[i];
-    GameMidlet::PORT = SL::port[i];
-    Rms::saveRMSInt("svselect", SL::ipSelect);
-    connect();
-    return;
-  }
-  startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
-}
-
-void GameCanvas::doResetToLoginScr(const std::shared_ptr<mScreen>& screen) {
-  try {
-    SoundMn::gI().stopAll();
-    LoginScr::isContinueToLogin = false;
-    isEmailVerified = false;
-    verifiedEmail.clear();
-    TileMap::bgType = 0;
-    TileMap::lastType = 0;
-    Char::clearMyChar();
-    GameScr::clearGameScr();
-    GameScr::resetAllvector();
-    InfoDlg::hide();
-    if (GameScr::info1) GameScr::info1->hide();
-    if (GameScr::info2) {
-      GameScr::info2->hide();
-      GameScr::info2->cmdChat.reset();
-    }
-    Hint::isShow = false;
-    ChatPopup::currChatPopup.reset();
-    Controller::isStopReadMessage = false;
-    Controller::isMapWaiting = false;
-    GameScr::loadCamera(true, -1, -1);
-    GameScr::cmx = 100;
-    if (panel) {
-      panel->currentTabIndex = 0;
-      panel->selected = Main::isPC ? 0 : -1;
-      panel->init();
-    }
-    panel2.reset();
-    GameScr::isPaint = true;
-    ClanMessage::vMessage.removeAllElements();
-    GameScr::textTime.removeAllElements();
-    GameScr::vClan.removeAllElements();
-    GameScr::vFriend.removeAllElements();
-    GameScr::vEnemies.removeAllElements();
-    TileMap::vCurrItem.removeAllElements();
-    BackgroudEffect::vBgEffect.removeAllElements();
-    EffecMn::vEff.removeAllElements();
-    Effect::newEff.removeAllElements();
-    menu.showMenu = false;
-    if (panel) {
-      panel->vItemCombine.removeAllElements();
-      panel->hide();
-      if (panel->tabIcon) panel->tabIcon->hide();
-    }
-    if (mGraphics::zoomLevel == 1) SmallImage::clearHastable();
-    Session_ME::gI().close();
-    Session_ME2::gI().close();
-    if (screen) screen->switchToMe();
-  } catch (const GameError&) {
-    // A failed step leaves the rest undone.
-  }
-}
-
-void GameCanvas::onPasswordChangedLogout(const std::string& reason) {
-  AutoLogin::isEnabled = false;
-  Rms::saveRMSString("pass", "");
-  Session_ME::gI().close();
-  Session_ME2::gI().close();
-  Controller::isConnectionFail = false;
-  Controller::isDisconnected = false;
-  Controller::isLoadingData = false;
-  resetToLoginScr = false;
-  LoginScr::isContinueToLogin = false;
-  LoginScr::isLoggingIn = false;
-  LoginScr::timeLogin = 0;
-  Char::isLoadingMap = false;
-  ServerListScreen::waitToLogin = false;
-  lastTimePress = mSystem::currentTimeMillis();
-  if (!loginScr) loginScr = std::make_shared<LoginScr>();
-  if (const auto acc = Rms::loadRMSString("acc"); acc && !acc->empty()) loginScr->tfUser->setText(*acc);
-  loginScr->tfPass->setText("");
-  loginScr->isLogin2 = false;
-  doResetToLoginScr(loginScr);
-  // Events the closed sessions left in the queue are dropped with the flags.
-  Controller::clearConnectionEvents();
-  startOKDlg(reason);
-}
-
 // ---- Dialogs ---------------------------------------------------------------
+
+std::shared_ptr<Command> GameCanvas::command(const std::string& caption, int action, const std::any& p) {
+  return std::make_shared<Command>(caption, instance, action, p);
+}
 
 void GameCanvas::startOKDlg(const std::string& info) {
   closeKeyBoard();
@@ -977,8 +695,8 @@ void GameCanvas::mapKeyPress(int keyCode) {
   }
   if (const auto screen = currentScreen) screen->keyPress(keyCode);
   const bool chatLine = ChatTextField::gI().isShow;
-  if (keyCode >= '0' && keyCode <= '9') {
-    if (!chatLine) setKey(keyCode - '0');
+  if (const auto digit = digitIndex(keyCode)) {
+    if (!chatLine) CK::press(*digit);
     return;
   }
   const KeyRow* row = findRow(keyCode);
@@ -989,195 +707,23 @@ void GameCanvas::mapKeyPress(int keyCode) {
     clearKeyPressed();
     return;
   }
-  setKey(row->first);
-  if (row->second >= 0) setKey(row->second);
+  CK::press(row->first);
+  if (row->second) CK::press(*row->second);
 }
 
 void GameCanvas::mapKeyRelease(int keyCode) {
-  if (keyCode >= '0' && keyCode <= '9') {
-    keyHold[static_cast<size_t>(keyCode - '0')] = false;
-    keyReleased[static_cast<size_t>(keyCode - '0')] = true;
+  if (const auto digit = digitIndex(keyCode)) {
+    release(*digit);
     return;
   }
   const KeyRow* row = findRow(keyCode);
   if (!row) return;
-  if (keyCode == -26) {
-    keyHold[16] = false;
+  if (keyCode == kTabCode) {
+    keyHold[CK::TAB] = false;
     return;
   }
-  for (int i : {row->first, row->second}) {
-    if (i < 0) continue;
-    keyHold[static_cast<size_t>(i)] = false;
-    keyReleased[static_cast<size_t>(i)] = true;
-  }
-}
-
-// ---- Actions ---------------------------------------------------------------
-
-void GameCanvas::perform(int idAction, const std::any& p) {
-  switch (idAction) {
-    case 999:
-      mSystem::closeBanner();
-      endDlg();
-      break;
-    case 8881:
-      // Only a web address reaches the browser (the platform refuses others).
-      if (const auto url = textArg(p)) GameMidlet::platformRequest(*url);
-      endDlg();
-      break;
-    case ACTION_CLOSE_DIALOG:
-      InfoDlg::hide();
-      endDlg();
-      break;
-    case 8884:
-      endDlg();
-      if (!loginScr) loginScr = std::make_shared<LoginScr>();
-      loginScr->switchToMe();
-      break;
-    case ACTION_RESTART:
-      endDlg();
-      GameMidlet::restartGame();
-      break;
-    case 8886:
-      endDlg();
-      if (const auto name = textArg(p)) Service::gI().addFriend(*name);
-      break;
-    case 8887:
-      endDlg();
-      if (const auto id = intArg(p)) Service::gI().addPartyAccept(*id);
-      break;
-    case 8888:
-      if (const auto id = intArg(p)) Service::gI().addPartyCancel(*id);
-      endDlg();
-      break;
-    case 8889:
-      endDlg();
-      if (const auto text = textArg(p)) Service::gI().acceptPleaseParty(*text);
-      break;
-    case 9000:
-      endDlg();
-      SplashScr::imgLogo.reset();
-      SmallImage::loadBigRMS();
-      mSystem::gcc();
-      ServerListScreen::bigOk = true;
-      ServerListScreen::loadScreen = true;
-      GameScr::gI().loadGameScr();
-      if (!isCurrent(loginScr) && serverScreen) serverScreen->switchToMe2();
-      break;
-    case 9999:
-      endDlg();
-      connect();
-      Service::gI().setClientType();
-      if (!loginScr) loginScr = std::make_shared<LoginScr>();
-      loginScr->doLogin();
-      break;
-    case 88810:
-      endDlg();
-      if (const auto id = intArg(p)) Service::gI().acceptInviteTrade(*id);
-      break;
-    case 88811:
-      endDlg();
-      Service::gI().cancelInviteTrade();
-      break;
-    case 88814:
-      endDlg();
-      if (const auto* items = std::any_cast<std::vector<std::shared_ptr<Item>>>(&p)) {
-        Service::gI().crystalCollectLock(*items);
-      }
-      break;
-    case 88817:
-    case 88822:
-      answerNpcMenu(menu.menuSelectedItem, 0);
-      break;
-    case 88818:
-      if (const auto id = intArg(p)) Service::gI().textBoxId(*id, inputText());
-      endDlg();
-      break;
-    case 88819:
-      if (const auto id = intArg(p)) Service::gI().menuId(*id);
-      break;
-    case 88820: {
-      const auto* items = std::any_cast<std::vector<std::string>>(&p);
-      if (!items || !Char::myCharz()->npcFocus) break;
-      if (items->size() < 2) {
-        answerNpcMenu(menu.menuSelectedItem, 0);
-        break;
-      }
-      MyVector<std::shared_ptr<Command>> entries;
-      for (size_t i = 1; i < items->size(); ++i) entries.addElement(command((*items)[i], 88821, menu.menuSelectedItem));
-      menu.startAt(entries, 3);
-      break;
-    }
-    case 88821:
-      if (const auto outer = intArg(p)) answerNpcMenu(*outer, menu.menuSelectedItem);
-      break;
-    case 88823: startOKDlg(mResources::SENTMSG); break;
-    case 88824: startOKDlg(mResources::NOSENDMSG); break;
-    case 88825: startOKDlg(mResources::sendMsgSuccess, false); break;
-    case 88826: startOKDlg(mResources::cannotSendMsg, false); break;
-    case 88827: startOKDlg(mResources::sendGuessMsgSuccess); break;
-    case 88828: startOKDlg(mResources::sendMsgFail); break;
-    case 88829:
-      if (const std::string text = inputText(); !text.empty()) {
-        if (const auto id = intArg(p)) Service::gI().changeName(text, *id);
-        InfoDlg::showWait();
-      }
-      break;
-    case 88836: {
-      InputDlg& dlg = inputDialog();
-      dlg.show(mResources::INPUT_PRIVATE_PASS, command(mResources::ACCEPT, 888361), TField::INPUT_TYPE_NUMERIC);
-      // After show, which resets the limit of the field.
-      dlg.tfInput->setMaxTextLenght(6);
-      break;
-    }
-    case 88837: {
-      const std::string text = trim(inputText());
-      endDlg();
-      if (const auto pass = parseNumber(text)) Service::gI().openLockAccProtect(*pass);
-      break;
-    }
-    case 88839: {
-      const std::string text = inputText();
-      endDlg();
-      if (text.size() < 6) {
-        startOKDlg(mResources::ALERT_PRIVATE_PASS_1);
-      } else {
-        startYesNoDlg(mResources::cancelAccountProtection, 888391, text, ACTION_CLOSE_DIALOG, {});
-      }
-      break;
-    }
-    case 101023: Main::numberQuit = 0; break;
-    case 101024: Res::outz("output 101024"); break;
-    case 101025: Res::outz("output 101025"); break;
-    case 888361: {
-      const std::string text = inputText();
-      endDlg();
-      if (text.size() < 6) {
-        startOKDlg(mResources::ALERT_PRIVATE_PASS_1);
-      } else if (const auto pass = parseNumber(text)) {
-        Service::gI().activeAccProtect(*pass);
-      } else {
-        startOKDlg(mResources::ALERT_PRIVATE_PASS_2);
-      }
-      break;
-    }
-    case 888391:
-      endDlg();
-      if (const auto code = textArg(p)) {
-        if (const auto pass = parseNumber(*code)) Service::gI().clearAccProtect(*pass);
-      }
-      break;
-    case 888392: Service::gI().menu(4, menu.menuSelectedItem, 0); break;
-    case 888393:
-      if (!loginScr) loginScr = std::make_shared<LoginScr>();
-      loginScr->doLogin();
-      Main::closeKeyBoard();
-      break;
-    case 888394:
-    case 888395:
-    case 888396: endDlg(); break;
-    default: break;
-  }
+  release(row->first);
+  if (row->second) release(*row->second);
 }
 
 }  // namespace CLIENT_NS

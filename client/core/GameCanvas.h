@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/CanvasKey.h"
 #include "client/core/MyVector.h"
 #include "client/core/Position.h"
 #include "client/core/Tab.h"
@@ -47,9 +48,51 @@ class GameCanvas : public IActionListener {
   GameCanvas(const GameCanvas&) = delete;
   GameCanvas& operator=(const GameCanvas&) = delete;
 
-  // Action ids the canvas handles itself.
-  static constexpr int ACTION_CLOSE_DIALOG = 8882;
-  static constexpr int ACTION_RESTART = 8885;
+  // Action ids of perform: the commands of the standard dialogs and of the
+  // server menus that carry the canvas as their listener.
+  enum Action : int {
+    ACTION_CLOSE_BANNER = 999,
+    ACTION_OPEN_WEB = 8881,  // argument: the address
+    ACTION_CLOSE_DIALOG = 8882,
+    ACTION_SHOW_LOGIN = 8884,
+    ACTION_RESTART = 8885,
+    ACTION_ADD_FRIEND = 8886,         // argument: the name
+    ACTION_ACCEPT_PARTY = 8887,       // argument: the character id
+    ACTION_CANCEL_PARTY = 8888,       // argument: the character id
+    ACTION_ACCEPT_PARTY_PLEA = 8889,  // argument: the text
+    ACTION_LOAD_GAME_DATA = 9000,
+    ACTION_CONNECT_AND_LOGIN = 9999,
+    ACTION_ACCEPT_TRADE = 88810,  // argument: the player id
+    ACTION_CANCEL_TRADE = 88811,
+    ACTION_CRYSTAL_COLLECT_LOCK = 88814,  // argument: the items
+    ACTION_NPC_MENU_ANSWER = 88817,
+    ACTION_TEXT_BOX_ANSWER = 88818,  // argument: the menu id
+    ACTION_MENU_ID = 88819,          // argument: the menu id
+    ACTION_NPC_SUBMENU = 88820,      // argument: the captions, the first not shown
+    ACTION_NPC_SUBMENU_ANSWER = 88821,  // argument: the outer selection
+    ACTION_NEW_MENU_ANSWER = 88822,
+    ACTION_SENT_MESSAGE = 88823,
+    ACTION_NOT_SENT_MESSAGE = 88824,
+    ACTION_SEND_SUCCESS = 88825,
+    ACTION_CANNOT_SEND = 88826,
+    ACTION_GUESS_MESSAGE_SENT = 88827,
+    ACTION_SEND_FAILED = 88828,
+    ACTION_CHANGE_NAME = 88829,  // argument: the id
+    ACTION_ASK_PROTECTION_CODE = 88836,
+    ACTION_UNLOCK_PROTECTION = 88837,
+    ACTION_ASK_CANCEL_PROTECTION = 88839,
+    ACTION_RESET_QUIT_COUNT = 101023,
+    ACTION_DEBUG_LINE_1 = 101024,
+    ACTION_DEBUG_LINE_2 = 101025,
+    ACTION_ACTIVATE_PROTECTION = 888361,
+    ACTION_CANCEL_PROTECTION = 888391,  // argument: the code text
+    ACTION_MENU_4 = 888392,
+    ACTION_LOGIN = 888393,
+    // These only close the dialog.
+    ACTION_END_DIALOG = 888394,
+    ACTION_LOST_CONNECTION_OK = 888395,
+    ACTION_END_DIALOG_2 = 888396,
+  };
 
   std::unique_ptr<mGraphics> g;
   // Return to the server-list screen on the next tick.
@@ -85,10 +128,10 @@ class GameCanvas : public IActionListener {
   static inline std::shared_ptr<MsgDlg> msgdlg;
   static inline std::shared_ptr<InputDlg> inputDlg;
 
-  // Keys: indexed by the canvas key index.
-  static inline std::array<bool, 30> keyPressed{};
-  static inline std::array<bool, 30> keyReleased{};
-  static inline std::array<bool, 30> keyHold{};
+  // Keys: indexed by the canvas key index (CanvasKey).
+  static inline std::array<bool, CanvasKey::COUNT> keyPressed{};
+  static inline std::array<bool, CanvasKey::COUNT> keyReleased{};
+  static inline std::array<bool, CanvasKey::COUNT> keyHold{};
   static inline int keyAsciiPress = 0;
   // UTC ms of the last key or pointer press.
   static inline int64_t lastTimePress = 0;
@@ -288,6 +331,13 @@ class GameCanvas : public IActionListener {
   void perform(int idAction, const std::any& p) override;
 
  private:
+  // Whether screen is set and is the current screen.
+  template <class S>
+  static bool isCurrent(const std::shared_ptr<S>& screen) {
+    return screen && currentScreen.get() == static_cast<mScreen*>(screen.get());
+  }
+  // A command of this canvas.
+  static std::shared_ptr<Command> command(const std::string& caption, int action, const std::any& p = {});
   void updateConnectionEvents();
   void updatePanels();
   void updateSwitchButton();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Main.h"
 #include "client/core/Res.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
@@ -27,11 +26,6 @@ int directionsOf(int angle) {
   if (angle <= 290) return kUp;
   if (angle <= 339) return kUp | kRight;
   return kRight;
-}
-
-void setKey(int i) {
-  GameCanvas::keyHold[static_cast<size_t>(i)] = true;
-  GameCanvas::keyPressed[static_cast<size_t>(i)] = true;
 }
 
 }  // namespace
@@ -105,11 +99,10 @@ void GamePad::update() {
     return;
   }
   const int dirs = directionsOf(angle);
-  const bool pc = Main::isPC;
-  if (dirs & kRight) setKey(pc ? 24 : 6);
-  if (dirs & kDown) setKey(pc ? 22 : 8);
-  if (dirs & kLeft) setKey(pc ? 23 : 4);
-  if (dirs & kUp) setKey(pc ? 21 : 2);
+  if (dirs & kRight) CanvasKey::press(CanvasKey::right());
+  if (dirs & kDown) CanvasKey::press(CanvasKey::down());
+  if (dirs & kLeft) CanvasKey::press(CanvasKey::left());
+  if (dirs & kUp) CanvasKey::press(CanvasKey::up());
 }
 
 bool GamePad::checkPointerMove(int distance) {

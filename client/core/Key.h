@@ -3,7 +3,15 @@
 
 namespace CLIENT_NS {
 
-// Named key indices.
+// The key names of the platform layer: digits, star and hash, the
+// directions, fire, the soft keys, clear and back. They are plain statics
+// because Main's start-up calls mapKeyPC on a desktop, which moves the four
+// directions; nothing else writes them.
+//
+// They do not index the canvas key flags: only the digits agree with
+// CanvasKey, the rest name other numbers (UP here is 12, which the canvas
+// uses for the left soft key). Key input, the dialogs and the screens read
+// GameCanvas::keyPressed and keyHold by CanvasKey.
 class Key {
  public:
   static inline int NUM0 = 0, NUM1 = 1, NUM2 = 2, NUM3 = 3, NUM4 = 4, NUM5 = 5, NUM6 = 6, NUM7 = 7, NUM8 = 8, NUM9 = 9;

@@ -149,12 +149,12 @@ void Main::pollKeys() {
   auto& pressed = GameCanvas::keyPressed;
   struct Dir {
     K letter, arrow;
-    int phone, desk;
+    CanvasKey::Index phone, desk;
   };
-  static constexpr Dir dirs[] = {{K::A, K::LeftArrow, 4, 23},
-                                 {K::D, K::RightArrow, 6, 24},
-                                 {K::W, K::UpArrow, 2, 21},
-                                 {K::S, K::DownArrow, 8, 22}};
+  static constexpr Dir dirs[] = {{K::A, K::LeftArrow, CanvasKey::PAD_LEFT, CanvasKey::DESK_LEFT},
+                                 {K::D, K::RightArrow, CanvasKey::PAD_RIGHT, CanvasKey::DESK_RIGHT},
+                                 {K::W, K::UpArrow, CanvasKey::PAD_UP, CanvasKey::DESK_UP},
+                                 {K::S, K::DownArrow, CanvasKey::PAD_DOWN, CanvasKey::DESK_DOWN}};
   for (const Dir& d : dirs) {
     const bool down = getKey(d.letter) || getKey(d.arrow);
     held[d.phone] = down;
@@ -165,14 +165,14 @@ void Main::pollKeys() {
     }
   }
   if (getKeyDown(K::J) || getKeyDown(K::Return) || getKeyDown(K::KeypadEnter) || getKeyDown(K::Space)) {
-    pressed[5] = true;
-    pressed[25] = true;
+    pressed[CanvasKey::PAD_FIRE] = true;
+    pressed[CanvasKey::DESK_FIRE] = true;
   }
   for (int digit = 0; digit <= 9; ++digit) {
     const auto top = static_cast<K>(static_cast<int>(K::Alpha0) + digit);
     const auto pad = static_cast<K>(static_cast<int>(K::Keypad0) + digit);
     if (getKeyDown(top) || getKeyDown(pad)) {
-      pressed[digit] = true;
+      pressed[CanvasKey::NUM0 + static_cast<size_t>(digit)] = true;
       GameCanvas::keyAsciiPress = '0' + digit;
     }
   }

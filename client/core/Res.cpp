@@ -5,6 +5,7 @@
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -119,20 +120,7 @@ int Res::random_Am_0(int a) {
 }
 
 std::vector<std::string> Res::split(std::string_view original, std::string_view separator, int /*count*/) {
-  std::vector<std::string> out;
-  if (separator.empty()) {
-    out.emplace_back(original);
-    return out;
-  }
-  size_t start = 0;
-  for (;;) {
-    const size_t at = original.find(separator, start);
-    if (at == std::string_view::npos) break;
-    out.emplace_back(original.substr(start, at - start));
-    start = at + separator.size();
-  }
-  out.emplace_back(original.substr(start));
-  return out;
+  return platform::text::splitCopy(original, separator);
 }
 
 std::string Res::formatNumber(int64_t n) {

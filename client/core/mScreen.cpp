@@ -68,26 +68,26 @@ bool mScreen::getCmdPointerLast(const std::shared_ptr<Command>& cmd) {
 void mScreen::updateKey() {
   // A command may replace the current screen; keep this one alive until done.
   const auto self = weak_from_this().lock();
-  const int fire = Main::isPC ? 25 : 5;
+  const auto fire = CanvasKey::fire();
   auto& pressed = GameCanvas::keyPressed;
   const auto run = [](const std::shared_ptr<Command>& cmd) {
     if (cmd) cmd->performAction();
   };
-  if (pressed[static_cast<size_t>(fire)] || getCmdPointerLast(currentCommand(&mScreen::center))) {
-    pressed[static_cast<size_t>(fire)] = false;
+  if (pressed[fire] || getCmdPointerLast(currentCommand(&mScreen::center))) {
+    pressed[fire] = false;
     keyTouch = -1;
     GameCanvas::isPointerJustRelease = false;
     run(std::shared_ptr<Command>(center));
   }
   ChatTextField& chat = ChatTextField::gI();
-  if (pressed[12] || getCmdPointerLast(currentCommand(&mScreen::left))) {
-    pressed[12] = false;
+  if (pressed[CanvasKey::LEFT_SOFT] || getCmdPointerLast(currentCommand(&mScreen::left))) {
+    pressed[CanvasKey::LEFT_SOFT] = false;
     keyTouch = -1;
     GameCanvas::isPointerJustRelease = false;
     run(chat.isShow ? std::shared_ptr<Command>(chat.left) : std::shared_ptr<Command>(left));
   }
-  if (pressed[13] || getCmdPointerLast(currentCommand(&mScreen::right))) {
-    pressed[13] = false;
+  if (pressed[CanvasKey::RIGHT_SOFT] || getCmdPointerLast(currentCommand(&mScreen::right))) {
+    pressed[CanvasKey::RIGHT_SOFT] = false;
     keyTouch = -1;
     GameCanvas::isPointerJustRelease = false;
     run(chat.isShow ? std::shared_ptr<Command>(chat.right) : std::shared_ptr<Command>(right));

@@ -15,6 +15,7 @@
 #include "client/world/ServerListScreen.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
+#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 
@@ -160,20 +161,10 @@ std::vector<int8_t> mSystem::convertToSbyte(std::span<const uint8_t> bytes) {
 }
 
 std::vector<int8_t> mSystem::convertToSbyte(std::string_view text) {
+  // ASCII: one byte per character, '?' for each one outside it.
   std::vector<int8_t> out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out.push_back(static_cast<int8_t>(c));
-      continue;
-    }
-    // One '?' per character: skip the continuation bytes of a UTF-8 sequence.
-    out.push_back('?');
-    if (c >= 0xC0) {
-      while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
-    }
-  }
+  for (const char32_t c : platform::utf8::decode(text)) out.push_back(c < 0x80 ? static_cast<int8_t>(c) : '?');
   return out;
 }
 

@@ -4,7 +4,6 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
-#include "client/core/Main.h"
 #include "client/core/Res.h"
 #include "client/core/mScreen.h"
 #include "client/core/mSystem.h"
@@ -37,10 +36,6 @@ bool isPetNpc(const std::shared_ptr<Npc>& c) { return c && c->templateId() == kP
 void resumeTicker() {
   if (GameScr::info1) GameScr::info1->isUpdate = true;
 }
-
-int up() { return Main::isPC ? 21 : 2; }
-int down() { return Main::isPC ? 22 : 8; }
-int fire() { return Main::isPC ? 25 : 5; }
 
 }  // namespace
 
@@ -285,13 +280,14 @@ void ChatPopup::updateKey() {
   const auto self = weak_from_this().lock();
   auto& pressed = GameCanvas::keyPressed;
   auto& hold = GameCanvas::keyHold;
-  const auto slot = [](int i) { return static_cast<size_t>(i); };
+  const auto up = CanvasKey::up();
+  const auto down = CanvasKey::down();
   if (isClip) {
-    if (pressed[slot(down())]) {
-      pressed[slot(down())] = false;
+    if (pressed[down]) {
+      pressed[down] = false;
       doKeyText(1);
-    } else if (pressed[slot(up())]) {
-      pressed[slot(up())] = false;
+    } else if (pressed[up]) {
+      pressed[up] = false;
       doKeyText(-1);
     }
     if (GameCanvas::isPointerHoldIn(cx, 0, sayWidth + 2, ch) && GameCanvas::isPointerMove) {
@@ -304,23 +300,23 @@ void ChatPopup::updateKey() {
   if (scr && this == serverChatPopUp.get()) {
     const auto scroller = scr;
     if (GameCanvas::isTouch) scroller->updateKey();
-    if (hold[slot(up())]) scroller->cmtoY = std::max(scroller->cmtoY - 12, 0);
-    if (hold[slot(down())]) {
-      pressed[slot(down())] = false;
+    if (hold[up]) scroller->cmtoY = std::max(scroller->cmtoY - 12, 0);
+    if (hold[down]) {
+      pressed[down] = false;
       scroller->cmtoY = std::min(scroller->cmtoY + 12, scroller->cmyLim);
     }
   }
-  const auto run = [&](std::shared_ptr<Command> cmd, int key) {
+  const auto run = [&](std::shared_ptr<Command> cmd, CanvasKey::Index key) {
     if (!cmd) return;
-    if (key >= 0) pressed[slot(key)] = false;
+    pressed[key] = false;
     mScreen::keyTouch = -1;
     cmd->performAction();
   };
-  if (pressed[slot(fire())] || mScreen::getCmdPointerLast(cmdNextLine)) {
-    run(cmdNextLine ? cmdNextLine : cmdMsg1, fire());
+  if (pressed[CanvasKey::fire()] || mScreen::getCmdPointerLast(cmdNextLine)) {
+    run(cmdNextLine ? cmdNextLine : cmdMsg1, CanvasKey::fire());
   }
-  if (pressed[12] || mScreen::getCmdPointerLast(cmdMsg1)) run(cmdMsg1, 12);
-  if (pressed[13] || mScreen::getCmdPointerLast(cmdMsg2)) run(cmdMsg2, 13);
+  if (pressed[CanvasKey::LEFT_SOFT] || mScreen::getCmdPointerLast(cmdMsg1)) run(cmdMsg1, CanvasKey::LEFT_SOFT);
+  if (pressed[CanvasKey::RIGHT_SOFT] || mScreen::getCmdPointerLast(cmdMsg2)) run(cmdMsg2, CanvasKey::RIGHT_SOFT);
 }
 
 void ChatPopup::closeBigMessage() {

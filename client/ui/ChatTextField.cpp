@@ -100,14 +100,14 @@ void ChatTextField::update() {
   if (!isShow) return;
   auto& pressed = GameCanvas::keyPressed;
   tfChat->update();
-  if (pressed[15]) {
+  if (pressed[CanvasKey::SELECT]) {
     if (const auto ok = left; ok && !tfChat->getText().empty()) ok->performAction();
-    pressed[15] = false;
-    pressed[static_cast<size_t>(Main::isPC ? 25 : 5)] = false;
+    pressed[CanvasKey::SELECT] = false;
+    pressed[CanvasKey::fire()] = false;
   }
-  if (pressed[14]) {
+  if (pressed[CanvasKey::CLEAR]) {
     if (const auto cancel = right) cancel->performAction();
-    pressed[14] = false;
+    pressed[CanvasKey::CLEAR] = false;
   }
   if (GameCanvas::isPointerJustRelease && GameCanvas::isPointerClick) {
     const int px = GameCanvas::px, py = GameCanvas::py;

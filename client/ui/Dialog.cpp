@@ -1,19 +1,10 @@
 #include "client/ui/Dialog.h"
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Main.h"
 #include "client/core/mScreen.h"
 #include "client/ui/mGraphics.h"
 
 namespace CLIENT_NS {
-namespace {
-
-void setKey(int slot) {
-  GameCanvas::keyPressed[static_cast<size_t>(slot)] = true;
-  GameCanvas::keyHold[static_cast<size_t>(slot)] = true;
-}
-
-}  // namespace
 
 void Dialog::paint(mGraphics& g) {
   g.translate(-g.getTranslateX(), -g.getTranslateY());
@@ -25,15 +16,15 @@ void Dialog::paint(mGraphics& g) {
 void Dialog::keyPress(int keyCode) {
   switch (keyCode) {
     case -6:
-    case -21: setKey(12); break;
+    case -21: CanvasKey::press(CanvasKey::LEFT_SOFT); break;
     case -7:
-    case -22: setKey(13); break;
+    case -22: CanvasKey::press(CanvasKey::RIGHT_SOFT); break;
     case -5:
-    case 10: setKey(Main::isPC ? 25 : 5); break;
+    case 10: CanvasKey::press(CanvasKey::fire()); break;
     case -1:
-    case -38: setKey(Main::isPC ? 21 : 2); break;
+    case -38: CanvasKey::press(CanvasKey::up()); break;
     case -2:
-    case -39: setKey(Main::isPC ? 22 : 8); break;
+    case -39: CanvasKey::press(CanvasKey::down()); break;
     default: break;
   }
 }
@@ -42,18 +33,18 @@ void Dialog::update() {
   // A button may replace or close this dialog; keep it alive until done.
   const auto self = weak_from_this().lock();
   auto& pressed = GameCanvas::keyPressed;
-  const auto trigger = [&](std::shared_ptr<Command> cmd, int slot) {
+  const auto trigger = [&](std::shared_ptr<Command> cmd, CanvasKey::Index slot) {
     if (!cmd) return;
-    if (!pressed[static_cast<size_t>(slot)] && !mScreen::getCmdPointerLast(cmd)) return;
-    pressed[static_cast<size_t>(slot)] = false;
+    if (!pressed[slot] && !mScreen::getCmdPointerLast(cmd)) return;
+    pressed[slot] = false;
     GameCanvas::isPointerClick = false;
     GameCanvas::isPointerJustRelease = false;
     mScreen::keyTouch = -1;
     cmd->performAction();
   };
-  trigger(center, Main::isPC ? 25 : 5);
-  trigger(left, 12);
-  trigger(right, 13);
+  trigger(center, CanvasKey::fire());
+  trigger(left, CanvasKey::LEFT_SOFT);
+  trigger(right, CanvasKey::RIGHT_SOFT);
   GameCanvas::clearKeyPressed();
   GameCanvas::clearKeyHold();
 }

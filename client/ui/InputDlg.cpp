@@ -28,7 +28,8 @@ void InputDlg::show(const std::string& text, std::shared_ptr<Command> ok, int ty
   if (!mFont::tahoma_8b) mFont::init();
   const int width = GameCanvas::w - 2 * padLeft;
   info = mFont::tahoma_8b ? mFont::tahoma_8b->splitFontArray(text, width) : std::vector<std::string>{text};
-  left = std::make_shared<Command>(mResources::CLOSE, GameCanvas::instance, 8882, std::any{});
+  left =
+      std::make_shared<Command>(mResources::CLOSE, GameCanvas::instance, GameCanvas::ACTION_CLOSE_DIALOG, std::any{});
   center = std::move(ok);
   show();
 }

@@ -194,33 +194,31 @@ void Menu::performSelect() {
 
 void Menu::updateMenuKey() {
   if (inputFrozen() || !showMenu || isScrolling()) return;
-  const bool pc = Main::isPC;
   auto& pressed = GameCanvas::keyPressed;
-  const auto key = [&](int phone, int desk) { return pressed[static_cast<size_t>(pc ? desk : phone)]; };
   const int n = menuItems.size();
 
   bool moved = false;
-  if (key(2, 21) || key(4, 23)) {
+  if (pressed[CanvasKey::up()] || pressed[CanvasKey::left()]) {
     moved = true;
     menuSelectedItem -= 1;
     if (menuSelectedItem < 0) menuSelectedItem = n - 1;
-  } else if (key(8, 22) || key(6, 24)) {
+  } else if (pressed[CanvasKey::down()] || pressed[CanvasKey::right()]) {
     moved = true;
     menuSelectedItem += 1;
     if (menuSelectedItem > n - 1) menuSelectedItem = 0;
-  } else if (key(5, 25)) {
+  } else if (pressed[CanvasKey::fire()]) {
     if (!center) {
       waitToPerform = 2;
     } else if (center->idAction >= 1 && center->actionListener == nullptr) {
       GameScr::gI().actionPerform(center->idAction, center->p);
     }
-  } else if (pressed[12]) {
+  } else if (pressed[CanvasKey::LEFT_SOFT]) {
     if (!GameScr::isRongThanMenu) {
       if (isScrolling()) return;
       if (!left || left->idAction <= 0) waitToPerform = 2;
       SoundMn::gI().buttonClose();
     }
-  } else if (pressed[13] || mScreen::getCmdPointerLast(right)) {
+  } else if (pressed[CanvasKey::RIGHT_SOFT] || mScreen::getCmdPointerLast(right)) {
     if (!GameScr::isRongThanMenu && !disableClose) {
       if (isScrolling()) return;
       close = true;

@@ -38,8 +38,6 @@ bool startsAsItem(std::string_view s, bool withStar) {
          (withStar && startsWith(s, "*"));
 }
 
-int fireSlot() { return Main::isPC ? 25 : 5; }
-
 }  // namespace
 
 MsgDlg::MsgDlg() {
@@ -278,7 +276,7 @@ void MsgDlg::placeButtons(int top) {
 void MsgDlg::update() {
   const auto self = weak_from_this().lock();
   auto& pressed = GameCanvas::keyPressed;
-  const size_t fire = static_cast<size_t>(fireSlot());
+  const auto fire = CanvasKey::fire();
   if (isOpenReward && effTick < EFF_MAX_TICK) {
     if ((GameCanvas::isPointerClick && GameCanvas::isPointerJustRelease) || pressed[fire]) {
       GameCanvas::isPointerClick = false;
@@ -295,9 +293,9 @@ void MsgDlg::update() {
       scr->cmtoY -= GameCanvas::pXYScrollMouse * 25;
       GameCanvas::pXYScrollMouse = 0;
     }
-    if (GameCanvas::keyHold[static_cast<size_t>(Main::isPC ? 21 : 2)]) {
+    if (GameCanvas::keyHold[CanvasKey::up()]) {
       scr->cmtoY -= 8;
-    } else if (GameCanvas::keyHold[static_cast<size_t>(Main::isPC ? 22 : 8)]) {
+    } else if (GameCanvas::keyHold[CanvasKey::down()]) {
       scr->cmtoY += 8;
     }
     scr->cmtoY = std::clamp(scr->cmtoY, 0, std::max(scr->cmyLim, 0));

@@ -1,25 +1,12 @@
 #include "client/ui/TextParse.h"
 
-#include <charconv>
-
+#include "platform/Text.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-}  // namespace
 
 std::optional<int> TextParse::toInt(std::string_view s) {
-  const std::string t = trim(s);
-  std::string_view v = t;
-  if (!v.empty() && v[0] == '+') v.remove_prefix(1);
-  if (v.empty() || v[0] == '+') return std::nullopt;
-  int value = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
-  return value;
+  return platform::text::parseInt<int>(s, platform::text::kLenient);
 }
 
 bool TextParse::isDigits(std::string_view s) {
@@ -30,18 +17,9 @@ bool TextParse::isDigits(std::string_view s) {
   return true;
 }
 
-std::string TextParse::trimStart(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && isBlank(s[i])) ++i;
-  return std::string(s.substr(i));
-}
+std::string TextParse::trimStart(std::string_view s) { return std::string(platform::text::trimStart(s)); }
 
-std::string TextParse::trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && isBlank(s[b])) ++b;
-  while (e > b && isBlank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string TextParse::trim(std::string_view s) { return std::string(platform::text::trim(s)); }
 
 int TextParse::length(std::string_view s) { return static_cast<int>(platform::utf8::decode(s).size()); }
 

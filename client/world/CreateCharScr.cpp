@@ -7,7 +7,6 @@
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
 #include "platform/GameError.h"
-#include "client/core/Main.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"
 #include "client/net/Service.h"
@@ -37,13 +36,11 @@ const std::string& entry(const std::vector<std::string>& list, size_t i) {
   return i < list.size() ? list[i] : none;
 }
 
-// The key flag of one direction: the PC index on a desktop build, else the
-// keypad index (on a desktop the keypad indexes are the digit keys, which the
-// name field takes).
-bool takeKey(int pc, int pad) {
-  const auto k = static_cast<size_t>(Main::isPC ? pc : pad);
-  if (!GameCanvas::keyPressed[k]) return false;
-  GameCanvas::keyPressed[k] = false;
+// A direction key of the layout in use, taken once: its pressed and held
+// flags are cleared. (On a desktop the keypad indexes are the digit keys,
+// which the name field takes.)
+bool takeKey(CanvasKey::Index k) {
+  if (!CanvasKey::take(k)) return false;
   GameCanvas::keyHold[k] = false;
   return true;
 }
@@ -217,9 +214,9 @@ void CreateCharScr::update() {
 
 void CreateCharScr::updateKey() {
   const int before = selected;
-  if (takeKey(21, 2)) selected = wrap(selected - 1, 3);
-  if (takeKey(22, 8)) selected = wrap(selected + 1, 3);
-  const int step = takeKey(23, 4) ? -1 : takeKey(24, 6) ? 1 : 0;
+  if (takeKey(CanvasKey::up())) selected = wrap(selected - 1, 3);
+  if (takeKey(CanvasKey::down())) selected = wrap(selected + 1, 3);
+  const int step = takeKey(CanvasKey::left()) ? -1 : takeKey(CanvasKey::right()) ? 1 : 0;
   if (step != 0) {
     if (selected == 1) stepGender(step);
     if (selected == 2) stepHair(step);

@@ -293,13 +293,8 @@ void GameScr::update() {
   }
   Char& me = *Char::myCharz();
   if (Main::isPC && !ChatTextField::gI().isShow) {
-    auto& pressed = GameCanvas::keyPressed;
-    if (pressed[17]) {
-      pressed[17] = false;
-      me.findNextFocusByKey();
-    }
-    if (pressed[11]) {
-      pressed[11] = false;
+    if (CanvasKey::take(CanvasKey::Q)) me.findNextFocusByKey();
+    if (CanvasKey::take(CanvasKey::HASH)) {
       me.searchItem();
       pickItem();
     }

@@ -11,7 +11,6 @@
 #include "app/Management.h"
 #include "client/core/GameCanvas.h"
 #include "client/core/GamePad.h"
-#include "client/core/Key.h"
 #include "client/core/Main.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
@@ -38,17 +37,9 @@ namespace {
 constexpr int64_t kDoubleTapMs = 300;
 constexpr int kJumpSpeed = -10;
 
+using CK = CanvasKey;
 auto& pressed = GameCanvas::keyPressed;
 auto& held = GameCanvas::keyHold;
-
-bool take(int index) {
-  auto& p = pressed[static_cast<size_t>(index)];
-  const bool was = p;
-  p = false;
-  return was;
-}
-
-int fireIndex() { return Main::isPC ? 25 : 5; }
 
 // Keys that drive the world on a desktop keyboard; any other printable key
 // opens the chat line.
@@ -124,7 +115,9 @@ void GameScr::updateKey() {
 
   checkAuto();
   if (isPaintAlert) {
-    if (take(fireIndex()) || take(12) || take(13) || take(Key::NUM8)) isPaintAlert = false;
+    if (CK::take(CK::fire()) || CK::take(CK::LEFT_SOFT) || CK::take(CK::RIGHT_SOFT) || CK::take(CK::NUM8)) {
+      isPaintAlert = false;
+    }
     return;
   }
   if (ChatTextField::gI().isShow) {
@@ -138,20 +131,20 @@ void GameScr::updateKey() {
   }
 
   // On a desktop j and Return also set 5, which is a skill key there.
-  if (Main::isPC && pressed[25]) pressed[5] = false;
+  if (Main::isPC && pressed[CK::DESK_FIRE]) pressed[CK::NUM5] = false;
   if (mobCapcha) {
     updateCapchaKeys();
-  } else if (take(Main::isPC ? 15 : 0)) {
+  } else if (CK::take(CK::pick(CK::SELECT, CK::NUM0))) {
     // Return (select) opens the chat line instead of firing.
-    pressed[25] = false;
+    pressed[CK::DESK_FIRE] = false;
     ChatTextField::gI().startChat(this, "");
   } else {
-    if (take(Main::isPC ? 10 : 1)) doUseHP();
-    if (!Main::isPC && take(3)) me.findNextFocusByKey();
+    if (CK::take(CK::pick(CK::STAR, CK::NUM1))) doUseHP();
+    if (!Main::isPC && CK::take(CK::NUM3)) me.findNextFocusByKey();
     updateMovementKeys();
-    if (!center && take(fireIndex())) doFire(false);
+    if (!center && CK::take(CK::fire())) doFire(false);
     updateSkillKeys();
-    if (Main::isPC && take(14) && GameCanvas::panel) {
+    if (Main::isPC && CK::take(CK::CLEAR) && GameCanvas::panel) {
       GameCanvas::panel->setTypeMessage();
       GameCanvas::panel->show();
     }
@@ -211,11 +204,11 @@ void GameScr::updateMovementKeys() {
   // The arrows set both layouts' indices; on a phone the digits 2, 4, 6 and
   // 8 move too, on a desktop they are skill keys.
   const bool phone = !Main::isPC;
-  const bool left = held[23] || (phone && held[4]);
-  const bool right = held[24] || (phone && held[6]);
-  const bool up = held[21] || (phone && held[2]);
-  const bool down = held[22];
-  const bool upPressed = take(21) | (phone && take(2));
+  const bool left = held[CK::DESK_LEFT] || (phone && held[CK::PAD_LEFT]);
+  const bool right = held[CK::DESK_RIGHT] || (phone && held[CK::PAD_RIGHT]);
+  const bool up = held[CK::DESK_UP] || (phone && held[CK::PAD_UP]);
+  const bool down = held[CK::DESK_DOWN];
+  const bool upPressed = CK::take(CK::DESK_UP) | (phone && CK::take(CK::PAD_UP));
   if (me.isDeadOrDying() || me.meDead || me.isLockMove || Char::isLockKey || me.isFreez || me.stone || isCharging() ||
       me.skillPaint || Char::ischangingMap) {
     return;
@@ -270,8 +263,9 @@ void GameScr::updateMovementKeys() {
 void GameScr::updateSkillKeys() {
   if (Main::isPC) {
     for (int i = 0; i < numSkill; ++i) {
-      const int key = i == 9 ? 0 : i + 1;
-      if (!take(key)) continue;
+      // The digit keys 1 to 9, then 0.
+      const auto key = static_cast<CK::Index>(i == 9 ? CK::NUM0 : CK::NUM1 + static_cast<size_t>(i));
+      if (!CK::take(key)) continue;
       if (static_cast<size_t>(i) < keySkill.size() && keySkill[static_cast<size_t>(i)]) {
         selectedIndexSkill = i;
         doSelectSkill(keySkill[static_cast<size_t>(i)], true);
@@ -280,10 +274,10 @@ void GameScr::updateSkillKeys() {
     return;
   }
   // The down arrow also sets 8 on a phone; it is no skill key then.
-  if (held[22]) pressed[8] = false;
-  const int keys[numSkill_2] = {7, 8, 9, 10, 11};
+  if (held[CK::DESK_DOWN]) pressed[CK::PAD_DOWN] = false;
+  constexpr CK::Index keys[numSkill_2] = {CK::NUM7, CK::NUM8, CK::NUM9, CK::STAR, CK::HASH};
   for (int i = 0; i < numSkill_2; ++i) {
-    if (!take(keys[i])) continue;
+    if (!CK::take(keys[i])) continue;
     if (static_cast<size_t>(i) < keySkill.size() && keySkill[static_cast<size_t>(i)]) {
       selectedIndexSkill = i;
       doSelectSkill(keySkill[static_cast<size_t>(i)], true);
@@ -295,18 +289,17 @@ void GameScr::updateSkillKeys() {
 
 void GameScr::updateKeyTouchControl() {
   Char& me = *Char::myCharz();
-  const auto set = [](int pcIndex, int phoneIndex, bool on, bool press) {
-    const auto i = static_cast<size_t>(Main::isPC ? pcIndex : phoneIndex);
+  const auto set = [](CK::Index i, bool on, bool press) {
     held[i] = on;
     if (press) pressed[i] = true;
   };
   if (isAnalog != 0) {
     if (gamePad && !(me.isDeadOrDying() || me.meDead)) gamePad->update();
   } else {
-    set(23, 4, btnLeft.held(), false);
-    set(24, 6, btnRight.held(), false);
+    set(CK::left(), btnLeft.held(), false);
+    set(CK::right(), btnRight.held(), false);
   }
-  set(21, 2, btnUp.held(), btnUp.held() && GameCanvas::isPointerJustDown);
+  set(CK::up(), btnUp.held(), btnUp.held() && GameCanvas::isPointerJustDown);
 
   bool used = btnLeft.held() || btnRight.held() || btnUp.held();
   if (btnFire.tapped()) {

@@ -26,6 +26,7 @@
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
 #include "platform/ScreenKeyboard.h"
+#include "platform/Text.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
@@ -81,7 +82,7 @@ LoginScr::LoginScr() {
   tfPass->setText(Rms::loadRMSString("pass").value_or(""));
 
   cmdLogin = std::make_shared<Command>(GameCanvas::w < 201 ? mResources::login2 : mResources::login,
-                                       GameCanvas::instance, 888393, std::any{});
+                                       GameCanvas::instance, GameCanvas::ACTION_LOGIN, std::any{});
   cmdCheck = command(mResources::remember, this, 2001);
   cmdFogetPass = command(mResources::forgetPass, this, 1003);
   cmdRes = command(mResources::register_, this, 2002);
@@ -188,7 +189,7 @@ void LoginScr::doLogin() {
 void LoginScr::savePass() {
   if (isCheck) {
     Rms::saveRMSInt("check", 1);
-    Rms::saveRMSString("acc", lower(TextParse::trim(tfUser->getText())));
+    Rms::saveRMSString("acc", lower(std::string(platform::text::trim(tfUser->getText()))));
     Rms::saveRMSString("pass", tfPass->getText());
   } else {
     Rms::saveRMSInt("check", 2);
@@ -198,7 +199,7 @@ void LoginScr::savePass() {
 }
 
 void LoginScr::rememberFields() {
-  Rms::saveRMSString("acc", TextParse::trim(tfUser->getText()));
+  Rms::saveRMSString("acc", platform::text::trim(tfUser->getText()));
   Rms::saveRMSString("pass", tfPass->getText());
 }
 
@@ -380,17 +381,17 @@ void LoginScr::update() {
 void LoginScr::updateKey() {
   const auto self = weak_from_this().lock();
   auto& pressed = GameCanvas::keyPressed;
-  if ((GameCanvas::isTouch && cmdCallHotline->isPointerPressInside()) || (mSystem::clientType == 1 && pressed[13])) {
+  if ((GameCanvas::isTouch && cmdCallHotline->isPointerPressInside()) ||
+      (mSystem::clientType == 1 && pressed[CanvasKey::RIGHT_SOFT])) {
     cmdCallHotline->performAction();
   }
   if (isContinueToLogin) return;
   if (!GameCanvas::isTouch) right = (focus == 0 ? tfUser : tfPass)->cmdClear;
-  const bool pc = Main::isPC;
-  const bool up = pressed[pc ? 21 : 2];
-  const bool down = pressed[pc ? 22 : 8] || pressed[16];
+  const bool up = pressed[CanvasKey::up()];
+  const bool down = pressed[CanvasKey::down()] || pressed[CanvasKey::TAB];
   if (up || down) {
     focus = focus == 0 ? 1 : 0;  // two fields: up and down both wrap to the other
-    pressed[pc ? 21 : 2] = pressed[pc ? 22 : 8] = pressed[16] = false;
+    pressed[CanvasKey::up()] = pressed[CanvasKey::down()] = pressed[CanvasKey::TAB] = false;
     if (!guestOutsideRegister()) focusField(focus, false);
   }
   if (GameCanvas::isPointerJustRelease && !guestOutsideRegister()) {
@@ -399,9 +400,7 @@ void LoginScr::updateKey() {
       if (GameCanvas::isPointerHoldIn(f.x, f.y, f.width, f.height)) focusField(i, true);
     }
   }
-  const int fire = pc ? 25 : 5;
-  if (pressed[static_cast<size_t>(fire)]) {
-    pressed[static_cast<size_t>(fire)] = false;
+  if (CanvasKey::take(CanvasKey::fire())) {
     if (const auto c = center) c->performAction();
   }
   mScreen::updateKey();

@@ -1,11 +1,9 @@
 #include "client/world/ServerListScreen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -23,7 +21,6 @@
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/TextParse.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
@@ -33,10 +30,13 @@
 #include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
+
+namespace text = platform::text;
 
 constexpr const char* kConfigFile = "server_config.txt";
 constexpr size_t kMinListLength = 11;
@@ -48,35 +48,12 @@ const std::string& txt(const std::optional<std::string>& slot) {
   return slot ? *slot : none;
 }
 
-// Every piece, empty ones included.
-std::vector<std::string> splitKeep(std::string_view s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = s.find(sep, start);
-    if (at == std::string_view::npos) {
-      out.emplace_back(s.substr(start));
-      return out;
-    }
-    out.emplace_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
-// A decimal whole number of type T (sign allowed, blanks around ignored).
+// A decimal whole number of type T: blanks around it and one leading '+'
+// allowed. Anything else throws.
 template <class T>
 T parseNumber(std::string_view piece, const char* what) {
-  const std::string text = TextParse::trim(piece);
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  long value = 0;
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (begin == end || ec != std::errc() || ptr != end || value < std::numeric_limits<T>::min() ||
-      value > std::numeric_limits<T>::max()) {
-    throw GameError(std::string("server list: bad ") + what + " '" + text + "'");
-  }
-  return static_cast<T>(value);
+  if (const auto value = platform::text::parseInt<T>(piece, platform::text::kLenient)) return *value;
+  throw GameError(std::string("server list: bad ") + what + " '" + std::string(platform::text::trim(piece)) + "'");
 }
 
 size_t charCount(std::string_view s) { return platform::utf8::decode(s).size(); }
@@ -151,7 +128,8 @@ ServerListScreen::ServerListScreen() {
   loadScreen = true;
   GameCanvas::loadBG(0);
   const int hotlineY = mSystem::clientType == 1 && !GameCanvas::isTouch ? GameCanvas::h - 20 : 8;
-  cmdCallHotline = std::make_shared<Command>("Gọi hotline", this, 13, std::any{}, GameCanvas::w - 75, hotlineY);
+  cmdCallHotline =
+      std::make_shared<Command>("Gọi hotline", this, ACTION_HOTLINE, std::any{}, GameCanvas::w - 75, hotlineY);
   cmdUpdateServer = std::make_shared<Command>();
   cmdUpdateServer->actionChat = [](const std::string& text) {
     if (!text.empty()) getServerList(text);
@@ -187,15 +165,15 @@ void ServerListScreen::setLinkDefault(int lang) {
 std::optional<std::string> ServerListScreen::configListText(std::string_view fileText) {
   std::string joined;
   bool first = true;
-  for (const std::string& raw : splitKeep(fileText, '\n')) {
-    std::string line = TextParse::trim(raw);
-    if (first && line.starts_with("\xEF\xBB\xBF")) line = TextParse::trim(line.substr(3));  // a byte-order mark
+  for (const std::string_view raw : text::split(fileText, '\n')) {
+    std::string_view line = text::trim(raw);
+    if (first && line.starts_with("\xEF\xBB\xBF")) line = text::trim(line.substr(3));  // a byte-order mark
     first = false;
     if (line.empty() || line.starts_with("#")) continue;
     if (!joined.empty()) joined += ',';
     joined += line;
   }
-  joined = TextParse::trim(joined);
+  joined = std::string(text::trim(joined));
   if (joined.empty() || joined.find(':') == std::string::npos || charCount(joined) < kMinListLength) {
     return std::nullopt;
   }
@@ -218,7 +196,7 @@ void ServerListScreen::loadIP() {
 }
 
 void ServerListScreen::parseServerList(const std::string& text) {
-  const std::vector<std::string> pieces = splitKeep(TextParse::trim(text), ',');
+  const std::vector<std::string_view> pieces = text::split(text::trim(text), ',');
   const size_t n = pieces.size();
   Res::outz("tem leng= " + std::to_string(n));
   if (n < 2) throw GameError("server list: fewer than 2 pieces");
@@ -230,7 +208,7 @@ void ServerListScreen::parseServerList(const std::string& text) {
   std::vector<int8_t> langs(count);
   std::array<int, 3> lengths{};
   for (size_t i = 0; i < count; ++i) {
-    const std::vector<std::string> fields = splitKeep(TextParse::trim(pieces[i]), ':');
+    const std::vector<std::string_view> fields = text::split(text::trim(pieces[i]), ':');
     if (fields.size() < 4) throw GameError("server list: entry " + std::to_string(i) + " has fewer than 4 fields");
     names[i] = fields[0];
     hosts[i] = fields[1];
@@ -291,7 +269,8 @@ void ServerListScreen::createDeleteRMS() {
   if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
   ServerListScreen* screen = GameCanvas::serverScreen.get();
   if (cmdDeleteRMS && cmdDeleteRMS->actionListener == screen) return;
-  cmdDeleteRMS = std::make_shared<Command>("", screen, 14, std::any{}, GameCanvas::w - 78, GameCanvas::h - 26);
+  cmdDeleteRMS =
+      std::make_shared<Command>("", screen, ACTION_ASK_DELETE_DATA, std::any{}, GameCanvas::w - 78, GameCanvas::h - 26);
 }
 
 void ServerListScreen::updateDeleteData() {
@@ -332,11 +311,11 @@ void ServerListScreen::initCommand() {
     return std::make_shared<Command>(caption, this, action, std::any{});
   };
   cmd.clear();
-  cmd.push_back(make(play, 3));
-  if (nCmdPlay == 1) cmd.push_back(make(txt(mResources::playNew), 10100));
-  cmd.push_back(make(mResources::change_account, 7));
-  cmd.push_back(make(serverCaption(), 17));
-  cmd.push_back(make(mResources::option, 8));
+  cmd.push_back(make(play, ACTION_PLAY));
+  if (nCmdPlay == 1) cmd.push_back(make(txt(mResources::playNew), ACTION_NEW_GAME));
+  cmd.push_back(make(mResources::change_account, ACTION_CHANGE_ACCOUNT));
+  cmd.push_back(make(serverCaption(), ACTION_SERVER_GRID));
+  cmd.push_back(make(mResources::option, ACTION_GRAPHICS_MENU));
   const int n = static_cast<int>(cmd.size());
   for (int i = 0; i < n; ++i) {
     Command& c = *cmd[static_cast<size_t>(i)];
@@ -373,10 +352,10 @@ void ServerListScreen::show(bool connect) {
   TileMap::bgType = 0;
   GameCanvas::loadBG(0);
   bigOk = true;
-  if (const auto server = button(17)) server->caption = serverCaption();
+  if (const auto server = button(ACTION_SERVER_GRID)) server->caption = serverCaption();
   processInput();
-  if (const auto account = button(7)) account->caption = mResources::change_account;
-  if (const auto option = button(8)) option->caption = mResources::option;
+  if (const auto account = button(ACTION_CHANGE_ACCOUNT)) account->caption = mResources::change_account;
+  if (const auto option = button(ACTION_GRAPHICS_MENU)) option->caption = mResources::option;
   mSystem::resetCurInapp();
   mScreen::switchToMe();
 }
@@ -388,7 +367,7 @@ void ServerListScreen::switchToMe2() { show(false); }
 // ---- Data-download mode ----------------------------------------------------
 
 void ServerListScreen::init() {
-  cmdDownload = std::make_shared<Command>(txt(mResources::taidulieu), this, 2, std::any{});
+  cmdDownload = std::make_shared<Command>(txt(mResources::taidulieu), this, ACTION_DOWNLOAD, std::any{});
   cmdDownload->setType();
   cmdDownload->isFocus = true;
   cmdDownload->x = GameCanvas::hw - cmdDownload->w / 2;
@@ -420,7 +399,7 @@ void ServerListScreen::cancel() {
   show2();
   isGetData = false;
   if (cmdDownload) cmdDownload->isFocus = true;
-  center = std::make_shared<Command>("", this, 2, std::any{});
+  center = std::make_shared<Command>("", this, ACTION_DOWNLOAD, std::any{});
 }
 
 // ---- Actions ---------------------------------------------------------------
@@ -428,24 +407,24 @@ void ServerListScreen::cancel() {
 void ServerListScreen::perform(int idAction, const std::any& /*p*/) {
   Res::outz("perform " + std::to_string(idAction));
   switch (idAction) {
-    case 1000: GameCanvas::connect(); break;
-    case 1:
-    case 4: cancel(); break;
-    case 2:
+    case ACTION_CONNECT: GameCanvas::connect(); break;
+    case ACTION_CANCEL:
+    case ACTION_CANCEL_DOWNLOAD: cancel(); break;
+    case ACTION_DOWNLOAD:
       stopDownload = false;
-      cmdDownload = std::make_shared<Command>(txt(mResources::huy), this, 4, std::any{});
+      cmdDownload = std::make_shared<Command>(txt(mResources::huy), this, ACTION_CANCEL_DOWNLOAD, std::any{});
       cmdDownload->setType();
       cmdDownload->x = GameCanvas::hw - cmdDownload->w / 2;
       cmdDownload->y = GameCanvas::isTouch ? GameCanvas::hh + 65 : GameCanvas::h - mScreen::cmdH - 1;
       right.reset();
-      center = std::make_shared<Command>("", this, 4, std::any{});
+      center = std::make_shared<Command>("", this, ACTION_CANCEL_DOWNLOAD, std::any{});
       if (!isGetData) {
         Service::gI().getResource(1, nullptr);
         cmdDownload->isFocus = true;
         isGetData = true;
       }
       break;
-    case 3: {
+    case ACTION_PLAY: {
       Res::outz("toi day");
       const auto login = loginScreen();
       login->switchToMe();
@@ -459,7 +438,7 @@ void ServerListScreen::perform(int idAction, const std::any& /*p*/) {
       setServerName();
       break;
     }
-    case 10100: {
+    case ACTION_NEW_GAME: {
       const auto login = loginScreen();
       login->switchToMe();
       GameCanvas::connect();
@@ -469,54 +448,58 @@ void ServerListScreen::perform(int idAction, const std::any& /*p*/) {
       setServerName();
       break;
     }
-    case 5: {
+    case ACTION_SERVER_MENU: {
       doUpdateServer();
       if (nameServer.size() > 1) {
         MyVector<std::shared_ptr<Command>> items;
-        for (const std::string& name : nameServer) items.addElement(std::make_shared<Command>(name, this, 6, std::any{}));
+        for (const std::string& name : nameServer) {
+          items.addElement(std::make_shared<Command>(name, this, ACTION_PICK_SERVER, std::any{}));
+        }
         GameCanvas::menu.startAt(items, 0);
         if (!GameCanvas::isTouch) GameCanvas::menu.menuSelectedItem = ipSelect;
       }
       break;
     }
-    case 6:
+    case ACTION_PICK_SERVER:
       ipSelect = GameCanvas::menu.menuSelectedItem;
       selectServer();
       break;
-    case 7: loginScreen()->switchToMe(); break;
-    case 8: {
+    case ACTION_CHANGE_ACCOUNT: loginScreen()->switchToMe(); break;
+    case ACTION_GRAPHICS_MENU: {
       const bool low = Rms::loadRMSInt("lowGraphic") == 1;
       MyVector<std::shared_ptr<Command>> items;
-      items.addElement(std::make_shared<Command>((low ? "* " : "") + txt(mResources::cauhinhthap), this, 9, std::any{}));
-      items.addElement(std::make_shared<Command>((low ? "" : "* ") + txt(mResources::cauhinhcao), this, 10, std::any{}));
+      items.addElement(std::make_shared<Command>((low ? "* " : "") + txt(mResources::cauhinhthap), this,
+                                                 ACTION_LOW_GRAPHICS, std::any{}));
+      items.addElement(std::make_shared<Command>((low ? "" : "* ") + txt(mResources::cauhinhcao), this,
+                                                 ACTION_HIGH_GRAPHICS, std::any{}));
       GameCanvas::menu.startAt(items, 0);
       GameCanvas::menu.menuSelectedItem = low ? 0 : 1;
       break;
     }
-    case 9:
-    case 10:
-      Rms::saveRMSInt("lowGraphic", idAction == 9 ? 1 : 0);
-      GameCanvas::lowGraphic = idAction == 9;
+    case ACTION_LOW_GRAPHICS:
+    case ACTION_HIGH_GRAPHICS:
+      Rms::saveRMSInt("lowGraphic", idAction == ACTION_LOW_GRAPHICS ? 1 : 0);
+      GameCanvas::lowGraphic = idAction == ACTION_LOW_GRAPHICS;
       GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
       break;
-    case 12: GameMidlet::exit(); break;
-    case 13:
+    case ACTION_QUIT: GameMidlet::exit(); break;
+    case ACTION_HOTLINE:
       if ((!isGetData || loadScreen) && mSystem::clientType == mSystem::PC) GameMidlet::platformRequest(linkweb + "/");
       break;
-    case 14:
+    case ACTION_ASK_DELETE_DATA:
       GameCanvas::startYesNoDlg(txt(mResources::deletaDataNote),
-                                std::make_shared<Command>(mResources::YES, this, 15, std::any{}),
-                                std::make_shared<Command>(mResources::NO, this, 16, std::any{}));
+                                std::make_shared<Command>(mResources::YES, this, ACTION_DELETE_DATA, std::any{}),
+                                std::make_shared<Command>(mResources::NO, this, ACTION_KEEP_DATA, std::any{}));
       break;
-    case 15:
+    case ACTION_DELETE_DATA:
       Rms::clearAll();
       GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
       break;
-    case 16:
+    case ACTION_KEEP_DATA:
       InfoDlg::hide();
       GameCanvas::currentDialog.reset();
       break;
-    case 17:
+    case ACTION_SERVER_GRID:
       if (!GameCanvas::serverScr) GameCanvas::serverScr = std::make_shared<ServerScr>();
       GameCanvas::serverScr->switchToMe();
       break;
@@ -568,9 +551,9 @@ void ServerListScreen::updateKey() {
   if (!GameCanvas::isTouch && !cmd.empty()) {
     const int n = static_cast<int>(cmd.size());
     auto& pressed = GameCanvas::keyPressed;
-    if (pressed[8] || pressed[2]) {
-      selected = (selected + (pressed[8] ? 1 : n - 1)) % n;
-      pressed[8] = pressed[2] = false;
+    if (pressed[CanvasKey::PAD_DOWN] || pressed[CanvasKey::PAD_UP]) {
+      selected = (selected + (pressed[CanvasKey::PAD_DOWN] ? 1 : n - 1)) % n;
+      pressed[CanvasKey::PAD_DOWN] = pressed[CanvasKey::PAD_UP] = false;
       processInput();
     }
   }
@@ -594,7 +577,7 @@ void ServerListScreen::paint(mGraphics& g) {
       g.drawImage(LoginScr::imgTitle, GameCanvas::hw, std::max(25, GameCanvas::hh - 15 * n - 15),
                   mGraphics::HCENTER | mGraphics::VCENTER);
       for (const auto& c : cmd) c->paint(g);
-      if (const auto server = button(17); server && GameScr::imgRoomStat) {
+      if (const auto server = button(ACTION_SERVER_GRID); server && GameScr::imgRoomStat) {
         const int textW = mFont::tahoma_7b_dark ? mFont::tahoma_7b_dark->getWidth(server->caption) : 0;
         const int x = (GameCanvas::w - textW) / 2 - 10;
         if (testConnect != -1) {

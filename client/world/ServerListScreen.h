@@ -31,6 +31,29 @@ class ServerListScreen : public mScreen, public IActionListener {
   ServerListScreen();
   ~ServerListScreen() override;
 
+  // Action ids of perform: the buttons, the menus and the dialogs of this
+  // screen.
+  enum Action : int {
+    ACTION_CANCEL = 1,
+    ACTION_DOWNLOAD = 2,
+    ACTION_PLAY = 3,
+    ACTION_CANCEL_DOWNLOAD = 4,
+    ACTION_SERVER_MENU = 5,
+    ACTION_PICK_SERVER = 6,  // the server menu's entries
+    ACTION_CHANGE_ACCOUNT = 7,
+    ACTION_GRAPHICS_MENU = 8,
+    ACTION_LOW_GRAPHICS = 9,
+    ACTION_HIGH_GRAPHICS = 10,
+    ACTION_QUIT = 12,
+    ACTION_HOTLINE = 13,
+    ACTION_ASK_DELETE_DATA = 14,
+    ACTION_DELETE_DATA = 15,
+    ACTION_KEEP_DATA = 16,
+    ACTION_SERVER_GRID = 17,
+    ACTION_CONNECT = 1000,
+    ACTION_NEW_GAME = 10100,
+  };
+
   // The server list: one entry per server.
   static inline std::vector<std::string> nameServer;
   static inline std::vector<std::string> address;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Main.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
@@ -76,17 +75,15 @@ void ServerScr::updateKey() {
   const auto self = weak_from_this().lock();
   mScreen::updateKey();
   auto& pressed = GameCanvas::keyPressed;
-  const bool pc = Main::isPC;
   const int n = static_cast<int>(vecServer.size());
   if (n == 0) return;
   const int column = mainSelect % numw;
-  if (pressed[pc ? 23 : 4] && column > 0) mainSelect -= 1;
-  if (pressed[pc ? 24 : 6] && column < numw - 1) mainSelect += 1;
-  if (pressed[pc ? 21 : 2]) mainSelect -= numw;
-  if (pressed[pc ? 22 : 8]) mainSelect += numw;
+  if (pressed[CanvasKey::left()] && column > 0) mainSelect -= 1;
+  if (pressed[CanvasKey::right()] && column < numw - 1) mainSelect += 1;
+  if (pressed[CanvasKey::up()]) mainSelect -= numw;
+  if (pressed[CanvasKey::down()]) mainSelect += numw;
   mainSelect = std::clamp(mainSelect, 0, n - 1);
-  if (pressed[pc ? 25 : 5]) {
-    pressed[pc ? 25 : 5] = false;
+  if (CanvasKey::take(CanvasKey::fire())) {
     // The focused server's own button.
     const auto chosen = vecServer[static_cast<size_t>(mainSelect)];
     chosen->performAction();

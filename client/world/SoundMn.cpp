@@ -11,7 +11,6 @@
 #include "client/core/Rms.h"
 #include "client/text/mResources.h"
 #include "client/ui/Panel.h"
-#include "client/ui/TextParse.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -19,6 +18,7 @@
 #include "client/world/TileMap.h"
 #include "mod/look/TouchConfig.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -40,7 +40,7 @@ const char* const kUnchecked = "[  ]   ";
 // The text-table entry without surrounding blanks, or the fallback when that
 // leaves nothing.
 std::string label(const std::optional<std::string>& slot, const char* fallback) {
-  std::string text = slot ? TextParse::trim(*slot) : std::string();
+  const std::string text = slot ? std::string(platform::text::trim(*slot)) : std::string();
   return text.empty() ? fallback : text;
 }
 

@@ -21,8 +21,9 @@ class FakeInstance final : public ClientInstance {
   void populateScene(platform::Scene&) override { ++populated; }
   void stopAllBg() override { ++musicStops; }
   platform::AudioListener* audioListener() override { return listener.get(); }
-  bool isConnected() override { return false; }
+  bool isConnected() override { return connected; }
 
+  bool connected = false;
   int populated = 0;
   int musicStops = 0;
   std::unique_ptr<platform::AudioListener> listener;
@@ -142,6 +143,15 @@ TEST_F(ManagementTest, ListenerChoice) {
   int enabled = 0;
   for (auto* l : platform::AudioListener::all()) enabled += l->enabled() ? 1 : 0;
   EXPECT_EQ(enabled, 1);
+}
+
+TEST_F(ManagementTest, ConnectedAsksTheInstanceOfThatTab) {
+  two.connected = true;
+  EXPECT_FALSE(Management::isConnected(TabType::Tab1));
+  EXPECT_TRUE(Management::isConnected(TabType::Tab2));
+  EXPECT_FALSE(Management::isConnected(static_cast<TabType>(kTabCount))) << "no such tab";
+  InstanceRegistry::clear();
+  EXPECT_FALSE(Management::isConnected(TabType::Tab2)) << "no instance registered";
 }
 
 TEST_F(ManagementTest, TheSecondSceneIsLoadedOnce) {

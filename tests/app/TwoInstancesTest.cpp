@@ -152,7 +152,7 @@ TEST_F(TwoInstances, TheHiddenInstanceClearsItsKeys) {
   frames(10);
   pressF1();
   frames(10);
-  Game1::probe::holdKey(23);  // held when its tab was left
+  Game1::probe::holdLeftKey();  // held when its tab was left
   frames(1);
   EXPECT_FALSE(Game1::probe::anyKeyHeld());
 }

@@ -57,14 +57,14 @@ int fillScreenPaints() { return fill ? fill->paints : 0; }
 int canvasWidth() { return GameCanvas::w; }
 int zoom() { return mGraphics::zoomLevel; }
 void dispatch(std::function<void()> action) { MainThreadDispatcher::Dispatch(std::move(action)); }
-bool leftSoftKeyPressed() { return GameCanvas::keyPressed[12]; }
+bool leftSoftKeyPressed() { return GameCanvas::keyPressed[CanvasKey::LEFT_SOFT]; }
 bool anyKeyHeld() {
   for (bool b : GameCanvas::keyHold) {
     if (b) return true;
   }
   return false;
 }
-void holdKey(int index) { GameCanvas::keyHold[static_cast<size_t>(index)] = true; }
+void holdLeftKey() { GameCanvas::keyHold[CanvasKey::DESK_LEFT] = true; }
 void resetSound() { Sound::Reset(); }
 bool hasSoundBank() { return Sound::music.size() == 34; }
 void raiseSounds() {

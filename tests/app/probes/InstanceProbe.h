@@ -17,9 +17,9 @@
   int canvasWidth();                                                           \
   int zoom();                                                                  \
   void dispatch(std::function<void()> action); /* on the main-thread queue */  \
-  bool leftSoftKeyPressed(); /* canvas flag 12 */                              \
+  bool leftSoftKeyPressed(); /* the canvas flag of the left soft key */        \
   bool anyKeyHeld();                                                           \
-  void holdKey(int index);                                                     \
+  void holdLeftKey();        /* the desktop left key's held flag */           \
   void resetSound();         /* no sound bank */                               \
   bool hasSoundBank();                                                         \
   void raiseSounds();        /* an effect, a one-shot music and the rain */    \

@@ -11,6 +11,7 @@
 
 namespace {
 using namespace CLIENT_NS;
+using CK = CanvasKey;
 
 class CanvasKeys : public testing::Test {
  protected:
@@ -26,10 +27,10 @@ class CanvasKeys : public testing::Test {
     ChatTextField::gI().isShow = false;
     Char::myCharz()->isAttack = false;
   }
-  static std::vector<int> pressed() {
-    std::vector<int> out;
-    for (int i = 0; i < 30; ++i) {
-      if (GameCanvas::keyPressed[static_cast<size_t>(i)]) out.push_back(i);
+  static std::vector<size_t> pressed() {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < GameCanvas::keyPressed.size(); ++i) {
+      if (GameCanvas::keyPressed[i]) out.push_back(i);
     }
     return out;
   }
@@ -38,18 +39,39 @@ class CanvasKeys : public testing::Test {
 TEST_F(CanvasKeys, PressTable) {
   struct Case {
     int code;
-    std::vector<int> sets;
+    std::vector<size_t> sets;  // in index order
   };
-  const Case cases[] = {{-1, {2, 21}},   {-38, {2, 21}}, {119, {2, 21}}, {87, {2, 21}},  {-2, {8, 22}},
-                        {-3, {4, 23}},   {97, {4, 23}},  {-4, {6, 24}},  {-5, {15, 25}}, {10, {15, 25}},
-                        {106, {5, 25}},  {-6, {12}},     {-21, {12}},    {-7, {13}},     {-22, {13}},
-                        {-8, {14}},      {-26, {16}},    {113, {17}},    {81, {}},       {35, {11}},
-                        {42, {10}},      {'7', {7}},     {-23, {}},      {999, {}}};
+  const std::vector<size_t> up{CK::PAD_UP, CK::DESK_UP}, down{CK::PAD_DOWN, CK::DESK_DOWN};
+  const std::vector<size_t> left{CK::PAD_LEFT, CK::DESK_LEFT}, right{CK::PAD_RIGHT, CK::DESK_RIGHT};
+  const Case cases[] = {{-1, up},
+                        {-38, up},
+                        {119, up},
+                        {87, up},
+                        {-2, down},
+                        {-3, left},
+                        {97, left},
+                        {-4, right},
+                        {-5, {CK::SELECT, CK::DESK_FIRE}},
+                        {10, {CK::SELECT, CK::DESK_FIRE}},
+                        {106, {CK::PAD_FIRE, CK::DESK_FIRE}},
+                        {-6, {CK::LEFT_SOFT}},
+                        {-21, {CK::LEFT_SOFT}},
+                        {-7, {CK::RIGHT_SOFT}},
+                        {-22, {CK::RIGHT_SOFT}},
+                        {-8, {CK::CLEAR}},
+                        {-26, {CK::TAB}},
+                        {113, {CK::Q}},
+                        {81, {}},
+                        {35, {CK::HASH}},
+                        {42, {CK::STAR}},
+                        {'7', {CK::NUM7}},
+                        {-23, {}},
+                        {999, {}}};
   for (const Case& c : cases) {
     reset();
     GameCanvas::keyPressedz(c.code);
     EXPECT_EQ(pressed(), c.sets) << "code " << c.code;
-    for (int i : c.sets) EXPECT_TRUE(GameCanvas::keyHold[static_cast<size_t>(i)]);
+    for (size_t i : c.sets) EXPECT_TRUE(GameCanvas::keyHold[i]);
   }
 }
 
@@ -83,18 +105,18 @@ TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
   for (int code : {119, 97, 115, 100, 106, int('5')}) GameCanvas::keyPressedz(code);
   EXPECT_TRUE(pressed().empty());
   GameCanvas::keyPressedz(-1);
-  EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
+  EXPECT_EQ(pressed(), (std::vector<size_t>{CK::PAD_UP, CK::DESK_UP}));
 }
 
 TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {
   GameCanvas::currentScreen = std::make_shared<GameScr>();
   Char::myCharz()->isAttack = true;
-  GameCanvas::keyHold[3] = true;
+  GameCanvas::keyHold[CK::NUM3] = true;
   GameCanvas::keyPressedz(-3);
   EXPECT_TRUE(pressed().empty());
-  EXPECT_FALSE(GameCanvas::keyHold[3]);
+  EXPECT_FALSE(GameCanvas::keyHold[CK::NUM3]);
   GameCanvas::keyPressedz('j');
-  EXPECT_EQ(pressed(), (std::vector<int>{5, 25}));
+  EXPECT_EQ(pressed(), (std::vector<size_t>{CK::PAD_FIRE, CK::DESK_FIRE}));
 }
 
 TEST_F(CanvasKeys, TheBallGameAlsoStopsMovementWhileAttacking) {
@@ -104,7 +126,7 @@ TEST_F(CanvasKeys, TheBallGameAlsoStopsMovementWhileAttacking) {
   EXPECT_TRUE(pressed().empty());
   GameCanvas::currentScreen = std::make_shared<mScreen>();
   GameCanvas::keyPressedz('w');
-  EXPECT_EQ(pressed(), (std::vector<int>{2, 21}));
+  EXPECT_EQ(pressed(), (std::vector<size_t>{CK::PAD_UP, CK::DESK_UP}));
 }
 
 TEST_F(CanvasKeys, KeyTableMapsPlatformKeys) {
@@ -126,13 +148,13 @@ TEST_F(CanvasKeys, KeyTableMapsPlatformKeys) {
 TEST_F(CanvasKeys, ReleaseClearsHeldAndMarksReleasedExceptTab) {
   GameCanvas::keyPressedz(-5);
   GameCanvas::keyReleasedz(-5);
-  EXPECT_FALSE(GameCanvas::keyHold[25]);
-  EXPECT_TRUE(GameCanvas::keyReleased[25]);
-  EXPECT_TRUE(GameCanvas::keyReleased[15]);
+  EXPECT_FALSE(GameCanvas::keyHold[CK::DESK_FIRE]);
+  EXPECT_TRUE(GameCanvas::keyReleased[CK::DESK_FIRE]);
+  EXPECT_TRUE(GameCanvas::keyReleased[CK::SELECT]);
   GameCanvas::keyPressedz(-26);
   GameCanvas::keyReleasedz(-26);
-  EXPECT_FALSE(GameCanvas::keyHold[16]);
-  EXPECT_FALSE(GameCanvas::keyReleased[16]);
+  EXPECT_FALSE(GameCanvas::keyHold[CK::TAB]);
+  EXPECT_FALSE(GameCanvas::keyReleased[CK::TAB]);
 }
 
 TEST_F(CanvasKeys, AsciiCodeKeptOnlyForCharacters) {

@@ -722,6 +722,7 @@ TEST_F(Canvas, ActionsThatNeedNoServer) {
        }},
       {888361, {}, "", okDialog},
       {888361, {}, "12ab56", okDialog},  // not a number: the second alert
+      {888361, {}, "+-12345", okDialog},  // a sign after the '+' is not a number either
       {88837, {}, "abc", closed},         // not a number: nothing is sent
       {88829, std::any(5), "", [] { EXPECT_EQ(centreAction(), 1); }},  // no name typed: nothing
       {101023, {}, "", [] { EXPECT_EQ(Main::numberQuit, 0); }},

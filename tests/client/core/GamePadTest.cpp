@@ -12,6 +12,7 @@
 
 namespace {
 using namespace CLIENT_NS;
+using CK = CanvasKey;
 
 class GamePadTest : public testing::Test {
  protected:
@@ -41,10 +42,10 @@ class GamePadTest : public testing::Test {
     GameCanvas::hw = w / 2;
     GameCanvas::hh = h / 2;
   }
-  static std::vector<int> held() {
-    std::vector<int> out;
-    for (int i = 0; i < 30; ++i) {
-      if (GameCanvas::keyHold[static_cast<size_t>(i)]) out.push_back(i);
+  static std::vector<size_t> held() {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < GameCanvas::keyHold.size(); ++i) {
+      if (GameCanvas::keyHold[i]) out.push_back(i);
     }
     return out;
   }
@@ -109,8 +110,8 @@ TEST_F(GamePadTest, ATouchInTheAreaPlacesTheStickAndSteersUp) {
   pointer::drag(100, 190);
   pad.update();
   EXPECT_EQ(pad.angle, 270);
-  EXPECT_EQ(held(), std::vector<int>{2});
-  EXPECT_TRUE(GameCanvas::keyPressed[2]);
+  EXPECT_EQ(held(), std::vector<size_t>{CK::PAD_UP});
+  EXPECT_TRUE(GameCanvas::keyPressed[CanvasKey::PAD_UP]);
   EXPECT_EQ(pad.xM, 100);
   EXPECT_EQ(pad.yM, 192);
   EXPECT_EQ(pad.yMLast, 192);
@@ -118,7 +119,7 @@ TEST_F(GamePadTest, ATouchInTheAreaPlacesTheStickAndSteersUp) {
   // Back inside the dead zone: last tick's flags stay.
   pointer::drag(102, 218);
   pad.update();
-  EXPECT_EQ(held(), std::vector<int>{2});
+  EXPECT_EQ(held(), std::vector<size_t>{CK::PAD_UP});
 
   // Inside the base the knob follows the thumb.
   pointer::drag(85, 220);
@@ -126,7 +127,7 @@ TEST_F(GamePadTest, ATouchInTheAreaPlacesTheStickAndSteersUp) {
   pad.update();
   EXPECT_EQ(pad.xM, 85);
   EXPECT_EQ(pad.yM, 220);
-  EXPECT_EQ(held(), std::vector<int>{4});
+  EXPECT_EQ(held(), std::vector<size_t>{CK::PAD_LEFT});
 
   // The release puts the stick back to rest and lets go of the keys.
   pointer::release(85, 220);
@@ -142,18 +143,19 @@ TEST_F(GamePadTest, DesktopLayoutUsesTheDesktopIndices) {
   Main::isPC = true;
   GamePad pad;
   thumb(pad, 100, 220, 0, -30);
-  EXPECT_EQ(held(), std::vector<int>{21});
+  EXPECT_EQ(held(), std::vector<size_t>{CK::DESK_UP});
 }
 
 TEST_F(GamePadTest, AngleTable) {
   struct Case {
     int dx, dy, angle;
-    std::vector<int> keys;  // phone indices: 2 up, 8 down, 4 left, 6 right
+    std::vector<size_t> keys;  // the phone indices, in index order
   };
+  constexpr size_t up = CK::PAD_UP, down = CK::PAD_DOWN, left = CK::PAD_LEFT, right = CK::PAD_RIGHT;
   const Case cases[] = {
-      {30, 0, 0, {6}},        {26, 15, 30, {}},       {20, 20, 45, {6}},   {15, 26, 60, {6}},
-      {0, 30, 90, {8}},       {-20, 20, 135, {4}},    {-30, 0, 180, {4}},  {-20, -20, 225, {2, 4}},
-      {0, -30, 270, {2}},     {20, -20, 315, {2, 6}}, {30, -5, 350, {6}},
+      {30, 0, 0, {right}},   {26, 15, 30, {}},           {20, 20, 45, {right}},  {15, 26, 60, {right}},
+      {0, 30, 90, {down}},   {-20, 20, 135, {left}},     {-30, 0, 180, {left}},  {-20, -20, 225, {up, left}},
+      {0, -30, 270, {up}},   {20, -20, 315, {up, right}}, {30, -5, 350, {right}},
   };
   for (const Case& c : cases) {
     reset();
@@ -167,13 +169,13 @@ TEST_F(GamePadTest, AngleTable) {
 
 TEST_F(GamePadTest, ATouchOutsideTheAreaOrWithTheStickOffDoesNothing) {
   GamePad pad;
-  GameCanvas::keyHold[6] = true;
+  GameCanvas::keyHold[CanvasKey::PAD_RIGHT] = true;
   pointer::press(200, 220);  // right of the area
   pad.update();
   pointer::drag(200, 180);
   pad.update();
   EXPECT_FALSE(pad.isGamePad);
-  EXPECT_EQ(held(), std::vector<int>{6}) << "flags stay as they were";
+  EXPECT_EQ(held(), std::vector<size_t>{CK::PAD_RIGHT}) << "flags stay as they were";
 
   reset();
   GameScr::isAnalog = 0;

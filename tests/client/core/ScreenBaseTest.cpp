@@ -72,37 +72,39 @@ class ScreenBase : public testing::Test {
 };
 
 TEST_F(ScreenBase, SwitchingClearsTheKeysAndUnloadsThePreviousScreen) {
-  GameCanvas::keyPressed[3] = GameCanvas::keyHold[4] = true;
+  GameCanvas::keyPressed[CanvasKey::NUM3] = GameCanvas::keyHold[CanvasKey::PAD_LEFT] = true;
   GameCanvas::isPointerJustRelease = true;
   auto next = std::make_shared<Screen>();
   next->switchToMe();
   EXPECT_EQ(GameCanvas::currentScreen, next);
   EXPECT_EQ(screen->unloads, 1);
   EXPECT_EQ(next->unloads, 0);
-  EXPECT_FALSE(GameCanvas::keyPressed[3]);
-  EXPECT_FALSE(GameCanvas::keyHold[4]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::NUM3]);
+  EXPECT_FALSE(GameCanvas::keyHold[CanvasKey::PAD_LEFT]);
   EXPECT_FALSE(GameCanvas::isPointerJustRelease);
 }
 
 TEST_F(ScreenBase, ReturnOnADesktopRunsTheCentreCommand) {
   GameCanvas::keyPressedz(-5);
-  EXPECT_TRUE(GameCanvas::keyPressed[25]);
-  EXPECT_TRUE(GameCanvas::keyHold[15]);
+  EXPECT_TRUE(GameCanvas::keyPressed[CanvasKey::DESK_FIRE]);
+  EXPECT_TRUE(GameCanvas::keyHold[CanvasKey::SELECT]);
   screen->updateKey();
   EXPECT_EQ(rec.ids, std::vector<int>{2});
-  EXPECT_FALSE(GameCanvas::keyPressed[25]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::DESK_FIRE]);
 }
 
 TEST_F(ScreenBase, FireIndexFollowsTheKeyboardKind) {
+  using CK = CanvasKey;
   struct Case {
     bool pc;
-    int index;
+    CK::Index index;
     bool runs;
   };
-  for (const Case c : {Case{true, 25, true}, Case{true, 5, false}, Case{false, 5, true}, Case{false, 25, false}}) {
+  for (const Case c : {Case{true, CK::DESK_FIRE, true}, Case{true, CK::PAD_FIRE, false},
+                       Case{false, CK::PAD_FIRE, true}, Case{false, CK::DESK_FIRE, false}}) {
     rec.ids.clear();
     Main::isPC = c.pc;
-    GameCanvas::keyPressed[static_cast<size_t>(c.index)] = true;
+    GameCanvas::keyPressed[c.index] = true;
     screen->updateKey();
     EXPECT_EQ(!rec.ids.empty(), c.runs) << "pc " << c.pc << " index " << c.index;
     GameCanvas::clearKeyPressed();
@@ -110,7 +112,8 @@ TEST_F(ScreenBase, FireIndexFollowsTheKeyboardKind) {
 }
 
 TEST_F(ScreenBase, SoftKeysRunInOneTickAndTheChatLineTakesThem) {
-  GameCanvas::keyPressed[25] = GameCanvas::keyPressed[12] = GameCanvas::keyPressed[13] = true;
+  GameCanvas::keyPressed[CanvasKey::DESK_FIRE] = true;
+  GameCanvas::keyPressed[CanvasKey::LEFT_SOFT] = GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT] = true;
   screen->updateKey();
   EXPECT_EQ(rec.ids, (std::vector<int>{2, 1, 3}));
 
@@ -118,10 +121,10 @@ TEST_F(ScreenBase, SoftKeysRunInOneTickAndTheChatLineTakesThem) {
   ChatTextField& chat = ChatTextField::gI();
   chat.isShow = true;
   chat.left = std::make_shared<Command>("send", &rec, 41, std::any{});
-  GameCanvas::keyPressed[12] = GameCanvas::keyPressed[13] = true;
+  GameCanvas::keyPressed[CanvasKey::LEFT_SOFT] = GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT] = true;
   screen->updateKey();
   EXPECT_EQ(rec.ids, std::vector<int>{41}) << "the chat line has no right command: nothing runs";
-  EXPECT_FALSE(GameCanvas::keyPressed[13]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT]);
 }
 
 TEST_F(ScreenBase, ATapOnTheBarRunsTheCommandOfItsSlot) {

@@ -176,7 +176,7 @@ TEST_F(BubblesTest, AMultiLineDialogueStepsThroughItsLinesAndCloses) {
   ChatPopup::addNextPopUpMultiLine("queued", npc);
   EXPECT_EQ(ChatPopup::nextMultiChatPopUp, "queued");
   ChatPopup::performDelay = 0;
-  GameCanvas::keyPressed[25] = true;
+  GameCanvas::keyPressed[CanvasKey::DESK_FIRE] = true;
   ChatPopup::currChatPopup->updateKey();
   ASSERT_NE(ChatPopup::currChatPopup, nullptr);
   EXPECT_EQ(ChatPopup::currChatPopup->says, std::vector<std::string>{"queued"});

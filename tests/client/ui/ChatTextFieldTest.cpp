@@ -108,20 +108,20 @@ TEST_F(ChatTextFieldTest, OkSendsOncePerSecondAndNeverAnEmptyText) {
 TEST_F(ChatTextFieldTest, ClearKeyDeletesThenClosesAndCancels) {
   line->startChat(&owner, "");
   typeText("ab");
-  GameCanvas::keyPressed[14] = true;
+  GameCanvas::keyPressed[CanvasKey::CLEAR] = true;
   line->update();
   EXPECT_EQ(line->tfChat->getText(), "a");
   EXPECT_TRUE(line->isShow);
-  EXPECT_FALSE(GameCanvas::keyPressed[14]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::CLEAR]);
   line->keyPressed(-1);
   EXPECT_EQ(line->right->caption, mResources::DELETE);
-  GameCanvas::keyPressed[14] = true;
+  GameCanvas::keyPressed[CanvasKey::CLEAR] = true;
   line->update();
   line->keyPressed(-1);
   EXPECT_EQ(line->right->caption, mResources::CLOSE);
   EXPECT_TRUE(line->isShow);
   EXPECT_EQ(owner.cancels, 0);
-  GameCanvas::keyPressed[14] = true;
+  GameCanvas::keyPressed[CanvasKey::CLEAR] = true;
   line->update();
   EXPECT_FALSE(line->isShow);
   EXPECT_EQ(owner.cancels, 1);
@@ -129,11 +129,11 @@ TEST_F(ChatTextFieldTest, ClearKeyDeletesThenClosesAndCancels) {
   // Enter sends a text and clears the fire slot too.
   line->startChat(&owner, "");
   typeText("go");
-  GameCanvas::keyPressed[15] = GameCanvas::keyPressed[25] = true;
+  GameCanvas::keyPressed[CanvasKey::SELECT] = GameCanvas::keyPressed[CanvasKey::DESK_FIRE] = true;
   line->update();
   EXPECT_EQ(owner.sent.back().first, "go");
-  EXPECT_FALSE(GameCanvas::keyPressed[15]);
-  EXPECT_FALSE(GameCanvas::keyPressed[25]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::SELECT]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::DESK_FIRE]);
 }
 
 TEST_F(ChatTextFieldTest, OpeningWhileADialogShowsLaysOutButStaysHidden) {
@@ -181,7 +181,7 @@ TEST_F(ChatTextFieldTest, HidingTheLineGivesUpTheFocus) {
       {"close", [&] { line->close(); }},
       {"clear key on an empty line",
        [&] {
-         GameCanvas::keyPressed[14] = true;
+         GameCanvas::keyPressed[CanvasKey::CLEAR] = true;
          line->update();
        }},
       {"tap outside",

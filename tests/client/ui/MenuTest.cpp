@@ -72,7 +72,7 @@ class MenuTest : public testing::Test {
     menu.startAt(entries(n), 0);
     settle();
   }
-  void pressKey(int index) { GameCanvas::keyPressed[static_cast<size_t>(index)] = true; }
+  void pressKey(CanvasKey::Index index) { GameCanvas::keyPressed[index] = true; }
   // Centre of tile i, with the row at scroll 0.
   int tileCentre(int i) const { return menu.menuX + menu.menuW * i + menu.menuW / 2; }
   int rowY() const { return menu.menuY + 30; }
@@ -162,47 +162,47 @@ TEST_F(MenuTest, TilesSlideInOneAfterAnother) {
 
 TEST_F(MenuTest, KeysMoveTheSelectionAndScrollTheRow) {
   open(5);  // cmxLim 60 on a 240 canvas
-  pressKey(22);  // next (desktop)
+  pressKey(CanvasKey::DESK_DOWN);  // next (desktop)
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 1);
   EXPECT_EQ(Menu::cmtoX, 0);
-  pressKey(24);
+  pressKey(CanvasKey::DESK_RIGHT);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 2);
   EXPECT_EQ(Menu::cmtoX, 60);
   EXPECT_LT(Menu::cmx, 60) << "the row glides towards the target";
-  EXPECT_FALSE(GameCanvas::keyPressed[24]) << "keys do not reach the screen behind";
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::DESK_RIGHT]) << "keys do not reach the screen behind";
 
   // Previous on the first entry wraps to the last and jumps there at once.
   Menu::cmx = Menu::cmtoX = 0;
   menu.menuSelectedItem = 0;
-  pressKey(21);
+  pressKey(CanvasKey::DESK_UP);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 4);
   EXPECT_EQ(Menu::cmtoX, 60);
   EXPECT_EQ(Menu::cmx, 60);
-  pressKey(23);
+  pressKey(CanvasKey::DESK_LEFT);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 3);
 
   // A phone reads the phone indices only.
   Main::isPC = false;
-  pressKey(22);
+  pressKey(CanvasKey::DESK_DOWN);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 3);
-  pressKey(8);
+  pressKey(CanvasKey::PAD_DOWN);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 4);
-  pressKey(6);
+  pressKey(CanvasKey::PAD_RIGHT);
   tick();
   EXPECT_EQ(menu.menuSelectedItem, 0) << "next wraps from the last entry";
 }
 
 TEST_F(MenuTest, FireChoosesTheEntryWhichRunsOnceTheRowHasSlidOut) {
   open(3);
-  pressKey(24);
+  pressKey(CanvasKey::DESK_RIGHT);
   tick();
-  pressKey(25);
+  pressKey(CanvasKey::DESK_FIRE);
   tick();
   EXPECT_EQ(menu.waitToPerform, 2);
   tick();
@@ -225,7 +225,7 @@ TEST_F(MenuTest, ClosingIsUsedUpOnce) {
   // A chosen entry runs when the row has gone; closing again (a restart, the
   // back key) does not run it a second time.
   open(3);
-  pressKey(25);
+  pressKey(CanvasKey::DESK_FIRE);
   tick();
   closeOut();
   ASSERT_EQ(rec.ids, std::vector<int>{100});
@@ -251,7 +251,7 @@ TEST_F(MenuTest, ClosingIsUsedUpOnce) {
 TEST_F(MenuTest, AnEntryMarkedNotCloseRunsWithTheMenuOpen) {
   open(3);
   menu.isNotClose[0] = true;
-  pressKey(25);
+  pressKey(CanvasKey::DESK_FIRE);
   tick();
   tick();
   tick();
@@ -263,7 +263,7 @@ TEST_F(MenuTest, AnEntryMarkedNotCloseRunsWithTheMenuOpen) {
 TEST_F(MenuTest, TheRightSoftKeyAndATapOutsideCloseWithoutAChoice) {
   Char::chatPopup = std::make_shared<ChatPopup>();
   open(3);
-  pressKey(13);
+  pressKey(CanvasKey::RIGHT_SOFT);
   tick();
   EXPECT_TRUE(menu.close);
   closeOut();
@@ -287,7 +287,7 @@ TEST_F(MenuTest, TheRightSoftKeyAndATapOutsideCloseWithoutAChoice) {
   Menu locked;
   locked.startWithoutCloseButton(entries(3), 0);
   for (int i = 0; i < 40 && locked.isScrolling(); ++i) locked.updateMenu();
-  GameCanvas::keyPressed[13] = true;
+  GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT] = true;
   locked.updateMenuKey();
   pointer::press(120, 20);
   pointer::release(120, 20);

@@ -156,24 +156,27 @@ TEST_F(MsgDlgTest, LayoutOfEmptyShortAndLongTexts) {
 }
 
 TEST_F(MsgDlgTest, ButtonsRunFromKeysAndTapsAndEveryKeyIsSwallowed) {
+  using CK = CanvasKey;
   struct Case {
     int keyCode;
-    int slot;
+    CK::Index slot;
   };
   // Key codes become slots (pressed and held); on a PC fire, up and down use
   // the arrow slots.
-  for (const Case c : {Case{-6, 12}, Case{-21, 12}, Case{-7, 13}, Case{-22, 13}, Case{-5, 25}, Case{10, 25},
-                       Case{-1, 21}, Case{-38, 21}, Case{-2, 22}, Case{-39, 22}}) {
+  for (const Case c : {Case{-6, CK::LEFT_SOFT}, Case{-21, CK::LEFT_SOFT}, Case{-7, CK::RIGHT_SOFT},
+                       Case{-22, CK::RIGHT_SOFT}, Case{-5, CK::DESK_FIRE}, Case{10, CK::DESK_FIRE},
+                       Case{-1, CK::DESK_UP}, Case{-38, CK::DESK_UP}, Case{-2, CK::DESK_DOWN},
+                       Case{-39, CK::DESK_DOWN}}) {
     GameCanvas::clearKeyPressed();
     GameCanvas::clearKeyHold();
     dlg->keyPress(c.keyCode);
-    EXPECT_TRUE(GameCanvas::keyPressed[static_cast<size_t>(c.slot)]) << c.keyCode;
-    EXPECT_TRUE(GameCanvas::keyHold[static_cast<size_t>(c.slot)]) << c.keyCode;
+    EXPECT_TRUE(GameCanvas::keyPressed[c.slot]) << c.keyCode;
+    EXPECT_TRUE(GameCanvas::keyHold[c.slot]) << c.keyCode;
   }
   Main::isPC = false;
   GameCanvas::clearKeyPressed();
   dlg->keyPress(-5);
-  EXPECT_TRUE(GameCanvas::keyPressed[5]);
+  EXPECT_TRUE(GameCanvas::keyPressed[CK::PAD_FIRE]);
   Main::isPC = true;
 
   auto yes = std::make_shared<Command>("Yes", &rec, 1, std::any{});
@@ -182,11 +185,11 @@ TEST_F(MsgDlgTest, ButtonsRunFromKeysAndTapsAndEveryKeyIsSwallowed) {
   GameCanvas::currentDialog = dlg;
   GameCanvas::clearKeyPressed();
   dlg->keyPress(-7);
-  GameCanvas::keyPressed[3] = true;
+  GameCanvas::keyPressed[CK::NUM3] = true;
   dlg->update();
   EXPECT_EQ(rec.ids, std::vector<int>{2});
-  EXPECT_FALSE(GameCanvas::keyPressed[3]) << "the dialog swallows every key";
-  EXPECT_FALSE(GameCanvas::keyHold[13]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CK::NUM3]) << "the dialog swallows every key";
+  EXPECT_FALSE(GameCanvas::keyHold[CK::RIGHT_SOFT]);
 
   // On a touch screen the buttons sit in the box; a tap runs the centre one.
   GameCanvas::isTouch = true;

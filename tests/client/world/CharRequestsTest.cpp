@@ -66,14 +66,14 @@ TEST_F(CharRequests, WalkingIntoAnExitAsksForTheNextMapOnce) {
   Char& m = me(60, groundY(8));
   m.cxSend = 60;
   m.cySend = groundY(8);
-  GameCanvas::keyHold[4] = true;
+  GameCanvas::keyHold[CanvasKey::PAD_LEFT] = true;
   tick(m, 2);
   EXPECT_FALSE(Char::ischangingMap) << "not in the exit yet";
 
   m.cx = 30;
   tick(m, 5);
   EXPECT_TRUE(Char::ischangingMap);
-  EXPECT_FALSE(GameCanvas::keyHold[4]) << "held keys are cleared";
+  EXPECT_FALSE(GameCanvas::keyHold[CanvasKey::PAD_LEFT]) << "held keys are cleared";
   const auto move = client->waitForFrame(Cmd::PLAYER_MOVE);
   ASSERT_TRUE(move);
   ASSERT_TRUE(client->waitForFrame(Cmd::CHANGE_MAP));

@@ -62,8 +62,8 @@ class CreateChar : public LoginFixture {
     return scr;
   }
   // One logic tick's keys: the flag set, then the screen's key handling.
-  static void press(int key) {
-    GameCanvas::keyPressed[static_cast<size_t>(key)] = true;
+  static void press(CanvasKey::Index key) {
+    GameCanvas::keyPressed[key] = true;
     GameCanvas::currentScreen->updateKey();
   }
   // The creation requests sent since the last look.
@@ -121,7 +121,7 @@ TEST_F(CreateChar, NoCharacterOpensTheScreenAndItsOKKeySendsTheCharacter) {
   CreateCharScr::indexGender = 2;
   CreateCharScr::indexHair = 0;
   CreateCharScr::tAddName->setText("Kakarot");
-  press(25);  // fire: the centre command
+  press(CanvasKey::DESK_FIRE);  // fire: the centre command
   EXPECT_EQ(creations(), std::vector<Bytes>{createChar("Kakarot", 2, 6)});
 
   // The world's screen taking over leaves no field holding the focus.
@@ -133,32 +133,32 @@ TEST_F(CreateChar, NoCharacterOpensTheScreenAndItsOKKeySendsTheCharacter) {
 TEST_F(CreateChar, RowKeysWrapAndChangeGenderWithItsMapAndHair) {
   auto scr = show();
   CreateCharScr::selected = 0;
-  press(21);  // up from the name wraps to the hair row
+  press(CanvasKey::DESK_UP);  // up from the name wraps to the hair row
   EXPECT_EQ(CreateCharScr::selected, 2);
-  press(22);  // down from the last row wraps to the name
+  press(CanvasKey::DESK_DOWN);  // down from the last row wraps to the name
   EXPECT_EQ(CreateCharScr::selected, 0);
-  press(22);
+  press(CanvasKey::DESK_DOWN);
   EXPECT_EQ(CreateCharScr::selected, 1);
-  EXPECT_FALSE(GameCanvas::keyPressed[22]) << "a key is used once";
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::DESK_DOWN]) << "a key is used once";
 
   CreateCharScr::indexGender = 0;
   scr->doChangeMap();
   ASSERT_EQ(TileMap::mapID, 39);
-  press(23);  // left on the gender row: gender 0 becomes 2, with map 41
+  press(CanvasKey::DESK_LEFT);  // left on the gender row: gender 0 becomes 2, with map 41
   EXPECT_EQ(CreateCharScr::indexGender, 2);
   EXPECT_EQ(TileMap::mapID, 41);
   EXPECT_EQ(TileMap::bgID, 8);
   EXPECT_EQ(TileMap::tmw, 30);
   EXPECT_EQ(TileMap::tileAt(5, 7), 4);  // map 41's brick ground row
   EXPECT_EQ(TileMap::tileAt(5, 6), 0);
-  EXPECT_FALSE(GameCanvas::keyPressed[23]);
-  press(24);  // and right wraps back to 0
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::DESK_LEFT]);
+  press(CanvasKey::DESK_RIGHT);  // and right wraps back to 0
   EXPECT_EQ(CreateCharScr::indexGender, 0);
   EXPECT_EQ(TileMap::mapID, 39);
 
-  press(22);  // the hair row
+  press(CanvasKey::DESK_DOWN);  // the hair row
   CreateCharScr::indexHair = 0;
-  press(23);
+  press(CanvasKey::DESK_LEFT);
   EXPECT_EQ(CreateCharScr::indexHair, 2);
   EXPECT_EQ(CreateCharScr::indexGender, 0);
   CreateCharScr::tAddName->setText("Bulma1");
@@ -192,13 +192,13 @@ TEST_F(CreateChar, DigitsTypedIntoTheNameStayInTheNameOnADesktopAndStepRowsOnAKe
   EXPECT_EQ(CreateCharScr::tAddName->getText(), "Son25");
 
   Main::isPC = false;
-  press(8);
+  press(CanvasKey::PAD_DOWN);
   EXPECT_EQ(CreateCharScr::selected, 1);
-  EXPECT_FALSE(GameCanvas::keyPressed[8]);
+  EXPECT_FALSE(GameCanvas::keyPressed[CanvasKey::PAD_DOWN]);
   CreateCharScr::indexGender = 1;
-  press(4);
+  press(CanvasKey::PAD_LEFT);
   EXPECT_EQ(CreateCharScr::indexGender, 0);
-  press(2);
+  press(CanvasKey::PAD_UP);
   EXPECT_EQ(CreateCharScr::selected, 0);
   Main::isPC = true;
 }

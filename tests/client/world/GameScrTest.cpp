@@ -193,7 +193,7 @@ TEST_F(GameScrTouch, TheModsTouchAreasComeFirst) {
     pointer::press(20, GameCanvas::h - 30);
     GameScr::gI().updateKey();
     EXPECT_TRUE(raised("OnUpdateTouchGameScr"));
-    EXPECT_EQ(GameCanvas::keyHold[4], !modTakesIt);
+    EXPECT_EQ(GameCanvas::keyHold[CanvasKey::PAD_LEFT], !modTakesIt);
     pointer::release(20, GameCanvas::h - 30);
     GameScr::gI().updateKey();
   }

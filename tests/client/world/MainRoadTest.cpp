@@ -105,8 +105,12 @@ TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {
   ASSERT_TRUE(run([] { return me().statusMe == Char::A_STAND; }, 100)) << "status " << me().statusMe;
   EXPECT_EQ(m.cy, 264) << "on the grass row";
   EXPECT_EQ(world->finishLoadMaps(), 1);
-  ASSERT_FALSE(world->moves().empty()) << "the entry reports the place";
-  EXPECT_EQ(world->moves().front().first, m.cx);
+  // The entry reports the place, unless its random step was 0: the place is
+  // then the one the server gave, which the client does not send back.
+  if (m.cx != 150) {
+    ASSERT_FALSE(world->moves().empty()) << "the entry reports the place";
+    EXPECT_EQ(world->moves().front().first, m.cx);
+  }
 
   // The frame on screen: grass under the character, its body above its feet.
   frame();

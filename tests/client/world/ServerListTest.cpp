@@ -96,6 +96,8 @@ TEST_F(ServerList, TheListTextIsReadPieceByPiece) {
        1,
        {1, 0, 1}},
       {"0,0", {}, {}, {}, {}, 0, 0, {0, 0, 0}},
+      // The numbers may carry one '+'.
+      {"A:h:+7:+1,+0,+0", {"A"}, {"h"}, {7}, {1}, 0, 0, {0, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -119,6 +121,9 @@ TEST_F(ServerList, AMalformedListFailsAndKeepsTheListItHad) {
       "A:h:-40000:0,0,0",        //
       "A:h:port:0,0,0",          // not a number
       "A:h::0,0,0",              // empty port
+      "A:h:+-1:0,0,0",           // a sign after the '+'
+      "A:h:++1:0,0,0",           //
+      "A:h:+:0,0,0",             // a '+' alone
       "A:h:1:3,0,0",             // language outside 0..2
       "A:h:1:-1,0,0",            //
       "A:h:1:x,0,0",             //
@@ -367,15 +372,15 @@ TEST_F(ServerList, FireOnTheGridChoosesTheFocusedServer) {
   grid->switchToMe();
   ASSERT_EQ(grid->numw, 3);
   GameCanvas::keyPressed.fill(false);
-  GameCanvas::keyPressed[22] = true;  // down a row: server 3
+  GameCanvas::keyPressed[CanvasKey::DESK_DOWN] = true;  // down a row: server 3
   grid->updateKey();
-  GameCanvas::keyPressed[24] = true;  // right: server 4
-  grid->updateKey();
-  EXPECT_EQ(grid->mainSelect, 4);
-  GameCanvas::keyPressed[24] = true;  // already the last server
+  GameCanvas::keyPressed[CanvasKey::DESK_RIGHT] = true;  // right: server 4
   grid->updateKey();
   EXPECT_EQ(grid->mainSelect, 4);
-  GameCanvas::keyPressed[25] = true;
+  GameCanvas::keyPressed[CanvasKey::DESK_RIGHT] = true;  // already the last server
+  grid->updateKey();
+  EXPECT_EQ(grid->mainSelect, 4);
+  GameCanvas::keyPressed[CanvasKey::DESK_FIRE] = true;
   grid->updateKey();
   EXPECT_EQ(SL::ipSelect, 4);
   EXPECT_EQ(GameMidlet::PORT, 5);

@@ -1,0 +1,271 @@
+// The canvas's side of the connections: the connection events of the
+// sessions, opening them, what a loss or a failed connection does, and the
+// reset back to the server list or the login screen.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/core/GameCanvas.h"
+#include "client/core/GameMidlet.h"
+#include "client/core/Main.h"
+#include "client/core/Res.h"
+#include "client/core/Rms.h"
+#include "client/core/mSystem.h"
+#include "client/net/Controller.h"
+#include "client/net/Service.h"
+#include "client/net/Session_ME.h"
+#include "client/net/Session_ME2.h"
+#include "client/text/mResources.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/ClanMessage.h"
+#include "client/ui/InfoDlg.h"
+#include "client/ui/SmallImage.h"
+#include "client/ui/TField.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/BackgroudEffect.h"
+#include "client/world/Char.h"
+#include "client/world/EffecMn.h"
+#include "client/world/Effect.h"
+#include "client/world/GameScr.h"
+#include "client/world/Hint.h"
+#include "client/world/SoundMn.h"
+#include "client/world/SplashScr.h"
+#include "client/world/TileMap.h"
+#include "mod/accounts/AutoLogin.h"
+#include "platform/GameError.h"
+#include "platform/Log.h"
+
+namespace CLIENT_NS {
+
+// ---- Connection events -----------------------------------------------------
+
+void GameCanvas::updateConnectionEvents() {
+  Controller::takeConnectionEvent();
+  const bool main = Controller::isMain;
+  if (Controller::isConnectOK) {
+    if (main) {
+      const int i = ServerListScreen::ipSelect;
+      // The chosen entry, when the list holds it.
+      if (i >= 0 && static_cast<size_t>(i) < ServerListScreen::address.size() &&
+          static_cast<size_t>(i) < ServerListScreen::port.size()) {
+        GameMidlet::IP = ServerListScreen::address[static_cast<size_t>(i)];
+        GameMidlet::PORT = ServerListScreen::port[static_cast<size_t>(i)];
+      }
+      ServerListScreen::testConnect = 2;
+      Rms::saveRMSInt("svselect", i);
+      Rms::saveIP(GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT));
+      Service::gI().setClientType();
+      Service::gI().androidPack();
+    } else {
+      Service::gI().setClientType2();
+      Service::gI().androidPack2();
+    }
+    Controller::isConnectOK = false;
+  }
+  if (Controller::isDisconnected) {
+    platform::Log::info("disconnect");
+    if (main) {
+      onDisconnected();
+    } else {
+      if (isCurrent(serverScreen) && !Service::reciveFromMainSession) serverScreen->cancel();
+      if (isCurrent(loginScr) && !Service::reciveFromMainSession) onDisconnected();
+    }
+    Controller::isDisconnected = false;
+  }
+  if (Controller::isConnectionFail) {
+    platform::Log::info("connect fail");
+    if (main) {
+      onConnectionFail();
+    } else {
+      if (isCurrent(serverScreen) && ServerListScreen::isGetData && !Service::reciveFromMainSession) {
+        serverScreen->cancel();
+      }
+      if (isCurrent(loginScr) && !Service::reciveFromMainSession) onConnectionFail();
+    }
+    Controller::isConnectionFail = false;
+  }
+}
+
+// ---- Opening, loss and failure ---------------------------------------------
+
+void GameCanvas::connect() {
+  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
+                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
+  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
+}
+
+void GameCanvas::connect2() {
+  Res::outz("IP2= " + GameMidlet::IP2 + " PORT 2= " + std::to_string(GameMidlet::PORT2));
+  if (!Session_ME2::gI().isConnected()) Session_ME2::gI().connect(GameMidlet::IP2, GameMidlet::PORT2);
+}
+
+void GameCanvas::onDisconnected() {
+  Controller::isConnectionFail = false;
+  isResume = true;
+  Session_ME::gI().clearSendingMessage();
+  Session_ME2::gI().clearSendingMessage();
+  if (Controller::isLoadingData) {
+    resetToLoginScr = true;
+    startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
+    Controller::isDisconnected = false;
+    return;
+  }
+  Char::isLoadingMap = false;
+  if (Controller::isMain) ServerListScreen::testConnect = 0;
+  resetToLoginScr = true;
+  if (!Main::isWindowsPhone || (!isCurrent(serverScreen) && !isCurrent(loginScr))) {
+    startOKDlg(mResources::maychutathoacmatsong.value_or(""));
+  }
+  mSystem::endKey();
+}
+
+void GameCanvas::onConnectionFail() {
+  if (SplashScr::instance && currentScreen.get() == SplashScr::instance) {
+    retryOverServerList();
+    return;
+  }
+  Session_ME::gI().clearSendingMessage();
+  Session_ME2::gI().clearSendingMessage();
+  ServerListScreen::isWait = false;
+  if (Controller::isLoadingData) {
+    startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
+    Controller::isConnectionFail = false;
+    return;
+  }
+  isResume = true;
+  LoginScr::isContinueToLogin = false;
+  if (loginScr) {
+    resetToLoginScr = true;
+  } else {
+    loginScr = std::make_shared<LoginScr>();
+  }
+  const int i = ServerListScreen::ipSelect;
+  if (i >= 0 && static_cast<size_t>(i) < ServerListScreen::nameServer.size()) {
+    LoginScr::serverName = ServerListScreen::nameServer[static_cast<size_t>(i)];
+  }
+  if (!isCurrent(serverScreen)) {
+    startOK(mResources::lost_connection + LoginScr::serverName, ACTION_LOST_CONNECTION_OK, {});
+  } else {
+    endDlg();
+  }
+  Char::isLoadingMap = false;
+  if (Controller::isMain) ServerListScreen::testConnect = 0;
+  mSystem::endKey();
+}
+
+// A failed first connection from the splash: the next server of the list not
+// tried yet. The tried marks survive the reload of the list, so every listed
+// server is tried once before the restart message. The reload only parses:
+// the choice of a full load would connect to the stored server first and
+// leave the untried one unconnected.
+void GameCanvas::retryOverServerList() {
+  using SL = ServerListScreen;
+  std::vector<std::pair<std::string, int>> tried;
+  for (size_t i = 0; i < SL::hasConnected.size() && i < SL::address.size() && i < SL::port.size(); ++i) {
+    if (SL::hasConnected[i]) tried.emplace_back(SL::address[i], SL::port[i]);
+  }
+  SL::parseServerList(SL::linkDefault);
+  const size_t n = std::min(SL::address.size(), SL::port.size());
+  SL::hasConnected.resize(SL::address.size(), false);
+  for (size_t i = 0; i < n; ++i) {
+    if (std::find(tried.begin(), tried.end(), std::pair{SL::address[i], static_cast<int>(SL::port[i])}) != tried.end()) {
+      SL::hasConnected[i] = true;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (SL::hasConnected[i]) continue;
+    SL::hasConnected[i] = true;
+    SL::ipSelect = static_cast<int>(i);
+    GameMidlet::IP = SL::address[i];
+    GameMidlet::PORT = SL::port[i];
+    Rms::saveRMSInt("svselect", SL::ipSelect);
+    connect();
+    return;
+  }
+  startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
+}
+
+// ---- Reset -----------------------------------------------------------------
+
+void GameCanvas::doResetToLoginScr(const std::shared_ptr<mScreen>& screen) {
+  try {
+    SoundMn::gI().stopAll();
+    LoginScr::isContinueToLogin = false;
+    isEmailVerified = false;
+    verifiedEmail.clear();
+    TileMap::bgType = 0;
+    TileMap::lastType = 0;
+    Char::clearMyChar();
+    GameScr::clearGameScr();
+    GameScr::resetAllvector();
+    InfoDlg::hide();
+    if (GameScr::info1) GameScr::info1->hide();
+    if (GameScr::info2) {
+      GameScr::info2->hide();
+      GameScr::info2->cmdChat.reset();
+    }
+    Hint::isShow = false;
+    ChatPopup::currChatPopup.reset();
+    Controller::isStopReadMessage = false;
+    Controller::isMapWaiting = false;
+    GameScr::loadCamera(true, -1, -1);
+    GameScr::cmx = 100;
+    if (panel) {
+      panel->currentTabIndex = 0;
+      panel->selected = Main::isPC ? 0 : -1;
+      panel->init();
+    }
+    panel2.reset();
+    GameScr::isPaint = true;
+    ClanMessage::vMessage.removeAllElements();
+    GameScr::textTime.removeAllElements();
+    GameScr::vClan.removeAllElements();
+    GameScr::vFriend.removeAllElements();
+    GameScr::vEnemies.removeAllElements();
+    TileMap::vCurrItem.removeAllElements();
+    BackgroudEffect::vBgEffect.removeAllElements();
+    EffecMn::vEff.removeAllElements();
+    Effect::newEff.removeAllElements();
+    menu.showMenu = false;
+    if (panel) {
+      panel->vItemCombine.removeAllElements();
+      panel->hide();
+      if (panel->tabIcon) panel->tabIcon->hide();
+    }
+    if (mGraphics::zoomLevel == 1) SmallImage::clearHastable();
+    Session_ME::gI().close();
+    Session_ME2::gI().close();
+    if (screen) screen->switchToMe();
+  } catch (const GameError&) {
+    // A failed step leaves the rest undone.
+  }
+}
+
+void GameCanvas::onPasswordChangedLogout(const std::string& reason) {
+  AutoLogin::isEnabled = false;
+  Rms::saveRMSString("pass", "");
+  Session_ME::gI().close();
+  Session_ME2::gI().close();
+  Controller::isConnectionFail = false;
+  Controller::isDisconnected = false;
+  Controller::isLoadingData = false;
+  resetToLoginScr = false;
+  LoginScr::isContinueToLogin = false;
+  LoginScr::isLoggingIn = false;
+  LoginScr::timeLogin = 0;
+  Char::isLoadingMap = false;
+  ServerListScreen::waitToLogin = false;
+  lastTimePress = mSystem::currentTimeMillis();
+  if (!loginScr) loginScr = std::make_shared<LoginScr>();
+  if (const auto acc = Rms::loadRMSString("acc"); acc && !acc->empty()) loginScr->tfUser->setText(*acc);
+  loginScr->tfPass->setText("");
+  loginScr->isLogin2 = false;
+  doResetToLoginScr(loginScr);
+  // Events the closed sessions left in the queue are dropped with the flags.
+  Controller::clearConnectionEvents();
+  startOKDlg(reason);
+}
+
+}  // namespace CLIENT_NS
+
