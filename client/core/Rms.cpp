@@ -16,6 +16,7 @@
 #include "client/core/mSystem.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
@@ -36,7 +37,8 @@ std::mutex slotMutex;
 std::condition_variable slotServed;
 std::deque<std::shared_ptr<Request>> posted;
 
-constexpr auto kWait = std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME);
+constexpr int64_t kWaitMs = Rms::INTERVAL * Rms::MAXTIME;
+constexpr auto kLook = std::chrono::milliseconds(Rms::INTERVAL);
 constexpr size_t kMaxText = 32767;  // longest text the reader takes back
 
 bool plainChar(unsigned char c) {
@@ -138,7 +140,10 @@ std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::sp
   req->data.assign(data.begin(), data.end());
   std::unique_lock lock(slotMutex);
   posted.push_back(req);
-  if (slotServed.wait_for(lock, kWait, [&] { return req->done; })) return std::move(req->result);
+  // Measured on the engine's steady clock, looked at every INTERVAL ms.
+  const int64_t deadline = platform::Time::steadyMillis() + kWaitMs;
+  while (!req->done && platform::Time::steadyMillis() < deadline) slotServed.wait_for(lock, kLook);
+  if (req->done) return std::move(req->result);
   // A late save is still carried out; a late load is withdrawn.
   if (!save) std::erase(posted, req);
   lock.unlock();

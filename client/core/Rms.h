@@ -15,9 +15,9 @@ namespace CLIENT_NS {
 // The record store: one file per key in the persistent data folder, named
 // key + the tab's suffix, read and written whole. Calls on the main thread
 // (mSystem::isMainThread) work at once; other threads hand their save or load
-// to the next logic tick (update) and wait for it, at most 2.5 s. A worker
-// must not hold the world lock while it calls: the tick cannot run until the
-// lock is free.
+// to the next logic tick (update) and wait for it, at most 2.5 s on the
+// engine's steady clock (platform::Time). A worker must not hold the world
+// lock while it calls: the tick cannot run until the lock is free.
 //
 // Keys that are not plain file names (anything outside [A-Za-z0-9_.-], or a
 // leading ".") are percent-encoded into one name inside the folder. The
