@@ -15,6 +15,7 @@
 #include "platform/Fault.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
@@ -35,7 +36,8 @@ std::mutex slotMutex;
 std::condition_variable slotServed;
 std::deque<std::shared_ptr<Request>> posted;
 
-constexpr auto kWait = std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME);
+constexpr int64_t kWaitMs = Rms::INTERVAL * Rms::MAXTIME;
+constexpr auto kLook = std::chrono::milliseconds(Rms::INTERVAL);
 constexpr size_t kMaxText = 32767;  // longest text the reader takes back
 
 bool plainChar(unsigned char c) {
@@ -102,7 +104,10 @@ std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::sp
                             std::string(key));
     return std::nullopt;
   }
-  if (slotServed.wait_for(lock, kWait, [&] { return req->done; })) return std::move(req->result);
+  // Measured on the engine's steady clock, looked at every INTERVAL ms.
+  const int64_t deadline = platform::Time::steadyMillis() + kWaitMs;
+  while (!req->done && platform::Time::steadyMillis() < deadline) slotServed.wait_for(lock, kLook);
+  if (req->done) return std::move(req->result);
   // A late save is still carried out; a late load is withdrawn.
   if (!save) std::erase(posted, req);
   lock.unlock();

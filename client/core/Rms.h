@@ -15,7 +15,8 @@ namespace CLIENT_NS {
 // The record store: one file per key in the persistent data folder, named
 // key + the tab's suffix, read and written whole. Calls on the main thread
 // (mSystem::isMainThread) work at once; other threads hand their save or load
-// to the next logic tick (update) and wait for it, at most 2.5 s. A worker
+// to the next logic tick (update) and wait for it, at most 2.5 s on the
+// engine's steady clock (platform::Time). A worker
 // must not hold the world lock while it calls: the tick cannot run until the
 // lock is free, so a call made inside a WorldLock is refused at once (a save
 // is still left for the next tick) and reported as a fault.

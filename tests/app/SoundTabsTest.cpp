@@ -49,12 +49,6 @@ class SoundTabs : public testing::Test {
       engine->stepFrame(0.02f);
     }
   }
-  void pressF1() {
-    engine->injectKey(platform::KeyCode::F1, true);
-    frames(1);
-    engine->injectKey(platform::KeyCode::F1, false);
-    frames(1);
-  }
 
   testsupport::FakeClock clock;
   std::unique_ptr<platform::Engine> engine;
@@ -69,7 +63,7 @@ TEST_F(SoundTabs, OnlyTheActiveTabSoundsAndLeavingATabStopsItsMusic) {
   EXPECT_TRUE(Game1::probe::musicPlaying());
   EXPECT_EQ(Game1::probe::soundsPlaying(), 3);
 
-  pressF1();
+  testsupport::pressF1(*engine, [&] { frames(1); });
   EXPECT_EQ(Management::tab, TabType::Tab2);
   EXPECT_FALSE(Game1::probe::musicPlaying()) << "leaving the tab stops its music";
   EXPECT_EQ(Game1::probe::soundsPlaying(), 0);
@@ -87,7 +81,7 @@ TEST_F(SoundTabs, OnlyTheActiveTabSoundsAndLeavingATabStopsItsMusic) {
   Game2::probe::raiseSounds();
   EXPECT_TRUE(Game2::probe::musicPlaying());
 
-  pressF1();
+  testsupport::pressF1(*engine, [&] { frames(1); });
   EXPECT_EQ(Management::tab, TabType::Tab1);
   EXPECT_FALSE(Game2::probe::musicPlaying());
   EXPECT_EQ(Game2::probe::soundsPlaying(), 0);

@@ -11,6 +11,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
+#include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -48,12 +49,6 @@ class TwoInstances : public testing::Test {
     ASSERT_TRUE(shows()) << "the refused connections end in the restart message";
     end();
   }
-  void pressF1() {
-    engine->injectKey(platform::KeyCode::F1, true);
-    frames(1);
-    engine->injectKey(platform::KeyCode::F1, false);
-    frames(1);
-  }
 
   testsupport::FakeClock clock;
   std::unique_ptr<platform::Engine> engine;
@@ -66,7 +61,7 @@ TEST_F(TwoInstances, BothTickAndDrainOnlyTheActiveOnePaintsF1Switches) {
   EXPECT_TRUE(Game1::probe::hasCanvas());
   EXPECT_FALSE(engine->isSceneLoaded("ZAZU1"));
 
-  pressF1();
+  testsupport::pressF1(*engine, [&] { frames(1); });
   EXPECT_EQ(Management::tab, TabType::Tab2);
   EXPECT_TRUE(engine->isSceneLoaded("ZAZU1"));
   EXPECT_FALSE(Game2::probe::leftSoftKeyPressed()) << "the switching F1 is not also a soft key";
@@ -88,7 +83,7 @@ TEST_F(TwoInstances, BothTickAndDrainOnlyTheActiveOnePaintsF1Switches) {
   EXPECT_EQ(Game1::probe::screenPaints(), 0);
   EXPECT_EQ(Game2::probe::screenPaints(), 200);
 
-  pressF1();
+  testsupport::pressF1(*engine, [&] { frames(1); });
   EXPECT_EQ(Management::tab, TabType::Tab1);
   frames(100);
   // The switch happens in the frame calls, before that frame's repaint.
@@ -101,12 +96,6 @@ TEST_F(TwoInstances, BothTickAndDrainOnlyTheActiveOnePaintsF1Switches) {
 // keeps running its logic tick.
 TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeepsTicking) {
   auto& r = engine->renderer();
-  const auto near = [](uint32_t p, uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) > 2) return false;
-    }
-    return true;
-  };
   frames(10);
   ASSERT_TRUE(Game1::probe::hasCanvas());
   outlastRefusedStart(Game1::probe::showsRestartDialog, Game1::probe::endDialog);
@@ -115,8 +104,8 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   const int z = Game1::probe::zoom();
   const int w = Game1::probe::canvasWidth();
   const auto at = [&](int x, int y) { return r.readPixel(x * z, y * z); };
-  EXPECT_TRUE(near(at(20, 100), 0x2040C0)) << std::hex << at(20, 100);
-  EXPECT_FALSE(near(at(w - 58, 19), 0x2040C0)) << "the switch button over the screen";
+  EXPECT_TRUE(testsupport::near(at(20, 100), 0x2040C0, 2)) << std::hex << at(20, 100);
+  EXPECT_FALSE(testsupport::near(at(w - 58, 19), 0x2040C0, 2)) << "the switch button over the screen";
   EXPECT_EQ(Game1::probe::fillScreenPaints(), 2);
 
   const auto tapButton = [&] {
@@ -140,17 +129,17 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   EXPECT_EQ(Game1::probe::fillScreenUpdates() - updates1, 300) << "the hidden client's canvas ticks its screen";
   EXPECT_EQ(Game1::probe::fillScreenPaints(), paints1) << "and does not paint";
   EXPECT_EQ(Game2::probe::fillScreenPaints(), 300);
-  EXPECT_TRUE(near(at(20, 100), 0x20C040));
+  EXPECT_TRUE(testsupport::near(at(20, 100), 0x20C040, 2));
 
   tapButton();
   EXPECT_EQ(Management::tab, TabType::Tab1);
   frames(1);
-  EXPECT_TRUE(near(at(20, 100), 0x2040C0));
+  EXPECT_TRUE(testsupport::near(at(20, 100), 0x2040C0, 2));
 }
 
 TEST_F(TwoInstances, TheHiddenInstanceClearsItsKeys) {
   frames(10);
-  pressF1();
+  testsupport::pressF1(*engine, [&] { frames(1); });
   frames(10);
   Game1::probe::holdLeftKey();  // held when its tab was left
   frames(1);

@@ -17,6 +17,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
+#include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TestServer.h"
@@ -24,16 +25,13 @@
 namespace {
 
 using testsupport::GameWorldServer;
+using testsupport::near;
 using testsupport::World;
 
 constexpr uint32_t kGrass = 0x4C9A3C, kBodyA = 0xD03030;
 
-bool near(uint32_t a, uint32_t b) {
-  for (int shift : {0, 8, 16}) {
-    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 6) return false;
-  }
-  return true;
-}
+// Drawn colours are blended: within this of the expected one per channel.
+constexpr int kBlend = 6;
 
 // What the test needs of one instance, through its probes.
 struct Tab {
@@ -125,10 +123,7 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
 
   // F1: the second tab starts, reaches its own server list and logs in on
   // a second connection; the first goes on in the background.
-  engine->injectKey(platform::KeyCode::F1, true);
-  frame();
-  engine->injectKey(platform::KeyCode::F1, false);
-  frame();
+  testsupport::pressF1(*engine, [&] { frame(); });
   ASSERT_EQ(Management::tab, TabType::Tab2);
   logIn(kTab2, 1);
   ASSERT_FALSE(HasFatalFailure());
@@ -153,9 +148,9 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
   frame();
   const int x = kTab2.myX(), y = kTab2.myY();
   EXPECT_EQ(y, 264);
-  EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA)) << std::hex << mapPixel(kTab2, x, y - 12);
+  EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA, kBlend)) << std::hex << mapPixel(kTab2, x, y - 12);
   const int gx = (x / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
-  EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass)) << std::hex << mapPixel(kTab2, gx, 276);
+  EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass, kBlend)) << std::hex << mapPixel(kTab2, gx, 276);
 }
 
 }  // namespace

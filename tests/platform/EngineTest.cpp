@@ -72,21 +72,27 @@ TEST(Engine, ScenesAreKnownByNameAndLoadAdditively) {
 }
 
 TEST(Engine, DestroyedObjectGetsNoFurtherCalls) {
+  // Kept outside the object, which is deleted.
+  int updates = 0, deleted = 0;
   struct SelfDestroying final : Behaviour {
-    int updates = 0;
+    int& updates;
+    int& deleted;
+    SelfDestroying(int& u, int& d) : updates(u), deleted(d) {}
+    ~SelfDestroying() override { ++deleted; }
     void update() override {
       ++updates;
       destroy();
     }
   };
   auto engine = testsupport::makeHeadlessEngine();
-  SelfDestroying* obj = nullptr;
-  engine->registerScene("S", [&](platform::Scene& s) { obj = &s.add(std::make_unique<SelfDestroying>()); });
+  engine->registerScene("S", [&](platform::Scene& s) { s.add(std::make_unique<SelfDestroying>(updates, deleted)); });
   engine->loadSceneAdditive("S");
   engine->stepFrame(0.016f);
-  EXPECT_EQ(obj->updates, 1);
-  engine->stepFrame(0.016f);  // obj was deleted after the first frame
-  SUCCEED();
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(deleted, 1) << "deleted at the end of the frame that destroyed it";
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(deleted, 1);
 }
 
 struct FixedCase {

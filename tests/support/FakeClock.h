@@ -14,16 +14,23 @@ class FakeClock final : public platform::Clock {
   }
   ~FakeClock() override { platform::Time::setClock(nullptr); }
   int64_t utcMillis() override { return utc_; }
-  int64_t steadyMillis() override { return steady_; }
+  int64_t steadyMillis() override {
+    ++steadyReads_;
+    return steady_;
+  }
   void advance(int64_t ms) {
     utc_ += ms;
     steady_ += ms;
   }
   void setUtc(int64_t utc) { utc_ = utc; }
+  // How often the code under test has looked at the steady time: a waiter
+  // that looked twice after an advance saw it and went on waiting.
+  int steadyReads() const { return steadyReads_; }
 
  private:
   std::atomic<int64_t> utc_;
   std::atomic<int64_t> steady_;
+  std::atomic<int> steadyReads_{0};
 };
 
 }  // namespace testsupport

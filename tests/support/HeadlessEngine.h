@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 
 namespace testsupport {
 
@@ -13,6 +14,16 @@ inline std::unique_ptr<platform::Engine> makeHeadlessEngine(int width = 320, int
   o.height = height;
   o.audio = audio;
   return std::make_unique<platform::Engine>(o);
+}
+
+// Presses and releases F1, the tab switch, with one frame (frame()) after
+// each.
+template <class Frame>
+void pressF1(platform::Engine& engine, Frame&& frame) {
+  engine.injectKey(platform::KeyCode::F1, true);
+  frame();
+  engine.injectKey(platform::KeyCode::F1, false);
+  frame();
 }
 
 }  // namespace testsupport

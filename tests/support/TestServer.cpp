@@ -38,6 +38,11 @@ void writeAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+size_t count(std::span<const WireFrame> frames, int8_t command) {
+  return static_cast<size_t>(
+      std::count_if(frames.begin(), frames.end(), [&](const WireFrame& f) { return f.command == command; }));
+}
+
 // ---- payloads ----
 
 PayloadWriter& PayloadWriter::i8(int v) {
@@ -209,6 +214,15 @@ std::vector<WireFrame> TestServer::Client::frames() const {
 
 bool TestServer::Client::waitForFrames(size_t n, std::chrono::milliseconds timeout) const {
   return waitUntil(timeout, [&] { return frames_.size() >= n; });
+}
+
+size_t TestServer::Client::count(int8_t command) const {
+  std::lock_guard lock(mutex_);
+  return testsupport::count(frames_, command);
+}
+
+bool TestServer::Client::waitForCount(int8_t command, size_t n, std::chrono::milliseconds timeout) const {
+  return waitUntil(timeout, [&] { return testsupport::count(frames_, command) >= n; });
 }
 
 std::optional<WireFrame> TestServer::Client::waitForFrame(int8_t command, std::chrono::milliseconds timeout) const {

@@ -38,6 +38,14 @@ struct WireFrame {
   Bytes payload;
 };
 
+// How many of frames carry this command.
+size_t count(std::span<const WireFrame> frames, int8_t command);
+
+// The flush marker: a command the client's protocol uses in neither
+// direction, so the client leaves it unhandled and the scripted servers
+// ignore it.
+constexpr int8_t kMarker = 98;
+
 // Builds a payload: big-endian numbers, texts as 2-byte length + UTF-8.
 class PayloadWriter {
  public:
@@ -109,6 +117,10 @@ class TestServer {
     // Decoded frames, the key request first.
     std::vector<WireFrame> frames() const;
     bool waitForFrames(size_t n, std::chrono::milliseconds timeout = 5s) const;
+    // How many frames with this command were received; waits until at
+    // least n have.
+    size_t count(int8_t command) const;
+    bool waitForCount(int8_t command, size_t n, std::chrono::milliseconds timeout = 5s) const;
     // The first frame with this command (already received or arriving in time).
     std::optional<WireFrame> waitForFrame(int8_t command, std::chrono::milliseconds timeout = 5s) const;
     // True when the client closed its side.

@@ -38,6 +38,7 @@
 #include "platform/Renderer.h"
 #include "platform/ScreenKeyboard.h"
 #include "tests/client/support/Pointer.h"
+#include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -785,26 +786,19 @@ TEST_F(Canvas, PaintDrawsTheScreenThenTheOverlaysInOrder) {
     canvas->paint(*canvas->g);
   };
   const auto at = [&](int x, int y) { return r.readPixel(x * mGraphics::zoomLevel, y * mGraphics::zoomLevel); };
-  const auto near = [](uint32_t p, uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-      const int a = static_cast<int>((p >> shift) & 0xff), b = static_cast<int>((rgb >> shift) & 0xff);
-      if (std::abs(a - b) > 2) return false;
-    }
-    return true;
-  };
   paint();
-  EXPECT_TRUE(near(at(10, 100), 0xCC2020)) << std::hex << at(10, 100);
+  EXPECT_TRUE(testsupport::near(at(10, 100), 0xCC2020, 2)) << std::hex << at(10, 100);
   const int bx = GameCanvas::w - 58, by = 19;
-  EXPECT_FALSE(near(at(bx, by), 0xCC2020)) << "the switch button is drawn over the screen";
+  EXPECT_FALSE(testsupport::near(at(bx, by), 0xCC2020, 2)) << "the switch button is drawn over the screen";
 
   GameCanvas::panel->isShow = true;
   paint();
-  EXPECT_TRUE(near(at(bx, by), 0xCC2020)) << "no switch button while a panel is open";
+  EXPECT_TRUE(testsupport::near(at(bx, by), 0xCC2020, 2)) << "no switch button while a panel is open";
   GameCanvas::panel->isShow = false;
 
   Char::isLoadingMap = true;
   paint();
-  EXPECT_TRUE(near(at(10, 100), 0x000000)) << "the loading screen covers the screen";
+  EXPECT_TRUE(testsupport::near(at(10, 100), 0x000000, 2)) << "the loading screen covers the screen";
   Char::isLoadingMap = false;
 }
 

@@ -9,12 +9,15 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
 #include "client/core/RecordCipher.h"
 #include "client/core/mSystem.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -306,33 +309,42 @@ TEST_F(RmsTest, ConcurrentWorkersAreAllServedWithTheirOwnResults) {
 }
 
 TEST_F(RmsTest, WorkerGivesUpAfterTwoAndAHalfSecondsAndALateSaveStillLands) {
+  // The test thread is the main thread and does not tick (an application in
+  // pause); the wait runs on the fake steady clock.
   Rms::saveRMSInt("lateSave", 1);
-  // The main thread is marked but does not tick (an application in pause).
-  std::atomic<bool> marked{false}, release{false};
-  std::thread paused([&] {
-    mSystem::markMainThread();
-    marked = true;
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  });
-  while (!marked) std::this_thread::yield();
+  testsupport::FakeClock clock;
   testsupport::LogCapture log;
-  const auto start = std::chrono::steady_clock::now();
-  std::optional<std::vector<int8_t>> loaded;
-  std::thread saver([] { Rms::saveRMSInt("late", 5); });
-  loaded = Rms::loadRMS("lateSave");
-  saver.join();
-  const auto waited = std::chrono::steady_clock::now() - start;
+  // Starts the call on a worker, waits until it has taken its deadline and
+  // looked once, then moves the clock to 1 ms before the end: the worker
+  // looks twice more (so it saw that time) and still waits. One more
+  // millisecond ends the wait.
+  const auto outwait = [&](std::function<void()> call) {
+    std::atomic<bool> returned{false};
+    const int before = clock.steadyReads();
+    std::thread worker([&] {
+      call();
+      returned = true;
+    });
+    EXPECT_TRUE(testsupport::eventually([&] { return clock.steadyReads() >= before + 2; })) << "the wait began";
+    clock.advance(Rms::INTERVAL * Rms::MAXTIME - 1);
+    const int seen = clock.steadyReads();
+    EXPECT_TRUE(testsupport::eventually([&] { return clock.steadyReads() >= seen + 2; }));
+    EXPECT_FALSE(returned) << "still waiting 1 ms before the end";
+    clock.advance(1);
+    EXPECT_TRUE(testsupport::eventually([&] { return returned.load(); })) << "given up at the end";
+    while (!returned) clock.advance(Rms::INTERVAL * Rms::MAXTIME);  // a failed wait still ends
+    worker.join();
+  };
 
+  std::optional<std::vector<int8_t>> loaded = Bytes{0};
+  outwait([&] { loaded = Rms::loadRMS("lateSave"); });
   EXPECT_EQ(loaded, std::nullopt);
-  EXPECT_GE(waited, std::chrono::milliseconds(2400));
-  EXPECT_LT(waited, std::chrono::milliseconds(4000));
   EXPECT_TRUE(log.contains("TOO LONG TO LOAD RMS lateSave")) << log.all();
+
+  outwait([] { Rms::saveRMSInt("late", 5); });
   EXPECT_TRUE(log.contains("TOO LONG TO SAVE RMS late")) << log.all();
   EXPECT_FALSE(exists("lateTab1"));
-  release = true;
-  paused.join();
 
-  mSystem::markMainThread();
   Rms::update();  // the next tick carries out the late save
   EXPECT_EQ(Rms::loadRMSInt("late"), 5);
 }

@@ -20,6 +20,7 @@
 #include "client/ui/Dialog.h"
 #include "client/world/GameScr.h"
 #include "client/world/SoundMn.h"
+#include "tests/client/support/Flush.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestServer.h"
@@ -55,7 +56,6 @@ void pauseReading(Message& m) {
   seeByte("pause:", m);
   Controller::isStopReadMessage = true;
 }
-void marker(Message&) { seen.push_back("marker"); }
 
 // Puts a test handler on one route for the test's lifetime.
 class RouteSwap {
@@ -72,9 +72,8 @@ class RouteSwap {
   MessageRoute::Handler old_;
 };
 
-constexpr int8_t kFree = 99;   // a command no table handles
-constexpr int8_t kFree2 = 98;  // another one
-constexpr int8_t kMark = 97;   // routed to marker: everything before it was dispatched
+constexpr int8_t kFree = 99;    // a command no table handles
+constexpr int8_t kFree2 = 104;  // another one (the flush marker is a third)
 
 // The main session, keyed, on a scripted server; the test thread plays the
 // main thread and pumps the GUI pass.
@@ -120,20 +119,10 @@ class ControllerTest : public ::testing::Test {
   void pumpFor(std::chrono::milliseconds span) {
     pumpUntil([] { return false; }, span);
   }
-  // Sends the marker frame and pumps until it was dispatched.
-  bool flush() {
-    send(kMark);
-    return pumpUntil([] { return std::find(seen.begin(), seen.end(), "marker") != seen.end(); });
-  }
-  size_t framesOf(int8_t command) const {
-    const auto frames = client->frames();
-    return static_cast<size_t>(
-        std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f.command == command; }));
-  }
+  bool flush() { return testsupport::flush(*client); }
 
   TestServer server;
   TestServer::Client* client = nullptr;
-  RouteSwap mark{Table::First, kMark, &marker};
 };
 
 TEST_F(ControllerTest, PassesControllerTwoThenTheFirstThenTheSecondTable) {
@@ -156,11 +145,11 @@ TEST_F(ControllerTest, AnErrorEndsItsMessageOnlyAndNeverLogsThePayload) {
   ASSERT_TRUE(flush());
   // Controller2's error is its own; the tables still run, the first one
   // fails and the second is not reached.
-  EXPECT_EQ(seen, (std::vector<std::string>{"1st:7", "marker"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1st:7"}));
   EXPECT_TRUE(log.contains("=====> Controller2 ")) << log.all();
   EXPECT_TRUE(log.contains("(command 99)")) << log.all();
   EXPECT_TRUE(log.contains("Controller = ")) << log.all();
-  EXPECT_TRUE(log.contains("(command 98)")) << log.all();
+  EXPECT_TRUE(log.contains("(command 104)")) << log.all();
   EXPECT_FALSE(log.contains("CARD-CODE")) << log.all();
 }
 
@@ -209,18 +198,18 @@ TEST_F(ControllerTest, EventsOfBothSessionsInOneTickAreAllSeenInOrder) {
 TEST_F(ControllerTest, PingsAreAnsweredAtOnceAndTimed) {
   testsupport::FakeClock clock;
   send(Cmd::CHECK_MAP);
-  ASSERT_TRUE(pumpUntil([&] { return framesOf(Cmd::CHECK_MAP) == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return client->count(Cmd::CHECK_MAP) == 1; }));
   EXPECT_EQ(Service::curCheckMap, clock.utcMillis());
   clock.advance(250);
   send(Cmd::CHECK_MAP);
-  ASSERT_TRUE(pumpUntil([&] { return framesOf(Cmd::CHECK_MAP) == 2; }));
+  ASSERT_TRUE(pumpUntil([&] { return client->count(Cmd::CHECK_MAP) == 2; }));
   EXPECT_EQ(Service::logMap, 250);
 
   send(Cmd::CHECK_CONTROLLER);
-  ASSERT_TRUE(pumpUntil([&] { return framesOf(Cmd::CHECK_CONTROLLER) == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return client->count(Cmd::CHECK_CONTROLLER) == 1; }));
   clock.advance(40);
   send(Cmd::CHECK_CONTROLLER);
-  ASSERT_TRUE(pumpUntil([&] { return framesOf(Cmd::CHECK_CONTROLLER) == 2; }));
+  ASSERT_TRUE(pumpUntil([&] { return client->count(Cmd::CHECK_CONTROLLER) == 2; }));
   EXPECT_EQ(Service::logController, 40);
   EXPECT_EQ(Service::curCheckController, clock.utcMillis());
 }
@@ -270,7 +259,7 @@ TEST_F(ControllerTest, ServerRecordsAreStoredAndReturned) {
   send(Cmd::SERVER_DATA, P().i8(0).i32(45).i16(10).i8(1).i8(2).bytes());
   send(Cmd::SERVER_DATA, P().i8(2).i32(46).bytes());
   ASSERT_TRUE(flush());
-  ASSERT_TRUE(eventually([&] { return framesOf(Cmd::SERVER_DATA) == 2; }));
+  ASSERT_EQ(client->count(Cmd::SERVER_DATA), 2u);
   std::vector<Bytes> answers;
   for (const auto& f : client->frames()) {
     if (f.command == Cmd::SERVER_DATA) answers.push_back(f.payload);
@@ -293,7 +282,7 @@ TEST_F(ControllerTest, EnvelopesPassTheRestOfThePayloadToTheirSubCommand) {
   send(Cmd::SUB_COMMAND, {static_cast<uint8_t>(kFree), 3});
   send(Cmd::NOT_MAP, {static_cast<uint8_t>(kFree2), 4});  // no such sub-command: nothing
   ASSERT_TRUE(flush());
-  EXPECT_EQ(seen, (std::vector<std::string>{"sub:1", "sub:2", "sub:3", "marker"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"sub:1", "sub:2", "sub:3"}));
 }
 
 TEST(ControllerNotices, BossListTriggers) {
@@ -372,6 +361,7 @@ TEST(ControllerRoutes, EveryCommandHasItsTableAndNoOther) {
     const bool envelopeSub = key.first == Table::NotLogin || key.first == Table::NotMap || key.first == Table::SubCommand;
     if (!envelopeSub) {
       EXPECT_TRUE(expected.contains(key)) << "command " << key.second << " routed outside its table";
+      EXPECT_NE(key.second, testsupport::kMarker) << "the tests' flush marker must stay unhandled";
     }
   }
 }

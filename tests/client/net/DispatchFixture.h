@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "client/net/Controller.h"
-#include "client/net/MessageRoute.h"
 #include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
+#include "tests/client/support/Flush.h"
 #include "tests/support/TestServer.h"
 
 namespace dispatch {
@@ -23,25 +23,19 @@ using testsupport::Bytes;
 
 class DispatchFixture : public ::testing::Test {
  protected:
-  static constexpr int8_t kMark = 98;  // a free command: everything before it was dispatched
-
   void SetUp() override {
     closeSessions();
     CLIENT_NS::Session_ME::gI().setHandler(CLIENT_NS::Controller::gI());
     CLIENT_NS::Session_ME2::gI().setHandler(CLIENT_NS::Controller::gI());
-    marked() = false;
-    oldMark_ = CLIENT_NS::Controller::replaceRoute(Table::First, kMark, [](CLIENT_NS::Message&) { marked() = true; });
     CLIENT_NS::Session_ME::gI().connect("127.0.0.1", server.port());
     client = &server.client(0);
     ASSERT_TRUE(client->waitForBytes(3));
     client->sendKey({.rawKey = {0x35, 0x17, 0x5a}});
     ASSERT_TRUE(testsupport::eventually([] { return CLIENT_NS::Controller::pendingConnectionEvents() == 1; }));
     CLIENT_NS::Controller::clearConnectionEvents();
+    seenFrames_ = client->frames().size();
   }
-  void TearDown() override {
-    closeSessions();
-    CLIENT_NS::Controller::replaceRoute(Table::First, kMark, oldMark_);
-  }
+  void TearDown() override { closeSessions(); }
 
   void send(int8_t command, const Bytes& payload = {}) { client->sendFrame(command, payload); }
   // Plays GUI passes until cond holds.
@@ -54,12 +48,20 @@ class DispatchFixture : public ::testing::Test {
         },
         timeout);
   }
-  // Sends a marker and pumps until it was dispatched: every message sent
-  // before it has been handled, and the dispatcher still runs.
-  bool flush() {
-    marked() = false;
-    send(kMark);
-    return pumpUntil([] { return marked(); });
+  // Every message sent before has been handled (the dispatcher still runs),
+  // and every request the client made before has arrived.
+  bool flush() { return testsupport::flush(*client); }
+  // The requests the client sent since the last call (a flush makes sure
+  // they all came), the flush markers left out.
+  std::vector<testsupport::WireFrame> requests() {
+    EXPECT_TRUE(flush());
+    const auto all = client->frames();
+    std::vector<testsupport::WireFrame> out;
+    for (size_t i = seenFrames_; i < all.size(); ++i) {
+      if (all[i].command != testsupport::kMarker) out.push_back(all[i]);
+    }
+    seenFrames_ = all.size();
+    return out;
   }
   // The frames the client sent with this command (and, for an envelope,
   // this first payload byte).
@@ -77,11 +79,6 @@ class DispatchFixture : public ::testing::Test {
   testsupport::TestServer::Client* client = nullptr;
 
  private:
-  using Table = CLIENT_NS::MessageRoute::Table;
-  static bool& marked() {
-    static bool m = false;
-    return m;
-  }
   static void closeSessions() {
     CLIENT_NS::Session_ME::gI().close();
     CLIENT_NS::Session_ME2::gI().close();
@@ -90,7 +87,7 @@ class DispatchFixture : public ::testing::Test {
     CLIENT_NS::Controller::clearConnectionEvents();
     CLIENT_NS::Controller::isStopReadMessage = false;
   }
-  CLIENT_NS::MessageRoute::Handler oldMark_ = nullptr;
+  size_t seenFrames_ = 0;
 };
 
 }  // namespace dispatch

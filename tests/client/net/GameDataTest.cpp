@@ -267,12 +267,10 @@ TEST_F(GameDataCheck, OnlyTheItemSetDiffersAndItsPartOfType2CompletesIt) {
   check(d);
   forgetRun();
   d.item.version += 1;
-  const size_t before = client->frames().size();
+  requests();
   send(Cmd::NOT_MAP, d.versionCheck());
   ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::NOT_MAP, Cmd::UPDATE_ITEM).size() == 2; }));
-  ASSERT_TRUE(flush());
-  const auto frames = client->frames();
-  ASSERT_EQ(frames.size(), before + 1);  // the item request only
+  ASSERT_EQ(requests().size(), 1u);  // the item request only
 
   for (int type : {0, 1, 100}) send(Cmd::NOT_MAP, testsupport::notMap(Cmd::UPDATE_ITEM, d.item.part(type)));
   ASSERT_TRUE(flush());

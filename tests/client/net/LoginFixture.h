@@ -37,7 +37,6 @@ class LoginFixture : public DispatchFixture {
     CLIENT_NS::GameCanvas::loginScr.reset();
     CLIENT_NS::GameCanvas::currentDialog.reset();
     DispatchFixture::SetUp();
-    seenFrames_ = client->frames().size();
   }
   void TearDown() override {
     DispatchFixture::TearDown();
@@ -48,21 +47,6 @@ class LoginFixture : public DispatchFixture {
     canvas_.reset();
     CLIENT_NS::MotherCanvas::instance.reset();
     engine_.reset();
-  }
-
-  // The requests the client sent since the last call: a marker request goes
-  // out after them, and everything before it has arrived once it has.
-  std::vector<testsupport::WireFrame> requests() {
-    CLIENT_NS::Service::gI().finishUpdate();
-    ++markers_;
-    EXPECT_TRUE(testsupport::eventually([&] { return count(CLIENT_NS::Cmd::FINISH_UPDATE) >= markers_; }));
-    const auto all = client->frames();
-    std::vector<testsupport::WireFrame> out;
-    for (size_t i = seenFrames_; i < all.size(); ++i) {
-      if (all[i].command != CLIENT_NS::Cmd::FINISH_UPDATE) out.push_back(all[i]);
-    }
-    seenFrames_ = all.size();
-    return out;
   }
 
   // The text of the shown message dialog, its lines joined by blanks; "" when
@@ -81,16 +65,8 @@ class LoginFixture : public DispatchFixture {
   }
 
  private:
-  size_t count(int8_t command) const {
-    size_t n = 0;
-    for (const auto& f : client->frames()) n += f.command == command;
-    return n;
-  }
-
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<CLIENT_NS::GameCanvas> canvas_;
-  size_t seenFrames_ = 0;
-  size_t markers_ = 0;
 };
 
 }  // namespace dispatch

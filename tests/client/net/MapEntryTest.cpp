@@ -32,11 +32,6 @@ class MapEntry : public MapFixture {
     send(Cmd::MAP_INFO, m.mapInfo(arrival));
     ASSERT_TRUE(flush());
   }
-  size_t sentOf(int8_t command, const std::vector<testsupport::WireFrame>& frames) {
-    size_t n = 0;
-    for (const auto& f : frames) n += f.command == command;
-    return n;
-  }
 };
 
 TEST_F(MapEntry, ABareMapIsEnteredAndShownOnTheGameScreen) {
@@ -58,16 +53,16 @@ TEST_F(MapEntry, ABareMapIsEnteredAndShownOnTheGameScreen) {
   EXPECT_EQ(me().statusMe, Char::A_FALL);
   EXPECT_TRUE(InfoDlg::isShow) << "the map's name";
   const auto sent = requests();
-  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, sent), 1u);
+  EXPECT_EQ(testsupport::count(sent, Cmd::FINISH_LOADMAP), 1u);
   // The entry moves the character a random 0 to 79 pixels; a changed place is reported.
-  EXPECT_EQ(sentOf(Cmd::PLAYER_MOVE, sent), me().cx != 400 ? 1u : 0u) << "the place is reported";
+  EXPECT_EQ(testsupport::count(sent, Cmd::PLAYER_MOVE), me().cx != 400 ? 1u : 0u) << "the place is reported";
 
   // A second map on the shown game screen is reported ready as well.
   enter(bareMap(0, 80, 264));
   EXPECT_EQ(me().cdir, 1) << "entering at x 80 faces right";
   enter(bareMap(0, 740, 264));
   EXPECT_EQ(me().cdir, -1) << "within 100 pixels of the right edge faces left";
-  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 2u);
+  EXPECT_EQ(testsupport::count(requests(), Cmd::FINISH_LOADMAP), 2u);
 }
 
 TEST_F(MapEntry, WithoutTheOwnCharacterTheMapWaitsOffScreen) {
@@ -76,16 +71,16 @@ TEST_F(MapEntry, WithoutTheOwnCharacterTheMapWaitsOffScreen) {
   enter(bareMap());
   EXPECT_EQ(TileMap::mapID, 0);
   EXPECT_NE(GameCanvas::currentScreen, GameScr::instance);
-  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 0u);
+  EXPECT_EQ(testsupport::count(requests(), Cmd::FINISH_LOADMAP), 0u);
 
   // The own character arriving after the map shows it.
   send(Cmd::SUB_COMMAND, testsupport::OwnCharSpec{}.bytes());
   ASSERT_TRUE(flush());
   EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
-  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 1u);
+  EXPECT_EQ(testsupport::count(requests(), Cmd::FINISH_LOADMAP), 1u);
   send(Cmd::SUB_COMMAND, testsupport::OwnCharSpec{}.bytes());
   ASSERT_TRUE(flush());
-  EXPECT_EQ(sentOf(Cmd::FINISH_LOADMAP, requests()), 0u) << "a later full load on the shown map sends nothing";
+  EXPECT_EQ(testsupport::count(requests(), Cmd::FINISH_LOADMAP), 0u) << "a later full load on the shown map sends nothing";
 }
 
 TEST_F(MapEntry, ExitsGroundItemsAndTheirRanges) {
@@ -409,7 +404,7 @@ TEST_F(MapEntry, AShipDroppedBeforeItLandsLeavesNoCharacterInIt) {
     requests();
     me().cx += 30;
     Service::gI().charMove();
-    EXPECT_EQ(sentOf(Cmd::PLAYER_MOVE, requests()), 1u) << c.what << ": the moves are reported";
+    EXPECT_EQ(testsupport::count(requests(), Cmd::PLAYER_MOVE), 1u) << c.what << ": the moves are reported";
   }
 }
 

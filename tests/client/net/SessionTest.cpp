@@ -5,7 +5,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/core/GameMidlet.h"
@@ -15,6 +14,7 @@
 #include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
 #include "client/world/ServerListScreen.h"
+#include "tests/client/support/Flush.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestServer.h"
@@ -44,10 +44,15 @@ struct Received {
 };
 
 // Records what both sessions hand over: messages on the test thread (which
-// plays the main thread and pumps update()), events on session threads.
+// plays the main thread and pumps update()), events on session threads. The
+// flush marker is counted, not recorded.
 class RecordingHandler : public IMessageHandler {
  public:
   void onMessage(Message& msg) override {
+    if (msg.command == testsupport::kMarker) {
+      testsupport::markerDispatched();
+      return;
+    }
     auto& r = msg.reader();
     std::vector<int8_t> data(static_cast<size_t>(r.available()));
     r.read(data);
@@ -153,7 +158,8 @@ TEST_F(SessionTest, KeyRequestGoesFirstAndQueuedRequestsFollowKeyed) {
   Session_ME::gI().connect("127.0.0.1", server.port());
   auto& c = server.client(0);
   ASSERT_TRUE(c.waitForBytes(3));
-  std::this_thread::sleep_for(100ms);  // nothing else may come before the key
+  // Nothing else goes out before the key: the bytes after the request are the
+  // queue, keyed (checked below).
   EXPECT_EQ(c.received(), (Bytes{0xE5, 0x00, 0x00}));
   ASSERT_TRUE(handler.waitForEvents(1));
   EXPECT_EQ(handler.events()[0], (Event{Ev::ConnectOK, true}));
@@ -297,12 +303,9 @@ TEST_F(SessionTest, FrameCutShortByTheEndOfTheStreamIsDropped) {
       c.sendFrame(k.command, Bytes(k.size, 9), {.truncateAt = k.sent});
     }
     c.close();
+    // The receive thread queues what it read before it reports the drop: one
+    // GUI pass after the report dispatches all of it.
     ASSERT_TRUE(fresh.waitForEvents(2));
-    eventually([&] {
-      Session_ME::update();
-      return fresh.messages.size() >= 1;
-    });
-    std::this_thread::sleep_for(50ms);
     Session_ME::update();
     ASSERT_EQ(fresh.messages.size(), 1u);
     EXPECT_EQ(fresh.messages[0].command, 41);
@@ -378,9 +381,9 @@ TEST_F(SessionTest, ConnectWhileConnectedOrConnectingDoesNothing) {
   TestServer second;
   Session_ME::gI().connect("127.0.0.1", first.port());
   Session_ME::gI().connect("127.0.0.1", second.port());  // still connecting
-  connectKeyed(first);
+  auto& c = connectKeyed(first);
   Session_ME::gI().connect("127.0.0.1", second.port());  // connected
-  std::this_thread::sleep_for(150ms);
+  ASSERT_TRUE(testsupport::flush(c)) << "the session still talks to the first server";
   EXPECT_EQ(first.clientCount(), 1u);
   EXPECT_EQ(second.clientCount(), 0u);
 }
@@ -450,7 +453,9 @@ TEST_F(SessionTest, MalformedKeyMessagesLeaveTheConnectionUnkeyed) {
     frame.insert(frame.end(), k.payload.begin(), k.payload.end());
     c.sendRaw(frame);
     EXPECT_TRUE(eventually([&] { return log.contains("malformed key message"); }, 2s)) << log.all();
-    std::this_thread::sleep_for(100ms);
+    // A marker in the clear is still read: the connection is not keyed, so
+    // the queued request is held.
+    EXPECT_TRUE(testsupport::flushIncoming(c));
     EXPECT_EQ(c.received().size(), 3u);  // nothing was sent after the key request
     std::lock_guard lock(worldLock());
     EXPECT_EQ(GameMidlet::IP2, "unset");
@@ -478,8 +483,8 @@ TEST_F(SessionTest, AKeyOnAKeyedConnectionIsIgnored) {
 TEST_F(SessionTest, NoSecondConnectionUnlessTheKeyAsksForIt) {
   TestServer main;
   TestServer second;
-  connectKeyed(main, {.rawKey = {1, 2, 3}, .ip2 = "", .port2 = 0, .isConnect2 = 0});
-  std::this_thread::sleep_for(200ms);
+  auto& c = connectKeyed(main, {.rawKey = {1, 2, 3}, .ip2 = "", .port2 = 0, .isConnect2 = 0});
+  ASSERT_TRUE(testsupport::flush(c)) << "the key message has been dealt with";
   EXPECT_EQ(second.clientCount(), 0u);
   EXPECT_FALSE(Session_ME2::gI().isConnected());
   std::lock_guard lock(worldLock());
@@ -520,7 +525,7 @@ TEST_F(SessionTest, SecondConnectionWithItsOwnHandshake) {
   ASSERT_NE(byCommand(12), handler.messages.end());
   EXPECT_EQ(c2.waitForFrame(-74)->payload, (Bytes{4, 4}));
   EXPECT_EQ(m.waitForFrame(-75)->payload, Bytes{5});
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(testsupport::flush(c2, Session_ME2::gI())) << "the second key message has been dealt with";
   EXPECT_EQ(third.clientCount(), 0u);
   EXPECT_EQ(second.clientCount(), 1u);
 
@@ -550,9 +555,9 @@ TEST_F(SessionTest, BadSecondAddressSkipsTheSecondConnection) {
     ASSERT_TRUE(c.waitForBytes(3));
     c.sendKey({.rawKey = {4}, .ip2 = k.host, .port2 = k.port, .isConnect2 = 1});
     EXPECT_TRUE(eventually([&] { return log.contains("second server address rejected"); }, 2s));
+    EXPECT_TRUE(testsupport::flush(c)) << "the key message has been dealt with";
     Session_ME::gI().setHandler(&handler);
   }
-  std::this_thread::sleep_for(100ms);
   EXPECT_EQ(second.clientCount(), 0u);
   EXPECT_FALSE(Session_ME2::gI().isConnected());
 }

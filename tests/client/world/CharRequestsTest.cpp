@@ -3,16 +3,14 @@
 // scripted test server).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
 #include "client/net/Session_ME.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Waypoint.h"
+#include "tests/client/support/Flush.h"
 #include "tests/client/world/ObjectsFixture.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TestServer.h"
@@ -20,7 +18,6 @@
 namespace world {
 namespace {
 
-using namespace std::chrono_literals;
 using testsupport::PayloadReader;
 using testsupport::TestServer;
 
@@ -43,11 +40,8 @@ class CharRequests : public ObjectsFixture {
     Controller::clearConnectionEvents();
     ObjectsFixture::TearDown();
   }
-  size_t count(int8_t command) const {
-    const auto frames = client->frames();
-    return static_cast<size_t>(
-        std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f.command == command; }));
-  }
+  // Every request made so far has arrived.
+  bool flush() { return testsupport::flush(*client); }
   static void tick(Char& c, int n) {
     for (int i = 0; i < n; ++i) {
       ++GameCanvas::gameTick;
@@ -76,18 +70,18 @@ TEST_F(CharRequests, WalkingIntoAnExitAsksForTheNextMapOnce) {
   EXPECT_FALSE(GameCanvas::keyHold[CanvasKey::PAD_LEFT]) << "held keys are cleared";
   const auto move = client->waitForFrame(Cmd::PLAYER_MOVE);
   ASSERT_TRUE(move);
-  ASSERT_TRUE(client->waitForFrame(Cmd::CHANGE_MAP));
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(count(Cmd::CHANGE_MAP), 1u);
-  EXPECT_EQ(count(Cmd::MAP_OFFLINE), 0u);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::CHANGE_MAP), 1u);
+  EXPECT_EQ(client->count(Cmd::MAP_OFFLINE), 0u);
   EXPECT_EQ(m.cxSend, 30);
 
   // A training map leads home instead.
   Char::ischangingMap = false;
   TileMap::mapID = 40;
   tick(m, 1);
-  ASSERT_TRUE(client->waitForFrame(Cmd::MAP_OFFLINE));
-  EXPECT_EQ(count(Cmd::CHANGE_MAP), 1u);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::MAP_OFFLINE), 1u);
+  EXPECT_EQ(client->count(Cmd::CHANGE_MAP), 1u);
 
   // Teleporting characters never leave by an exit.
   Char::ischangingMap = false;
@@ -128,9 +122,9 @@ TEST_F(CharRequests, TheEndOfASkillAnimationSendsTheAttackOnTheFocus) {
   m.setSkillPaint(sp, 0);
   tick(m, 3);
   EXPECT_FALSE(m.hasSendAttack);
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(count(Cmd::PLAYER_ATTACK_PLAYER), 1u);
-  EXPECT_EQ(count(Cmd::PLAYER_ATTACK_NPC), 1u);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::PLAYER_ATTACK_PLAYER), 1u);
+  EXPECT_EQ(client->count(Cmd::PLAYER_ATTACK_NPC), 1u);
   (void)mob;
 }
 
@@ -147,8 +141,8 @@ TEST_F(CharRequests, AMissingNamedPictureIsAskedForOncePerRun) {
   PayloadReader r(pk->payload);
   const std::string first = r.utf();
   EXPECT_TRUE(first == "aura_12_0" || first == "aura_12_1") << first;
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(count(Cmd::GET_IMG_BY_NAME), 2u) << "behind and in front, each once";
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::GET_IMG_BY_NAME), 2u) << "behind and in front, each once";
   Char::isPaintAura = false;
   Char::askedImgByName.clear();
 }
@@ -164,15 +158,14 @@ TEST_F(CharRequests, ANamedPictureStillMissingIsAskedForAgainAfterTheNextLogin) 
     for (int i = 0; i < 3; ++i) m.paint(g);
   };
   paintWithAura();
-  ASSERT_TRUE(client->waitForFrame(Cmd::GET_IMG_BY_NAME));
-  std::this_thread::sleep_for(100ms);
-  ASSERT_EQ(count(Cmd::GET_IMG_BY_NAME), 2u);
+  ASSERT_TRUE(flush());
+  ASSERT_EQ(client->count(Cmd::GET_IMG_BY_NAME), 2u);
 
   // The answer never came; the game is left and entered again.
   Char::clearMyChar();
   paintWithAura();
-  for (int i = 0; i < 50 && count(Cmd::GET_IMG_BY_NAME) < 4; ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(count(Cmd::GET_IMG_BY_NAME), 4u);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::GET_IMG_BY_NAME), 4u);
   Char::isPaintAura = false;
   Char::askedImgByName.clear();
 }

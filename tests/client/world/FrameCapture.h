@@ -10,9 +10,12 @@
 #include "client/ui/mGraphics.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
+#include "tests/support/Colour.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace world {
+
+using testsupport::near;
 
 class FrameCapture {
  protected:
@@ -28,12 +31,6 @@ class FrameCapture {
   }
 
   uint32_t px(int x, int y) { return renderer_->readPixel(x, y) & 0xFFFFFF; }
-  static bool near(uint32_t a, uint32_t b, int tolerance = 3) {
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > tolerance) return false;
-    }
-    return true;
-  }
 
   std::unique_ptr<platform::Engine> engine_;
   platform::Renderer* renderer_ = nullptr;

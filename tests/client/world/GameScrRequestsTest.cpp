@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "client/net/Cmd.h"
 #include "client/net/Service.h"
@@ -14,6 +12,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/Info.h"
 #include "client/world/Item.h"
+#include "tests/client/support/Flush.h"
 #include "tests/client/world/GameScrFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestServer.h"
@@ -21,7 +20,6 @@
 namespace world {
 namespace {
 
-using namespace std::chrono_literals;
 using testsupport::PayloadReader;
 using testsupport::TestServer;
 
@@ -44,19 +42,8 @@ class GameScrRequests : public GameScrFixture {
     GameScrFixture::TearDown();
   }
 
-  size_t count(int8_t command) const {
-    const auto frames = client->frames();
-    return static_cast<size_t>(
-        std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f.command == command; }));
-  }
-  // Everything queued before it has reached the server once a marker
-  // request arrived.
-  void flush() {
-    const size_t before = count(Cmd::FINISH_LOADMAP);
-    Service::gI().finishLoadMap();
-    for (int i = 0; i < 200 && count(Cmd::FINISH_LOADMAP) == before; ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_GT(count(Cmd::FINISH_LOADMAP), before);
-  }
+  // Every request made so far has arrived.
+  bool flush() { return testsupport::flush(*client); }
 
   static std::shared_ptr<Item> bean() {
     auto t = std::make_shared<ItemTemplate>(static_cast<int16_t>(595), static_cast<int8_t>(Item::TYPE_DAUTHAN), 0,
@@ -93,7 +80,7 @@ TEST_F(GameScrRequests, ChatLinesGoOutAsMapOrPrivateChat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const size_t map = count(Cmd::CHAT_MAP), priv = count(Cmd::CHAT_PLAYER);
+    const size_t map = client->count(Cmd::CHAT_MAP), priv = client->count(Cmd::CHAT_PLAYER);
     hooks.clear();
     watchHooks(c.modTakesIt);
     GameScr::info2->playerID = c.writer;
@@ -101,9 +88,9 @@ TEST_F(GameScrRequests, ChatLinesGoOutAsMapOrPrivateChat) {
     scr.onChatFromMe(c.text, c.to);
     EXPECT_TRUE(raised("OnSendChat"));
     EXPECT_EQ(ChatTextField::gI().isShow, c.modTakesIt) << "the line closes unless the mod took it";
-    flush();
-    EXPECT_EQ(count(Cmd::CHAT_MAP) - map, c.sent == Cmd::CHAT_MAP ? 1u : 0u);
-    EXPECT_EQ(count(Cmd::CHAT_PLAYER) - priv, c.sent == Cmd::CHAT_PLAYER ? 1u : 0u);
+    ASSERT_TRUE(flush());
+    EXPECT_EQ(client->count(Cmd::CHAT_MAP) - map, c.sent == Cmd::CHAT_MAP ? 1u : 0u);
+    EXPECT_EQ(client->count(Cmd::CHAT_PLAYER) - priv, c.sent == Cmd::CHAT_PLAYER ? 1u : 0u);
     ChatTextField::gI().close();
   }
   const auto frames = client->frames();
@@ -132,10 +119,10 @@ TEST_F(GameScrRequests, BeansAreEatenAtMostOnceEveryTenSeconds) {
   for (size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
     clock.advance(steps[i].after);
-    const size_t before = count(Cmd::USE_ITEM);
+    const size_t before = client->count(Cmd::USE_ITEM);
     scr.doUseHP();
-    flush();
-    EXPECT_EQ(count(Cmd::USE_ITEM) - before, steps[i].eats ? 1u : 0u);
+    ASSERT_TRUE(flush());
+    EXPECT_EQ(client->count(Cmd::USE_ITEM) - before, steps[i].eats ? 1u : 0u);
   }
   const auto use = client->waitForFrame(Cmd::USE_ITEM);
   ASSERT_TRUE(use);
@@ -145,10 +132,10 @@ TEST_F(GameScrRequests, BeansAreEatenAtMostOnceEveryTenSeconds) {
   clock.advance(20'000);
   for (auto lock : {&Char::stone, &Char::blindEff}) {
     m.*lock = true;
-    const size_t before = count(Cmd::USE_ITEM);
+    const size_t before = client->count(Cmd::USE_ITEM);
     scr.doUseHP();
-    flush();
-    EXPECT_EQ(count(Cmd::USE_ITEM), before);
+    ASSERT_TRUE(flush());
+    EXPECT_EQ(client->count(Cmd::USE_ITEM), before);
     m.*lock = false;
   }
 

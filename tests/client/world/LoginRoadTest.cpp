@@ -33,6 +33,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/client/world/RoadFixture.h"
+#include "tests/support/Colour.h"
 #include "tests/support/TestServer.h"
 
 namespace {
@@ -118,9 +119,7 @@ TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogs
   EXPECT_GT(painted(play->x, play->y, play->w, 24), play->w * 24 / 2) << "the play button";
   EXPECT_EQ(GameCanvas::typeBg, 0);
   const uint32_t sky = pixel(2, GameCanvas::hh);
-  for (const int shift : {0, 8, 16}) {
-    EXPECT_NEAR(static_cast<int>(sky >> shift & 0xFFu), 0x18B0F8 >> shift & 0xFF, 2) << std::hex << sky;
-  }
+  EXPECT_TRUE(testsupport::near(sky, 0x18B0F8, 2)) << std::hex << sky;
   const auto account = button(7);
   ASSERT_TRUE(account);
 

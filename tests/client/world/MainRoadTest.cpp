@@ -22,21 +22,19 @@
 #include "client/world/TileMap.h"
 #include "platform/Input.h"
 #include "tests/client/world/RoadFixture.h"
+#include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 using namespace CLIENT_NS;
 using testsupport::GameWorldServer;
+using testsupport::near;
 using testsupport::World;
 
 constexpr uint32_t kGrass = 0x4C9A3C, kBodyA = 0xD03030, kBodyB = 0x30A040;
 
-bool near(uint32_t a, uint32_t b) {
-  for (int shift : {0, 8, 16}) {
-    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 6) return false;
-  }
-  return true;
-}
+// Drawn colours are blended: within this of the expected one per channel.
+constexpr int kBlend = 6;
 
 class MainRoad : public road::RoadFixture {
  protected:
@@ -115,8 +113,8 @@ TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {
   // The frame on screen: grass under the character, its body above its feet.
   frame();
   const int gx = (m.cx / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
-  EXPECT_TRUE(near(mapPixel(gx, 276), kGrass)) << std::hex << mapPixel(gx, 276);
-  EXPECT_TRUE(near(mapPixel(m.cx, m.cy - 12), kBodyA)) << std::hex << mapPixel(m.cx, m.cy - 12);
+  EXPECT_TRUE(near(mapPixel(gx, 276), kGrass, kBlend)) << std::hex << mapPixel(gx, 276);
+  EXPECT_TRUE(near(mapPixel(m.cx, m.cy - 12), kBodyA, kBlend)) << std::hex << mapPixel(m.cx, m.cy - 12);
 }
 
 TEST_F(MainRoad, ACharacterTheServerAddsIsInTheZoneMovesWhenMovedAndLeavesWhenRemoved) {
@@ -134,7 +132,7 @@ TEST_F(MainRoad, ACharacterTheServerAddsIsInTheZoneMovesWhenMovedAndLeavesWhenRe
   EXPECT_EQ(other->cx, 100);
   EXPECT_NE(other->statusMe, Char::A_DEAD) << "alive with HP";
   frame();
-  EXPECT_TRUE(near(mapPixel(100, 252), kBodyB)) << std::hex << mapPixel(100, 252);
+  EXPECT_TRUE(near(mapPixel(100, 252), kBodyB, kBlend)) << std::hex << mapPixel(100, 252);
 
   world->movePlayer(7, 60, 264);
   ASSERT_TRUE(run([&] { return other->cx == 60; }, 200)) << "at " << other->cx;

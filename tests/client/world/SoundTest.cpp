@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/Wav.h"
 
 namespace {
@@ -243,18 +244,19 @@ TEST_F(SoundTest, WorkOfAnotherThreadIsPostedAndServedByTheLogicTick) {
     Sound::load(path, target);
     done = true;
   });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!done && std::chrono::steady_clock::now() < deadline) {
-    Sound::update();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  EXPECT_TRUE(testsupport::eventually(
+      [&] {
+        Sound::update();
+        return done.load();
+      },
+      std::chrono::seconds(2)));
   worker.join();
   EXPECT_NE(slot(target), nullptr);
   EXPECT_TRUE(log.contains("Load Audio " + path + " done in ")) << log.all();
 
   // Nobody serves: the first waits out its time, a second is refused.
   std::thread first([&] { Sound::load("res/sound/1", target); });
-  while (Sound::status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(testsupport::eventually([] { return Sound::status != 0; })) << "the load is posted";
   std::thread second([&] { Sound::start(0.5f, target); });
   second.join();
   first.join();
@@ -273,7 +275,7 @@ TEST_F(SoundTest, APostedStartIsDroppedWhenItsTabIsNoLongerActive) {
   SoundMn::gI().loadSound(0);
   Management::tab = TabType::Tab1;
   std::thread worker([] { SoundMn::gI().getItem(); });
-  while (Sound::status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(testsupport::eventually([] { return Sound::status != 0; })) << "the start is posted";
   Management::tab = TabType::Tab2;
   Sound::stopAllBg();
   Sound::update();
