@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/world/Payload.h"
+
 int main(int argc, char** argv) {
   const auto home = std::filesystem::temp_directory_path() / ("twintab-test-" + std::to_string(getpid()));
   std::filesystem::remove_all(home);
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   testing::InitGoogleTest(&argc, argv);
+  // A client payload the scripted world cannot read fails the running test.
+  scripted::PayloadReader::setShortReadReporter([](const std::string& what) { ADD_FAILURE() << what; });
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(home, ec);

@@ -17,15 +17,6 @@ namespace testsupport {
 
 namespace {
 
-bool isLongLength(int8_t command) {
-  for (int c : {-87, -74, -67, -66, -32, 11, 66}) {
-    if (command == c) return true;
-  }
-  return false;
-}
-
-constexpr int8_t kKeyCommand = -27;
-
 void writeAll(int fd, const uint8_t* data, size_t size) {
   size_t sent = 0;
   while (sent < size) {
@@ -37,96 +28,6 @@ void writeAll(int fd, const uint8_t* data, size_t size) {
 }
 
 }  // namespace
-
-// ---- payloads ----
-
-PayloadWriter& PayloadWriter::i8(int v) {
-  bytes_.push_back(static_cast<uint8_t>(v));
-  return *this;
-}
-
-PayloadWriter& PayloadWriter::i16(int v) {
-  bytes_.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-  bytes_.push_back(static_cast<uint8_t>(v & 0xFF));
-  return *this;
-}
-
-PayloadWriter& PayloadWriter::i32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int shift = 24; shift >= 0; shift -= 8) bytes_.push_back(static_cast<uint8_t>(u >> shift));
-  return *this;
-}
-
-PayloadWriter& PayloadWriter::i64(int64_t v) {
-  const auto u = static_cast<uint64_t>(v);
-  for (int shift = 56; shift >= 0; shift -= 8) bytes_.push_back(static_cast<uint8_t>(u >> shift));
-  return *this;
-}
-
-PayloadWriter& PayloadWriter::utf(std::string_view text) {
-  i16(static_cast<int>(text.size()));
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
-  return *this;
-}
-
-PayloadWriter& PayloadWriter::raw(std::span<const uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-  return *this;
-}
-
-bool PayloadReader::need(size_t n) {
-  if (left() >= n) return true;
-  ADD_FAILURE() << "client payload too short: need " << n << " bytes at " << pos_ << ", " << left() << " left";
-  pos_ = bytes_.size();
-  return false;
-}
-
-int PayloadReader::i8() { return need(1) ? static_cast<int8_t>(bytes_[pos_++]) : 0; }
-
-int PayloadReader::u8() { return need(1) ? bytes_[pos_++] : 0; }
-
-int PayloadReader::i16() { return static_cast<int16_t>(u16()); }
-
-int PayloadReader::u16() {
-  if (!need(2)) return 0;
-  const int v = bytes_[pos_] << 8 | bytes_[pos_ + 1];
-  pos_ += 2;
-  return v;
-}
-
-int32_t PayloadReader::i32() {
-  if (!need(4)) return 0;
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v = v << 8 | bytes_[pos_++];
-  return static_cast<int32_t>(v);
-}
-
-int64_t PayloadReader::i64() {
-  if (!need(8)) return 0;
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = v << 8 | bytes_[pos_++];
-  return static_cast<int64_t>(v);
-}
-
-std::string PayloadReader::utf() {
-  const size_t n = static_cast<size_t>(u16());
-  if (!need(n)) return {};
-  std::string s(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-  pos_ += n;
-  return s;
-}
-
-Bytes KeySpec::payload() const {
-  PayloadWriter w;
-  w.i8(static_cast<int>(rawKey.size())).raw(rawKey).utf(ip2).i32(port2).i8(isConnect2);
-  return w.bytes();
-}
-
-Bytes KeySpec::stream() const {
-  Bytes key = rawKey;
-  for (size_t i = 1; i < key.size(); ++i) key[i] = static_cast<uint8_t>(key[i - 1] ^ rawKey[i]);
-  return key;
-}
 
 // ---- one connection ----
 
@@ -155,35 +56,11 @@ void TestServer::Client::readLoop() {
       }
       received_.insert(received_.end(), buf, buf + n);
       const size_t before = frames_.size();
-      parse();
+      for (auto& f : codec_.decode(std::span<const uint8_t>(buf, static_cast<size_t>(n)))) frames_.push_back(std::move(f));
       sendAutoKey = autoKey_ && before == 0 && !frames_.empty() && frames_[0].command == kKeyCommand;
       changed_.notify_all();
     }
     if (sendAutoKey) sendKey(*autoKey_);
-  }
-}
-
-void TestServer::Client::parse() {
-  for (;;) {
-    // The key request is in the clear; later frames go through the key stream
-    // once it is on.
-    const bool keyed = keyOn_ && !frames_.empty();
-    auto at = [&](size_t offset) -> uint8_t {
-      uint8_t b = received_[parsed_ + offset];
-      if (keyed) b ^= key_[(readPos_ + offset) % key_.size()];
-      return b;
-    };
-    const size_t have = received_.size() - parsed_;
-    if (have < 3) return;
-    const size_t length = static_cast<size_t>(at(1)) << 8 | at(2);
-    if (have < 3 + length) return;
-    WireFrame f;
-    f.command = static_cast<int8_t>(at(0));
-    f.payload.reserve(length);
-    for (size_t i = 0; i < length; ++i) f.payload.push_back(at(3 + i));
-    if (keyed) readPos_ = (readPos_ + 3 + length) % key_.size();
-    parsed_ += 3 + length;
-    frames_.push_back(std::move(f));
   }
 }
 
@@ -231,42 +108,22 @@ bool TestServer::Client::waitForPeerClose(std::chrono::milliseconds timeout) con
 
 void TestServer::Client::sendKey(const KeySpec& key) {
   std::lock_guard send(sendMutex_);
-  const Bytes payload = key.payload();
-  Bytes frame = {static_cast<uint8_t>(kKeyCommand), static_cast<uint8_t>(payload.size() >> 8),
-                 static_cast<uint8_t>(payload.size() & 0xFF)};
-  frame.insert(frame.end(), payload.begin(), payload.end());
+  Bytes frame;
   {
     std::lock_guard lock(mutex_);
-    key_ = key.stream();
-    keyOn_ = !key_.empty();
-    readPos_ = 0;
-    writePos_ = 0;
+    frame = codec_.keyMessage(key);
   }
   writeAll(fd_, frame.data(), frame.size());
 }
 
 Bytes TestServer::Client::encodeFrame(int8_t command, std::span<const uint8_t> payload) {
-  Bytes frame = {static_cast<uint8_t>(command)};
-  const size_t n = payload.size();
-  if (isLongLength(command)) {
-    if (n > 0xFFFFFF) ADD_FAILURE() << "payload too long for a 3-byte length";
-    frame.push_back(static_cast<uint8_t>((n & 0xFF) ^ 0x80));
-    frame.push_back(static_cast<uint8_t>(((n >> 8) & 0xFF) ^ 0x80));
-    frame.push_back(static_cast<uint8_t>(((n >> 16) & 0xFF) ^ 0x80));
-  } else {
-    if (n > 0xFFFF) ADD_FAILURE() << "payload too long for a 2-byte length";
-    frame.push_back(static_cast<uint8_t>((n >> 8) & 0xFF));
-    frame.push_back(static_cast<uint8_t>(n & 0xFF));
-  }
-  frame.insert(frame.end(), payload.begin(), payload.end());
   std::lock_guard lock(mutex_);
-  if (keyOn_) {
-    for (auto& b : frame) {
-      b ^= key_[writePos_];
-      writePos_ = (writePos_ + 1) % key_.size();
-    }
+  try {
+    return codec_.encode(command, payload);
+  } catch (const std::length_error& e) {
+    ADD_FAILURE() << e.what();
+    return {};
   }
-  return frame;
 }
 
 void TestServer::Client::sendFrame(int8_t command, std::span<const uint8_t> payload, const SendPlan& plan) {
