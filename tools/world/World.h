@@ -95,6 +95,7 @@ struct PointsSpec {
 
 // Another character of the zone (PLAYER_ADD).
 struct PlayerSpec {
+  static constexpr int kNoBag = -1;  // no back item (the byte 255)
   int32_t id = 0;
   int32_t clanId = -1;
   int level = 1;
