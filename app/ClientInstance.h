@@ -25,6 +25,10 @@ class ClientInstance {
   virtual platform::AudioListener* audioListener() = 0;
   // Whether the instance's main game connection is up.
   virtual bool isConnected() = 0;
+  // Takes the Play button of the server list, as a click would (the saved
+  // account, else a new guest account), when the list shows, connected and
+  // with no dialog open. True when it did.
+  virtual bool pressPlay() { return false; }
 };
 
 namespace Game1 {

@@ -1,7 +1,10 @@
 #include "app/ClientInstance.h"
+#include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
 #include "client/core/Tab.h"
 #include "client/net/Session_ME.h"
+#include "client/ui/Command.h"
+#include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
 #include "platform/Scene.h"
 
@@ -13,6 +16,10 @@ std::recursive_mutex& worldLock() {
 }
 
 namespace {
+
+// The server list's Play button.
+constexpr int kPlayAction = 3;
+
 class Instance final : public ClientInstance {
  public:
   TabType tab() const override { return kTab; }
@@ -25,6 +32,19 @@ class Instance final : public ClientInstance {
   void stopAllBg() override { Sound::stopAllBg(); }
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
   bool isConnected() override { return Session_ME::gI().isConnected(); }
+  bool pressPlay() override {
+    const auto& list = GameCanvas::serverScreen;
+    if (!list || GameCanvas::currentScreen != list || !ServerListScreen::loadScreen || GameCanvas::currentDialog ||
+        !Session_ME::gI().isConnected()) {
+      return false;
+    }
+    for (const auto& c : list->cmd) {
+      if (c->idAction != kPlayAction) continue;
+      c->performAction();
+      return true;
+    }
+    return false;
+  }
 };
 }  // namespace
 
