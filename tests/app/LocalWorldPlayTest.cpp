@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "tests/app/BothInstances.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tools/localworld/DemoWorld.h"
@@ -47,9 +48,7 @@ class LocalWorldPlay : public testing::Test {
   void SetUp() override {
     Management::Reset();
     engine = testsupport::makeHeadlessEngine(640, 360);
-    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-    InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-    InstanceRegistry::registerScenes(*engine);
+    registerBothInstances(*engine);
     platform::Time::setFixedDeltaTime(0.02f);
     world.setLog([this](const std::string& line) {
       std::lock_guard lock(logMutex);

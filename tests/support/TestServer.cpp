@@ -1,6 +1,5 @@
 #include "tests/support/TestServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <random>
 #include <stdexcept>
 
 namespace testsupport {
@@ -155,40 +153,17 @@ void TestServer::Client::close() { ::shutdown(fd_, SHUT_RDWR); }
 
 TestServer::TestServer() { listen({0}); }
 
-TestServer::TestServer(ListPort) {
-  // A free port the server list's signed 16-bit port field can hold.
-  std::vector<int> ports;
-  for (int p = 20000; p <= 32767; ++p) ports.push_back(p);
-  std::shuffle(ports.begin(), ports.end(), std::mt19937(std::random_device{}()));
-  ports.resize(200);
-  listen(ports);
-}
+TestServer::TestServer(ListPort) { listen(listPortCandidates()); }
 
 void TestServer::listen(const std::vector<int>& candidates) {
-  for (int candidate : candidates) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-      ADD_FAILURE() << "test server: no socket";
-      return;
-    }
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(candidate));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) {
-      ::close(fd);
-      continue;
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    listenFd_ = fd;
-    port_ = ntohs(addr.sin_port);
+  try {
+    const Listener l = listenOnLoopback(candidates, false);
+    listenFd_ = l.fd;
+    port_ = l.port;
     acceptor_ = std::thread([this] { acceptLoop(); });
-    return;
+  } catch (const std::runtime_error& e) {
+    ADD_FAILURE() << "test server: " << e.what();
   }
-  ADD_FAILURE() << "test server: cannot listen on 127.0.0.1";
 }
 
 TestServer::~TestServer() {

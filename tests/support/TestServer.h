@@ -20,6 +20,7 @@
 
 #include "tools/world/FrameCodec.h"
 #include "tools/world/FrameSink.h"
+#include "tools/world/Loopback.h"
 #include "tools/world/Payload.h"
 
 namespace testsupport {

@@ -39,6 +39,8 @@ WaypointSpec exitAt(bool left, int width, int y, const char* name) {
   return {left ? 0 : px - 40, y - 70, left ? 40 : px, y + 14, false, false, name};
 }
 
+constexpr Outfit kOutfitB{3, 4, 5, kBackItem};
+
 MapSpec map(int id, const char* name, int bg, int x, int y) {
   MapSpec m;
   m.id = id;
@@ -50,6 +52,20 @@ MapSpec map(int id, const char* name, int bg, int x, int y) {
 }
 
 }  // namespace
+
+scripted::PlayerSpec look(int32_t id, const std::string& name, int gender, const Outfit& o, int x, int y) {
+  scripted::PlayerSpec p;
+  p.id = id;
+  p.name = name;
+  p.gender = gender;
+  p.head = o.head;
+  p.leg = o.leg;
+  p.body = o.body;
+  p.bag = o.bag;
+  p.x = x;
+  p.y = y;
+  return p;
+}
 
 scripted::World demoWorld() {
   scripted::World w = scripted::World::sample();
@@ -110,27 +126,8 @@ scripted::GameData demoData() {
 }
 
 std::vector<Walker> demoWalkers() {
-  scripted::PlayerSpec bulma;
-  bulma.id = 1001;
-  bulma.name = "Bulma";
-  bulma.gender = 1;
-  bulma.head = 3;
-  bulma.leg = 4;
-  bulma.body = 5;
-  bulma.bag = kBackItem;
-  bulma.x = 300;
-  bulma.y = groundAt(11);
-  scripted::PlayerSpec yamcha = bulma;
-  yamcha.id = 1002;
-  yamcha.name = "Yamcha";
-  yamcha.gender = 0;
-  yamcha.head = 0;
-  yamcha.leg = 1;
-  yamcha.body = 2;
-  yamcha.bag = scripted::PlayerSpec::kNoBag;
-  yamcha.x = 320;
-  yamcha.y = groundAt(9);
-  return {{bulma, 0, 200, 640}, {yamcha, 39, 120, 600}};
+  return {{look(1001, "Bulma", 1, kOutfitB, 300, groundAt(11)), 0, 200, 640},
+          {look(1002, "Yamcha", 0, kOutfitA, 320, groundAt(9)), 39, 120, 600}};
 }
 
 std::vector<Drop> demoDrops() { return {{kBeanTemplate, "Đậu thần", 1, 1}, {kGoldTemplate, "Vàng", 20, 120}}; }

@@ -1,7 +1,5 @@
 #include "tools/localworld/LocalWorldServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -15,6 +13,7 @@
 #include <stdexcept>
 
 #include "tools/world/FrameCodec.h"
+#include "tools/world/Loopback.h"
 #include "tools/world/WorldSession.h"
 
 namespace localworld {
@@ -23,8 +22,6 @@ namespace {
 
 static_assert(std::atomic<bool>::is_always_lock_free, "stop() is called from signal handlers");
 
-constexpr int kFirstFreePort = 20000;
-constexpr int kPortTries = 200;
 constexpr int kPollMillis = 50;
 // A client that stops reading is dropped once this much waits for it.
 constexpr size_t kMaxPending = 8u << 20;
@@ -109,34 +106,9 @@ void LocalWorldServer::say(const std::string& line) const {
 
 void LocalWorldServer::listen(int port) {
   if (port < 0 || port > 65535) throw std::runtime_error("port " + std::to_string(port) + " is not a port");
-  std::vector<int> candidates{port};
-  if (port == 0) {
-    candidates.clear();
-    for (int p = kFirstFreePort; p <= kMaxListPort; ++p) candidates.push_back(p);
-    std::shuffle(candidates.begin(), candidates.end(), std::mt19937(std::random_device{}()));
-    candidates.resize(kPortTries);
-  }
-  std::string why;
-  for (int candidate : candidates) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) throw std::runtime_error(std::string("no socket: ") + std::strerror(errno));
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(candidate));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) {
-      why = std::strerror(errno);
-      ::close(fd);
-      continue;
-    }
-    listenFd_ = fd;
-    port_ = candidate;
-    return;
-  }
-  throw std::runtime_error(port == 0 ? "no free port from " + std::to_string(kFirstFreePort) + " up"
-                                     : "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + why);
+  const scripted::Listener l = scripted::listenOnLoopback(port == 0 ? scripted::listPortCandidates() : std::vector{port}, true);
+  listenFd_ = l.fd;
+  port_ = l.port;
 }
 
 void LocalWorldServer::accept() {

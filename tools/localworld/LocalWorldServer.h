@@ -20,17 +20,15 @@ namespace localworld {
 
 class LocalWorldServer {
  public:
-  // The highest port the client's server list can name (a signed short).
-  static constexpr int kMaxListPort = 32767;
-
   LocalWorldServer(scripted::World world, scripted::GameData data, std::vector<Walker> walkers,
                    std::vector<Drop> drops);
   ~LocalWorldServer();
   LocalWorldServer(const LocalWorldServer&) = delete;
   LocalWorldServer& operator=(const LocalWorldServer&) = delete;
 
-  // Listens on 127.0.0.1:port; port 0 takes a free one from 20000 to
-  // kMaxListPort. Throws std::runtime_error when it cannot.
+  // Listens on 127.0.0.1:port; port 0 takes a free one the client's server
+  // list can name (scripted::listPortCandidates). Throws std::runtime_error
+  // when it cannot.
   void listen(int port);
   int port() const { return port_; }
   // Serves until stop() or until `limit` has passed; then every connection

@@ -15,8 +15,6 @@ using scripted::PayloadWriter;
 using scripted::WorldSession;
 namespace cmd = scripted::worldcmd;
 
-// The parts of the clothes every character starts in (World::sampleData).
-constexpr int kOutfitBody = 2, kOutfitLeg = 1;
 // A hit takes 20 to 35 HP; one in eight is critical and takes twice that.
 constexpr int kMinDamage = 20, kMaxDamage = 35, kCriticalOneIn = 8;
 // A dead monster comes back after this long.
@@ -141,20 +139,13 @@ scripted::MapSpec Realm::mapAsSeen(int mapId) {
   return m;
 }
 
+// In the clothes every character starts in, with its own head.
 scripted::PlayerSpec Realm::lookOf(WorldSession& session) const {
   const auto& me = *session.character();
-  scripted::PlayerSpec p;
-  p.id = me.id;
-  p.name = me.name;
-  p.gender = me.gender;
-  p.head = me.head;
-  p.body = kOutfitBody;
-  p.leg = kOutfitLeg;
-  p.bag = scripted::PlayerSpec::kNoBag;
+  auto p = look(me.id, me.name, me.gender, {me.head, kOutfitA.leg, kOutfitA.body, kOutfitA.bag}, session.x(),
+                session.y());
   p.hp = session.points().hp;
   p.maxHp = session.points().hpFull;
-  p.x = session.x();
-  p.y = session.y();
   return p;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "tools/localworld/DemoWorld.h"
 #include "tools/localworld/LocalWorldServer.h"
+#include "tools/world/Loopback.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     }
     const auto n = platform::text::parseInt<int>(v);
     if (a == "--port") {
-      if (!n || *n < 0 || *n > localworld::LocalWorldServer::kMaxListPort) {
+      if (!n || *n < 0 || *n > scripted::kMaxListPort) {
         return bad("--port takes 0 to 32767, not '" + std::string(v) + "'");
       }
       port = *n;
