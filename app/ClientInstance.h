@@ -30,6 +30,10 @@ class ClientInstance {
   // for the background workers the quit retired, and logs those still
   // running. True when none is left (an instance without workers has none).
   virtual bool awaitWorkers(std::chrono::milliseconds /*bound*/) { return true; }
+  // Takes the Play button of the server list, as a click would (the saved
+  // account, else a new guest account), when the list shows, connected and
+  // with no dialog open. True when it did.
+  virtual bool pressPlay() { return false; }
 };
 
 namespace Game1 {

@@ -3,9 +3,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
+#include "app/AutoPlay.h"
+#include "app/CommandLine.h"
 #include "app/InstanceRegistry.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -15,44 +22,34 @@ namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 void onSignal(int) { stopSignal = 1; }
 
-void usage() {
-  std::cout << "usage: twintab [--headless] [--touch] [--frames N] [--size WxH]\n"
-               "  --headless   no window (SDL offscreen video, no sound device)\n"
-               "  --touch      touch mode: the mouse acts as a finger\n"
-               "  --frames N   quit after N frames\n"
-               "  --size WxH   window size before the client sets its own\n";
-}
+// Ends the run on a signal, or after the frames --frames asked for.
+struct Watch final : platform::Behaviour {
+  long remaining;
+  explicit Watch(long n) : remaining(n) {}
+  void update() override {
+    if (stopSignal) platform::Application::quit();
+    if (remaining > 0 && --remaining == 0) platform::Application::quit();
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::EngineOptions options;
-  long frames = -1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless") {
-      options.headless = true;
-    } else if (a == "--touch") {
-      platform::Application::setForceTouch(true);
-    } else if (a == "--frames" && i + 1 < argc) {
-      frames = std::strtol(argv[++i], nullptr, 10);
-    } else if (a == "--size" && i + 1 < argc) {
-      const std::string s = argv[++i];
-      const auto x = s.find('x');
-      if (x != std::string::npos) {
-        options.width = std::atoi(s.substr(0, x).c_str());
-        options.height = std::atoi(s.substr(x + 1).c_str());
-      }
-    } else if (a == "--help" || a == "-h") {
-      usage();
-      return 0;
-    } else if (a == "-port" && i + 1 < argc) {
-      ++i;  // the external account manager's port; read by the mod layer
-    } else {
-      std::cerr << "unknown argument: " << a << "\n";
-      usage();
-      return 2;
-    }
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = CommandLine::parse(args);
+  if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+    std::cerr << "twintab: " << error->message << " (see --help)\n";
+    return CommandLineError::kExitCode;
   }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  if (line.help) {
+    std::cout << CommandLine::usage();
+    return 0;
+  }
+  platform::EngineOptions options;
+  options.headless = line.headless;
+  if (line.width) options.width = *line.width;
+  if (line.height) options.height = *line.height;
+  if (line.touch) platform::Application::setForceTouch(true);
   if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     platform::Log::info("no display found: running headless");
     options.headless = true;
@@ -64,24 +61,27 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
 
-  platform::Engine engine(options);
+  std::unique_ptr<platform::Engine> engine;
+  try {
+    engine = std::make_unique<platform::Engine>(options);
+  } catch (const std::exception& e) {
+    std::cerr << "twintab: cannot start: " << e.what() << "\n";
+    return 1;
+  }
   InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
   InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-  InstanceRegistry::registerScenes(engine);
-  engine.loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+  InstanceRegistry::registerScenes(*engine);
+  engine->loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
 
   // The loop checks the signal flag between frames.
-  struct Watch final : platform::Behaviour {
-    long remaining;
-    explicit Watch(long n) : remaining(n) {}
-    void update() override {
-      if (stopSignal) platform::Application::quit();
-      if (remaining > 0 && --remaining == 0) platform::Application::quit();
-    }
-  };
-  engine.registerScene("host", [frames](platform::Scene& s) { s.add(std::make_unique<Watch>(frames)); });
-  engine.loadSceneAdditive("host");
-  const int rc = engine.run();
+  const long frames = line.frames.value_or(-1);
+  const bool play = line.play;
+  engine->registerScene("host", [frames, play](platform::Scene& s) {
+    s.add(std::make_unique<Watch>(frames));
+    if (play) s.add(std::make_unique<AutoPlay>());
+  });
+  engine->loadSceneAdditive("host");
+  const int rc = engine->run();
   // The quit retired the instances' workers; give the steps they are in a
   // moment, about half a second in all, before the process ends.
   Game1::clientInstance().awaitWorkers(std::chrono::milliseconds(250));

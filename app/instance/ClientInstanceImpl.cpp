@@ -1,7 +1,10 @@
 #include "app/ClientInstance.h"
+#include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
 #include "client/core/Tab.h"
 #include "client/net/Session_ME.h"
+#include "client/ui/Command.h"
+#include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "platform/Scene.h"
@@ -14,6 +17,10 @@ std::recursive_mutex& worldLock() {
 }
 
 namespace {
+
+// The server list's Play button.
+constexpr int kPlayAction = 3;
+
 class Instance final : public ClientInstance {
  public:
   TabType tab() const override { return kTab; }
@@ -27,6 +34,19 @@ class Instance final : public ClientInstance {
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
   bool isConnected() override { return Session_ME::gI().isConnected(); }
   bool awaitWorkers(std::chrono::milliseconds bound) override { return WorkerThreads::awaitAll(bound); }
+  bool pressPlay() override {
+    const auto& list = GameCanvas::serverScreen;
+    if (!list || GameCanvas::currentScreen != list || !ServerListScreen::loadScreen || GameCanvas::currentDialog ||
+        !Session_ME::gI().isConnected()) {
+      return false;
+    }
+    for (const auto& c : list->cmd) {
+      if (c->idAction != kPlayAction) continue;
+      c->performAction();
+      return true;
+    }
+    return false;
+  }
 };
 }  // namespace
 

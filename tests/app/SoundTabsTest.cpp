@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "tests/app/BothInstances.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/HeadlessEngine.h"
@@ -28,9 +29,7 @@ class SoundTabs : public testing::Test {
     root = fs::temp_directory_path() / ("sound-tabs-" + std::to_string(::getpid()));
     testsupport::writeSoundBank(root, 3000);
     platform::Resources::addRoot(root);
-    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-    InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-    InstanceRegistry::registerScenes(*engine);
+    registerBothInstances(*engine);
     engine->loadSceneAdditive("ZAZU");
     platform::Time::setFixedDeltaTime(0.02f);
   }

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
+#include "tests/app/BothInstances.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
@@ -22,9 +23,7 @@ class TwoInstances : public testing::Test {
   void SetUp() override {
     Management::Reset();
     engine = testsupport::makeHeadlessEngine(640, 360);
-    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-    InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-    InstanceRegistry::registerScenes(*engine);
+    registerBothInstances(*engine);
     engine->loadSceneAdditive("ZAZU");
     platform::Time::setFixedDeltaTime(0.02f);
   }

@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
+#include "tests/app/BothInstances.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
@@ -62,9 +63,7 @@ class TwoWorlds : public testing::Test {
     Management::Reset();
     server.setAutoKey(testsupport::KeySpec{});
     engine = testsupport::makeHeadlessEngine(640, 360);
-    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-    InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-    InstanceRegistry::registerScenes(*engine);
+    registerBothInstances(*engine);
     platform::Time::setFixedDeltaTime(0.02f);
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Fault.h"
+#include "tools/world/Payload.h"
 
 int main(int argc, char** argv) {
   const auto home = std::filesystem::temp_directory_path() / ("twintab-test-" + std::to_string(getpid()));
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   testing::InitGoogleTest(&argc, argv);
   platform::Fault::setHandler([](std::string_view text) { ADD_FAILURE() << "fault: " << text; });
+  // A client payload the scripted world cannot read fails the running test.
+  scripted::PayloadReader::setShortReadReporter([](const std::string& what) { ADD_FAILURE() << what; });
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(home, ec);

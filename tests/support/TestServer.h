@@ -1,18 +1,9 @@
 #pragma once
 // A scripted game server for tests: listens on 127.0.0.1 (a free port),
 // records what each client sends and sends what the test scripts. Its framing
-// and key stream are written from the protocol description, independently of
-// the client's code, so a mistake made on both sides cannot pass.
-//
-// Protocol, as this server speaks it:
-//  - client frame: command byte, 2-byte big-endian length, payload;
-//  - server frame: command byte, 2-byte big-endian length, payload; for the
-//    commands -87, -74, -67, -66, -32, 11 and 66 a 3-byte length instead,
-//    least significant byte first, each byte XOR 0x80;
-//  - the client's first frame is the key request (-27, empty), in the clear;
-//    the server's key message (-27) goes out in the clear, and from then on
-//    every byte in both directions is XORed with the key stream, each
-//    direction with its own position.
+// and key stream are the scripted world's (tools/world/FrameCodec.h), written
+// from the protocol description independently of the client's code, so a
+// mistake made on both sides cannot pass.
 #include <chrono>
 #include <atomic>
 #include <condition_variable>
@@ -27,16 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include "tools/world/FrameCodec.h"
+#include "tools/world/FrameSink.h"
+#include "tools/world/Loopback.h"
+#include "tools/world/Payload.h"
+
 namespace testsupport {
 
+// The scripted world's payloads, frames and key under the tests' names.
+using namespace scripted;
 using namespace std::chrono_literals;
-using Bytes = std::vector<uint8_t>;
-
-// A frame as decoded from the wire.
-struct WireFrame {
-  int8_t command = 0;
-  Bytes payload;
-};
 
 // How many of frames carry this command.
 size_t count(std::span<const WireFrame> frames, int8_t command);
@@ -45,54 +36,6 @@ size_t count(std::span<const WireFrame> frames, int8_t command);
 // direction, so the client leaves it unhandled and the scripted servers
 // ignore it.
 constexpr int8_t kMarker = 98;
-
-// Builds a payload: big-endian numbers, texts as 2-byte length + UTF-8.
-class PayloadWriter {
- public:
-  PayloadWriter& i8(int v);
-  PayloadWriter& boolean(bool v) { return i8(v ? 1 : 0); }
-  PayloadWriter& i16(int v);
-  PayloadWriter& i32(int32_t v);
-  PayloadWriter& i64(int64_t v);
-  PayloadWriter& utf(std::string_view text);
-  PayloadWriter& raw(std::span<const uint8_t> bytes);
-  const Bytes& bytes() const { return bytes_; }
-
- private:
-  Bytes bytes_;
-};
-
-// Reads a client payload; fails the current test (and returns 0 / "") when
-// the payload is too short.
-class PayloadReader {
- public:
-  explicit PayloadReader(const Bytes& bytes) : bytes_(bytes) {}
-  int i8();
-  int u8();
-  bool boolean() { return i8() != 0; }
-  int i16();
-  int u16();
-  int32_t i32();
-  int64_t i64();
-  std::string utf();
-  size_t left() const { return bytes_.size() - pos_; }
-
- private:
-  bool need(size_t n);
-  Bytes bytes_;
-  size_t pos_ = 0;
-};
-
-// The key message's contents.
-struct KeySpec {
-  Bytes rawKey = {0x11, 0x22, 0x33};  // k0..k(n-1) as sent; the key is their running XOR
-  std::string ip2 = "";
-  int32_t port2 = 0;
-  int8_t isConnect2 = 0;
-
-  Bytes payload() const;
-  Bytes stream() const;  // key[0] = k0, key[i] = key[i-1] ^ k(i)
-};
 
 // How a scripted frame goes onto the wire.
 struct SendPlan {
@@ -104,7 +47,7 @@ struct SendPlan {
 class TestServer {
  public:
   // One accepted connection.
-  class Client {
+  class Client final : public FrameSink {
    public:
     Client(int fd, std::optional<KeySpec> autoKey);
     ~Client();
@@ -132,6 +75,8 @@ class TestServer {
     // Sends one frame with the length form its command takes, through the
     // key stream once it is on.
     void sendFrame(int8_t command, std::span<const uint8_t> payload, const SendPlan& plan = {});
+    // The world's frames go out as sendFrame sends them.
+    void send(int8_t command, std::span<const uint8_t> payload) override { sendFrame(command, payload); }
     // Encodes a frame (advancing the key stream) without sending it.
     Bytes encodeFrame(int8_t command, std::span<const uint8_t> payload);
     // Bytes exactly as given.
@@ -142,7 +87,6 @@ class TestServer {
    private:
     friend class TestServer;
     void readLoop();
-    void parse();  // with mutex_ held
     template <class Pred>
     bool waitUntil(std::chrono::milliseconds timeout, Pred pred) const;
 
@@ -150,14 +94,9 @@ class TestServer {
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     Bytes received_;
-    size_t parsed_ = 0;
     std::vector<WireFrame> frames_;
     bool peerClosed_ = false;
-    // Key stream.
-    Bytes key_;
-    bool keyOn_ = false;
-    size_t readPos_ = 0;  // client -> server
-    size_t writePos_ = 0;  // server -> client
+    FrameCodec codec_;  // with mutex_ held
     std::optional<KeySpec> autoKey_;
     std::mutex sendMutex_;
     std::thread reader_;

@@ -102,6 +102,8 @@ bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == G
 int mapId() { return TileMap::mapID; }
 int myX() { return Char::myCharz()->cx; }
 int myY() { return Char::myCharz()->cy; }
+int myId() { return Char::myCharz()->charID; }
+int mobCount() { return GameScr::vMob.size(); }
 int charX(int id) {
   const auto c = GameScr::findCharInMap(id);
   return c ? c->cx : -1;

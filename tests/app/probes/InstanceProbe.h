@@ -38,6 +38,8 @@
   int mapId();                                                                 \
   int myX();                                                                   \
   int myY();                                                                   \
+  int myId();                                                                  \
+  int mobCount();    /* monsters of the map */                                 \
   int charX(int id); /* -1 when not in the zone */                             \
   int cameraX();                                                               \
   int cameraY();                                                               \

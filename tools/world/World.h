@@ -1,0 +1,198 @@
+#pragma once
+// The scripted game world's description: the payloads the world writes for
+// the own character, the other characters, the maps and their contents, and
+// the sample world the tests play in. Written from the protocol
+// description, independently of the client's readers.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/world/GameData.h"
+#include "tools/world/Payload.h"
+
+namespace scripted {
+
+// Command and sub-command numbers of the world exchange.
+namespace worldcmd {
+constexpr int8_t NOT_LOGIN = -29;
+constexpr int8_t LOGIN = 0;
+constexpr int8_t SUB_COMMAND = -30;
+constexpr int8_t ME_LOAD_ALL = 0;
+constexpr int8_t ME_LOAD_POINT = -42;
+constexpr int8_t TILE_SET = -82;
+constexpr int8_t MAP_INFO = -24;
+constexpr int8_t MAP_CLEAR = -22;
+constexpr int8_t TELEPORT = -65;
+constexpr int8_t PLAYER_ADD = -5;
+constexpr int8_t PLAYER_MOVE = -7;
+constexpr int8_t PLAYER_REMOVE = -6;
+constexpr int8_t NO_CHARACTER = 2;
+constexpr int8_t CREATE_CHAR = 2;  // NOT_MAP sub-command
+constexpr int8_t CLIENT_INFO = 2;  // NOT_LOGIN sub-command
+constexpr int8_t GUEST_LOGIN = -101;  // a guest registration, and its answer
+constexpr int8_t MOB_TEMPLATE = 11;
+constexpr int8_t MOB_HP = -9;
+constexpr int8_t NPC_DIE = -12;
+constexpr int8_t NPC_LIVE = -13;
+constexpr int8_t NPC_ATTACK_ME = -11;
+constexpr int8_t NPC_ATTACK_PLAYER = -10;
+constexpr int8_t PLAYER_ATTACK_NPC = 54;
+constexpr int8_t ITEMMAP_MYPICK = -20;
+constexpr int8_t ITEMMAP_PLAYERPICK = -19;
+constexpr int8_t CHAT_MAP = 44;
+// Requests of the client.
+constexpr int8_t CHAR_MOVE = -7;
+constexpr int8_t REQUEST_CHANGE_MAP = -23;
+constexpr int8_t GET_MAP_OFFLINE = -33;  // the map change out of a training map
+constexpr int8_t FINISH_LOAD_MAP = -39;
+}  // namespace worldcmd
+
+// An item record; template -1 is an empty slot.
+struct ItemSpec {
+  int templateId = -1;
+  int32_t quantity = 1;
+  std::string info, content;
+  std::vector<std::pair<int, int>> options;  // option template id, parameter
+};
+// Writes one record (an option count of at most 127 reads the same signed or
+// unsigned).
+void writeItem(PayloadWriter& w, const ItemSpec& item);
+
+// The own character's full load (SUB_COMMAND sub-command 0).
+struct OwnCharSpec {
+  int32_t id = 1;
+  int taskId = 0, gender = 0, head = 0;
+  std::string name = "tester";
+  int pk = 0, typePk = 0;
+  int64_t power = 0;
+  int buffHp = 0, buffMp = 0, classId = 0;
+  std::vector<int> skills;
+  int64_t gold = 0;
+  int32_t boundGems = 0, gems = 0;
+  std::vector<ItemSpec> body, bag, box;
+  std::vector<std::pair<int, int>> headAvatars;
+  std::array<int, 3> mascot{};
+  bool fused = false;
+  int32_t serverSeconds = 0;
+  int newMember = 0;
+  int aura = -1, setEffect = -1, hat = -1;
+  Bytes bytes() const;  // the envelope's payload, sub-command first
+};
+
+// The own character's points (ME_LOAD_POINT).
+struct PointsSpec {
+  int32_t hpBase = 100, mpBase = 100, damBase = 10, hpFull = 100, mpFull = 100, hp = 100, mp = 100;
+  int speed = 4;
+  int32_t damFull = 10, defFull = 1;
+  int critFull = 0;
+  int64_t potential = 0;
+  int expForOneAdd = 1, defBase = 1, critBase = 0;
+  Bytes bytes() const;
+};
+
+// Another character of the zone (PLAYER_ADD).
+struct PlayerSpec {
+  static constexpr int kNoBag = -1;  // no back item (the byte 255)
+  int32_t id = 0;
+  int32_t clanId = -1;
+  int level = 1;
+  bool invisible = false;
+  int typePk = 0, classId = 0, gender = 0, head = 3;
+  std::string name;
+  int32_t hp = 100, maxHp = 100;
+  int body = 5, leg = 4, bag = 0;
+  int x = 0, y = 0;
+  int buffHp = 0, buffMp = 0;
+  std::vector<std::array<int32_t, 4>> effects;  // template, start, length, parameter
+  int arrival = 0, monkey = 0, mount = -1, flag = 0;
+  bool fused = false;
+  int aura = -1, setEffect = -1, hat = -1;
+  Bytes bytes() const;
+};
+
+struct WaypointSpec {
+  int minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool isEnter = false, isOffline = false;
+  std::string name;
+};
+struct MobSpec {
+  bool isDisable = false, isDontMove = false, isFire = false, isIce = false, isWind = false;
+  int templateId = 0, sys = 0;
+  int32_t hp = 100;
+  int level = 1;
+  int32_t maxHp = 100;
+  int x = 0, y = 0, status = 2, levelBoss = 0;
+  bool isBoss = false;
+};
+struct NpcSpec {
+  int status = 0, x = 0, y = 0, templateId = 0, avatar = 0;
+};
+struct GroundItemSpec {
+  int itemId = 0, templateId = 0, x = 0, y = 0;
+  int32_t owner = -1;
+  int range = 0;  // sent only for owner -2
+};
+struct BgItemSpec {
+  int templateId = 0, x = 0, y = 0;
+};
+
+// One map as the server describes it (MAP_INFO); x, y is where the own
+// character enters it.
+struct MapSpec {
+  int id = 0, planet = 0, tileSet = 1, bg = 0, type = 0;
+  std::string name;
+  int zone = 0;
+  int x = 0, y = 0;
+  std::vector<WaypointSpec> exits;
+  std::vector<MobSpec> mobs;
+  std::vector<NpcSpec> npcs;
+  std::vector<GroundItemSpec> items;
+  std::vector<BgItemSpec> bgItems;
+  std::vector<std::pair<std::string, std::string>> effects;
+  int bgType = 0;
+  bool doubleMap = false;
+  // The map contents, from the own position to the arrival byte.
+  Bytes contents(int arrival) const;
+  Bytes mapInfo(int arrival) const;
+};
+
+// A tile set's property entries: bits and the tile image numbers carrying them.
+using TileSetSpec = std::vector<std::pair<int32_t, std::vector<int>>>;
+Bytes tileSet(const std::vector<TileSetSpec>& sets);
+Bytes playerMove(int32_t id, int x, int y);
+Bytes playerRemove(int32_t id);
+
+// Exit `exit` of map `fromMap` leads to map `toMap`, entered with `arrival`
+// at `at` (the map's own entry place when none).
+struct Route {
+  int fromMap = 0;
+  size_t exit = 0;
+  int toMap = 0;
+  int arrival = 0;
+  std::optional<std::pair<int, int>> at = std::nullopt;
+};
+
+struct World {
+  OwnCharSpec me;
+  PointsSpec points;
+  std::vector<MapSpec> maps;
+  std::vector<Route> routes;
+  std::vector<TileSetSpec> tileSets;
+  int firstMap = 0;
+  int firstArrival = 0;
+
+  const MapSpec* map(int id) const;
+  // The generated map 0 ("Làng Aru": exit at its left edge to map 39) and
+  // creation map 39 ("Đồi hoa cúc": exit at its right edge back to map 0) of
+  // tile set 1; map 39 is entered by spaceship (arrival 1), map 0 at once
+  // (arrival 2). The own character wears outfit A of the generated parts.
+  static World sample();
+  // GameData::sample with the generated part table and item templates
+  // that wear outfit A (body part 2, leg part 1).
+  static GameData sampleData();
+};
+
+}  // namespace scripted

@@ -1,0 +1,184 @@
+#include "tools/world/WorldSession.h"
+
+namespace scripted {
+
+namespace {
+// A guest's default name when the world has no rules.
+constexpr const char* kGuestName = "guest";
+// The login type of a guest account.
+constexpr int kGuestLogin = 1;
+// A monster the client's attack names by its own pet id (not a map monster).
+constexpr int kPetMonster = -1;
+}  // namespace
+
+WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
+    : out_(out), data_(std::move(data)), world_(std::move(world)), rules_(rules) {}
+
+void WorldSession::onFrame(const WireFrame& f) {
+  if (dataServer_ && !ready_) {
+    if (dataServer_->onFrame(f)) {
+      if (dataServer_->ready()) {
+        ready_ = true;
+        if (auto me = rules_ ? rules_->characterOf(login_) : std::optional<OwnCharSpec>(world_.me)) {
+          play(std::move(*me));
+        } else {
+          send(worldcmd::NO_CHARACTER, {});
+        }
+      }
+      return;
+    }
+  }
+  switch (f.command) {
+    case worldcmd::NOT_LOGIN:
+      onNotLogin(f);
+      break;
+    case worldcmd::GUEST_LOGIN: {
+      PayloadWriter w;
+      w.utf(rules_ ? rules_->newGuest() : kGuestName);
+      send(worldcmd::GUEST_LOGIN, w.bytes());
+      break;
+    }
+    case datacmd::NOT_MAP:
+      onNotMap(f);
+      break;
+    case worldcmd::CHAR_MOVE:
+      onMove(f);
+      break;
+    case worldcmd::REQUEST_CHANGE_MAP:
+    case worldcmd::GET_MAP_OFFLINE:
+      onChangeMap(f.command);
+      break;
+    case worldcmd::FINISH_LOAD_MAP:
+      ++finishLoads_;
+      break;
+    case worldcmd::PLAYER_ATTACK_NPC:
+      onAttack(f);
+      break;
+    case worldcmd::ITEMMAP_MYPICK: {
+      PayloadReader r(f.payload);
+      const int id = r.i16();
+      if (rules_ && r.ok() && me_) rules_->picked(*this, id);
+      break;
+    }
+    case worldcmd::CHAT_MAP: {
+      PayloadReader r(f.payload);
+      const std::string text = r.utf();
+      if (rules_ && r.ok() && me_) rules_->chatted(*this, text);
+      break;
+    }
+    case worldcmd::MOB_TEMPLATE: {
+      PayloadReader r(f.payload);
+      const int id = r.i8();
+      if (rules_ && r.ok()) rules_->mobTemplateAsked(*this, id);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WorldSession::onNotLogin(const WireFrame& f) {
+  PayloadReader r(f.payload);
+  const int sub = r.i8();
+  if (sub == worldcmd::CLIENT_INFO) {
+    r.i8();  // client type
+    const int zoom = r.i8();
+    if (r.ok() && zoom >= 1) zoom_ = zoom;
+    return;
+  }
+  if (sub != worldcmd::LOGIN || loggedIn_) return;
+  login_.account = r.utf();
+  login_.password = r.utf();
+  login_.version = r.utf();
+  login_.guest = r.i8() == kGuestLogin;
+  loggedIn_ = true;
+  dataServer_.emplace(out_, data_);
+  dataServer_->sendVersionCheck();
+}
+
+void WorldSession::onNotMap(const WireFrame& f) {
+  PayloadReader r(f.payload);
+  if (r.i8() != worldcmd::CREATE_CHAR || !ready_ || me_ || !rules_) return;
+  NewCharacter c;
+  c.name = r.utf();
+  c.gender = r.i8();
+  c.hair = r.i8();
+  if (r.ok()) play(rules_->createCharacter(login_, c));
+}
+
+void WorldSession::play(OwnCharSpec me) {
+  me_ = std::move(me);
+  world_.me = *me_;
+  send(worldcmd::TILE_SET, tileSet(world_.tileSets));
+  send(worldcmd::SUB_COMMAND, world_.me.bytes());
+  send(worldcmd::ME_LOAD_POINT, world_.points.bytes());
+  enterMap(world_.firstMap, world_.firstArrival, std::nullopt);
+}
+
+void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
+  std::optional<MapSpec> m;
+  if (rules_) {
+    m = rules_->mapAsSeen(id);
+  } else if (const MapSpec* described = world_.map(id)) {
+    m = *described;
+  }
+  if (!m) return;
+  if (at) std::tie(m->x, m->y) = *at;
+  send(worldcmd::MAP_INFO, m->mapInfo(arrival));
+  mapId_ = id;
+  arrival_ = arrival;
+  ++mapsSent_;
+  lastX_ = m->x;
+  lastY_ = m->y;
+  if (rules_) rules_->entered(*this);
+}
+
+void WorldSession::onMove(const WireFrame& f) {
+  PayloadReader r(f.payload);
+  r.i8();  // standing or in the air
+  lastX_ = r.i16();
+  if (r.left() >= 2) lastY_ = r.i16();
+  moves_.emplace_back(lastX_, lastY_);
+  if (rules_ && me_ && r.ok()) rules_->moved(*this);
+}
+
+void WorldSession::onChangeMap(int8_t command) {
+  ++changeRequests_;
+  lastChangeCommand_ = command;
+  const MapSpec* m = world_.map(mapId_);
+  if (!m) return;
+  // The exit at the last reported place, else the map's first one.
+  size_t exit = 0;
+  for (size_t i = 0; i < m->exits.size(); ++i) {
+    const auto& e = m->exits[i];
+    if (lastX_ >= e.minX && lastX_ <= e.maxX && lastY_ >= e.minY && lastY_ <= e.maxY) exit = i;
+  }
+  for (const auto& r : world_.routes) {
+    if (r.fromMap != mapId_ || r.exit != exit) continue;
+    if (rules_) rules_->leaving(*this);
+    send(worldcmd::MAP_CLEAR, {});
+    enterMap(r.toMap, r.arrival, r.at);
+    return;
+  }
+}
+
+void WorldSession::onAttack(const WireFrame& f) {
+  if (!rules_ || !me_) return;
+  PayloadReader r(f.payload);
+  std::vector<int> mobs;
+  while (r.left() > 0) {
+    const int index = r.i8();
+    if (index == kPetMonster) {
+      r.i32();  // a pet's id: pets are not fought here
+      continue;
+    }
+    mobs.push_back(index & 0xFF);
+  }
+  if (r.ok() && !mobs.empty()) rules_->attacked(*this, mobs);
+}
+
+void WorldSession::addPlayer(const PlayerSpec& p) { send(worldcmd::PLAYER_ADD, p.bytes()); }
+void WorldSession::movePlayer(int32_t id, int x, int y) { send(worldcmd::PLAYER_MOVE, playerMove(id, x, y)); }
+void WorldSession::removePlayer(int32_t id) { send(worldcmd::PLAYER_REMOVE, playerRemove(id)); }
+
+}  // namespace scripted

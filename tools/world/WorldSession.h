@@ -1,0 +1,90 @@
+#pragma once
+// One client's conversation with the scripted world: it answers the login
+// (and a guest registration) with the version check, the data requests with
+// the data sets (GameDataServer), the ready message with the tile properties,
+// the own character, its points and the first map (or, for an account without
+// a character, the creation screen and then those), a map-change request (or
+// the training maps' offline one) with the map clear and the map behind the
+// exit, and it records the position reports. Attacks, pick-ups, chat and
+// monster-template requests go to the world's rules, when there are any.
+//
+// The owner hands it every frame the client sends (onFrame); what it answers
+// goes to the frame sink at once.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/world/FrameSink.h"
+#include "tools/world/GameData.h"
+#include "tools/world/World.h"
+#include "tools/world/WorldRules.h"
+
+namespace scripted {
+
+class WorldSession {
+ public:
+  WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules = nullptr);
+
+  void onFrame(const WireFrame& f);
+
+  // Sends any frame to the client.
+  void send(int8_t command, std::span<const uint8_t> payload) { out_.send(command, payload); }
+  void addPlayer(const PlayerSpec& p);
+  void movePlayer(int32_t id, int x, int y);
+  void removePlayer(int32_t id);
+
+  bool loggedIn() const { return loggedIn_; }
+  const Login& login() const { return login_; }
+  // The zoom level the client reported (1 before it did).
+  int zoom() const { return zoom_; }
+  // The character in play; set once the client entered its first map.
+  const std::optional<OwnCharSpec>& character() const { return me_; }
+  PointsSpec& points() { return world_.points; }
+  // The map the client was sent last (-1 before the first), and its arrival.
+  int mapId() const { return mapId_; }
+  int arrival() const { return arrival_; }
+  int mapsSent() const { return mapsSent_; }
+  // The character's place as last known.
+  int x() const { return lastX_; }
+  int y() const { return lastY_; }
+  // The client's reports: positions (x, y as last known), map-change
+  // requests (either command, the last one's command), ready-map messages.
+  const std::vector<std::pair<int, int>>& moves() const { return moves_; }
+  int changeMapRequests() const { return changeRequests_; }
+  int8_t lastChangeCommand() const { return lastChangeCommand_; }
+  int finishLoadMaps() const { return finishLoads_; }
+  World& world() { return world_; }
+
+ private:
+  void onNotLogin(const WireFrame& f);
+  void onNotMap(const WireFrame& f);
+  void play(OwnCharSpec me);
+  void enterMap(int id, int arrival, std::optional<std::pair<int, int>> at);
+  void onMove(const WireFrame& f);
+  void onChangeMap(int8_t command);
+  void onAttack(const WireFrame& f);
+
+  FrameSink& out_;
+  GameData data_;
+  World world_;
+  WorldRules* rules_;
+  std::optional<GameDataServer> dataServer_;
+  Login login_;
+  bool loggedIn_ = false;
+  bool ready_ = false;
+  int zoom_ = 1;
+  std::optional<OwnCharSpec> me_;
+  int mapId_ = -1;
+  int arrival_ = -1;
+  int mapsSent_ = 0;
+  int changeRequests_ = 0;
+  int8_t lastChangeCommand_ = 0;
+  int finishLoads_ = 0;
+  std::vector<std::pair<int, int>> moves_;
+  int lastX_ = 0, lastY_ = 0;
+};
+
+}  // namespace scripted
