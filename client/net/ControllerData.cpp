@@ -307,7 +307,8 @@ void onChangeName(Message& msg) {
   GameCanvas::endDlg();
   if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();  // before the canvas
   GameCanvas::inputDlg->show(mResources::changeNameChar,
-                             std::make_shared<Command>(mResources::OK, GameMidlet::gameCanvas.get(), 88829, id),
+                             std::make_shared<Command>(mResources::OK, GameMidlet::gameCanvas.get(),
+                                                       GameCanvas::ACTION_CHANGE_NAME, id),
                              TField::INPUT_TYPE_ANY);
 }
 

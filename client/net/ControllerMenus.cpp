@@ -28,11 +28,6 @@ namespace {
 using Table = MessageRoute::Table;
 
 constexpr int kMenuIdEntryBytes = 4;  // UTF caption, short id
-// Canvas actions: the NPC menu's answer, the id menu's and the text box's.
-constexpr int kNpcMenuAnswer = 88817;
-constexpr int kNewMenuAnswer = 88822;
-constexpr int kTextBoxAnswer = 88818;
-constexpr int kMenuIdAnswer = 88819;
 // Duel answers.
 constexpr int kAcceptDuel = 1;
 
@@ -67,11 +62,11 @@ DuelAnswer duelAnswer;
 void onOpenUiZone(Message& msg) { GameScr::gI().openUIZone(msg); }
 
 void onOpenUiMenu(Message& msg) {
-  GameCanvas::menu.startAt(captionsToEnd(msg.reader(), kNpcMenuAnswer), 0);
+  GameCanvas::menu.startAt(captionsToEnd(msg.reader(), GameCanvas::ACTION_NPC_MENU_ANSWER), 0);
 }
 
 void onOpenUiNewmenu(Message& msg) {
-  GameCanvas::menu.startAt(captionsToEnd(msg.reader(), kNewMenuAnswer), 3);
+  GameCanvas::menu.startAt(captionsToEnd(msg.reader(), GameCanvas::ACTION_NEW_MENU_ANSWER), 3);
 }
 
 void onOpenMenuId(Message& msg) {
@@ -83,7 +78,7 @@ void onOpenMenuId(Message& msg) {
   for (int i = 0; i < n; ++i) {
     std::string caption = r.readUTF();
     const int16_t id = r.readShort();
-    items.addElement(canvasCommand(caption, kMenuIdAnswer, id));
+    items.addElement(canvasCommand(caption, GameCanvas::ACTION_MENU_ID, id));
   }
   GameCanvas::menu.startWithoutCloseButton(items, 3);
 }
@@ -93,7 +88,7 @@ void onOpenTextBoxId(Message& msg) {
   const std::string title = r.readUTF();
   const int16_t id = r.readShort();
   if (!GameCanvas::inputDlg) GameCanvas::inputDlg = std::make_shared<InputDlg>();
-  GameCanvas::inputDlg->show(title, canvasCommand(mResources::OK, kTextBoxAnswer, id), TField::INPUT_TYPE_ANY);
+  GameCanvas::inputDlg->show(title, canvasCommand(mResources::OK, GameCanvas::ACTION_TEXT_BOX_ANSWER, id), TField::INPUT_TYPE_ANY);
 }
 
 void onAlertMessage(Message&) { GameScr::gI().resetButton(); }

@@ -83,14 +83,15 @@ LoginScr::LoginScr() {
 
   cmdLogin = std::make_shared<Command>(GameCanvas::w < 201 ? mResources::login2 : mResources::login,
                                        GameCanvas::instance, GameCanvas::ACTION_LOGIN, std::any{});
-  cmdCheck = command(mResources::remember, this, 2001);
-  cmdFogetPass = command(mResources::forgetPass, this, 1003);
-  cmdRes = command(mResources::register_, this, 2002);
-  cmdMenu = command(mResources::MENU, this, 2003);
-  cmdBackFromRegister = command(mResources::CANCEL, this, 10021);
-  cmdOK = command(mResources::OK, this, 2008);
+  cmdCheck = command(mResources::remember, this, ACTION_REMEMBER);
+  cmdFogetPass = command(mResources::forgetPass, this, ACTION_FORGOT_PASSWORD);
+  cmdRes = command(mResources::register_, this, ACTION_REGISTER);
+  cmdMenu = command(mResources::MENU, this, ACTION_MENU);
+  cmdBackFromRegister = command(mResources::CANCEL, this, ACTION_BACK_FROM_REGISTER);
+  cmdOK = command(mResources::OK, this, ACTION_OK);
   const int hotlineY = mSystem::clientType == 1 && !GameCanvas::isTouch ? GameCanvas::h - 20 : 8;
-  cmdCallHotline = std::make_shared<Command>("Gọi hotline", this, 13, std::any{}, GameCanvas::w - 75, hotlineY);
+  cmdCallHotline =
+      std::make_shared<Command>("Gọi hotline", this, ACTION_CALL_HOTLINE, std::any{}, GameCanvas::w - 75, hotlineY);
   focus = 0;
   left = cmdFogetPass;
   center = cmdOK;
@@ -234,7 +235,7 @@ void LoginScr::checkRegister() {
                            account + "\n" + mResources::password + ": " + masked;
   GameCanvas::closeKeyBoard();
   if (!GameCanvas::msgdlg) GameCanvas::msgdlg = std::make_shared<MsgDlg>();
-  GameCanvas::msgdlg->setInfo(text, command(mResources::ACCEPT, this, 4000), nullptr,
+  GameCanvas::msgdlg->setInfo(text, command(mResources::ACCEPT, this, ACTION_SEND_REGISTER), nullptr,
                               command(mResources::NO, GameCanvas::instance, GameCanvas::ACTION_CLOSE_DIALOG));
   GameCanvas::msgdlg->show();
 }
@@ -255,7 +256,7 @@ void LoginScr::sendRegister() {
 
 void LoginScr::perform(int idAction, const std::any& p) {
   switch (idAction) {
-    case 2008: {
+    case ACTION_OK: {
       rememberFields();
       if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
       const auto list = GameCanvas::serverScreen;
@@ -266,38 +267,38 @@ void LoginScr::perform(int idAction, const std::any& p) {
       }
       break;
     }
-    case 2001: isCheck = !isCheck; break;
-    case 2002: checkRegister(); break;
-    case 2003: {
+    case ACTION_REMEMBER: isCheck = !isCheck; break;
+    case ACTION_REGISTER: checkRegister(); break;
+    case ACTION_MENU: {
       MyVector<std::shared_ptr<Command>> items;
-      items.addElement(command(mResources::registerNewAcc, this, 2004));
-      if (!isLogin2) items.addElement(command(mResources::selectServer, this, 1004));
-      items.addElement(command(mResources::forgetPass, this, 1003));
-      items.addElement(command(mResources::website, this, 1005));
+      items.addElement(command(mResources::registerNewAcc, this, ACTION_REGISTER_NEW));
+      if (!isLogin2) items.addElement(command(mResources::selectServer, this, ACTION_SELECT_SERVER));
+      items.addElement(command(mResources::forgetPass, this, ACTION_FORGOT_PASSWORD));
+      items.addElement(command(mResources::website, this, ACTION_WEBSITE));
       if (Main::isPC) items.addElement(command(mResources::EXIT, GameCanvas::instance, GameCanvas::ACTION_RESTART));
       GameCanvas::menu.startAt(items, 0);
       break;
     }
-    case 2004: actRegister(); break;
-    case 10021: actRegisterLeft(); break;
-    case 4000: sendRegister(); break;
-    case 1000:
+    case ACTION_REGISTER_NEW: actRegister(); break;
+    case ACTION_BACK_FROM_REGISTER: actRegisterLeft(); break;
+    case ACTION_SEND_REGISTER: sendRegister(); break;
+    case ACTION_OPEN_LINK:
       if (const auto* url = std::any_cast<std::string>(&p)) GameMidlet::platformRequest(*url);
       GameCanvas::endDlg();
       break;
-    case 1001:
+    case ACTION_CLOSE_REGISTER_DIALOG:
       GameCanvas::endDlg();
       isRes = false;
       break;
-    case 1003: GameCanvas::startOKDlg(mResources::goToWebForPassword); break;
-    case 1004: {
+    case ACTION_FORGOT_PASSWORD: GameCanvas::startOKDlg(mResources::goToWebForPassword); break;
+    case ACTION_SELECT_SERVER: {
       ServerListScreen::doUpdateServer();
       const auto list = GameCanvas::serverScreen;
       if (list) list->switchToMe();
       break;
     }
-    case 1005: GameMidlet::platformRequest(ServerListScreen::linkweb); break;
-    case 13:
+    case ACTION_WEBSITE: GameMidlet::platformRequest(ServerListScreen::linkweb); break;
+    case ACTION_CALL_HOTLINE:
       if (mSystem::clientType == mSystem::PC) GameMidlet::platformRequest(ServerListScreen::linkweb + "/");
       break;
     default: break;

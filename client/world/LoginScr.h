@@ -84,6 +84,22 @@ class LoginScr : public mScreen, public IActionListener {
   void rememberFields();
   void actRegister();
   void actRegisterLeft();
+  // The screen's own command ids (perform's idAction).
+  enum Action : int {
+    ACTION_CALL_HOTLINE = 13,
+    ACTION_OPEN_LINK = 1000,  // argument: the address
+    ACTION_CLOSE_REGISTER_DIALOG = 1001,
+    ACTION_FORGOT_PASSWORD = 1003,
+    ACTION_SELECT_SERVER = 1004,
+    ACTION_WEBSITE = 1005,
+    ACTION_REMEMBER = 2001,
+    ACTION_REGISTER = 2002,
+    ACTION_MENU = 2003,
+    ACTION_REGISTER_NEW = 2004,
+    ACTION_OK = 2008,
+    ACTION_SEND_REGISTER = 4000,
+    ACTION_BACK_FROM_REGISTER = 10021,
+  };
   void perform(int idAction, const std::any& p) override;
   void update() override;
   void updateKey() override;
