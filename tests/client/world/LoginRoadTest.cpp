@@ -211,4 +211,45 @@ TEST_F(LoginRoad, ARefusedPreferredServerIsFollowedByTheFilesNextServer) {
   EXPECT_EQ(builtIn.clientCount(), 0u) << "the built-in list is never tried";
 }
 
+// Keys typed into the login fields stay there: 's' does not move the focus,
+// 'j' does not press OK. The password field is reached by Tab or a click.
+class LoginTyping : public LoginRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(LoginTyping, TheAccountAndThePasswordAreWhatWasTyped) {
+  const bool byTab = GetParam();
+  writeTestConfig();
+  engine->loadSceneAdditive("ZAZU");
+  ASSERT_TRUE(untilTheList());
+  const auto login = openLoginScreen();
+  ASSERT_TRUE(login);
+  ASSERT_EQ(login->tfUser->getText(), "");
+
+  type("probeuser");
+  EXPECT_EQ(login->focus, 0);
+  if (byTab) {
+    press(platform::KeyCode::Tab);
+  } else {
+    tap(*login->tfPass);
+  }
+  EXPECT_EQ(login->focus, 1);
+  type("secret1");
+  EXPECT_EQ(login->tfUser->getText(), "probeuser");
+  EXPECT_EQ(login->tfPass->getText(), "secret1");
+  EXPECT_EQ(GameCanvas::currentScreen, login);
+
+  // OK stores them; Play sends them.
+  tapCentreSoftKey();
+  ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen);
+  EXPECT_EQ(Rms::loadRMSString("acc"), "probeuser");
+  EXPECT_EQ(Rms::loadRMSString("pass"), "secret1");
+  tap(*button(SL::ACTION_PLAY));
+  const auto sent = waitForLogin(server.client(0));
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->user, "probeuser");
+  EXPECT_EQ(sent->pass, "secret1");
+}
+
+INSTANTIATE_TEST_SUITE_P(ToThePassword, LoginTyping, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "ByTab" : "ByAClick"; });
+
 }  // namespace
