@@ -252,4 +252,30 @@ TEST_P(LoginTyping, TheAccountAndThePasswordAreWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(ToThePassword, LoginTyping, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& p) { return p.param ? "ByTab" : "ByAClick"; });
 
+// A refused login (-102 with reason 0 and nothing else) takes the wait cover
+// away: the login screen shows again and answers taps.
+TEST_F(LoginRoad, ARefusedLoginLeavesTheLoginScreenUncovered) {
+  writeTestConfig();
+  Rms::saveRMSString("acc", "tester");
+  Rms::saveRMSString("pass", "wrong");
+  engine->loadSceneAdditive("ZAZU");
+  ASSERT_TRUE(untilTheList());
+  tap(*button(SL::ACTION_PLAY));
+  ASSERT_TRUE(waitForLogin(server.client(0)));
+  const auto login = GameCanvas::loginScr;
+  ASSERT_TRUE(login);
+  ASSERT_EQ(GameCanvas::currentScreen, login);
+  EXPECT_TRUE(Char::isLoadingMap) << "the wait cover is up";
+
+  const uint8_t refused[] = {0};
+  server.client(0).sendFrame(Cmd::LOGINFAIL, refused);
+  ASSERT_TRUE(framesUntil([] { return Rms::loadRMSString("pass") == ""; }));
+  for (int i = 0; i < 20; ++i) frame();  // the form slides into place
+  EXPECT_EQ(GameCanvas::currentScreen, login);
+  EXPECT_FALSE(Char::isLoadingMap);
+  EXPECT_TRUE(nearWhite(pixel(login->xLog + 4, login->yLog + 85))) << "the form, not the black cover";
+  tap(*login->tfPass);
+  EXPECT_EQ(login->focus, 1) << "a tap reaches the login screen";
+}
+
 }  // namespace
