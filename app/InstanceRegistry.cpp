@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace InstanceRegistry {
 namespace {
@@ -20,10 +22,15 @@ ClientInstance* get(TabType tab) {
 void clear() { instances.fill(nullptr); }
 
 void registerScenes(platform::Engine& engine) {
+  // Log lines name their tab once both clients run; a new engine runs none.
+  platform::Log::showTags(false);
   for (int i = 0; i < kTabCount; ++i) {
     const auto tab = static_cast<TabType>(i);
-    engine.registerScene(std::string(tabSceneName(tab)), [tab](platform::Scene& scene) {
+    engine.registerScene(std::string(tabSceneName(tab)), [tab, &engine](platform::Scene& scene) {
       if (ClientInstance* c = get(tab)) c->populateScene(scene);
+      bool all = true;
+      for (std::string_view name : kTabSceneNames) all = all && engine.isSceneLoaded(std::string(name));
+      if (all) platform::Log::showTags(true);
     });
   }
 }

@@ -13,7 +13,8 @@ void set(TabType tab, ClientInstance* instance);
 ClientInstance* get(TabType tab);
 void clear();
 
-// Registers both instances' scenes with the engine (loading none).
+// Registers both instances' scenes with the engine (loading none). Once
+// both are loaded, log lines start with their tab (platform::Log::showTags).
 void registerScenes(platform::Engine& engine);
 
 }  // namespace InstanceRegistry

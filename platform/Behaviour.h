@@ -1,6 +1,7 @@
 #pragma once
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/GuiEvent.h"
 
@@ -9,7 +10,8 @@ namespace platform {
 // An object of a scene. The engine calls it on the main thread: awake once
 // when created, start before its first other call, then every fixed logic
 // step, every frame and every GUI event; pause/resume and quit. Each call is
-// made while holding the object's world lock, when it has one.
+// made while holding the object's world lock, when it has one, and with the
+// object's log tag on the main thread.
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
@@ -37,6 +39,11 @@ class Behaviour {
   void setWorldLock(std::recursive_mutex* lock) { worldLock_ = lock; }
   std::recursive_mutex* worldLock() const { return worldLock_; }
 
+  // The log tag of the main thread during each call to the object (Log.h);
+  // empty for none.
+  void setLogTag(std::string tag) { logTag_ = std::move(tag); }
+  const std::string& logTag() const { return logTag_; }
+
   const std::string& sceneName() const { return sceneName_; }
 
  private:
@@ -45,6 +52,7 @@ class Behaviour {
   bool started_ = false;
   bool persistent_ = false;
   std::recursive_mutex* worldLock_ = nullptr;
+  std::string logTag_;
   std::string sceneName_;
 };
 

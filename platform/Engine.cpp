@@ -159,6 +159,7 @@ void Engine::invoke(Behaviour& object, Fn&& fn, bool startFirst) {
   if (object.isDestroyed()) return;
   std::unique_lock<std::recursive_mutex> lock;
   if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
+  const Log::TagScope tag(object.logTag());
   if (startFirst && !object.started_) {
     object.started_ = true;
     object.start();

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -14,7 +15,13 @@ Sink& currentSink() {
   static Sink s;
   return s;
 }
-const char* tag(Level level) {
+std::string& tagOfThisThread() {
+  thread_local std::string tag;
+  return tag;
+}
+std::atomic<bool> tagsShown{false};
+
+const char* levelName(Level level) {
   switch (level) {
     case Level::Info: return "info";
     case Level::Warning: return "warning";
@@ -25,12 +32,18 @@ const char* tag(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view text) {
+  std::string tagged;
+  if (const std::string& tag = tagOfThisThread(); tagsShown && !tag.empty()) {
+    tagged = "[" + tag + "] ";
+    tagged += text;
+    text = tagged;
+  }
   std::lock_guard lock(sinkMutex());
   if (currentSink()) {
     currentSink()(level, text);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", tag(level), static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
 }
 
 void info(std::string_view text) { write(Level::Info, text); }
@@ -41,5 +54,13 @@ void setSink(Sink sink) {
   std::lock_guard lock(sinkMutex());
   currentSink() = std::move(sink);
 }
+
+const std::string& threadTag() { return tagOfThisThread(); }
+
+TagScope::TagScope(std::string tag) : previous_(std::exchange(tagOfThisThread(), std::move(tag))) {}
+
+TagScope::~TagScope() { tagOfThisThread() = std::move(previous_); }
+
+void showTags(bool on) { tagsShown = on; }
 
 }  // namespace platform::Log

@@ -1,4 +1,7 @@
 #include "app/ClientInstance.h"
+
+#include <string>
+
 #include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
 #include "client/core/Tab.h"
@@ -28,6 +31,7 @@ class Instance final : public ClientInstance {
   void populateScene(platform::Scene& scene) override {
     auto main = std::make_unique<Main>();
     main->setWorldLock(&CLIENT_NS::worldLock());
+    main->setLogTag(std::string(tabName(kTab)));
     scene.add(std::move(main));
   }
   void stopAllBg() override { Sound::stopAllBg(); }

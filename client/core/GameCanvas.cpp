@@ -11,6 +11,7 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
 #include "client/core/MotherCanvas.h"
+#include "client/core/MyKeyMap.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
@@ -46,31 +47,27 @@ namespace CLIENT_NS {
 namespace {
 using CK = CanvasKey;
 
-// Tab: its release only lets go of the key.
-constexpr int kTabCode = -26;
-
 struct KeyRow {
   int codes[4];
   CK::Index first;
   std::optional<CK::Index> second;
   bool movement;  // the movement rule applies
-  bool letters;   // letter codes are ignored while the chat line shows
 };
 // Codes 0 end a row's code list.
 constexpr KeyRow kPressTable[] = {
-    {{-1, -38, 119, 87}, CK::DESK_UP, CK::PAD_UP, true, true},
-    {{-2, -39, 115, 83}, CK::DESK_DOWN, CK::PAD_DOWN, true, true},
-    {{-3, 97, 65, 0}, CK::DESK_LEFT, CK::PAD_LEFT, true, true},
-    {{-4, 100, 68, 0}, CK::DESK_RIGHT, CK::PAD_RIGHT, true, true},
-    {{-5, 10, 0, 0}, CK::DESK_FIRE, CK::SELECT, true, false},
-    {{106, 74, 0, 0}, CK::DESK_FIRE, CK::PAD_FIRE, false, true},
-    {{-6, -21, 0, 0}, CK::LEFT_SOFT, std::nullopt, false, false},
-    {{-7, -22, 0, 0}, CK::RIGHT_SOFT, std::nullopt, false, false},
-    {{-8, 0, 0, 0}, CK::CLEAR, std::nullopt, false, false},
-    {{kTabCode, 0, 0, 0}, CK::TAB, std::nullopt, false, false},
-    {{113, 0, 0, 0}, CK::Q, std::nullopt, false, false},
-    {{35, 0, 0, 0}, CK::HASH, std::nullopt, false, false},
-    {{42, 0, 0, 0}, CK::STAR, std::nullopt, false, false},
+    {{-1, -38, 119, 87}, CK::DESK_UP, CK::PAD_UP, true},
+    {{-2, -39, 115, 83}, CK::DESK_DOWN, CK::PAD_DOWN, true},
+    {{-3, 97, 65, 0}, CK::DESK_LEFT, CK::PAD_LEFT, true},
+    {{-4, 100, 68, 0}, CK::DESK_RIGHT, CK::PAD_RIGHT, true},
+    {{-5, 10, 0, 0}, CK::DESK_FIRE, CK::SELECT, true},
+    {{106, 74, 0, 0}, CK::DESK_FIRE, CK::PAD_FIRE, false},
+    {{-6, -21, 0, 0}, CK::LEFT_SOFT, std::nullopt, false},
+    {{-7, -22, 0, 0}, CK::RIGHT_SOFT, std::nullopt, false},
+    {{-8, 0, 0, 0}, CK::CLEAR, std::nullopt, false},
+    {{MyKeyMap::TAB, 0, 0, 0}, CK::TAB, std::nullopt, false},
+    {{113, 0, 0, 0}, CK::Q, std::nullopt, false},
+    {{35, 0, 0, 0}, CK::HASH, std::nullopt, false},
+    {{42, 0, 0, 0}, CK::STAR, std::nullopt, false},
 };
 
 const KeyRow* findRow(int code) {
@@ -83,7 +80,9 @@ const KeyRow* findRow(int code) {
   return nullptr;
 }
 
-bool isLetter(int code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
+// Character codes from the space up; the special keys are negative, line
+// feed (Enter) is 10.
+bool isPrintable(int code) { return code >= ' '; }
 
 // The digit keys '0'..'9' set the digit indices.
 std::optional<CK::Index> digitIndex(int code) {
@@ -687,6 +686,12 @@ void GameCanvas::keyReleasedz(int keyCode) {
   mapKeyRelease(keyCode);
 }
 
+bool GameCanvas::isTyping() {
+  if (ChatTextField::gI().isShow) return true;
+  const auto screen = currentScreen;
+  return screen && screen->typesIntoField();
+}
+
 void GameCanvas::mapKeyPress(int keyCode) {
   if (const auto dialog = currentDialog) {
     dialog->keyPress(keyCode);
@@ -694,14 +699,15 @@ void GameCanvas::mapKeyPress(int keyCode) {
     return;
   }
   if (const auto screen = currentScreen) screen->keyPress(keyCode);
-  const bool chatLine = ChatTextField::gI().isShow;
+  // Typed into a text, a character is no game key: 's' must not move the
+  // focus of the login fields nor 'j' press OK.
+  if (isTyping() && isPrintable(keyCode)) return;
   if (const auto digit = digitIndex(keyCode)) {
-    if (!chatLine) CK::press(*digit);
+    CK::press(*digit);
     return;
   }
   const KeyRow* row = findRow(keyCode);
   if (!row) return;
-  if (row->letters && chatLine && isLetter(keyCode)) return;
   if (row->movement && attackingOnGameScreen()) {
     clearKeyHold();
     clearKeyPressed();
@@ -718,7 +724,7 @@ void GameCanvas::mapKeyRelease(int keyCode) {
   }
   const KeyRow* row = findRow(keyCode);
   if (!row) return;
-  if (keyCode == kTabCode) {
+  if (keyCode == MyKeyMap::TAB) {  // its release only lets go of the key
     keyHold[CK::TAB] = false;
     return;
   }

@@ -291,6 +291,9 @@ class GameCanvas : public IActionListener {
   static void keyPressedz(int keyCode);
   static void keyReleasedz(int keyCode);
   static void mapKeyPress(int keyCode);
+  // Whether typed keys go into a text: the chat line shows, or the current
+  // screen types into one of its fields.
+  static bool isTyping();
   static void mapKeyRelease(int keyCode);
   static void pointerPressed(int x, int y);
   static void pointerDragged(int x, int y);

@@ -3,8 +3,6 @@
 // reset back to the server list or the login screen.
 #include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
@@ -154,24 +152,19 @@ void GameCanvas::onConnectionFail() {
   mSystem::endKey();
 }
 
-// A failed first connection from the splash: the next server of the list not
-// tried yet. The tried marks survive the reload of the list, so every listed
-// server is tried once before the restart message. The reload only parses:
-// the choice of a full load would connect to the stored server first and
-// leave the untried one unconnected.
+// A failed first connection from the splash: the next server not tried yet
+// of the list that is loaded (the default list when none is), so a list
+// from server_config.txt is never left for the built-in one. The server
+// that failed counts as tried, so every listed server is tried once before
+// the restart message. A try stores no choice: the connection that comes up
+// stores its server.
 void GameCanvas::retryOverServerList() {
   using SL = ServerListScreen;
-  std::vector<std::pair<std::string, int>> tried;
-  for (size_t i = 0; i < SL::hasConnected.size() && i < SL::address.size() && i < SL::port.size(); ++i) {
-    if (SL::hasConnected[i]) tried.emplace_back(SL::address[i], SL::port[i]);
-  }
-  SL::parseServerList(SL::linkDefault);
+  if (SL::address.empty()) SL::parseServerList(SL::linkDefault);
   const size_t n = std::min(SL::address.size(), SL::port.size());
   SL::hasConnected.resize(SL::address.size(), false);
   for (size_t i = 0; i < n; ++i) {
-    if (std::find(tried.begin(), tried.end(), std::pair{SL::address[i], static_cast<int>(SL::port[i])}) != tried.end()) {
-      SL::hasConnected[i] = true;
-    }
+    if (SL::address[i] == GameMidlet::IP && SL::port[i] == GameMidlet::PORT) SL::hasConnected[i] = true;
   }
   for (size_t i = 0; i < n; ++i) {
     if (SL::hasConnected[i]) continue;
@@ -179,7 +172,6 @@ void GameCanvas::retryOverServerList() {
     SL::ipSelect = static_cast<int>(i);
     GameMidlet::IP = SL::address[i];
     GameMidlet::PORT = SL::port[i];
-    Rms::saveRMSInt("svselect", SL::ipSelect);
     connect();
     return;
   }

@@ -20,7 +20,6 @@
 #include "client/net/Net.h"
 #include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
-#include "client/ui/ChatTextField.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
@@ -128,7 +127,7 @@ void Main::update() {
   GameEvents::OnUpdateMain();
   if (isActive()) {
     const bool f1 = getKeyDown(K::F1);
-    const bool tab = getKeyDown(K::Tab) && !ChatTextField::gI().isShow && TField::currentTField == nullptr;
+    const bool tab = getKeyDown(K::Tab) && !GameCanvas::isTyping() && TField::currentTField == nullptr;
     if (f1 || tab) {
       Management::ToggleTab();
       return;
@@ -141,7 +140,7 @@ void Main::update() {
 }
 
 void Main::pollKeys() {
-  if (!isPC || !GameMidlet::gameCanvas || ChatTextField::gI().isShow || GameCanvas::menu.showMenu ||
+  if (!isPC || !GameMidlet::gameCanvas || GameCanvas::isTyping() || GameCanvas::menu.showMenu ||
       (GameCanvas::panel && GameCanvas::panel->isShow) || TField::currentTField != nullptr) {
     return;
   }

@@ -25,7 +25,7 @@ int MyKeyMap::map(platform::KeyCode key) {
     case K::Return: return -5;
     case K::Period: return 46;
     case K::At: return 64;
-    case K::Tab: return -26;
+    case K::Tab: return TAB;
     default: return 0;
   }
 }

@@ -8,6 +8,9 @@ namespace CLIENT_NS {
 // negative ones special keys; 0 for a key outside the table.
 class MyKeyMap {
  public:
+  // The key code of Tab.
+  static constexpr int TAB = -26;
+
   static int map(platform::KeyCode key);
 };
 

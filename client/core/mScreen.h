@@ -37,6 +37,9 @@ class mScreen : public std::enable_shared_from_this<mScreen> {
   virtual void unLoad() {}
   // Every key code while no dialog is open, before the canvas sets its flags.
   virtual void keyPress(int /*keyCode*/) {}
+  // Whether keyPress types the keys into one of the screen's text fields.
+  // While it does, a printable key is text only: it sets no game key.
+  virtual bool typesIntoField() const { return false; }
   virtual void update() {}
   // Soft keys: fire or a tap on the centre slot, left and right soft keys.
   virtual void updateKey();

@@ -183,6 +183,9 @@ void Controller2::onLoginfail(Message& msg) {
     const auto login = loginScreen();
     if (login->tfPass) login->tfPass->setText("");
     if (GameCanvas::currentScreen != login) login->switchToMe();
+    // The login's wait cover goes with it: left up, it would hide the login
+    // screen for good while taps still reached the screens under it.
+    Char::isLoadingMap = false;
   }
 }
 

@@ -125,7 +125,8 @@ void SessionBase<D>::connect(const std::string& host, int port) {
     platform::Log::info("connecting...! host: " + host + " port: " + std::to_string(port));
   }
   try {
-    std::thread(&SessionBase::networkInit, link, host, port).detach();
+    // The connection's threads write their log lines under this tab's tag.
+    std::thread(platform::Log::carryTag([link, host, port] { networkInit(link, host, port); })).detach();
   } catch (const std::system_error& e) {
     platform::Log::error(std::string(D::kName) + " cannot start its connect thread: " + e.what());
     report(link, Event::ConnectionFail);
@@ -148,8 +149,8 @@ void SessionBase<D>::networkInit(std::shared_ptr<SessionLink> link, std::string 
       if (st.current != link) return;
       connecting = false;
     }
-    std::thread(&Sender::run, link).detach();
-    std::thread(&MessageCollector::run, link).detach();
+    std::thread(platform::Log::carryTag([link] { Sender::run(link); })).detach();
+    std::thread(platform::Log::carryTag([link] { MessageCollector::run(link); })).detach();
     if constexpr (!D::kPrimary) platform::Log::error("new -----");
     if constexpr (D::kPrimary) platform::Log::info("Session_ME doConnect finished, notifying onConnectOK");
     report(link, Event::ConnectOK);

@@ -1,5 +1,6 @@
 #include "client/ui/Paint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/core/GameCanvas.h"
@@ -12,6 +13,19 @@
 #include "client/world/StaticObj.h"
 
 namespace CLIENT_NS {
+namespace {
+
+// Pixels kept free between a soft-key caption and the window's edge.
+constexpr int kCaptionMargin = 2;
+
+// Where a caption of this width centres near x so that it stays inside the
+// window; one wider than the window starts at its left edge.
+int captionCentre(int x, int width) {
+  const int half = width >> 1;
+  return std::max(half + kCaptionMargin, std::min(x, GameCanvas::w - kCaptionMargin - (width - half)));
+}
+
+}  // namespace
 
 void Paint::loadbg() {
   for (size_t i = 0; i < goc.size(); ++i) {
@@ -47,7 +61,7 @@ void Paint::paintCmdBar(mGraphics& g, const std::shared_ptr<Command>& left, cons
     }
     const auto& img = mScreen::keyTouch == s.key ? GameScr::imgLbtnFocus : GameScr::imgLbtn;
     g.drawImage(img, s.buttonX, b - 1, mGraphics::TOP | mGraphics::LEFT);
-    font->drawString(g, s.cmd->caption, s.captionX, b + 6, mFont::CENTER);
+    font->drawString(g, s.cmd->caption, captionCentre(s.captionX, lenCaption), b + 6, mFont::CENTER);
   }
 }
 

@@ -205,8 +205,10 @@ void CreateCharScr::stepHair(int d) {
 }
 
 void CreateCharScr::keyPress(int keyCode) {
-  if (tAddName) tAddName->keyPressed(keyCode);
+  if (typesIntoField()) tAddName->keyPressed(keyCode);
 }
+
+bool CreateCharScr::typesIntoField() const { return tAddName && tAddName->isFocused(); }
 
 void CreateCharScr::update() {
   if (tAddName) tAddName->update();

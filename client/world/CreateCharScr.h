@@ -51,7 +51,9 @@ class CreateCharScr : public mScreen, public IActionListener {
   // Random gender and hair, that gender's map, the name field focused.
   void switchToMe() override;
   void unLoad() override;
+  // Keys are typed into the name while its row has the focus.
   void keyPress(int keyCode) override;
+  bool typesIntoField() const override;
   void update() override;
   void updateKey() override;
   void paint(mGraphics& g) override;

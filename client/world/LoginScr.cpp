@@ -7,6 +7,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Main.h"
+#include "client/core/MyKeyMap.h"
 #include "client/core/Res.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
@@ -409,10 +410,9 @@ void LoginScr::updateKey() {
 }
 
 void LoginScr::keyPress(int keyCode) {
-  if (keyCode == -26) {
-    focusField(focus == 0 ? 1 : 0, false);
-    return;
-  }
+  // Tab moves the focus in the key tick, by its key flag; moving it here
+  // too would take it straight back.
+  if (keyCode == MyKeyMap::TAB) return;
   (focus == 0 ? tfUser : tfPass)->keyPressed(keyCode);
   mScreen::keyPress(keyCode);
 }

@@ -104,6 +104,8 @@ class LoginScr : public mScreen, public IActionListener {
   void update() override;
   void updateKey() override;
   void keyPress(int keyCode) override;
+  // Every key goes to the focused field.
+  bool typesIntoField() const override { return true; }
   void paint(mGraphics& gr) override;
 
  private:

@@ -180,19 +180,47 @@ std::optional<std::string> ServerListScreen::configListText(std::string_view fil
   return joined;
 }
 
+std::optional<std::string> ServerListScreen::configList() {
+  const auto file = readConfigFile();
+  return file ? configListText(*file) : std::nullopt;
+}
+
 void ServerListScreen::loadIP() {
   try {
-    if (const auto file = readConfigFile()) {
-      if (const auto text = configListText(*file)) {
-        platform::Log::info("Loaded dynamic server list from server_config.txt");
-        getServerList(*text);
-        return;
-      }
+    if (const auto text = configList()) {
+      platform::Log::info("Loaded dynamic server list from server_config.txt");
+      getServerList(*text);
+      return;
     }
   } catch (const GameError& e) {
     platform::Log::warning(std::string("Failed to read server_config.txt: ") + e.what());
   }
   getServerList(linkDefault);
+}
+
+bool ServerListScreen::connectToConfigList() {
+  try {
+    const auto text = configList();
+    if (!text) return false;
+    parseServerList(*text);
+  } catch (const GameError& e) {
+    platform::Log::warning(std::string("Failed to read server_config.txt: ") + e.what());
+    return false;
+  }
+  if (address.empty()) return false;
+  ipSelect = validIndex(serverPriority);
+  platform::Log::info("Connecting to the preferred server of server_config.txt");
+  connectSelected();
+  return true;
+}
+
+void ServerListScreen::connectSelected() {
+  const auto i = static_cast<size_t>(ipSelect);
+  GameMidlet::IP = address[i];
+  GameMidlet::PORT = port[i];
+  mResources::loadLanguague(language[i]);
+  LoginScr::serverName = nameServer[i];
+  GameCanvas::connect();
 }
 
 void ServerListScreen::parseServerList(const std::string& text) {

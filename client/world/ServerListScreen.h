@@ -23,8 +23,9 @@ class mGraphics;
 //
 // Server-list text: comma-separated pieces, "name:address:port:language"
 // per server, then the interface language and the preferred server index
-// (-1: a random server of the interface language). Every parse stores the
-// list in "ZQlink2", chooses a server and connects (SplashScr::loadIP).
+// (-1: a random server of the interface language). Every load
+// (getServerList) stores the list in "ZQlink2", chooses a server and
+// connects (SplashScr::loadIP).
 // The list is static: one per client instance.
 class ServerListScreen : public mScreen, public IActionListener {
  public:
@@ -107,6 +108,19 @@ class ServerListScreen : public mScreen, public IActionListener {
   // "server_config.txt" (working directory, then the application folder)
   // when it holds a list, else the default list; then getServerList.
   static void loadIP();
+  // The list text of the first "server_config.txt" that exists (working
+  // directory, then the application folder), when it holds a list. A file
+  // that cannot be read throws GameError.
+  static std::optional<std::string> configList();
+  // The start of an install that never chose a server: when a
+  // server_config.txt holds a list, it replaces the list and its preferred
+  // server is connected to; no choice is stored ("svselect"), that is the
+  // working connection's. False, with nothing changed, when no file holds a
+  // usable list.
+  static bool connectToConfigList();
+  // Connects to entry ipSelect: the game address, the entry's language and
+  // the login screen's server name.
+  static void connectSelected();
   // The list text of a server_config.txt: lines trimmed, empty and "#" lines
   // skipped, the rest joined with ","; none when the result is not a list
   // (no ":" or under 11 characters).

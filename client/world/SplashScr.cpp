@@ -13,7 +13,6 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
-#include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
@@ -37,15 +36,6 @@ struct FallBack {
 };
 
 std::string target() { return GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT); }
-
-void applyServer() {
-  const auto i = static_cast<size_t>(SL::ipSelect);
-  GameMidlet::IP = SL::address[i];
-  GameMidlet::PORT = SL::port[i];
-  mResources::loadLanguague(SL::language[i]);
-  LoginScr::serverName = SL::nameServer[i];
-  GameCanvas::connect();
-}
 
 }  // namespace
 
@@ -78,7 +68,7 @@ void SplashScr::loadIP() {
         SL::ipSelect = SL::validIndex(svselect);
         Rms::saveRMSInt("svselect", SL::ipSelect);
       }
-      applyServer();
+      SL::connectSelected();
       platform::Log::info("SplashScr connect (existing svselect): " + target());
       return;
     }
@@ -93,7 +83,7 @@ void SplashScr::loadIP() {
     // No server of the language (or a bad preferred index): the fallback.
     SL::ipSelect = SL::validIndex(SL::ipSelect);
     Rms::saveRMSInt("svselect", SL::ipSelect);
-    applyServer();
+    SL::connectSelected();
     platform::Log::info("SplashScr connect: " + target());
   } catch (const GameError& e) {
     platform::Log::error(std::string("Error in SplashScr.loadIP: ") + e.what());

@@ -47,8 +47,9 @@ void WorkerThreads::spawn(Entry entry) {
     seam(std::move(entry));
     return;
   }
-  // A background thread: nobody joins it and it never holds up the exit.
-  std::thread(std::move(entry)).detach();
+  // A background thread: nobody joins it and it never holds up the exit. Its
+  // log lines carry the tag of the thread that started it.
+  std::thread(platform::Log::carryTag(std::move(entry))).detach();
 }
 
 void WorkerThreads::sleep(int ms) {

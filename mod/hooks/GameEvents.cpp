@@ -38,7 +38,11 @@ void GameEvents::OnGameStart() {
 // The mod's image loader is not built yet.
 void GameEvents::OnMainStart() {
   ServerListScreen::installDefaultList();
-  if (Rms::loadRMSInt("svselect") == -1) ServerListScreen::getServerList(ServerListScreen::linkDefault);
+  if (Rms::loadRMSInt("svselect") != -1) return;
+  // A server_config.txt replaces the built-in list: its servers are not
+  // tried, and a failed try stores no choice the splash would then take
+  // from the file's list.
+  if (!ServerListScreen::connectToConfigList()) ServerListScreen::getServerList(ServerListScreen::linkDefault);
 }
 
 void GameEvents::OnUpdateMain() {

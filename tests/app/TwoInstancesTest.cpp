@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
@@ -15,6 +17,7 @@
 #include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -143,6 +146,47 @@ TEST_F(TwoInstances, TheHiddenInstanceClearsItsKeys) {
   Game1::probe::holdLeftKey();  // held when its tab was left
   frames(1);
   EXPECT_FALSE(Game1::probe::anyKeyHeld());
+}
+
+// One client alone writes bare lines; once both run, each line of an
+// instance's calls and of the threads it started names its tab.
+TEST_F(TwoInstances, LogLinesNameTheirTabOnceBothClientsRun) {
+  testsupport::LogCapture log;
+  const auto lineStartingWith = [&](const std::string& start, size_t from = 0) {
+    const auto lines = log.lines();
+    for (size_t i = from; i < lines.size(); ++i) {
+      if (lines[i].text.starts_with(start)) return true;
+    }
+    return false;
+  };
+  frames(1);
+  EXPECT_TRUE(lineStartingWith("SplashScr.loadIP called.")) << log.all();
+  const size_t alone = log.lines().size();
+
+  testsupport::pressF1(*engine, [&] { frames(1); });
+  ASSERT_TRUE(engine->isSceneLoaded("ZAZU1"));
+  // Tab 2's start, its connect thread, and tab 1 taking its refused
+  // connection and retrying on a new thread.
+  const std::vector<std::string> expected{"[Tab2] SplashScr.loadIP called.", "[Tab2] Session_ME calling doConnect(",
+                                          "[Tab1] connect fail", "[Tab1] Session_ME calling doConnect("};
+  const auto allSeen = [&] {
+    for (const auto& e : expected) {
+      if (!lineStartingWith(e, alone)) return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < 200 && !allSeen(); ++i) {
+    frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  for (const auto& e : expected) EXPECT_TRUE(lineStartingWith(e, alone)) << e << "\n" << log.all();
+  const auto lines = log.lines();
+  for (size_t i = alone; i < lines.size(); ++i) {
+    const std::string& t = lines[i].text;
+    if (t.find("Session_ME") != std::string::npos) {
+      EXPECT_TRUE(t.starts_with("[Tab")) << t;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/core/GameCanvas.h"
@@ -100,12 +102,44 @@ TEST_F(CanvasKeys, ADialogTakesTheKeyAndClearsTheAsciiCode) {
   EXPECT_EQ(screen->keys, 1) << "the screen hears keys while no dialog is open";
 }
 
-TEST_F(CanvasKeys, ChatLineSwallowsLettersAndDigitsNotArrows) {
-  ChatTextField::gI().isShow = true;
-  for (int code : {119, 97, 115, 100, 106, int('5')}) GameCanvas::keyPressedz(code);
-  EXPECT_TRUE(pressed().empty());
-  GameCanvas::keyPressedz(-1);
-  EXPECT_EQ(pressed(), (std::vector<size_t>{CK::PAD_UP, CK::DESK_UP}));
+// While a text takes the keys (the chat line, or a screen typing into its
+// field) a character is text only; the special keys keep their meaning.
+TEST_F(CanvasKeys, TypingSetsNoGameKeyForACharacterButKeepsTheSpecialKeys) {
+  struct TypingScreen : mScreen {
+    std::vector<int> heard;
+    void keyPress(int keyCode) override { heard.push_back(keyCode); }
+    bool typesIntoField() const override { return true; }
+  };
+  const std::vector<int> characters{'w', 'a', 's', 'd', 'j', 'W', 'J', 'q', '5', '0', '#', '*', ' '};
+  const std::vector<std::pair<int, std::vector<size_t>>> special{
+      {-1, {CK::PAD_UP, CK::DESK_UP}},
+      {-2, {CK::PAD_DOWN, CK::DESK_DOWN}},
+      {-5, {CK::SELECT, CK::DESK_FIRE}},
+      {10, {CK::SELECT, CK::DESK_FIRE}},
+      {-26, {CK::TAB}},
+      {-8, {CK::CLEAR}},
+      {-6, {CK::LEFT_SOFT}},
+  };
+  for (const char* typing : {"the chat line", "a typing screen"}) {
+    SCOPED_TRACE(typing);
+    reset();
+    auto screen = std::make_shared<TypingScreen>();
+    if (std::string_view(typing) == "the chat line") {
+      ChatTextField::gI().isShow = true;
+    } else {
+      GameCanvas::currentScreen = screen;
+    }
+    for (int code : characters) GameCanvas::keyPressedz(code);
+    EXPECT_TRUE(pressed().empty());
+    for (const auto& [code, sets] : special) {
+      GameCanvas::clearKeyPressed();
+      GameCanvas::keyPressedz(code);
+      EXPECT_EQ(pressed(), sets) << "code " << code;
+    }
+    if (GameCanvas::currentScreen == screen) {
+      EXPECT_EQ(screen->heard.size(), characters.size() + special.size()) << "the screen hears every key";
+    }
+  }
 }
 
 TEST_F(CanvasKeys, AttackingOnTheGameScreenClearsInsteadOfMoving) {

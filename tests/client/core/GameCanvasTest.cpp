@@ -416,10 +416,11 @@ TEST_F(Canvas, EventsOfOneTickAreTakenOnePerTick) {
   EXPECT_EQ(centreAction(), 8882);
 }
 
-// Every failure on the splash reloads the default list and tries the next
-// server not tried yet; the marks survive the reload, so no server is tried
-// twice, and the reload connects nowhere else first.
+// Every failure on the splash tries the next server not tried yet; without a
+// list loaded it loads the default one first. No server is tried twice, and
+// a try stores no choice.
 TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
+  Rms::clearAll();
   SL::linkDefault = "A:127.0.0.1:1:0,B:127.0.0.1:2:0,C:127.0.0.1:3:0,0,0";
   setList({}, {}, {});
   auto splash = std::make_shared<SplashScr>();
@@ -429,7 +430,7 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
     tick();
     EXPECT_EQ(SL::ipSelect, k);
     EXPECT_EQ(GameMidlet::PORT, k + 1);
-    EXPECT_EQ(Rms::loadRMSInt("svselect"), k);
+    EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
     EXPECT_TRUE(SL::hasConnected[static_cast<size_t>(k)]);
     EXPECT_FALSE(GameCanvas::currentDialog);
     EXPECT_TRUE(Session_ME::gI().isConnected()) << "an attempt to the untried server is under way";
@@ -438,6 +439,32 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
   Controller::gI()->onConnectionFail(true);
   tick();
   EXPECT_EQ(centreAction(), 8885) << "every server tried: the restart message";
+}
+
+// With a list loaded (a config file's), the retry goes over it and not over
+// the default list; the server that failed counts as tried.
+TEST_F(Canvas, TheSplashRetriesOverTheLoadedListFromTheServerAfterTheOneThatFailed) {
+  Rms::clearAll();
+  SL::linkDefault = "X:127.0.0.1:9:0,0,0";
+  setList({"A", "B", "C"}, {"127.0.0.1", "127.0.0.1", "127.0.0.1"}, {1, 2, 3});
+  GameMidlet::IP = "127.0.0.1";
+  GameMidlet::PORT = 2;  // B was tried and refused
+  auto splash = std::make_shared<SplashScr>();
+  splash->switchToMe();
+  std::vector<int> tried;
+  for (int k = 0; k < 2; ++k) {
+    Controller::gI()->onConnectionFail(true);
+    tick();
+    ASSERT_FALSE(GameCanvas::currentDialog);
+    tried.push_back(GameMidlet::PORT);
+    dropConnectionAttempt();
+  }
+  EXPECT_EQ(tried, (std::vector<int>{1, 3}));
+  EXPECT_EQ(SL::nameServer, (std::vector<std::string>{"A", "B", "C"}));
+  Controller::gI()->onConnectionFail(true);
+  tick();
+  EXPECT_EQ(centreAction(), 8885);
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
 }
 
 TEST_F(Canvas, TheSplashWithoutAListAsksForARestart) {

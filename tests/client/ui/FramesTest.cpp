@@ -214,4 +214,46 @@ TEST_F(Frames, SoftKeyBarDrawsEachCommandAtItsPlace) {
   Command::btn0right.reset();
 }
 
+// A soft-key caption wider than its slot is moved in from the window's edge,
+// never cut: drawn in the bar it has the ink of the same caption drawn in the
+// middle of the window, all of it inside.
+TEST_F(Frames, SoftKeyCaptionsStayInsideTheWindow) {
+  const auto& font = mFont::tahoma_7b_dark;
+  ASSERT_TRUE(font);
+  // The columns holding ink (not the white ground) in the rows of the bar.
+  const auto inkColumns = [&] {
+    std::vector<int> cols;
+    for (int x = 0; x < kW; ++x) {
+      for (int y = kH - mScreen::cmdH; y < kH; ++y) {
+        if (!is(x, y, 0xFFFFFF)) {
+          cols.push_back(x);
+          break;
+        }
+      }
+    }
+    return cols;
+  };
+  Paint paint;
+  for (const std::string caption : {"Quên mật khẩu", "Forgot password"}) {
+    SCOPED_TRACE(caption);
+    ASSERT_GT(font->getWidth(caption), 70) << "wider than a soft-key slot";
+    renderer_->clear({255, 255, 255, 255});
+    font->drawString(g, caption, kW / 2, kH - mScreen::cmdH + 6, mFont::CENTER);
+    const std::vector<int> whole = inkColumns();
+    ASSERT_FALSE(whole.empty());
+    const int width = whole.back() - whole.front();
+    for (const bool leftKey : {true, false}) {
+      SCOPED_TRACE(leftKey ? "left soft key" : "right soft key");
+      const auto cmd = std::make_shared<Command>(caption, 1);
+      renderer_->clear({255, 255, 255, 255});
+      paint.paintCmdBar(g, leftKey ? cmd : nullptr, nullptr, leftKey ? nullptr : cmd);
+      const std::vector<int> drawn = inkColumns();
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_EQ(drawn.back() - drawn.front(), width);
+      EXPECT_GT(drawn.front(), 0);
+      EXPECT_LT(drawn.back(), kW - 1);
+    }
+  }
+}
+
 }  // namespace

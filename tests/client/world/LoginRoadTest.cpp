@@ -1,10 +1,9 @@
 // The login road of a fresh instance, run by its main object in a headless
-// engine against the scripted test server: the start installs the built-in
-// list and connects, nothing answers there, so the canvas tries the other
-// built-in server and shows the restart message; the splash loads
-// "server_config.txt" (naming the test server) and connects, the server list
-// appears, the login screen opens and closes, and Play logs in with the
-// remembered account.
+// engine against the scripted test server. A server_config.txt names the
+// servers: the start connects to its preferred one (the built-in list is
+// never tried), the splash's list appears, the login screen opens and
+// closes, and Play logs in with the remembered account. Typing in the login
+// fields and a refused login go the same road.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,17 +13,20 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/core/Rms.h"
+#include "client/net/Cmd.h"
 #include "client/net/Session_ME.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/Char.h"
 #include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/SplashScr.h"
@@ -41,7 +43,53 @@ using namespace CLIENT_NS;
 using namespace std::chrono_literals;
 using SL = ServerListScreen;
 
-using LoginRoad = road::RoadFixture;
+// The built-in list names a server of its own, so that any connection to
+// it shows.
+class LoginRoad : public road::RoadFixture {
+ protected:
+  void SetUp() override {
+    RoadFixture::SetUp();
+    builtInList_ = Strings::DEFAULT_IP_SERVERS;
+    Strings::DEFAULT_IP_SERVERS = "Built-in:127.0.0.1:" + std::to_string(builtIn.port()) + ":0,0,0";
+  }
+  void TearDown() override {
+    RoadFixture::TearDown();
+    Strings::DEFAULT_IP_SERVERS = builtInList_;
+  }
+  static void writeConfig(const std::string& text) { std::ofstream(Rms::serverConfigPath()) << text; }
+  // A config file naming only the test server.
+  void writeTestConfig() { writeConfig("Test:127.0.0.1:" + std::to_string(server.port()) + ":1\n1\n0\n"); }
+  static bool restartShown() {
+    const auto& d = GameCanvas::currentDialog;
+    return d && d->center && d->center->idAction == GameCanvas::ACTION_RESTART;
+  }
+  // Frames until the server list shows, connected; false when it does not
+  // or a restart message came on the way.
+  bool untilTheList() {
+    bool restart = false;
+    const bool listed = framesUntil([&] {
+      restart = restart || restartShown();
+      return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen && SL::testConnect == 2;
+    });
+    EXPECT_FALSE(restart) << "no restart message on the way";
+    return listed && !restart;
+  }
+  // The login screen from the list's account button, slid into place.
+  std::shared_ptr<LoginScr> openLoginScreen() {
+    tap(*button(SL::ACTION_CHANGE_ACCOUNT));
+    if (!GameCanvas::loginScr || GameCanvas::currentScreen != GameCanvas::loginScr) return nullptr;
+    for (int i = 0; i < 20; ++i) frame();
+    return GameCanvas::loginScr;
+  }
+  void tapCentreSoftKey() { tap(GameCanvas::hw, GameCanvas::h - mScreen::cmdH / 2); }
+  void tap(const TField& f) { RoadFixture::tap(f.x + f.width / 2, f.y + f.height / 2); }
+  using RoadFixture::tap;
+
+  testsupport::TestServer builtIn{testsupport::TestServer::ListPort{}};
+
+ private:
+  std::string builtInList_;
+};
 
 struct LoginRequest {
   std::string user, pass, version;
@@ -65,50 +113,39 @@ std::optional<LoginRequest> waitForLogin(testsupport::TestServer::Client& client
   return found;
 }
 
-TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogsIn) {
-  {
-    std::ofstream config(Rms::serverConfigPath());
-    config << "# the scripted test server\n\nTest:127.0.0.1:" << server.port() << ":1\n1\n0\n";
-  }
+TEST_F(LoginRoad, AFreshStartConnectsToTheConfigFilesPreferredServerShowsTheListAndPlayLogsIn) {
+  testsupport::TestServer spare{testsupport::TestServer::ListPort{}};
+  writeConfig("# the scripted test server and a spare\n\nSpare:127.0.0.1:" + std::to_string(spare.port()) +
+              ":1\nTest:127.0.0.1:" + std::to_string(server.port()) + ":1\n1\n1\n");
   Rms::saveRMSString("acc", "tester");
   Rms::saveRMSString("pass", "Pass Word");
 
-  // The start: the built-in list is installed, parsed and stored, and its
-  // first server chosen. Nothing listens there.
+  // The start: the file's list replaces the built-in one and its preferred
+  // server is connected to. The try stores no choice.
   engine->loadSceneAdditive("ZAZU");
   frame();
   EXPECT_EQ(SL::linkDefault, Strings::DEFAULT_IP_SERVERS);
-  EXPECT_EQ(SL::nameServer, (std::vector<std::string>{"Vũ Trụ 1", "Vũ Trụ 2"}));
-  EXPECT_EQ(Rms::loadRMSInt("svselect"), 0);
-  EXPECT_TRUE(Rms::loadRMS("ZQlink2"));
-  EXPECT_EQ(GameMidlet::PORT, 14445);
-  ASSERT_TRUE(testsupport::eventually([] { return !Session_ME::gI().isConnected(); }));
-
-  // The canvas's first ticks take that refusal: the splash tries the second
-  // built-in server, which refuses too, and shows the restart message.
-  ASSERT_TRUE(framesUntil([] {
-    const auto& d = GameCanvas::currentDialog;
-    return d && d->center && d->center->idAction == GameCanvas::ACTION_RESTART;
-  }));
-  EXPECT_EQ(GameMidlet::PORT, 14446) << "the retry chose the second server";
-  EXPECT_LT(SplashScr::splashScrStat, 30);
-
-  // The splash: its 30th update reads the config file and connects to the
-  // test server; the server list follows once the session is up.
-  ASSERT_TRUE(framesUntil([] { return SplashScr::instance && GameCanvas::currentScreen.get() == SplashScr::instance; }));
-  ASSERT_TRUE(framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
-  EXPECT_FALSE(GameCanvas::currentDialog) << "the new list closed the restart message";
-  EXPECT_GE(SplashScr::splashScrStat, 36);
-  EXPECT_EQ(SL::nameServer, std::vector<std::string>{"Test"});
-  EXPECT_EQ(SL::port, std::vector<int16_t>{static_cast<int16_t>(server.port())});
+  EXPECT_EQ(SL::nameServer, (std::vector<std::string>{"Spare", "Test"}));
   EXPECT_EQ(GameMidlet::PORT, server.port());
   EXPECT_EQ(LoginScr::serverName, "Test");
-  EXPECT_EQ(mResources::language, 1);
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
   ASSERT_TRUE(server.waitForClients(1));
+
+  // The splash: its 30th update reads the config file again and keeps the
+  // connection; the server list follows, with no restart message before.
+  ASSERT_TRUE(untilTheList());
+  EXPECT_GE(SplashScr::splashScrStat, 36);
+  EXPECT_EQ(SL::nameServer, (std::vector<std::string>{"Spare", "Test"}));
+  EXPECT_EQ(GameMidlet::PORT, server.port());
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), 1) << "the working connection stored its server";
+  EXPECT_TRUE(Rms::loadRMS("ZQlink2"));
+  EXPECT_EQ(LoginScr::serverName, "Test");
+  EXPECT_EQ(mResources::language, 1);
   const auto clientInfo = server.client(0).waitForFrame(-29);
   ASSERT_TRUE(clientInfo && !clientInfo->payload.empty());
   EXPECT_EQ(clientInfo->payload[0], 2) << "the canvas sent the client type once connected";
-  ASSERT_TRUE(framesUntil([] { return SL::testConnect == 2; }));
+  EXPECT_EQ(spare.clientCount(), 0u);
+  EXPECT_EQ(builtIn.clientCount(), 0u) << "the built-in list is never tried";
 
   // The list is drawn: its buttons, over the scenery of type 0 (its sky
   // only, no background pictures ship).
@@ -154,6 +191,91 @@ TEST_F(LoginRoad, AFreshStartConnectsThroughTheConfigFileShowsTheListAndPlayLogs
   EXPECT_EQ(sent->type, 0);
   EXPECT_FALSE(GameCanvas::loginScr->isLogin2);
   EXPECT_EQ(server.clientCount(), 1u) << "one connection all along";
+}
+
+// The preferred server refuses: the splash's retry takes the file's next
+// server, never the built-in list, and only the working one is stored.
+TEST_F(LoginRoad, ARefusedPreferredServerIsFollowedByTheFilesNextServer) {
+  testsupport::TestServer dead{testsupport::TestServer::ListPort{}};
+  dead.stopListening();
+  writeConfig("Dead:127.0.0.1:" + std::to_string(dead.port()) + ":1\nTest:127.0.0.1:" + std::to_string(server.port()) +
+              ":1\n1\n0\n");
+  engine->loadSceneAdditive("ZAZU");
+  frame();
+  EXPECT_EQ(GameMidlet::PORT, dead.port()) << "the preferred server first";
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
+  ASSERT_TRUE(untilTheList());
+  EXPECT_EQ(GameMidlet::PORT, server.port());
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), 1);
+  EXPECT_EQ(server.clientCount(), 1u);
+  EXPECT_EQ(builtIn.clientCount(), 0u) << "the built-in list is never tried";
+}
+
+// Keys typed into the login fields stay there: 's' does not move the focus,
+// 'j' does not press OK. The password field is reached by Tab or a click.
+class LoginTyping : public LoginRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(LoginTyping, TheAccountAndThePasswordAreWhatWasTyped) {
+  const bool byTab = GetParam();
+  writeTestConfig();
+  engine->loadSceneAdditive("ZAZU");
+  ASSERT_TRUE(untilTheList());
+  const auto login = openLoginScreen();
+  ASSERT_TRUE(login);
+  ASSERT_EQ(login->tfUser->getText(), "");
+
+  type("probeuser");
+  EXPECT_EQ(login->focus, 0);
+  if (byTab) {
+    press(platform::KeyCode::Tab);
+  } else {
+    tap(*login->tfPass);
+  }
+  EXPECT_EQ(login->focus, 1);
+  type("secret1");
+  EXPECT_EQ(login->tfUser->getText(), "probeuser");
+  EXPECT_EQ(login->tfPass->getText(), "secret1");
+  EXPECT_EQ(GameCanvas::currentScreen, login);
+
+  // OK stores them; Play sends them.
+  tapCentreSoftKey();
+  ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen);
+  EXPECT_EQ(Rms::loadRMSString("acc"), "probeuser");
+  EXPECT_EQ(Rms::loadRMSString("pass"), "secret1");
+  tap(*button(SL::ACTION_PLAY));
+  const auto sent = waitForLogin(server.client(0));
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->user, "probeuser");
+  EXPECT_EQ(sent->pass, "secret1");
+}
+
+INSTANTIATE_TEST_SUITE_P(ToThePassword, LoginTyping, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "ByTab" : "ByAClick"; });
+
+// A refused login (-102 with reason 0 and nothing else) takes the wait cover
+// away: the login screen shows again and answers taps.
+TEST_F(LoginRoad, ARefusedLoginLeavesTheLoginScreenUncovered) {
+  writeTestConfig();
+  Rms::saveRMSString("acc", "tester");
+  Rms::saveRMSString("pass", "wrong");
+  engine->loadSceneAdditive("ZAZU");
+  ASSERT_TRUE(untilTheList());
+  tap(*button(SL::ACTION_PLAY));
+  ASSERT_TRUE(waitForLogin(server.client(0)));
+  const auto login = GameCanvas::loginScr;
+  ASSERT_TRUE(login);
+  ASSERT_EQ(GameCanvas::currentScreen, login);
+  EXPECT_TRUE(Char::isLoadingMap) << "the wait cover is up";
+
+  const uint8_t refused[] = {0};
+  server.client(0).sendFrame(Cmd::LOGINFAIL, refused);
+  ASSERT_TRUE(framesUntil([] { return Rms::loadRMSString("pass") == ""; }));
+  for (int i = 0; i < 20; ++i) frame();  // the form slides into place
+  EXPECT_EQ(GameCanvas::currentScreen, login);
+  EXPECT_FALSE(Char::isLoadingMap);
+  EXPECT_TRUE(nearWhite(pixel(login->xLog + 4, login->yLog + 85))) << "the form, not the black cover";
+  tap(*login->tfPass);
+  EXPECT_EQ(login->focus, 1) << "a tap reaches the login screen";
 }
 
 }  // namespace

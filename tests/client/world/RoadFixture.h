@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "app/InstanceRegistry.h"
@@ -15,6 +16,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/ServerListScreen.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/support/HeadlessEngine.h"
@@ -81,6 +83,21 @@ class RoadFixture : public testing::Test {
     frame();
   }
   void tap(const Command& c) { tap(c.x + c.w / 2, c.y + c.h / 2); }
+  // Presses and releases a key, a frame after each.
+  void press(platform::KeyCode key) {
+    engine->injectKey(key, true);
+    frame();
+    engine->injectKey(key, false);
+    frame();
+  }
+  // Types lower-case letters and digits key by key.
+  void type(std::string_view text) {
+    using K = platform::KeyCode;
+    for (const char c : text) {
+      if (c >= 'a' && c <= 'z') press(static_cast<K>(static_cast<int>(K::A) + (c - 'a')));
+      if (c >= '0' && c <= '9') press(static_cast<K>(static_cast<int>(K::Alpha0) + (c - '0')));
+    }
+  }
   static std::shared_ptr<Command> button(int action) {
     for (const auto& c : GameCanvas::serverScreen->cmd) {
       if (c->idAction == action) return c;
