@@ -567,7 +567,7 @@ void Controller2::readLuckyRound(Message& msg) {
   const int8_t typePrice = r.readSByte();
   const int32_t price = r.readInt();
   const int16_t ticket = r.readShort();
-  CrackBallScr::gI().SetCrackBallScr(std::move(images), typePrice, price, ticket);
+  CrackBallScr::gI().SetCrackBallScr(images, typePrice, price, ticket);
 }
 
 // The server's input form: a title and n fields, each with its caption and
@@ -607,6 +607,7 @@ void Controller2::onTransport(Message& msg) {
   scr.maxTime = seconds;
   scr.last = scr.curr = mSystem::currentTimeMillis();
   scr.type = type;
+  scr.switchToMe();
 }
 
 // A page of the consignment shop: it becomes the own shop list of its tab.
@@ -662,7 +663,9 @@ void Controller2::onKigui(Message& msg) {
 void Controller2::onUserInfo(Message& msg) {
   const int8_t haveName = msg.reader().readSByte();
   GameCanvas::endDlg();
+  // Made once: a later request shows the same form with what was typed.
   if (!GameCanvas::registerScr) GameCanvas::registerScr = std::make_shared<RegisterScreen>(haveName);
+  GameCanvas::registerScr->switchToMe();
 }
 
 // One item of the own body (list 0) or bag (list 1) is replaced; template -1

@@ -6,6 +6,7 @@
 namespace CLIENT_NS {
 
 class Image;
+class mGraphics;
 
 // A picture cut into nFrame frames stacked from the top, each frameWidth x
 // frameHeight pixels.
@@ -17,6 +18,9 @@ class FrameImage {
   int nFrame = 1;
 
   FrameImage(std::shared_ptr<Image> img, int frameWidth, int frameHeight);
+
+  // Frame index (taken modulo nFrame) at x, y; nothing without a picture.
+  void drawFrame(int index, int x, int y, int transform, int anchor, mGraphics& g) const;
 };
 
 }  // namespace CLIENT_NS

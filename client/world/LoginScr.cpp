@@ -44,12 +44,6 @@ bool looksLikeEmail(std::string_view s) {
 
 std::string guestKey(std::string_view prefix) { return std::string(prefix) + std::to_string(ServerListScreen::ipSelect); }
 
-// A background id from the clock; 5 and 6 are not used here.
-int backgroundFromClock() {
-  const int id = static_cast<int>(mSystem::currentTimeMillis() % 9);
-  return id == 5 || id == 6 ? 4 : id;
-}
-
 std::shared_ptr<Command> command(const std::string& caption, IActionListener* listener, int action) {
   return std::make_shared<Command>(caption, listener, action, std::any{});
 }
@@ -60,11 +54,22 @@ void drawShadowed(mGraphics& g, const std::string& text, int x, int y) {
 
 }  // namespace
 
-LoginScr::LoginScr() {
-  TileMap::bgID = backgroundFromClock();
+void LoginScr::prepareBackground() {
+  // A background id from the clock; 5 and 6 are not used here.
+  const int id = static_cast<int>(mSystem::currentTimeMillis() % 9);
+  TileMap::bgID = id == 5 || id == 6 ? 4 : id;
   GameScr::loadCamera(true, -1, -1);
   GameScr::cmx = 100;
   GameScr::cmy = 200;
+}
+
+void LoginScr::scrollBackground() {
+  GameScr::cmx += 1;
+  if (GameScr::cmx > 3 * GameCanvas::w + 100) GameScr::cmx = 100;
+}
+
+LoginScr::LoginScr() {
+  prepareBackground();
   Main::closeKeyBoard();
 
   wC = GameCanvas::w < 200 ? 140 : 160;
@@ -357,8 +362,7 @@ void LoginScr::update() {
     mSystem::gcc();
     Service::gI().finishUpdate();
   }
-  GameScr::cmx += 1;
-  if (GameScr::cmx > 3 * GameCanvas::w + 100) GameScr::cmx = 100;
+  scrollBackground();
   if (!ChatPopup::currChatPopup) yL += (defYL - yL) / 2;
   if (g >= 0) {
     ylogo += dir * g;

@@ -69,6 +69,12 @@ class LoginScr : public mScreen, public IActionListener {
   // Form: left and top of its frame, frame and field widths.
   int xLog = 0, yLog = 0, frameW = 180, wC = 160;
 
+  // The scenery behind the login road's forms: a background from the clock
+  // and the camera at its start; then a pixel to the right every tick,
+  // starting again after three screen widths.
+  static void prepareBackground();
+  static void scrollBackground();
+
   // Why a registration of these texts is refused: the text to show, or none.
   static std::optional<std::string> registrationProblem(const std::string& account, const std::string& password);
 

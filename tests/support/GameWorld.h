@@ -31,6 +31,9 @@ class GameWorldServer {
   void addPlayer(const PlayerSpec& p) { session_.addPlayer(p); }
   void movePlayer(int32_t id, int x, int y) { session_.movePlayer(id, x, y); }
   void removePlayer(int32_t id) { session_.removePlayer(id); }
+  // A flight to a map, entered when the client asks to arrive.
+  void transport(int seconds, int type, int toMap, int arrival) { session_.transport(seconds, type, toMap, arrival); }
+  int transportRequests() const { return session_.transportRequests(); }
   // Sends any frame to the client.
   void send(int8_t command, const Bytes& payload) { client_.sendFrame(command, payload); }
 

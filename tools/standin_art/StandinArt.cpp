@@ -343,6 +343,42 @@ auto ship(uint32_t hull) {
   };
 }
 
+// The flight screen's crafts, nose up (the screen turns them): the ship, a
+// red hull with a window, fins and a flame; the spacecraft, a long orange
+// hull with a cockpit.
+void flightShip(Surface& s, int z) {
+  const uint32_t hull = 0xFFD03838;
+  s.fill(22 * z, 24 * z, 28 * z, 52 * z, hull);
+  for (int row = 0; row < 18 * z; ++row) s.fill(36 * z - row * 14 / 18, 6 * z + row, row * 28 / 18 + 1, 1, hull);
+  s.disc(36.0f * z, 34.0f * z, 6.0f * z, kWhite);
+  s.fill(10 * z, 60 * z, 12 * z, 18 * z, kGrey);
+  s.fill(50 * z, 60 * z, 12 * z, 18 * z, kGrey);
+  s.fill(28 * z, 76 * z, 16 * z, 16 * z, kGold);
+}
+void flightSpacecraft(Surface& s, int z) {
+  s.fill(12 * z, 28 * z, 120 * z, 26 * z, kOrange);
+  s.disc(100.0f * z, 30.0f * z, 14.0f * z, kSky);
+  s.fill(4 * z, 20 * z, 14 * z, 40 * z, kGrey);
+  s.fill(132 * z, 34 * z, 10 * z, 14 * z, kGold);
+}
+
+// The lucky draw's beam, cut in 66 x 70 frames stacked: a glow that grows
+// frame by frame, and the beam's column in four widths.
+auto beamGlow(int frames, uint32_t argb) {
+  return [=](Surface& s, int z) {
+    for (int i = 0; i < frames; ++i) {
+      const float radius = (8.0f + 24.0f * static_cast<float>(i) / static_cast<float>(frames - 1)) * z;
+      s.disc(33.0f * z, (35.0f + 70.0f * static_cast<float>(i)) * z, radius, argb);
+    }
+  };
+}
+void beamColumn(Surface& s, int z) {
+  for (int i = 0; i < 4; ++i) {
+    const int half = (6 + 6 * i) * z;
+    s.fill(33 * z - half, 70 * i * z, 2 * half, 70 * z, 0xC0FFF0A0);
+  }
+}
+
 auto labelled(uint32_t fill, const char* text, const fs::path& fonts) {
   return [=](Surface& s, int z) {
     s.fill(0, 0, s.s->w, s.s->h, fill);
@@ -448,6 +484,26 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
        [](Surface& s, int z) {
          s.disc(14.0f * z, 4.0f * z, 4.0f * z, kDark);
          s.fill(6 * z, 2 * z, 16 * z, 4 * z, kDark);
+       }},
+      // The flight between planets and the lucky draw: the two crafts, the
+      // beam's frames and the draw's two buttons (crack, leave).
+      {"mainImage/myTexture2dfutherShip", 72, 95, flightShip},
+      {"mainImage/taungam", 144, 79, flightSpacecraft},
+      {"e/e_1", 66, 70 * 21, beamGlow(21, 0xA0FFFF80)},
+      {"e/e_0", 66, 70 * 21, beamGlow(21, 0xA0C0FFFF)},
+      {"e/e_2", 66, 70 * 4, beamColumn},
+      {"e/nut2", 24, 24,
+       [](Surface& s, int z) {
+         s.disc(12.0f * z, 12.0f * z, 11.0f * z, kGold);
+         for (int row = 0; row < 12 * z; ++row) {
+           s.fill(9 * z, 6 * z + row, (row < 6 * z ? row : 12 * z - row) + 1, 1, kDark);
+         }
+       }},
+      {"e/nut3", 24, 24,
+       [](Surface& s, int z) {
+         s.fill(0, 0, s.s->w, s.s->h, kRed);
+         s.line(6.0f * z, 6.0f * z, 17.0f * z, 17.0f * z, 2 * z, kWhite);
+         s.line(17.0f * z, 6.0f * z, 6.0f * z, 17.0f * z, 2 * z, kWhite);
        }},
   };
   for (int zoom : {1, 2}) {

@@ -48,6 +48,8 @@ constexpr int8_t CHAR_MOVE = -7;
 constexpr int8_t REQUEST_CHANGE_MAP = -23;
 constexpr int8_t GET_MAP_OFFLINE = -33;  // the map change out of a training map
 constexpr int8_t FINISH_LOAD_MAP = -39;
+// The flight between planets: the world starts it, the client asks to arrive.
+constexpr int8_t TRANSPORT = -105;
 }  // namespace worldcmd
 
 // An item record; template -1 is an empty slot.

@@ -51,6 +51,15 @@ void WorldSession::onFrame(const WireFrame& f) {
     case worldcmd::FINISH_LOAD_MAP:
       ++finishLoads_;
       break;
+    case worldcmd::TRANSPORT:
+      ++transportRequests_;
+      if (flightTo_) {
+        const auto [map, arrival] = *flightTo_;
+        flightTo_.reset();
+        send(worldcmd::MAP_CLEAR, {});
+        enterMap(map, arrival, std::nullopt);
+      }
+      break;
     case worldcmd::PLAYER_ATTACK_NPC:
       onAttack(f);
       break;
@@ -175,6 +184,13 @@ void WorldSession::onAttack(const WireFrame& f) {
     mobs.push_back(index & 0xFF);
   }
   if (r.ok() && !mobs.empty()) rules_->attacked(*this, mobs);
+}
+
+void WorldSession::transport(int seconds, int type, int toMap, int arrival) {
+  flightTo_ = {toMap, arrival};
+  PayloadWriter w;
+  w.i16(seconds).i8(type);
+  send(worldcmd::TRANSPORT, w.bytes());
 }
 
 void WorldSession::addPlayer(const PlayerSpec& p) { send(worldcmd::PLAYER_ADD, p.bytes()); }

@@ -5,7 +5,8 @@
 // the own character, its points and the first map (or, for an account without
 // a character, the creation screen and then those), a map-change request (or
 // the training maps' offline one) with the map clear and the map behind the
-// exit, and it records the position reports. Attacks, pick-ups, chat and
+// exit, the arrival request of a flight it started with the flight's map, and
+// it records the position reports. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
@@ -35,6 +36,9 @@ class WorldSession {
   void addPlayer(const PlayerSpec& p);
   void movePlayer(int32_t id, int x, int y);
   void removePlayer(int32_t id);
+  // Flies the character to a map: the flight (seconds, craft type) now, the
+  // map once the client asks to arrive.
+  void transport(int seconds, int type, int toMap, int arrival);
 
   bool loggedIn() const { return loggedIn_; }
   const Login& login() const { return login_; }
@@ -56,6 +60,8 @@ class WorldSession {
   int changeMapRequests() const { return changeRequests_; }
   int8_t lastChangeCommand() const { return lastChangeCommand_; }
   int finishLoadMaps() const { return finishLoads_; }
+  // The client's arrival requests of a flight.
+  int transportRequests() const { return transportRequests_; }
   World& world() { return world_; }
 
  private:
@@ -83,6 +89,8 @@ class WorldSession {
   int changeRequests_ = 0;
   int8_t lastChangeCommand_ = 0;
   int finishLoads_ = 0;
+  int transportRequests_ = 0;
+  std::optional<std::pair<int, int>> flightTo_;  // map, arrival
   std::vector<std::pair<int, int>> moves_;
   int lastX_ = 0, lastY_ = 0;
 };

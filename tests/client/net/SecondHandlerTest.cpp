@@ -344,8 +344,10 @@ TEST_F(SecondHandler, TheServersInputFormTakesItsFieldsTypes) {
   EXPECT_TRUE(ClientInput::gI().tf.empty());
 }
 
-TEST_F(SecondHandler, TransportLuckyDrawAndThePersonalForm) {
+TEST_F(SecondHandler, TransportLuckyDrawAndThePersonalFormAreShown) {
   dispatch(Cmd::TRANSPORT, P().i16(30).i8(1).bytes());
+  ASSERT_TRUE(TransportScr::instance);
+  EXPECT_EQ(GameCanvas::currentScreen, TransportScr::instance);
   EXPECT_EQ(TransportScr::gI().maxTime, 30);
   EXPECT_EQ(TransportScr::gI().time, 0);
   EXPECT_EQ(TransportScr::gI().type, 1);
@@ -353,23 +355,59 @@ TEST_F(SecondHandler, TransportLuckyDrawAndThePersonalForm) {
 
   dispatch(Cmd::LUCKY_ROUND, P().i8(0).i8(3).i16(500).i16(501).i16(502).i8(1).i32(10000).i16(820).bytes());
   CrackBallScr& draw = CrackBallScr::gI();
-  EXPECT_EQ(draw.idImage, (std::vector<int16_t>{500, 501, 502}));
+  EXPECT_EQ(GameCanvas::currentScreen, CrackBallScr::instance);
+  ASSERT_EQ(draw.listBall.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(draw.listBall[static_cast<size_t>(i)].idImg, 500 + i);
   EXPECT_EQ(draw.typePrice, 1);
   EXPECT_EQ(draw.price, 10000);
   EXPECT_EQ(draw.idTicket, 820);
+  EXPECT_EQ(draw.step, 0);
   dispatch(Cmd::LUCKY_ROUND, P().i8(1).i8(2).i16(501).i16(502).bytes());
   EXPECT_EQ(draw.idItem, (std::vector<int16_t>{501, 502}));
+  EXPECT_EQ(draw.step, 3);
   dispatch(Cmd::LUCKY_ROUND, P().i8(5).bytes());
+  EXPECT_EQ(draw.step, 3) << "other sub-commands are ignored";
 
   GameCanvas::registerScr.reset();
   GameCanvas::startOKDlg("wait");
   dispatch(Cmd::USER_INFO, P().i8(1).bytes());
   EXPECT_FALSE(GameCanvas::currentDialog);
   ASSERT_TRUE(GameCanvas::registerScr);
+  EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::registerScr);
   const auto first = GameCanvas::registerScr;
   EXPECT_EQ(first->haveName, 1);
+  GameCanvas::currentScreen.reset();
   dispatch(Cmd::USER_INFO, P().i8(0).bytes());
   EXPECT_EQ(GameCanvas::registerScr, first) << "the first form is kept";
+  EXPECT_EQ(GameCanvas::currentScreen, first) << "and shown again";
+}
+
+// Logged with the command; the screen on show stays.
+TEST_F(SecondHandler, AShortInterludeCommandChangesNoScreen) {
+  struct Case {
+    const char* what;
+    int8_t command;
+    Bytes payload;
+  };
+  const Case cases[] = {
+      {"transport without its type", Cmd::TRANSPORT, P().i16(30).bytes()},
+      {"empty transport", Cmd::TRANSPORT, {}},
+      {"empty form request", Cmd::USER_INFO, {}},
+      {"empty draw", Cmd::LUCKY_ROUND, {}},
+      {"prizes past the end", Cmd::LUCKY_ROUND, P().i8(0).i8(4).i16(1).i16(2).bytes()},
+      {"result past the end", Cmd::LUCKY_ROUND, P().i8(1).i8(3).i16(1).bytes()},
+      {"draw without its ticket", Cmd::LUCKY_ROUND, P().i8(0).i8(1).i16(1).i8(0).i32(5).bytes()},
+  };
+  const auto shown = std::make_shared<mScreen>();
+  for (const auto& k : cases) {
+    shown->switchToMe();
+    testsupport::LogCapture log;
+    dispatch(k.command, k.payload);
+    EXPECT_EQ(GameCanvas::currentScreen, shown) << k.what;
+    EXPECT_TRUE(log.contains("(command " + std::to_string(k.command) + ")")) << k.what << "\n" << log.all();
+  }
+  EXPECT_FALSE(GameCanvas::registerScr);
+  EXPECT_TRUE(!CrackBallScr::instance || CrackBallScr::gI().idItem.empty()) << "no result was taken";
 }
 
 TEST_F(SecondHandler, AConsignmentPageBecomesTheTabsShopList) {

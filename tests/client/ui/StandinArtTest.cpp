@@ -33,6 +33,11 @@ TEST_F(StandinArt, InterfacePicturesHaveTheirLogicalSizeAtBothZoomLevels) {
       {"/mainImage/myTexture2dbtX.png", 24, 24},
       {"/mainImage/logo1.png", 160, 48},
       {"/gamelogo.png", 128, 64},
+      {"/mainImage/myTexture2dfutherShip.png", 72, 95},
+      {"/mainImage/taungam.png", 144, 79},
+      {"/e/e_1.png", 66, 70 * 21},
+      {"/e/e_2.png", 66, 70 * 4},
+      {"/e/nut3.png", 24, 24},
   };
   for (int zoom : {1, 2}) {
     setZoom(zoom);

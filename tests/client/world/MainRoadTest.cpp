@@ -2,7 +2,8 @@
 // engine against the scripted game world: start, splash, server list, login,
 // data sets, the own character and the first map on the game screen; other
 // characters coming, moving and leaving; walking into exits and the server's
-// map changes (by spaceship, then at once).
+// map changes (by spaceship, then at once); the server's interludes: a
+// flight between planets, a lucky draw and the personal-information form.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,14 +13,18 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
+#include "client/net/Cmd.h"
 #include "client/net/Controller.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
+#include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
+#include "client/world/RegisterScreen.h"
 #include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
+#include "client/world/TransportScr.h"
 #include "platform/Input.h"
 #include "tests/client/world/RoadFixture.h"
 #include "tests/support/Colour.h"
@@ -187,6 +192,97 @@ TEST_F(MainRoad, KeysWalkIntoTheExitsAndTheServerChangesTheMapBySpaceshipThenAtO
   EXPECT_EQ(me().cy, 264);
   EXPECT_GE(me().cx, 150);
   EXPECT_FALSE(Controller::isStopReadMessage);
+}
+
+// The rows of the flight screen that no streak crosses: streaks lie in
+// bands at multiples of h / 20, at most 3 pixels high.
+int streakFreeRow(int near) {
+  const int step = GameCanvas::h / TransportScr::n;
+  return near / step * step + step / 2 + 1;
+}
+
+TEST_F(MainRoad, TheServersFlightShowsTheTransportScreenUntilTheNextMap) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  world->transport(3, TransportScr::TYPE_SPACECRAFT, 39, 1);
+  ASSERT_TRUE(run([] { return TransportScr::instance && GameCanvas::currentScreen == TransportScr::instance; }));
+  frame();
+  const TransportScr& scr = TransportScr::gI();
+  const int y = streakFreeRow(GameCanvas::h / 2);
+  const uint32_t craft = pixel(scr.cmx + scr.currSpeed, y) & 0xFFFFFF;
+  const uint32_t sky = pixel(GameCanvas::w - 10, y) & 0xFFFFFF;
+  EXPECT_TRUE(near(craft, 0xCE5E0C, kBlend)) << "the spacecraft: " << std::hex << craft;
+  EXPECT_TRUE(near(sky, 0x2EA4FF, kBlend)) << "the day sky: " << std::hex << sky;
+
+  ASSERT_TRUE(run([this] { return world->transportRequests() == 1; }, 400)) << "no arrival request";
+  ASSERT_TRUE(run([] { return onGameScreen() && TileMap::mapID == 39; }));
+  EXPECT_EQ(world->transportRequests(), 1);
+  EXPECT_EQ(world->arrival(), 1);
+}
+
+TEST_F(MainRoad, ALuckyDrawIsPlayedOverTheGameScreen) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  constexpr int kPrice = 1000;  // the character holds 1200
+  world->send(Cmd::LUCKY_ROUND, testsupport::PayloadWriter().i8(0).i8(3).i16(7).i16(8).i16(9).i8(0).i32(kPrice)
+                                    .i16(999).bytes());
+  ASSERT_TRUE(run([] { return CrackBallScr::instance && GameCanvas::currentScreen == CrackBallScr::instance; }));
+  const CrackBallScr& draw = CrackBallScr::gI();
+  // Once the camera has followed the character to its place, a ball is in
+  // view: an orange disc.
+  const auto inView = [&draw] {
+    for (const auto& b : draw.listBall) {
+      const int x = b.x - GameScr::cmx, y = b.y - GameScr::cmy;
+      if (x > 10 && x < GameCanvas::w - 10 && y > 10 && y < GameCanvas::h - 50) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(run(inView, 400));
+  frame();
+  bool orange = false;
+  for (const auto& b : draw.listBall) {
+    orange = orange || near(pixel(b.x - GameScr::cmx - 5, b.y - GameScr::cmy + 4) & 0xFFFFFF, 0xF08A24, kBlend);
+  }
+  EXPECT_TRUE(orange);
+
+  ASSERT_TRUE(run([&draw] { return draw.step == 1; }, 3000));
+  hold(platform::KeyCode::Alpha1, true);
+  hold(platform::KeyCode::Alpha1, false);
+  hold(platform::KeyCode::Alpha2, true);  // the money covers one ball only
+  hold(platform::KeyCode::Alpha2, false);
+  ASSERT_TRUE(run([&draw] { return draw.listBall[0].isDone; }, 200));
+  EXPECT_FALSE(draw.listBall[1].chosen());
+  const int bx = CrackBallScr::xSkill[0] + 5, by = CrackBallScr::ySkill + 5;
+  tap(bx, by);
+  tap(bx, by);
+  ASSERT_TRUE(run([this] { return world->client().count(Cmd::LUCKY_ROUND) == 1; }, 3000)) << "no crack request";
+  EXPECT_EQ(world->client().waitForFrame(Cmd::LUCKY_ROUND)->payload, testsupport::PayloadWriter().i8(0).i8(1).bytes());
+
+  world->send(Cmd::LUCKY_ROUND, testsupport::PayloadWriter().i8(1).i8(1).i16(8).bytes());
+  ASSERT_TRUE(run([&draw] { return draw.step == 5 && draw.yP == CrackBallScr::panelRestY(); }, 200));
+  EXPECT_EQ(draw.listBall[0].idImg, 8);
+  frame();
+  const uint32_t panel = pixel(draw.xP + 3, draw.yP + 3) & 0xFFFFFF;
+  EXPECT_TRUE(near(panel, 0xDAC9B4, kBlend)) << "the result panel: " << std::hex << panel;
+}
+
+TEST_F(MainRoad, TheServersFormRequestShowsTheFormOverTheScenery) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  world->send(Cmd::USER_INFO, testsupport::PayloadWriter().i8(1).bytes());
+  ASSERT_TRUE(run([] { return GameCanvas::registerScr && GameCanvas::currentScreen == GameCanvas::registerScr; }));
+  frame();
+  const RegisterScreen& form = *GameCanvas::registerScr;
+  constexpr uint32_t kBox = 0xFFE5C7;
+  // Right of the fields, inside the box's frame.
+  const uint32_t box = pixel(form.xLog + RegisterScreen::kBoxW - 5, form.yLog + 100) & 0xFFFFFF;
+  EXPECT_TRUE(near(box, kBox, kBlend)) << "the box: " << std::hex << box;
+  const uint32_t field = pixel(form.tfNgay->x + 2, form.tfNgay->y + 2) & 0xFFFFFF;
+  EXPECT_FALSE(near(field, kBox, kBlend)) << "a field: " << std::hex << field;
+  const uint32_t scenery = pixel(GameCanvas::w - 10, 80) & 0xFFFFFF;
+  EXPECT_FALSE(near(scenery, kBox, kBlend)) << std::hex << scenery;
+  EXPECT_FALSE(black(scenery)) << "the scenery beside the form";
+  EXPECT_EQ(form.tfSodt->getText(), "01234567890") << "made with the samples";
 }
 
 }  // namespace
