@@ -15,11 +15,13 @@ volatile std::sig_atomic_t stopSignal = 0;
 void onSignal(int) { stopSignal = 1; }
 
 void usage() {
-  std::cout << "usage: twintab [--headless] [--touch] [--frames N] [--size WxH]\n"
-               "  --headless   no window (SDL offscreen video, no sound device)\n"
-               "  --touch      touch mode: the mouse acts as a finger\n"
-               "  --frames N   quit after N frames\n"
-               "  --size WxH   window size before the client sets its own\n";
+  std::cout << "usage: twintab [--headless] [--touch] [--frames N] [--size WxH] [--renderer KIND]\n"
+               "  --headless       no window (SDL offscreen video, no sound device)\n"
+               "  --touch          touch mode: the mouse acts as a finger\n"
+               "  --frames N       quit after N frames\n"
+               "  --size WxH       window size before the client sets its own\n"
+               "  --renderer KIND  auto (default: the GPU's, or software where OpenGL runs on the\n"
+               "                   processor), software or accelerated\n";
 }
 }  // namespace
 
@@ -40,6 +42,17 @@ int main(int argc, char** argv) {
       if (x != std::string::npos) {
         options.width = std::atoi(s.substr(0, x).c_str());
         options.height = std::atoi(s.substr(x + 1).c_str());
+      }
+    } else if (a == "--renderer" && i + 1 < argc) {
+      const std::string kind = argv[++i];
+      if (kind == "software") {
+        options.renderer = platform::RendererChoice::Software;
+      } else if (kind == "accelerated") {
+        options.renderer = platform::RendererChoice::Accelerated;
+      } else if (kind != "auto") {
+        std::cerr << "unknown renderer: " << kind << "\n";
+        usage();
+        return 2;
       }
     } else if (a == "--help" || a == "-h") {
       usage();

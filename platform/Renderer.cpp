@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "platform/Log.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -13,15 +17,55 @@ namespace {
 Renderer* currentRenderer = nullptr;
 std::atomic<uint64_t> nextId{1};
 
+constexpr unsigned kGlRendererString = 0x1F01;  // GL_RENDERER
+// Renderer strings of OpenGL drivers that draw on the processor.
+constexpr std::array<std::string_view, 5> kSoftwareGl = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR",
+                                                          "swrast"};
+
 SDL_Rect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+std::string rendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "";
+}
+
+// The OpenGL driver's renderer string behind an OpenGL renderer just made
+// (its context is the current one); empty for other renderers.
+std::string glRendererString(SDL_Renderer* r) {
+  if (rendererName(r).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* s = getString ? getString(kGlRendererString) : nullptr;
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+bool isSoftwareGl(std::string_view glRenderer) {
+  return std::any_of(kSoftwareGl.begin(), kSoftwareGl.end(),
+                     [&](std::string_view name) { return glRenderer.find(name) != std::string_view::npos; });
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool software) : window_(window), id_(nextId++) {
-  const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  renderer_ = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+Renderer::Renderer(SDL_Window* window, RendererChoice choice) : window_(window), id_(nextId++) {
+  std::string gl;
+  if (choice != RendererChoice::Software) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_) gl = glRendererString(renderer_);
+    if (renderer_ && choice == RendererChoice::Auto && isSoftwareGl(gl)) {
+      // A processor drawing through OpenGL spends several threads on what
+      // the software renderer does with one.
+      Log::info("OpenGL runs on the processor (" + gl + "): using the software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      gl.clear();
+    }
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  description_ = rendererName(renderer_) + (gl.empty() ? "" : ": " + gl);
+  useBlend(true);
   currentRenderer = this;
 }
 
@@ -49,12 +93,32 @@ int Renderer::outputHeight() const {
 
 void Renderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
+void Renderer::setBlendAlways(bool on) {
+  blendAlways_ = on;
+  if (frame_) SDL_SetTextureBlendMode(frame_, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void Renderer::useBlend(bool blend) {
+  const SDL_BlendMode mode = blend || blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (mode == drawBlend_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  drawBlend_ = mode;
+}
+
+void Renderer::useColor(Color c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  useBlend(c.a != 255);
+}
+
 void Renderer::ensureFrameTexture() {
   const int w = std::max(outputWidth(), 1);
   const int h = std::max(outputHeight(), 1);
   if (frame_ && w == frameW_ && h == frameH_) return;
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  // The frame stays opaque (cleared opaque, drawn on with opaque or
+  // blending draws), so copying it replaces the window's pixels.
+  if (frame_) SDL_SetTextureBlendMode(frame_, blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   frameW_ = w;
   frameH_ = h;
 }
@@ -70,8 +134,10 @@ void Renderer::beginFrame() {
 void Renderer::endFrame() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!frame_ || blendAlways_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   // Later drawing and read-back (outside a frame) use the frame texture again.
@@ -89,20 +155,20 @@ void Renderer::clear(Color c) {
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderFillRect(renderer_, &r);
 }
 
 void Renderer::drawRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderDrawRect(renderer_, &r);
 }
 
 void Renderer::drawLine(int x1, int y1, int x2, int y2, Color c) {
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  useColor(c);
   SDL_RenderDrawLine(renderer_, x1, y1, x2, y2);
 }
 
@@ -135,7 +201,12 @@ void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
-  for (const auto& p : vertices) v.push_back({{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+  bool opaque = true;
+  for (const auto& p : vertices) {
+    v.push_back({{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+    opaque = opaque && p.color.a == 255;
+  }
+  useBlend(!opaque);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
 }
 
