@@ -1,8 +1,14 @@
 #include "benchmarks/TwoTabs.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -10,7 +16,9 @@
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
+#include "benchmarks/probes/BenchProbe.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/HeadlessEngine.h"
@@ -44,6 +52,37 @@ void require(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("benchmark set-up: " + what);
 }
 
+// Stand-in pictures of the first map's scenery (background type 0): four
+// layers of 192 logical pixels, repeated across the view, each an opaque
+// band under a wavy, transparent top; at zoom 1 and 2, in a resource root
+// searched first.
+void writeScenery(const std::filesystem::path& root) {
+  constexpr int kWidth = 192;
+  constexpr std::array<int, 4> kHeights{48, 72, 96, 120};
+  constexpr std::array<uint32_t, 4> kColours{0xFF6A8CB4, 0xFF4E7A5A, 0xFF3C6A3C, 0xFF2E5430};
+  for (const int zoom : {1, 2}) {
+    const auto dir = root / "res" / ("x" + std::to_string(zoom)) / "bg";
+    std::filesystem::create_directories(dir);
+    for (size_t layer = 0; layer < kHeights.size(); ++layer) {
+      const int w = kWidth * zoom, h = kHeights[layer] * zoom;
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      require(s != nullptr, "a scenery picture");
+      for (int x = 0; x < w; ++x) {
+        const double wave = std::sin(6.283185 * x / w * static_cast<double>(layer + 1));
+        const int top = static_cast<int>((0.25 + 0.15 * wave) * h);
+        for (int y = 0; y < h; ++y) {
+          static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = y < top ? 0 : kColours[layer] + (y * 2 / zoom % 16);
+        }
+      }
+      IMG_SavePNG(s, (dir / ("b0" + std::to_string(layer) + ".png")).string().c_str());
+      SDL_FreeSurface(s);
+    }
+  }
+  auto roots = platform::Resources::roots();
+  roots.insert(roots.begin(), root);
+  platform::Resources::setRoots(roots);
+}
+
 }  // namespace
 
 TwoTabs& TwoTabs::get() {
@@ -59,6 +98,7 @@ TwoTabs::TwoTabs() {
   // The clients' log lines are counted, not printed.
   platform::Log::setSink([](platform::Log::Level, std::string_view) { ++lines; });
   Management::Reset();
+  writeScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
   server_.setAutoKey(testsupport::KeySpec{});
   engine_ = testsupport::makeHeadlessEngine(1024, 600);
   InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
@@ -103,6 +143,27 @@ bool TwoTabs::framesUntil(const std::function<bool()>& cond, int maxFrames) {
     serve();
   }
   return cond();
+}
+
+int TwoTabs::charsInMap(int tab) { return tab == 0 ? Game1::bench::charsInMap() : Game2::bench::charsInMap(); }
+
+bool TwoTabs::addOthers(int tab, int n, int32_t firstId, const std::function<int(int)>& homeX) {
+  const int before = charsInMap(tab);
+  for (int i = 0; i < n; ++i) {
+    testsupport::PlayerSpec p;
+    p.id = firstId + i;
+    p.name = "other" + std::to_string(i);
+    p.x = homeX(i);
+    p.y = kGroundY;
+    world(tab).addPlayer(p);
+  }
+  return framesUntil([&] { return charsInMap(tab) == before + n; });
+}
+
+void TwoTabs::removeOthers(int tab, int n, int32_t firstId) {
+  const int before = charsInMap(tab);
+  for (int i = 0; i < n; ++i) world(tab).removePlayer(firstId + i);
+  framesUntil([&] { return charsInMap(tab) <= before - n; });
 }
 
 void TwoTabs::tap(int tab, int x, int y) {

@@ -128,10 +128,24 @@ void Renderer::beginFrame() {
   target_ = nullptr;
   SDL_SetRenderTarget(renderer_, frame_);
   setClip(std::nullopt);
-  clear({0, 0, 0, 255});
+  clearPending_ = true;
+}
+
+bool Renderer::drawsIntoFrame() const { return !target_ || !target_->isTarget(); }
+
+void Renderer::settleClear(const Rect* cover) {
+  if (!clearPending_ || !drawsIntoFrame()) return;
+  clearPending_ = false;
+  const auto coversFrame = [this](const Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= frameW_ && r.y + r.h >= frameH_;
+  };
+  if (cover && !blendAlways_ && coversFrame(*cover) && (!clip_ || coversFrame(*clip_))) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
 }
 
 void Renderer::endFrame() {
+  settleClear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!frame_ || blendAlways_) {
@@ -149,12 +163,14 @@ void Renderer::endFrame() {
 }
 
 void Renderer::clear(Color c) {
+  if (drawsIntoFrame()) clearPending_ = false;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  settleClear(c.a == 255 ? &rect : nullptr);
   useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderFillRect(renderer_, &r);
@@ -162,23 +178,38 @@ void Renderer::fillRect(const Rect& rect, Color c) {
 
 void Renderer::drawRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  settleClear();
   useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderDrawRect(renderer_, &r);
 }
 
 void Renderer::drawLine(int x1, int y1, int x2, int y2, Color c) {
+  settleClear();
   useColor(c);
   SDL_RenderDrawLine(renderer_, x1, y1, x2, y2);
+}
+
+SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned) {
+  SDL_Texture* t = texture.sdlTexture();
+  if (!t) return nullptr;
+  settleClear();
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  // An opaque picture drawn untinted, unturned and unflipped replaces the
+  // pixels under it (the software renderer masks pictures it turns).
+  const SDL_BlendMode mode =
+      texture.isOpaque() && tint.a == 255 && !turned && !blendAlways_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode now = SDL_BLENDMODE_INVALID;
+  if (SDL_GetTextureBlendMode(t, &now) != 0 || now != mode) SDL_SetTextureBlendMode(t, mode);
+  return t;
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle, Flip flip,
                            Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = texture.sdlTexture();
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None);
   if (!t) return;
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
@@ -187,10 +218,8 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
 void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                                 Flip flip, Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = texture.sdlTexture();
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None);
   if (!t) return;
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
@@ -199,6 +228,7 @@ void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const R
 
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
+  settleClear();
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   bool opaque = true;
@@ -234,6 +264,7 @@ void Renderer::setTarget(const Texture* target) {
 
 std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
   if (rect.w <= 0 || rect.h <= 0) return {};
+  settleClear();
   std::vector<uint32_t> out(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
   const SDL_Rect r = toSdl(rect);
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), rect.w * 4) != 0) return {};

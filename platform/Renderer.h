@@ -60,7 +60,9 @@ class Renderer {
   int outputHeight() const;
   void setVSync(bool on);
 
-  void beginFrame();  // frame texture as target, cleared to opaque black
+  // Frame texture as target, cleared to opaque black (the clear is left
+  // out when the frame's first draw is an opaque fill over all of it).
+  void beginFrame();
   void endFrame();    // shows the frame
 
   void clear(Color color);
@@ -105,6 +107,13 @@ class Renderer {
   // Sets the draw colour and the blend mode it needs.
   void useColor(Color c);
   void useBlend(bool blend);
+  // Before a draw into the frame: the frame's pending clear, unless the
+  // draw is an opaque fill of `cover` that replaces every pixel.
+  void settleClear(const Rect* cover = nullptr);
+  bool drawsIntoFrame() const;
+  // The texture's renderer texture set up for a draw with tint, turned
+  // (rotated or flipped) or not; null when it has none.
+  SDL_Texture* prepare(const Texture& texture, Color tint, bool turned);
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
@@ -116,6 +125,7 @@ class Renderer {
   std::string description_;
   bool blendAlways_ = false;
   int drawBlend_ = -1;  // SDL blend mode last set for drawing; -1 unknown
+  bool clearPending_ = false;
 };
 
 }  // namespace platform

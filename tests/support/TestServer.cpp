@@ -245,7 +245,7 @@ void TestServer::Client::sendKey(const KeySpec& key) {
   writeAll(fd_, frame.data(), frame.size());
 }
 
-Bytes TestServer::Client::encodeFrame(int8_t command, std::span<const uint8_t> payload) {
+Bytes serverFrame(int8_t command, std::span<const uint8_t> payload) {
   Bytes frame = {static_cast<uint8_t>(command)};
   const size_t n = payload.size();
   if (isLongLength(command)) {
@@ -259,13 +259,20 @@ Bytes TestServer::Client::encodeFrame(int8_t command, std::span<const uint8_t> p
     frame.push_back(static_cast<uint8_t>(n & 0xFF));
   }
   frame.insert(frame.end(), payload.begin(), payload.end());
-  std::lock_guard lock(mutex_);
-  if (keyOn_) {
-    for (auto& b : frame) {
-      b ^= key_[writePos_];
-      writePos_ = (writePos_ + 1) % key_.size();
-    }
+  return frame;
+}
+
+void applyKey(std::span<uint8_t> bytes, const Bytes& key, size_t& pos) {
+  for (auto& b : bytes) {
+    b ^= key[pos];
+    pos = (pos + 1) % key.size();
   }
+}
+
+Bytes TestServer::Client::encodeFrame(int8_t command, std::span<const uint8_t> payload) {
+  Bytes frame = serverFrame(command, payload);
+  std::lock_guard lock(mutex_);
+  if (keyOn_) applyKey(frame, key_, writePos_);
   return frame;
 }
 

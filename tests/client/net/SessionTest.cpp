@@ -273,14 +273,12 @@ TEST_F(SessionTest, FramesReadWithTheKeyMessageGoThroughTheKey) {
   auto& c = server.client(0);
   ASSERT_TRUE(c.waitForBytes(3));
   const KeySpec key{.rawKey = {0x21, 0x42, 0x84, 0x18}};
-  Bytes wire = c.encodeFrame(-27, key.payload());  // in the clear: the server's key is not on yet
-  const Bytes stream = key.stream();
+  Bytes wire = testsupport::serverFrame(-27, key.payload());
   size_t pos = 0;
   for (const Bytes& f : {Bytes{50, 0, 2, 7, 8}, Bytes{51, 0, 0}, Bytes{52, 0, 1, 9}}) {
-    for (uint8_t b : f) {
-      wire.push_back(static_cast<uint8_t>(b ^ stream[pos]));
-      pos = (pos + 1) % stream.size();
-    }
+    Bytes keyed = f;
+    testsupport::applyKey(keyed, key.stream(), pos);
+    wire.insert(wire.end(), keyed.begin(), keyed.end());
   }
   c.sendRaw(wire);
   ASSERT_TRUE(pumpUntil(3));
