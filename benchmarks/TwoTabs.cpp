@@ -1,12 +1,8 @@
 #include "benchmarks/TwoTabs.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +14,10 @@
 #include "app/Management.h"
 #include "benchmarks/probes/BenchProbe.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/StandinScenery.h"
 
 namespace benchsupport {
 namespace {
@@ -52,37 +48,6 @@ void require(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("benchmark set-up: " + what);
 }
 
-// Stand-in pictures of the first map's scenery (background type 0): four
-// layers of 192 logical pixels, repeated across the view, each an opaque
-// band under a wavy, transparent top; at zoom 1 and 2, in a resource root
-// searched first.
-void writeScenery(const std::filesystem::path& root) {
-  constexpr int kWidth = 192;
-  constexpr std::array<int, 4> kHeights{48, 72, 96, 120};
-  constexpr std::array<uint32_t, 4> kColours{0xFF6A8CB4, 0xFF4E7A5A, 0xFF3C6A3C, 0xFF2E5430};
-  for (const int zoom : {1, 2}) {
-    const auto dir = root / "res" / ("x" + std::to_string(zoom)) / "bg";
-    std::filesystem::create_directories(dir);
-    for (size_t layer = 0; layer < kHeights.size(); ++layer) {
-      const int w = kWidth * zoom, h = kHeights[layer] * zoom;
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      require(s != nullptr, "a scenery picture");
-      for (int x = 0; x < w; ++x) {
-        const double wave = std::sin(6.283185 * x / w * static_cast<double>(layer + 1));
-        const int top = static_cast<int>((0.25 + 0.15 * wave) * h);
-        for (int y = 0; y < h; ++y) {
-          static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = y < top ? 0 : kColours[layer] + (y * 2 / zoom % 16);
-        }
-      }
-      IMG_SavePNG(s, (dir / ("b0" + std::to_string(layer) + ".png")).string().c_str());
-      SDL_FreeSurface(s);
-    }
-  }
-  auto roots = platform::Resources::roots();
-  roots.insert(roots.begin(), root);
-  platform::Resources::setRoots(roots);
-}
-
 }  // namespace
 
 TwoTabs& TwoTabs::get() {
@@ -98,7 +63,7 @@ TwoTabs::TwoTabs() {
   // The clients' log lines are counted, not printed.
   platform::Log::setSink([](platform::Log::Level, std::string_view) { ++lines; });
   Management::Reset();
-  writeScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
+  testsupport::addStandinScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
   server_.setAutoKey(testsupport::KeySpec{});
   engine_ = testsupport::makeHeadlessEngine(1024, 600);
   InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());

@@ -41,6 +41,8 @@
   int charX(int id); /* -1 when not in the zone */                             \
   int cameraX();                                                               \
   int cameraY();                                                               \
+  /* the repaint pass alone: no logic tick; paints when the instance is shown */ \
+  void repaint();                                                              \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)
