@@ -77,10 +77,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
 
   platform::Engine engine(options);
-  InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-  InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-  InstanceRegistry::registerScenes(engine);
-  engine.loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+  InstanceRegistry::startApplication(engine);
 
   // The loop checks the signal flag between frames.
   struct Watch final : platform::Behaviour {

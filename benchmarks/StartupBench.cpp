@@ -70,10 +70,7 @@ int runStartupChild(int64_t spawnedNanos) {
   platform::EngineOptions options;
   options.headless = true;
   platform::Engine engine(options);
-  InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-  InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-  InstanceRegistry::registerScenes(engine);
-  engine.loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+  InstanceRegistry::startApplication(engine);
   struct Watch final : platform::Behaviour {
     int64_t spawned;
     double& firstFrame;

@@ -55,50 +55,50 @@ TEST(IndexedVector, LookUpsFollowEveryChangeOfTheList) {
     const int size = list.size();
     const int at = size == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(size));
     std::string what;
-    Obj one;
+    // The same change to both lists.
+    auto both = [&](const auto& change) {
+      change(list);
+      change(plain);
+    };
+    const Obj one = any();
     switch (random() % 8) {
       case 0:
       case 1:
         what = "add";
-        list.addElement(one = any());
-        plain.addElement(one);
+        both([&](auto& l) { l.addElement(one); });
         break;
       case 2:
         what = "insert at " + std::to_string(at);
-        list.insertElementAt(one = any(), at);
-        plain.insertElementAt(one, at);
+        both([&](auto& l) { l.insertElementAt(one, at); });
         break;
       case 3:
         what = "remove an element";
-        list.removeElement(one = any());
-        plain.removeElement(one);
+        both([&](auto& l) { l.removeElement(one); });
         break;
       case 4:
         what = "remove at " + std::to_string(at);
-        list.removeElementAt(at);
-        plain.removeElementAt(at);
+        both([&](auto& l) { l.removeElementAt(at); });
         break;
       case 5:
         what = "set at " + std::to_string(at);
-        list.setElementAt(one = any(), at);
-        plain.setElementAt(one, at);
+        both([&](auto& l) { l.setElementAt(one, at); });
         break;
       case 6:
-        what = "remove out of range";
-        list.removeElementAt(size);
-        list.setElementAt(any(), -1);
-        plain.removeElementAt(size);
+        what = "out of range";
+        both([&](auto& l) {
+          l.removeElementAt(size);
+          l.setElementAt(one, -1);
+        });
         break;
       default:
-        if (random() % 20 == 0) {
-          what = "clear";
-          list.removeAllElements();
-          plain.removeAllElements();
-        } else {
-          what = "add";
-          list.addElement(one = any());
-          plain.addElement(one);
-        }
+        what = random() % 20 == 0 ? "clear" : "add";
+        both([&](auto& l) {
+          if (what == "clear") {
+            l.removeAllElements();
+          } else {
+            l.addElement(one);
+          }
+        });
         break;
     }
     expectSameList(list, plain, what);
