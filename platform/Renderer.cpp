@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,6 +96,7 @@ int Renderer::outputHeight() const {
 void Renderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
 void Renderer::setBlendAlways(bool on) {
+  if (drawsIntoFrame()) fillPending();
   blendAlways_ = on;
   if (frame_) SDL_SetTextureBlendMode(frame_, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
@@ -128,24 +131,67 @@ void Renderer::beginFrame() {
   target_ = nullptr;
   SDL_SetRenderTarget(renderer_, frame_);
   setClip(std::nullopt);
-  clearPending_ = true;
+  pending_.clear();
+  clear({0, 0, 0, 255});
 }
 
 bool Renderer::drawsIntoFrame() const { return !target_ || !target_->isTarget(); }
 
-void Renderer::settleClear(const Rect* cover) {
-  if (!clearPending_ || !drawsIntoFrame()) return;
-  clearPending_ = false;
-  const auto coversFrame = [this](const Rect& r) {
-    return r.x <= 0 && r.y <= 0 && r.x + r.w >= frameW_ && r.y + r.h >= frameH_;
-  };
-  if (cover && !blendAlways_ && coversFrame(*cover) && (!clip_ || coversFrame(*clip_))) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+namespace {
+Rect intersect(const Rect& a, const Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+bool isEmpty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+// The rows of r above and below the rows [top, bottom), as rectangles.
+std::array<Rect, 2> rowsOutside(const Rect& r, int top, int bottom) {
+  return {Rect{r.x, r.y, r.w, std::min(top, r.y + r.h) - r.y}, Rect{r.x, bottom, r.w, r.y + r.h - bottom}};
+}
+}  // namespace
+
+Rect Renderer::drawable() const {
+  const Rect frame{0, 0, frameW_, frameH_};
+  return clip_ ? intersect(frame, *clip_) : frame;
+}
+
+void Renderer::fillNow(const PendingFill& f) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
+  useBlend(false);
+  const SDL_Rect r = toSdl(f.rect);
+  SDL_RenderFillRect(renderer_, &r);
+  applyClip();
+}
+
+void Renderer::fillPending() {
+  for (const PendingFill& f : pending_) fillNow(f);
+  pending_.clear();
+}
+
+void Renderer::beforeDraw(const Rect& bounds) {
+  if (pending_.empty() || !drawsIntoFrame()) return;
+  const Rect d = intersect(bounds, drawable());
+  if (isEmpty(d)) return;
+  // The pending fills' rows that the draw crosses go first, in their order;
+  // their other rows wait on.
+  std::vector<PendingFill>& left = spare_;
+  left.clear();
+  for (const PendingFill& f : pending_) {
+    if (isEmpty(intersect(f.rect, d))) {
+      left.push_back(f);
+      continue;
+    }
+    fillNow({intersect(f.rect, {f.rect.x, d.y, f.rect.w, d.h}), f.color});
+    for (const Rect& part : rowsOutside(f.rect, d.y, d.y + d.h)) {
+      if (!isEmpty(part)) left.push_back({part, f.color});
+    }
+  }
+  pending_.swap(left);
 }
 
 void Renderer::endFrame() {
-  settleClear();
+  if (drawsIntoFrame()) fillPending();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!frame_ || blendAlways_) {
@@ -156,21 +202,47 @@ void Renderer::endFrame() {
   SDL_RenderPresent(renderer_);
   // Later drawing and read-back (outside a frame) use the frame texture again.
   SDL_SetRenderTarget(renderer_, frame_);
-  if (clip_) {
-    const SDL_Rect r = toSdl(*clip_);
-    SDL_RenderSetClipRect(renderer_, &r);
-  }
+  applyClip();
 }
 
 void Renderer::clear(Color c) {
-  if (drawsIntoFrame()) clearPending_ = false;
+  if (!blendAlways_ && drawsIntoFrame()) {
+    // Every pixel of the frame, whatever the clip: what waits is overdrawn.
+    pending_.assign(1, {{0, 0, frameW_, frameH_}, c});
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  settleClear(c.a == 255 ? &rect : nullptr);
+  if (c.a == 255 && !blendAlways_ && drawsIntoFrame()) {
+    // An opaque fill of the frame waits: a later opaque fill across its
+    // width takes its rows, and a draw over it makes it go first.
+    const Rect r = intersect(rect, drawable());
+    if (isEmpty(r)) return;
+    std::vector<PendingFill>& left = spare_;
+    left.clear();
+    for (const PendingFill& f : pending_) {
+      const bool acrossIt = r.x <= f.rect.x && r.x + r.w >= f.rect.x + f.rect.w;
+      if (!acrossIt || isEmpty(intersect(f.rect, r))) {
+        left.push_back(f);
+        continue;
+      }
+      for (const Rect& part : rowsOutside(f.rect, r.y, r.y + r.h)) {
+        if (!isEmpty(part)) left.push_back({part, f.color});
+      }
+    }
+    left.push_back({r, c});
+    if (left.size() > kMaxPendingFills) {
+      fillNow(left.front());
+      left.erase(left.begin());
+    }
+    pending_.swap(left);
+    return;
+  }
+  beforeDraw(rect);
   useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderFillRect(renderer_, &r);
@@ -178,22 +250,29 @@ void Renderer::fillRect(const Rect& rect, Color c) {
 
 void Renderer::drawRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  settleClear();
+  beforeDraw(rect);
   useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderDrawRect(renderer_, &r);
 }
 
 void Renderer::drawLine(int x1, int y1, int x2, int y2, Color c) {
-  settleClear();
+  beforeDraw({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
   useColor(c);
   SDL_RenderDrawLine(renderer_, x1, y1, x2, y2);
 }
 
-SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned) {
+SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned, const RectF& dst, double angle) {
   SDL_Texture* t = texture.sdlTexture();
   if (!t) return nullptr;
-  settleClear();
+  if (angle == 0) {
+    // A pixel of margin for the rounding of a fractional destination.
+    const int x0 = static_cast<int>(std::floor(dst.x)) - 1, y0 = static_cast<int>(std::floor(dst.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(dst.x + dst.w)) + 1, y1 = static_cast<int>(std::ceil(dst.y + dst.h)) + 1;
+    beforeDraw({x0, y0, x1 - x0, y1 - y0});
+  } else {
+    beforeDraw({0, 0, frameW_, frameH_});
+  }
   SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, tint.a);
   // An opaque picture drawn untinted, unturned and unflipped replaces the
@@ -208,7 +287,7 @@ SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned) 
 void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle, Flip flip,
                            Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None);
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -218,7 +297,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
 void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                                 Flip flip, Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None);
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -228,22 +307,32 @@ void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const R
 
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
-  settleClear();
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   bool opaque = true;
+  float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
   for (const auto& p : vertices) {
     v.push_back({{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
     opaque = opaque && p.color.a == 255;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
   }
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  beforeDraw({left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top});
   useBlend(!opaque);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
 }
 
 void Renderer::setClip(std::optional<Rect> clip) {
   clip_ = clip;
-  if (clip) {
-    SDL_Rect r = toSdl(*clip);
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  if (clip_) {
+    SDL_Rect r = toSdl(*clip_);
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};  // clips everything away
     SDL_RenderSetClipRect(renderer_, &r);
   } else {
@@ -252,6 +341,7 @@ void Renderer::setClip(std::optional<Rect> clip) {
 }
 
 void Renderer::setTarget(const Texture* target) {
+  if (drawsIntoFrame()) fillPending();
   target_ = target;
   if (target && target->isTarget()) {
     SDL_SetRenderTarget(renderer_, target->sdlTexture());
@@ -264,7 +354,7 @@ void Renderer::setTarget(const Texture* target) {
 
 std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
   if (rect.w <= 0 || rect.h <= 0) return {};
-  settleClear();
+  if (drawsIntoFrame()) fillPending();
   std::vector<uint32_t> out(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
   const SDL_Rect r = toSdl(rect);
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), rect.w * 4) != 0) return {};

@@ -60,9 +60,7 @@ class Renderer {
   int outputHeight() const;
   void setVSync(bool on);
 
-  // Frame texture as target, cleared to opaque black (the clear is left
-  // out when the frame's first draw is an opaque fill over all of it).
-  void beginFrame();
+  void beginFrame();  // frame texture as target, cleared to opaque black
   void endFrame();    // shows the frame
 
   void clear(Color color);
@@ -107,13 +105,25 @@ class Renderer {
   // Sets the draw colour and the blend mode it needs.
   void useColor(Color c);
   void useBlend(bool blend);
-  // Before a draw into the frame: the frame's pending clear, unless the
-  // draw is an opaque fill of `cover` that replaces every pixel.
-  void settleClear(const Rect* cover = nullptr);
+  // Opaque fills of the frame wait (at most kMaxPendingFills), so that the
+  // rows a later opaque fill covers are never filled twice; a draw over
+  // one makes its rows go first, and reading, a change of target and the
+  // frame's end make all go.
+  struct PendingFill {
+    Rect rect;  // inside the frame and the clip it was drawn with
+    Color color;
+  };
+  static constexpr size_t kMaxPendingFills = 16;
+  void beforeDraw(const Rect& bounds);
+  void fillNow(const PendingFill& fill);
+  void fillPending();
+  // The frame cut by the clip: what a draw can change.
+  Rect drawable() const;
+  void applyClip();
   bool drawsIntoFrame() const;
-  // The texture's renderer texture set up for a draw with tint, turned
-  // (rotated or flipped) or not; null when it has none.
-  SDL_Texture* prepare(const Texture& texture, Color tint, bool turned);
+  // The texture's renderer texture set up for a draw with tint into dst,
+  // turned (rotated or flipped) or not; null when it has none.
+  SDL_Texture* prepare(const Texture& texture, Color tint, bool turned, const RectF& dst, double angle);
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
@@ -125,7 +135,8 @@ class Renderer {
   std::string description_;
   bool blendAlways_ = false;
   int drawBlend_ = -1;  // SDL blend mode last set for drawing; -1 unknown
-  bool clearPending_ = false;
+  std::vector<PendingFill> pending_;
+  std::vector<PendingFill> spare_;  // the next pending_, built without allocating
 };
 
 }  // namespace platform

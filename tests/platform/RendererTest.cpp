@@ -83,6 +83,48 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
          g.fillRect({10, 10, 5, 5}, red);
          g.drawTexture(*target, {0, 0, 8, 8}, {30, 30, 8, 8});
        }},
+      // Scenery-like bands: each opaque fill waits, a picture crossing one
+      // makes the rows it crosses go first, a later band takes the rest.
+      {"bands of opaque fills with pictures between",
+       [&](Renderer& g) {
+         g.fillRect({0, 0, kW, kH}, red);
+         g.fillRect({0, 10, kW, 100}, Color::fromRgb(0x208020));
+         g.drawTexture(*translucent, {0, 0, 16, 16}, {5.5f, 4.25f, 16, 16});
+         g.fillRect({-3, 18, kW + 6, 40}, Color::fromRgb(0x2020A0));
+         g.drawTexture(*opaque, {0, 0, 16, 16}, {30, 12, 16, 16}, 30);
+         g.fillRect({0, 30, kW, 5}, glass);
+         g.fillRect({0, 40, kW, 8}, Color::fromRgb(0x808000));
+       }},
+      {"a narrower opaque fill between two wide ones",
+       [&](Renderer& g) {
+         g.fillRect({0, 0, kW, kH}, red);
+         g.fillRect({10, 5, 20, 30}, Color::fromRgb(0x00FF00));
+         g.fillRect({0, 20, kW, 10}, Color::fromRgb(0x0000FF));
+         g.drawRect({8, 3, 30, 40}, glass);
+       }},
+      {"more opaque fills than wait at once",
+       [&](Renderer& g) {
+         for (int i = 0; i < 40; ++i) {
+           g.fillRect({(i * 7) % kW, (i * 5) % kH, 9 + i % 5, 6 + i % 3}, Color::fromRgb(0x010203u * (i + 1)));
+         }
+         g.fillRect({0, 20, kW, 3}, Color::fromRgb(0x445566));
+       }},
+      {"a clear with a clip, after fills",
+       [&](Renderer& g) {
+         g.fillRect({0, 0, 20, 20}, red);
+         g.setClip(Rect{5, 5, 10, 10});
+         g.clear(Color::fromRgb(0x102030));
+         g.fillRect({0, 0, kW, kH}, Color::fromRgb(0x00FF00));
+         g.setClip(std::nullopt);
+         g.drawLine(0, 47, 63, 0, glass);
+       }},
+      {"triangles over opaque fills",
+       [&](Renderer& g) {
+         g.fillRect({0, 0, kW, kH}, red);
+         g.fillRect({0, 24, kW, 24}, Color::fromRgb(0x00FF00));
+         g.drawTriangles({{2.5f, 2.5f, glass}, {40.2f, 30.7f, red}, {10, 44, glass}});
+         g.fillRect({0, 40, kW, 8}, Color::fromRgb(0x0000FF));
+       }},
   };
   auto frame = [&](const Case& c, bool blendAlways) {
     r.setBlendAlways(blendAlways);
