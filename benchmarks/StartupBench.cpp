@@ -60,6 +60,7 @@ double statusKb(const std::string& field) {
 }  // namespace
 
 int runStartupChild(int64_t spawnedNanos) {
+  const double entered = msSince(spawnedNanos);
   testsupport::TestServer server{testsupport::TestServer::ListPort{}};
   server.setAutoKey(testsupport::KeySpec{});
   {
@@ -71,6 +72,7 @@ int runStartupChild(int64_t spawnedNanos) {
   options.headless = true;
   platform::Engine engine(options);
   InstanceRegistry::startApplication(engine);
+  const double started = msSince(spawnedNanos);
   struct Watch final : platform::Behaviour {
     int64_t spawned;
     double& firstFrame;
@@ -92,7 +94,8 @@ int runStartupChild(int64_t spawnedNanos) {
   });
   engine.loadSceneAdditive("startup");
   engine.run();
-  std::cout << "first_frame_ms " << firstFrame << "\nserver_list_ms " << serverList << std::endl;
+  std::cout << "main_ms " << entered << "\nengine_ms " << started << "\nfirst_frame_ms " << firstFrame
+            << "\nserver_list_ms " << serverList << std::endl;
   InstanceRegistry::clear();
   return firstFrame >= 0 && serverList >= 0 ? 0 : 1;
 }
@@ -100,7 +103,7 @@ int runStartupChild(int64_t spawnedNanos) {
 namespace {
 
 struct ChildTimes {
-  double firstFrame = -1, serverList = -1;
+  double main = -1, engine = -1, firstFrame = -1, serverList = -1;
 };
 
 // Runs the start-up mode in a new process with its own application folder.
@@ -137,6 +140,8 @@ ChildTimes spawnChild(int run) {
   std::string key;
   double value = 0;
   while (in >> key >> value) {
+    if (key == "main_ms") t.main = value;
+    if (key == "engine_ms") t.engine = value;
     if (key == "first_frame_ms") t.firstFrame = value;
     if (key == "server_list_ms") t.serverList = value;
   }
@@ -144,7 +149,7 @@ ChildTimes spawnChild(int run) {
 }
 
 void BM_StartUp(benchmark::State& state) {
-  double firstFrame = 0, serverList = 0;
+  double main = 0, engine = 0, firstFrame = 0, serverList = 0;
   int run = 0;
   for (auto _ : state) {
     const ChildTimes t = spawnChild(run++);
@@ -152,10 +157,16 @@ void BM_StartUp(benchmark::State& state) {
       state.SkipWithError("the start-up process did not show its server list");
       return;
     }
+    main += t.main;
+    engine += t.engine;
     firstFrame += t.firstFrame;
     serverList += t.serverList;
   }
   const auto n = static_cast<double>(state.iterations());
+  // Its main entered (the program loaded), the engine and both instances
+  // made, the first frame shown, the server list shown.
+  state.counters["main_ms"] = main / n;
+  state.counters["engine_ms"] = engine / n;
   state.counters["first_frame_ms"] = firstFrame / n;
   state.counters["server_list_ms"] = serverList / n;
   // Beyond the splash's own 45 ticks of 20 ms.
