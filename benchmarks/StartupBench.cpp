@@ -67,6 +67,7 @@ int runStartupChild(int64_t spawnedNanos) {
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
   }
+  Game1::probe::chooseServer(0);
   double firstFrame = -1, serverList = -1;
   platform::EngineOptions options;
   options.headless = true;

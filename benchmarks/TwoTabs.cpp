@@ -74,6 +74,8 @@ TwoTabs::TwoTabs() {
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server_.port() << ":1\n1\n0\n";
   }
+  Game1::probe::chooseServer(0);
+  Game2::probe::chooseServer(0);
   engine_->loadSceneAdditive("ZAZU");
   logIn(0);
   // F1: the second tab starts and logs in; the first goes on hidden.

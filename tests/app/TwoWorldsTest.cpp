@@ -75,6 +75,9 @@ class TwoWorlds : public testing::Test {
     platform::Time::setFixedDeltaTime(0.02f);
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
+    // Both start on the file's server, never trying the built-in list's port.
+    Game1::probe::chooseServer(0);
+    Game2::probe::chooseServer(0);
   }
   void TearDown() override {
     engine.reset();

@@ -95,6 +95,7 @@ void saveAccount(const std::string& user, const std::string& pass) {
   Rms::saveRMSString("acc", user);
   Rms::saveRMSString("pass", pass);
 }
+void chooseServer(int index) { Rms::saveRMSInt("svselect", index); }
 std::string serverConfigPath() { return Rms::serverConfigPath().string(); }
 bool showsServerList() { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }
 std::array<int, 4> playButton() {

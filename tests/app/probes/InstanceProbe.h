@@ -31,6 +31,10 @@
   void endDialog();                                                            \
   /* the login road and the world */                                          \
   void saveAccount(const std::string& user, const std::string& pass);          \
+  /* the server the instance chose before (record "svselect"): its start then \
+     connects to entry `index` of the server-list file only, never to the      \
+     built-in list */                                                           \
+  void chooseServer(int index);                                                \
   std::string serverConfigPath();                                              \
   bool showsServerList();                                                      \
   std::array<int, 4> playButton(); /* x, y, w, h; w 0 when none */             \
