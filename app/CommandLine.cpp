@@ -32,6 +32,18 @@ std::variant<CommandLine, CommandLineError> CommandLine::parse(std::span<const s
       // The account manager's port: its link reads the element after "-port"
       // itself and logs what it cannot use.
       if (i + 1 < args.size()) ++i;
+    } else if (a == "--renderer") {
+      if (i + 1 >= args.size()) return CommandLineError{"--renderer needs a value"};
+      const std::string_view v = args[++i];
+      if (v == "auto") {
+        c.renderer = platform::RendererChoice::Auto;
+      } else if (v == "software") {
+        c.renderer = platform::RendererChoice::Software;
+      } else if (v == "accelerated") {
+        c.renderer = platform::RendererChoice::Accelerated;
+      } else {
+        return CommandLineError{"--renderer takes auto, software or accelerated, not " + quoted(v)};
+      }
     } else if (a == "--frames" || a == "--size") {
       if (i + 1 >= args.size()) return CommandLineError{std::string(a) + " needs a value"};
       const std::string_view v = args[++i];
@@ -58,12 +70,15 @@ std::variant<CommandLine, CommandLineError> CommandLine::parse(std::span<const s
 }
 
 std::string CommandLine::usage() {
-  return "usage: twintab [--headless] [--touch] [--play] [--frames N] [--size WxH] [-port N]\n"
+  return "usage: twintab [--headless] [--touch] [--play] [--frames N] [--size WxH] [--renderer KIND]\n"
+         "               [-port N]\n"
          "  --headless   no window (SDL offscreen video, no sound device)\n"
          "  --touch      touch mode: the mouse acts as a finger\n"
          "  --play       both tabs log in at once: each takes its server list's Play button\n"
          "               (its saved account, else a new guest account)\n"
          "  --frames N   quit after N frames\n"
          "  --size WxH   window size before the client sets its own, each side 16 to 16384\n"
+         "  --renderer KIND  auto (the GPU's, or software where OpenGL runs on the processor),\n"
+         "               software or accelerated\n"
          "  -port N      the port of an account manager on this machine, for its link\n";
 }

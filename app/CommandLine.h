@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/Renderer.h"
+
 // A bad argument; the application prints the message and ends with kExitCode.
 struct CommandLineError {
   static constexpr int kExitCode = 2;
@@ -25,6 +27,7 @@ class CommandLine {
   bool play = false;
   std::optional<int32_t> frames;  // quit after this many frames (1 or more)
   std::optional<int> width, height;
+  platform::RendererChoice renderer = platform::RendererChoice::Auto;
 
   // Reads the arguments that follow the program's name.
   static std::variant<CommandLine, CommandLineError> parse(std::span<const std::string_view> args);

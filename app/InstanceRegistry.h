@@ -1,9 +1,8 @@
 #pragma once
-#include "app/ClientInstance.h"
+#include <string>
 
-namespace platform {
-class Engine;
-}
+#include "app/ClientInstance.h"
+#include "platform/Engine.h"
 
 // The client instances the host talks to, by tab. The application registers
 // the two real ones; tests may register stand-ins.
@@ -16,5 +15,14 @@ void clear();
 // Registers both instances' scenes with the engine (loading none). Once
 // both are loaded, log lines start with their tab (platform::Log::showTags).
 void registerScenes(platform::Engine& engine);
+// The application's start: the two real instances registered, their scenes
+// too, and the first tab's scene loaded. Inline: only programs that hold
+// both instances call it.
+inline void startApplication(platform::Engine& engine) {
+  set(TabType::Tab1, &Game1::clientInstance());
+  set(TabType::Tab2, &Game2::clientInstance());
+  registerScenes(engine);
+  engine.loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+}
 
 }  // namespace InstanceRegistry

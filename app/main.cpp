@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   }
   platform::EngineOptions options;
   options.headless = line.headless;
+  options.renderer = line.renderer;
   if (line.width) options.width = *line.width;
   if (line.height) options.height = *line.height;
   if (line.touch) platform::Application::setForceTouch(true);
@@ -68,10 +69,7 @@ int main(int argc, char** argv) {
     std::cerr << "twintab: cannot start: " << e.what() << "\n";
     return 1;
   }
-  InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
-  InstanceRegistry::set(TabType::Tab2, &Game2::clientInstance());
-  InstanceRegistry::registerScenes(*engine);
-  engine->loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+  InstanceRegistry::startApplication(*engine);
 
   // The loop checks the signal flag between frames.
   const long frames = line.frames.value_or(-1);

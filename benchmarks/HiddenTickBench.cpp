@@ -3,7 +3,6 @@
 // of its zone walking to and fro.
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <thread>
 
 #include "benchmarks/Bench.h"
@@ -15,15 +14,14 @@ namespace {
 using benchsupport::FrameCounters;
 
 constexpr int32_t kFirstId = 100;
-constexpr int kGroundY = 264;
 
 int homeX(int i) { return 96 + (i * 37) % 480; }
 
 // Argument: the number of other characters. One iteration is half a second
 // of game time: the server gives every character a new target (outside the
-// timing, until the receive thread has queued the batch, one message each
-// 5 ms), then the hidden instance runs 25 frames: the first dispatches the
-// batch, the characters walk in the following ones.
+// timing, until the receive thread has queued the batch), then the hidden
+// instance runs 25 frames: the first dispatches the batch, the characters
+// walk in the following ones.
 constexpr int kTicksPerBatch = 25;
 
 void BM_HiddenTick(benchmark::State& state) {
@@ -32,20 +30,12 @@ void BM_HiddenTick(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   tabs->show(1);  // tab 1 hidden
   auto& world = tabs->world(0);
-  for (int i = 0; i < n; ++i) {
-    testsupport::PlayerSpec p;
-    p.id = kFirstId + i;
-    p.name = "walker" + std::to_string(i);
-    p.x = homeX(i);
-    p.y = kGroundY;
-    world.addPlayer(p);
-  }
-  if (!tabs->framesUntil([n] { return Game1::bench::charsInMap() == n; })) {
+  if (!tabs->addOthers(0, n, kFirstId, homeX)) {
     state.SkipWithError("the characters did not arrive");
     return;
   }
 
-  const auto queued = std::chrono::milliseconds(10 + 6 * n);
+  const auto queued = std::chrono::milliseconds(10);
   int64_t arrived = 0;
   bool out = false;
   FrameCounters counters(state);
@@ -53,7 +43,7 @@ void BM_HiddenTick(benchmark::State& state) {
     counters.pause();
     out = !out;
     const int dx = out ? 48 : 0;
-    for (int i = 0; i < n; ++i) world.movePlayer(kFirstId + i, homeX(i) + dx, kGroundY);
+    for (int i = 0; i < n; ++i) world.movePlayer(kFirstId + i, homeX(i) + dx, benchsupport::kGroundY);
     std::this_thread::sleep_for(queued);
     counters.resume();
     for (int t = 0; t < kTicksPerBatch; ++t) Game1::bench::frame();
@@ -68,8 +58,7 @@ void BM_HiddenTick(benchmark::State& state) {
   // Characters at their new target after the batch's frames (n when every move was applied).
   state.counters["arrived"] = benchmark::Counter(static_cast<double>(arrived), benchmark::Counter::kAvgIterations);
 
-  for (int i = 0; i < n; ++i) world.removePlayer(kFirstId + i);
-  tabs->framesUntil([] { return Game1::bench::charsInMap() == 0; });
+  tabs->removeOthers(0, n, kFirstId);
   tabs->serve();
 }
 BENCHMARK(BM_HiddenTick)

@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -10,10 +12,12 @@
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
+#include "benchmarks/probes/BenchProbe.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/StandinScenery.h"
 
 namespace benchsupport {
 namespace {
@@ -59,6 +63,7 @@ TwoTabs::TwoTabs() {
   // The clients' log lines are counted, not printed.
   platform::Log::setSink([](platform::Log::Level, std::string_view) { ++lines; });
   Management::Reset();
+  testsupport::addStandinScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
   server_.setAutoKey(testsupport::KeySpec{});
   engine_ = testsupport::makeHeadlessEngine(1024, 600);
   InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
@@ -69,6 +74,8 @@ TwoTabs::TwoTabs() {
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server_.port() << ":1\n1\n0\n";
   }
+  Game1::probe::chooseServer(0);
+  Game2::probe::chooseServer(0);
   engine_->loadSceneAdditive("ZAZU");
   logIn(0);
   // F1: the second tab starts and logs in; the first goes on hidden.
@@ -103,6 +110,27 @@ bool TwoTabs::framesUntil(const std::function<bool()>& cond, int maxFrames) {
     serve();
   }
   return cond();
+}
+
+int TwoTabs::charsInMap(int tab) { return tab == 0 ? Game1::bench::charsInMap() : Game2::bench::charsInMap(); }
+
+bool TwoTabs::addOthers(int tab, int n, int32_t firstId, const std::function<int(int)>& homeX) {
+  const int before = charsInMap(tab);
+  for (int i = 0; i < n; ++i) {
+    testsupport::PlayerSpec p;
+    p.id = firstId + i;
+    p.name = "other" + std::to_string(i);
+    p.x = homeX(i);
+    p.y = kGroundY;
+    world(tab).addPlayer(p);
+  }
+  return framesUntil([&] { return charsInMap(tab) == before + n; });
+}
+
+void TwoTabs::removeOthers(int tab, int n, int32_t firstId) {
+  const int before = charsInMap(tab);
+  for (int i = 0; i < n; ++i) world(tab).removePlayer(firstId + i);
+  framesUntil([&] { return charsInMap(tab) <= before - n; });
 }
 
 void TwoTabs::tap(int tab, int x, int y) {

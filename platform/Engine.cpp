@@ -82,6 +82,10 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  // The software renderer presents through the window's own pixels, never
+  // through an OpenGL texture (on a machine without a GPU that loads a
+  // software OpenGL driver and its threads for every window).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -96,7 +100,8 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
     SDL_Quit();
     throw std::runtime_error(std::string("cannot open window: ") + SDL_GetError());
   }
-  renderer_ = std::make_unique<Renderer>(window, headless_);
+  renderer_ = std::make_unique<Renderer>(window, headless_ ? RendererChoice::Software : options.renderer);
+  if (!headless_) Log::info("renderer: " + renderer_->description());
   if (options.audio) audioOpen_ = Audio::open();
   Time::reset();
   Input::reset();

@@ -7,11 +7,10 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GuiEvent.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 
 namespace platform {
-
-class Renderer;
 
 struct EngineOptions {
   std::string title = "twintab";
@@ -19,6 +18,8 @@ struct EngineOptions {
   int height = 600;
   bool headless = false;  // SDL offscreen video and dummy audio
   bool audio = true;
+  // The window's renderer; headless always draws in software.
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 // The engine: one window, the scenes and their objects, the main loop.

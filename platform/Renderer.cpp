@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "platform/Log.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -13,15 +19,55 @@ namespace {
 Renderer* currentRenderer = nullptr;
 std::atomic<uint64_t> nextId{1};
 
+constexpr unsigned kGlRendererString = 0x1F01;  // GL_RENDERER
+// Renderer strings of OpenGL drivers that draw on the processor.
+constexpr std::array<std::string_view, 5> kSoftwareGl = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR",
+                                                          "swrast"};
+
 SDL_Rect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+std::string rendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "";
+}
+
+// The OpenGL driver's renderer string behind an OpenGL renderer just made
+// (its context is the current one); empty for other renderers.
+std::string glRendererString(SDL_Renderer* r) {
+  if (rendererName(r).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* s = getString ? getString(kGlRendererString) : nullptr;
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+bool isSoftwareGl(std::string_view glRenderer) {
+  return std::any_of(kSoftwareGl.begin(), kSoftwareGl.end(),
+                     [&](std::string_view name) { return glRenderer.find(name) != std::string_view::npos; });
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool software) : window_(window), id_(nextId++) {
-  const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  renderer_ = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+Renderer::Renderer(SDL_Window* window, RendererChoice choice) : window_(window), id_(nextId++) {
+  std::string gl;
+  if (choice != RendererChoice::Software) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_) gl = glRendererString(renderer_);
+    if (renderer_ && choice == RendererChoice::Auto && isSoftwareGl(gl)) {
+      // A processor drawing through OpenGL spends several threads on what
+      // the software renderer does with one.
+      Log::info("OpenGL runs on the processor (" + gl + "): using the software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      gl.clear();
+    }
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  description_ = rendererName(renderer_) + (gl.empty() ? "" : ": " + gl);
+  useBlend(true);
   currentRenderer = this;
 }
 
@@ -49,12 +95,33 @@ int Renderer::outputHeight() const {
 
 void Renderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
+void Renderer::setBlendAlways(bool on) {
+  if (drawsIntoFrame()) fillPending();
+  blendAlways_ = on;
+  if (frame_) SDL_SetTextureBlendMode(frame_, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void Renderer::useBlend(bool blend) {
+  const SDL_BlendMode mode = blend || blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (mode == drawBlend_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  drawBlend_ = mode;
+}
+
+void Renderer::useColor(Color c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  useBlend(c.a != 255);
+}
+
 void Renderer::ensureFrameTexture() {
   const int w = std::max(outputWidth(), 1);
   const int h = std::max(outputHeight(), 1);
   if (frame_ && w == frameW_ && h == frameH_) return;
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  // The frame stays opaque (cleared opaque, drawn on with opaque or
+  // blending draws), so copying it replaces the window's pixels.
+  if (frame_) SDL_SetTextureBlendMode(frame_, blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   frameW_ = w;
   frameH_ = h;
 }
@@ -64,55 +131,164 @@ void Renderer::beginFrame() {
   target_ = nullptr;
   SDL_SetRenderTarget(renderer_, frame_);
   setClip(std::nullopt);
+  pending_.clear();
   clear({0, 0, 0, 255});
 }
 
+bool Renderer::drawsIntoFrame() const { return !target_ || !target_->isTarget(); }
+
+namespace {
+Rect intersect(const Rect& a, const Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+bool isEmpty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+// The rows of r above and below the rows [top, bottom), as rectangles.
+std::array<Rect, 2> rowsOutside(const Rect& r, int top, int bottom) {
+  return {Rect{r.x, r.y, r.w, std::min(top, r.y + r.h) - r.y}, Rect{r.x, bottom, r.w, r.y + r.h - bottom}};
+}
+}  // namespace
+
+Rect Renderer::drawable() const {
+  const Rect frame{0, 0, frameW_, frameH_};
+  return clip_ ? intersect(frame, *clip_) : frame;
+}
+
+void Renderer::fillNow(const PendingFill& f) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
+  useBlend(false);
+  const SDL_Rect r = toSdl(f.rect);
+  SDL_RenderFillRect(renderer_, &r);
+  applyClip();
+}
+
+void Renderer::fillPending() {
+  for (const PendingFill& f : pending_) fillNow(f);
+  pending_.clear();
+}
+
+void Renderer::beforeDraw(const Rect& bounds) {
+  if (pending_.empty() || !drawsIntoFrame()) return;
+  const Rect d = intersect(bounds, drawable());
+  if (isEmpty(d)) return;
+  // The pending fills' rows that the draw crosses go first, in their order;
+  // their other rows wait on.
+  std::vector<PendingFill>& left = spare_;
+  left.clear();
+  for (const PendingFill& f : pending_) {
+    if (isEmpty(intersect(f.rect, d))) {
+      left.push_back(f);
+      continue;
+    }
+    fillNow({intersect(f.rect, {f.rect.x, d.y, f.rect.w, d.h}), f.color});
+    for (const Rect& part : rowsOutside(f.rect, d.y, d.y + d.h)) {
+      if (!isEmpty(part)) left.push_back({part, f.color});
+    }
+  }
+  pending_.swap(left);
+}
+
 void Renderer::endFrame() {
+  if (drawsIntoFrame()) fillPending();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!frame_ || blendAlways_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   // Later drawing and read-back (outside a frame) use the frame texture again.
   SDL_SetRenderTarget(renderer_, frame_);
-  if (clip_) {
-    const SDL_Rect r = toSdl(*clip_);
-    SDL_RenderSetClipRect(renderer_, &r);
-  }
+  applyClip();
 }
 
 void Renderer::clear(Color c) {
+  if (!blendAlways_ && drawsIntoFrame()) {
+    // Every pixel of the frame, whatever the clip: what waits is overdrawn.
+    pending_.assign(1, {{0, 0, frameW_, frameH_}, c});
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (c.a == 255 && !blendAlways_ && drawsIntoFrame()) {
+    // An opaque fill of the frame waits: a later opaque fill across its
+    // width takes its rows, and a draw over it makes it go first.
+    const Rect r = intersect(rect, drawable());
+    if (isEmpty(r)) return;
+    std::vector<PendingFill>& left = spare_;
+    left.clear();
+    for (const PendingFill& f : pending_) {
+      const bool acrossIt = r.x <= f.rect.x && r.x + r.w >= f.rect.x + f.rect.w;
+      if (!acrossIt || isEmpty(intersect(f.rect, r))) {
+        left.push_back(f);
+        continue;
+      }
+      for (const Rect& part : rowsOutside(f.rect, r.y, r.y + r.h)) {
+        if (!isEmpty(part)) left.push_back({part, f.color});
+      }
+    }
+    left.push_back({r, c});
+    if (left.size() > kMaxPendingFills) {
+      fillNow(left.front());
+      left.erase(left.begin());
+    }
+    pending_.swap(left);
+    return;
+  }
+  beforeDraw(rect);
+  useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderFillRect(renderer_, &r);
 }
 
 void Renderer::drawRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  beforeDraw(rect);
+  useColor(c);
   const SDL_Rect r = toSdl(rect);
   SDL_RenderDrawRect(renderer_, &r);
 }
 
 void Renderer::drawLine(int x1, int y1, int x2, int y2, Color c) {
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  beforeDraw({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
+  useColor(c);
   SDL_RenderDrawLine(renderer_, x1, y1, x2, y2);
+}
+
+SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned, const RectF& dst, double angle) {
+  SDL_Texture* t = texture.sdlTexture();
+  if (!t) return nullptr;
+  if (angle == 0) {
+    // A pixel of margin for the rounding of a fractional destination.
+    const int x0 = static_cast<int>(std::floor(dst.x)) - 1, y0 = static_cast<int>(std::floor(dst.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(dst.x + dst.w)) + 1, y1 = static_cast<int>(std::ceil(dst.y + dst.h)) + 1;
+    beforeDraw({x0, y0, x1 - x0, y1 - y0});
+  } else {
+    beforeDraw({0, 0, frameW_, frameH_});
+  }
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  // An opaque picture drawn untinted, unturned and unflipped replaces the
+  // pixels under it (the software renderer masks pictures it turns).
+  const SDL_BlendMode mode =
+      texture.isOpaque() && tint.a == 255 && !turned && !blendAlways_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode now = SDL_BLENDMODE_INVALID;
+  if (SDL_GetTextureBlendMode(t, &now) != 0 || now != mode) SDL_SetTextureBlendMode(t, mode);
+  return t;
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle, Flip flip,
                            Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = texture.sdlTexture();
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
@@ -121,10 +297,8 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
 void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                                 Flip flip, Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* t = texture.sdlTexture();
+  SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
   const SDL_Rect s = toSdl(src);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
@@ -135,14 +309,30 @@ void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
-  for (const auto& p : vertices) v.push_back({{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+  bool opaque = true;
+  float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+  for (const auto& p : vertices) {
+    v.push_back({{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+    opaque = opaque && p.color.a == 255;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  beforeDraw({left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top});
+  useBlend(!opaque);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
 }
 
 void Renderer::setClip(std::optional<Rect> clip) {
   clip_ = clip;
-  if (clip) {
-    SDL_Rect r = toSdl(*clip);
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  if (clip_) {
+    SDL_Rect r = toSdl(*clip_);
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};  // clips everything away
     SDL_RenderSetClipRect(renderer_, &r);
   } else {
@@ -151,6 +341,7 @@ void Renderer::setClip(std::optional<Rect> clip) {
 }
 
 void Renderer::setTarget(const Texture* target) {
+  if (drawsIntoFrame()) fillPending();
   target_ = target;
   if (target && target->isTarget()) {
     SDL_SetRenderTarget(renderer_, target->sdlTexture());
@@ -163,6 +354,7 @@ void Renderer::setTarget(const Texture* target) {
 
 std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
   if (rect.w <= 0 || rect.h <= 0) return {};
+  if (drawsIntoFrame()) fillPending();
   std::vector<uint32_t> out(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
   const SDL_Rect r = toSdl(rect);
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), rect.w * 4) != 0) return {};

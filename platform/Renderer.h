@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -30,17 +31,30 @@ struct Color {
 
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
+// Which SDL renderer a window gets. Auto takes the accelerated one unless it
+// runs on a software OpenGL driver, where SDL's own software renderer costs
+// far less; the two others force one or the other.
+enum class RendererChoice { Auto, Software, Accelerated };
+
 // Immediate drawing into the frame (or a render target), in window pixels.
 // Each frame is drawn into an off-screen frame texture, then shown; pixels
-// can be read back from it, also headless.
+// can be read back from it, also headless. Opaque fills, lines and the
+// frame's copy to the window replace pixels; translucent ones blend, which
+// gives the same pixels for opaque colours at a fraction of the cost.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, bool software);
+  Renderer(SDL_Window* window, RendererChoice choice);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   static Renderer* current();
+
+  // True for SDL's software renderer.
+  bool isSoftware() const { return software_; }
+  // The SDL renderer's name and, for an OpenGL one, the driver's renderer
+  // string ("opengl: llvmpipe (...)").
+  const std::string& description() const { return description_; }
 
   int outputWidth() const;
   int outputHeight() const;
@@ -77,6 +91,10 @@ class Renderer {
   std::vector<uint32_t> readPixels(const Rect& rect);
   uint32_t readPixel(int x, int y);
 
+  // Blends every draw, the opaque ones too, as the renderer once did: the
+  // reference that frame comparisons hold the direct path to.
+  void setBlendAlways(bool on);
+
   SDL_Renderer* sdl() const { return renderer_; }
   // Distinct for every renderer ever made; textures use it to know whether
   // their renderer texture still exists.
@@ -84,6 +102,28 @@ class Renderer {
 
  private:
   void ensureFrameTexture();
+  // Sets the draw colour and the blend mode it needs.
+  void useColor(Color c);
+  void useBlend(bool blend);
+  // Opaque fills of the frame wait (at most kMaxPendingFills), so that the
+  // rows a later opaque fill covers are never filled twice; a draw over
+  // one makes its rows go first, and reading, a change of target and the
+  // frame's end make all go.
+  struct PendingFill {
+    Rect rect;  // inside the frame and the clip it was drawn with
+    Color color;
+  };
+  static constexpr size_t kMaxPendingFills = 16;
+  void beforeDraw(const Rect& bounds);
+  void fillNow(const PendingFill& fill);
+  void fillPending();
+  // The frame cut by the clip: what a draw can change.
+  Rect drawable() const;
+  void applyClip();
+  bool drawsIntoFrame() const;
+  // The texture's renderer texture set up for a draw with tint into dst,
+  // turned (rotated or flipped) or not; null when it has none.
+  SDL_Texture* prepare(const Texture& texture, Color tint, bool turned, const RectF& dst, double angle);
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
@@ -91,6 +131,12 @@ class Renderer {
   const Texture* target_ = nullptr;
   std::optional<Rect> clip_;
   uint64_t id_;
+  bool software_ = false;
+  std::string description_;
+  bool blendAlways_ = false;
+  int drawBlend_ = -1;  // SDL blend mode last set for drawing; -1 unknown
+  std::vector<PendingFill> pending_;
+  std::vector<PendingFill> spare_;  // the next pending_, built without allocating
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -36,6 +38,7 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::span<const uint8_t> bytes) {
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
+  t->findOpaque();
   return t;
 }
 
@@ -46,6 +49,7 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
   t->width_ = width;
   t->height_ = height;
   t->pixels_.assign(argb.begin(), argb.end());
+  t->findOpaque();
   return t;
 }
 
@@ -62,6 +66,10 @@ std::shared_ptr<Texture> Texture::createTarget(int width, int height) {
   t->gpu_ = gpu;
   t->gpuRenderer_ = r->id();
   return t;
+}
+
+void Texture::findOpaque() {
+  opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
 }
 
 uint32_t Texture::pixel(int x, int y) const {

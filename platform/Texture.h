@@ -26,6 +26,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool isTarget() const { return target_; }
+  // Every pixel has alpha 255 (never true of a render target).
+  bool isOpaque() const { return opaque_; }
 
   // ARGB pixel; 0 outside the picture. For a render target, reads back the
   // renderer's texture on demand.
@@ -42,10 +44,12 @@ class Texture {
 
  private:
   Texture() = default;
+  void findOpaque();
   int width_ = 0;
   int height_ = 0;
   bool target_ = false;
   bool smooth_ = false;
+  bool opaque_ = false;
   std::vector<uint32_t> pixels_;
   mutable SDL_Texture* gpu_ = nullptr;
   mutable uint64_t gpuRenderer_ = 0;  // id of the renderer that made gpu_

@@ -1,9 +1,11 @@
 #include "benchmarks/probes/BenchProbe.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "client/core/Main.h"
 #include "client/net/Controller.h"
+#include "client/net/FrameReader.h"
 #include "client/net/Message.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -27,6 +29,21 @@ void dispatch(std::span<const benchsupport::RawMessage> messages) {
     Message m(raw.command, raw.payload);
     Controller::gI()->onMessage(m);
   }
+}
+
+int dispatchWire(std::span<const uint8_t> bytes, std::span<const uint8_t> key) {
+  static FrameReader reader;
+  reader.setKey(std::vector<int8_t>(key.begin(), key.end()));
+  const std::span<uint8_t> room = reader.space(bytes.size());
+  std::memcpy(room.data(), bytes.data(), bytes.size());
+  reader.commit(bytes.size());
+  std::lock_guard lock(worldLock());
+  int n = 0;
+  while (auto m = reader.next()) {
+    Controller::gI()->onMessage(*m);
+    ++n;
+  }
+  return n;
 }
 
 int charsInMap() { return GameScr::vCharInMap.size(); }

@@ -21,6 +21,10 @@ struct RawMessage {
   void frame();                                                                           \
   /* Decodes and dispatches the messages in order on the main thread's path. */          \
   void dispatch(std::span<const benchsupport::RawMessage> messages);                      \
+  /* Takes bytes as a socket gives them (through the key, the running XOR, set on the  \
+     first call) into a frame reader and dispatches every whole frame; returns how     \
+     many. */                                                                            \
+  int dispatchWire(std::span<const uint8_t> bytes, std::span<const uint8_t> key);         \
   int charsInMap();                                                                       \
   /* Characters of the zone with a move target still ahead. */                     \
   int charsWalking();                                                                     \

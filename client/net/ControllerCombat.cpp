@@ -80,12 +80,7 @@ void dropCharFocusNear(const Mob& m) {
   }
 }
 
-std::shared_ptr<ItemMap> itemById(int id) {
-  for (const auto& it : GameScr::vItemMap) {
-    if (it && it->itemMapID == id) return it;
-  }
-  return nullptr;
-}
+std::shared_ptr<ItemMap> itemById(int id) { return GameScr::findItemMapInMap(id); }
 
 void removeItem(const std::shared_ptr<ItemMap>& it) {
   GameScr::vItemMap.removeElement(it);

@@ -209,7 +209,10 @@ void SessionBase<D>::MessageCollector::run(std::shared_ptr<SessionLink> link) {
       } else {
         onRecieveMsg(link, std::move(*m));
       }
-      std::this_thread::sleep_for(kReceivePause);
+      // The pause comes after the last message that has arrived: pausing
+      // after every one capped a session at some 200 messages a second,
+      // and a busy map then fell behind without limit.
+      if (!link->hasFrameWaiting()) std::this_thread::sleep_for(kReceivePause);
     }
   } catch (const GameError& e) {
     why = e.what();

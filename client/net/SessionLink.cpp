@@ -28,21 +28,6 @@ SessionLink::~SessionLink() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool SessionLink::isLongFrame(int8_t command) {
-  switch (command) {
-    case -87:
-    case -74:
-    case -67:
-    case -66:
-    case -32:
-    case 11:
-    case 66:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void SessionLink::open(const std::string& host, int port, std::chrono::milliseconds timeout) {
   if (port < 1 || port > 65535) throw GameError("bad port " + std::to_string(port));
   addrinfo hints{};
@@ -108,7 +93,6 @@ void SessionLink::open(const std::string& host, int port, std::chrono::milliseco
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     if (shut_) throw GameError("closed while connecting");
-    in_.resize(kReadChunk);
     return;
   }
   throw GameError("cannot connect to " + host + ":" + std::to_string(port) + ": " + lastError);
@@ -123,6 +107,7 @@ void SessionLink::shutdown() {
 void SessionLink::setKey(std::vector<int8_t> key) {
   if (key.empty() || isKeyed()) return;
   key_ = std::move(key);
+  in_.setKey(key_);
   keyed_.store(true, std::memory_order_release);
 }
 
@@ -156,10 +141,14 @@ bool SessionLink::fill(std::string& why) {
       why = "connection closed";
       return false;
     }
-    const ssize_t n = ::recv(fd_, in_.data(), in_.size(), 0);
+    if (ended_) {
+      why = *ended_;
+      return false;
+    }
+    const std::span<uint8_t> room = in_.space(kReadChunk);
+    const ssize_t n = ::recv(fd_, room.data(), room.size(), 0);
     if (n > 0) {
-      inPos_ = 0;
-      inLen_ = static_cast<size_t>(n);
+      in_.commit(static_cast<size_t>(n));
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -168,45 +157,32 @@ bool SessionLink::fill(std::string& why) {
   }
 }
 
-uint8_t SessionLink::decode(uint8_t b) {
-  if (!keyed_.load(std::memory_order_relaxed)) return b;
-  b ^= static_cast<uint8_t>(key_[curR_]);
-  curR_ = (curR_ + 1) % key_.size();
-  return b;
+bool SessionLink::hasFrameWaiting() {
+  if (in_.hasFrame()) return true;
+  if (shut_ || ended_) return false;
+  for (;;) {
+    const std::span<uint8_t> room = in_.space(kReadChunk);
+    const ssize_t n = ::recv(fd_, room.data(), room.size(), MSG_DONTWAIT);
+    if (n > 0) {
+      in_.commit(static_cast<size_t>(n));
+      if (in_.hasFrame()) return true;
+      continue;  // a frame larger than what was taken: take more while it is there
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+    ended_ = n == 0 ? "end of stream" : "read failed: " + errnoText(errno);
+    return false;
+  }
 }
 
 std::optional<Message> SessionLink::readFrame(std::string& why) {
-  if (inPos_ == inLen_ && !fill(why)) return std::nullopt;
-  const auto command = static_cast<int8_t>(decode(in_[inPos_++]));
-  const int lengthBytes = isLongFrame(command) ? 3 : 2;
-  uint8_t header[3] = {};
-  for (int i = 0; i < lengthBytes; ++i) {
-    if (inPos_ == inLen_ && !fill(why)) {
-      why = "frame cut short in its length (command " + std::to_string(command) + ", " + why + ")";
+  for (;;) {
+    if (auto m = in_.next()) return m;
+    if (!fill(why)) {
+      if (in_.buffered() > 0) why = in_.describeCutShort(why);
       return std::nullopt;
     }
-    header[i] = decode(in_[inPos_++]);
   }
-  size_t n = 0;
-  if (lengthBytes == 3) {
-    n = static_cast<size_t>(header[0] ^ 0x80) | static_cast<size_t>(header[1] ^ 0x80) << 8 |
-        static_cast<size_t>(header[2] ^ 0x80) << 16;
-  } else {
-    n = static_cast<size_t>(header[0]) << 8 | header[1];
-  }
-  // The buffer grows with the bytes that arrive, never from the length alone.
-  std::vector<int8_t> payload;
-  payload.reserve(std::min(n, kReadChunk));
-  while (payload.size() < n) {
-    if (inPos_ == inLen_ && !fill(why)) {
-      why = "frame cut short (command " + std::to_string(command) + ", " + std::to_string(payload.size()) + " of " +
-            std::to_string(n) + " bytes, " + why + ")";
-      return std::nullopt;
-    }
-    const size_t take = std::min(n - payload.size(), inLen_ - inPos_);
-    for (size_t i = 0; i < take; ++i) payload.push_back(static_cast<int8_t>(decode(in_[inPos_++])));
-  }
-  return Message(command, std::move(payload));
 }
 
 }  // namespace CLIENT_NS

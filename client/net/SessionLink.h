@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/core/Tab.h"
+#include "client/net/FrameReader.h"
 #include "client/net/Message.h"
 
 namespace CLIENT_NS {
@@ -33,34 +34,34 @@ class SessionLink {
   // Writes command, 2-byte big-endian length and payload as one write,
   // through the key stream once keyed. GameError when the write fails.
   void writeFrame(int8_t command, std::span<const int8_t> payload);
-  // Reads one frame. Nothing at the end of the stream, on a read error or
-  // for a frame cut short by the end of the stream; why then says which.
+  // Reads one frame, waiting for its bytes. Nothing at the end of the
+  // stream, on a read error or for a frame cut short by the end of the
+  // stream; why then says which.
   std::optional<Message> readFrame(std::string& why);
+  // A whole frame has arrived and waits to be read: in the link's buffer,
+  // or in the socket's (taken in without waiting).
+  bool hasFrameWaiting();
 
   // The key (already the running XOR); every later byte in both directions
   // goes through it.
   void setKey(std::vector<int8_t> key);
   bool isKeyed() const { return keyed_.load(std::memory_order_acquire); }
 
-  // The server frames whose length has three bytes.
-  static bool isLongFrame(int8_t command);
-
   int64_t timeConnected = 0;  // steady milliseconds of the TCP connect
 
  private:
+  // Waits for more bytes; false at the end of the stream or on an error.
   bool fill(std::string& why);
-  uint8_t decode(uint8_t b);
 
   std::mutex fdMutex_;
   int fd_ = -1;
   std::atomic<bool> shut_{false};
   std::atomic<bool> keyed_{false};
   std::vector<int8_t> key_;
-  size_t curR_ = 0;  // receive thread only
   size_t curW_ = 0;  // writing thread only
-  std::vector<uint8_t> in_;
-  size_t inPos_ = 0;
-  size_t inLen_ = 0;
+  FrameReader in_;   // receive thread only
+  // Why the stream ended, when a look without waiting found its end.
+  std::optional<std::string> ended_;
 };
 
 }  // namespace CLIENT_NS

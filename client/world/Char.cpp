@@ -112,7 +112,13 @@ int Char::sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 void Char::moveTo(int toX, int toY, int type) {
   vMovePoints.removeAllElements();
   currentMovePoint.reset();
-  vMovePoints.addElement(std::make_shared<MovePoint>(toX, toY, type, toX >= cx ? 1 : -1));
+  const MovePoint target(toX, toY, type, toX >= cx ? 1 : -1);
+  if (lastMovePoint && lastMovePoint.use_count() == 1) {
+    *lastMovePoint = target;
+  } else {
+    lastMovePoint = std::make_shared<MovePoint>(target);
+  }
+  vMovePoints.addElement(lastMovePoint);
 }
 
 void Char::setPos(int16_t x, int16_t y, int8_t type) {

@@ -178,6 +178,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   int cactFirst = 5;
   MyVector<std::shared_ptr<MovePoint>> vMovePoints;
   std::shared_ptr<MovePoint> currentMovePoint;
+  // The point moveTo made last; the next moveTo writes it again once
+  // nothing else holds it.
+  std::shared_ptr<MovePoint> lastMovePoint;
   std::shared_ptr<Command> endMovePointCommand;
   bool isLockMove = false;
   bool isLockAttack = false;

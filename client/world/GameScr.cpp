@@ -497,26 +497,13 @@ void GameScr::updateClickMove() {
 
 // ---- world queries ----------------------------------------------------------
 
-std::shared_ptr<Char> GameScr::findCharInMap(int charID) {
-  for (const auto& c : vCharInMap) {
-    if (c && c->charID == charID) return c;
-  }
-  return nullptr;
-}
+std::shared_ptr<Char> GameScr::findCharInMap(int charID) { return vCharInMap.find(charID); }
 
-std::shared_ptr<Npc> GameScr::findNPCInMap(int16_t id) {
-  for (const auto& n : vNpc) {
-    if (n && n->templateId() == id) return n;
-  }
-  return nullptr;
-}
+std::shared_ptr<Npc> GameScr::findNPCInMap(int16_t id) { return vNpc.find(id); }
 
-std::shared_ptr<Mob> GameScr::findMobInMap(int mobId) {
-  for (const auto& m : vMob) {
-    if (m && m->mobId == mobId) return m;
-  }
-  return nullptr;
-}
+std::shared_ptr<Mob> GameScr::findMobInMap(int mobId) { return vMob.find(mobId); }
+
+std::shared_ptr<ItemMap> GameScr::findItemMapInMap(int itemMapId) { return vItemMap.find(itemMapId); }
 
 bool GameScr::isBagFull() {
   for (const auto& item : Char::myCharz()->arrItemBag) {

@@ -17,6 +17,7 @@
 #include "client/world/Mob.h"
 #include "client/world/NClass.h"
 #include "client/world/SkillOptionTemplate.h"
+#include "client/world/ZoneKey.h"
 
 namespace CLIENT_NS {
 
@@ -73,11 +74,12 @@ class GameScr : public mScreen, public IChatable {
   static constexpr int kFlyTexts = 5;
   static constexpr int kSplashes = 2;
 
-  // ---- the zone's world lists; the own character is not in vCharInMap
-  static inline MyVector<std::shared_ptr<Char>> vCharInMap;
-  static inline MyVector<std::shared_ptr<Mob>> vMob;
-  static inline MyVector<std::shared_ptr<Npc>> vNpc;
-  static inline MyVector<std::shared_ptr<ItemMap>> vItemMap;
+  // ---- the zone's world lists; the own character is not in vCharInMap.
+  // Each finds its objects by id (ZoneKey) without a pass over the list.
+  static inline ZoneList<Char> vCharInMap;
+  static inline ZoneList<Mob> vMob;
+  static inline ZoneList<Npc> vNpc;
+  static inline ZoneList<ItemMap> vItemMap;
   static inline MyVector<std::shared_ptr<Mob>> vMobAttack;
   static inline MyVector<std::shared_ptr<Clan>> vClan;
   static inline MyVector<std::shared_ptr<InfoItem>> vFriend;
@@ -369,6 +371,7 @@ class GameScr : public mScreen, public IChatable {
   // The first NPC of that template.
   static std::shared_ptr<Npc> findNPCInMap(int16_t id);
   static std::shared_ptr<Mob> findMobInMap(int mobId);
+  static std::shared_ptr<ItemMap> findItemMapInMap(int itemMapId);
   // The own character's bag has no empty slot.
   bool isBagFull();
 

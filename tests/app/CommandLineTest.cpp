@@ -45,6 +45,8 @@ TEST(CommandLine, EachBadValueGetsOneLineThatNamesIt) {
       {{"--size", "-800x600"}, sizeRule + "'-800x600'"},
       {{"--", "--help"}, "unknown argument: --"},
       {{"--fullscreen"}, "unknown argument: --fullscreen"},
+      {{"--renderer"}, "--renderer needs a value"},
+      {{"--renderer", "opengl"}, "--renderer takes auto, software or accelerated, not 'opengl'"},
   };
   for (const Bad& bad : table) {
     const auto result = parse(bad.args);
@@ -65,6 +67,11 @@ TEST(CommandLine, GoodArgumentsAreRead) {
   EXPECT_EQ(c.frames, 600);
   EXPECT_EQ(c.width, 16);
   EXPECT_EQ(c.height, 16384);
+
+  EXPECT_EQ(c.renderer, platform::RendererChoice::Auto);
+  EXPECT_EQ(std::get<CommandLine>(parse({"--renderer", "software"})).renderer, platform::RendererChoice::Software);
+  EXPECT_EQ(std::get<CommandLine>(parse({"--renderer", "accelerated"})).renderer,
+            platform::RendererChoice::Accelerated);
 
   const auto none = std::get<CommandLine>(parse({}));
   EXPECT_FALSE(none.headless || none.touch || none.play || none.help);

@@ -6,9 +6,12 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "app/InstanceRegistry.h"
@@ -20,7 +23,9 @@
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
+#include "platform/Resources.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/StandinScenery.h"
 #include "tests/support/TestServer.h"
 
 namespace {
@@ -67,10 +72,14 @@ class TwoWorlds : public testing::Test {
     platform::Time::setFixedDeltaTime(0.02f);
     std::ofstream config(Game1::probe::serverConfigPath());
     config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
+    // Both start on the file's server, never trying the built-in list's port.
+    Game1::probe::chooseServer(0);
+    Game2::probe::chooseServer(0);
   }
   void TearDown() override {
     engine.reset();
     InstanceRegistry::clear();
+    platform::Resources::resetRoots();
   }
   void frame() {
     engine->stepFrame(0.02f);
@@ -150,6 +159,56 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
   EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA, kBlend)) << std::hex << mapPixel(kTab2, x, y - 12);
   const int gx = (x / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
   EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass, kBlend)) << std::hex << mapPixel(kTab2, gx, 276);
+}
+
+// The renderer replaces pixels for opaque fills, pictures and the frame's
+// copy instead of blending them; the shown frame of the world (scenery
+// layers over the sky, the map, sixteen characters with their names and
+// bars, the displays) is the same pixel for pixel as the one drawn blending
+// every draw, as the renderer once did.
+TEST_F(TwoWorlds, TheShownFrameIsTheSameWhetherOpaqueDrawsBlendOrNot) {
+  testsupport::addStandinScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
+  engine->loadSceneAdditive("ZAZU");
+  logIn(kTab1, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  for (int i = 0; i < 16; ++i) {
+    testsupport::PlayerSpec p;
+    p.id = 100 + i;
+    p.name = "other" + std::to_string(i);
+    p.x = 40 + i * 17;
+    p.y = 264;
+    worlds[0]->addPlayer(p);
+  }
+  ASSERT_TRUE(framesUntil([] { return kTab1.charX(115) == 40 + 15 * 17; }));
+  for (int i = 0; i < 10; ++i) frame();
+
+  platform::Renderer& r = engine->renderer();
+  const platform::Rect all{0, 0, r.outputWidth(), r.outputHeight()};
+  auto paint = [&](bool blendAlways) {
+    r.setBlendAlways(blendAlways);
+    r.beginFrame();
+    Game1::probe::repaint();
+    auto pixels = r.readPixels(all);
+    r.endFrame();
+    r.setBlendAlways(false);
+    return pixels;
+  };
+  const auto direct = paint(false);
+  ASSERT_EQ(direct.size(), static_cast<size_t>(all.w) * static_cast<size_t>(all.h));
+  ASSERT_EQ(paint(false), direct) << "a repaint alone changes nothing";
+  std::set<uint32_t> colours(direct.begin(), direct.end());
+  EXPECT_GT(colours.size(), 40u) << "scenery, map and characters are on the frame";
+
+  const auto blended = paint(true);
+  ASSERT_EQ(blended.size(), direct.size());
+  size_t differing = 0, first = direct.size();
+  for (size_t i = 0; i < direct.size(); ++i) {
+    if (direct[i] == blended[i]) continue;
+    if (differing++ == 0) first = i;
+  }
+  EXPECT_EQ(differing, 0u) << "first at x " << first % static_cast<size_t>(all.w) << ", y "
+                           << first / static_cast<size_t>(all.w) << std::hex << ": " << direct[first] << " against "
+                           << blended[first];
 }
 
 }  // namespace

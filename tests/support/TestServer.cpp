@@ -128,6 +128,22 @@ void TestServer::Client::sendKey(const KeySpec& key) {
   writeAll(fd_, frame.data(), frame.size());
 }
 
+Bytes serverFrame(int8_t command, std::span<const uint8_t> payload) {
+  try {
+    return FrameCodec().encode(command, payload);  // no key yet: in the clear
+  } catch (const std::length_error& e) {
+    ADD_FAILURE() << e.what();
+    return {};
+  }
+}
+
+void applyKey(std::span<uint8_t> bytes, const Bytes& key, size_t& pos) {
+  for (auto& b : bytes) {
+    b ^= key[pos];
+    pos = (pos + 1) % key.size();
+  }
+}
+
 Bytes TestServer::Client::encodeFrame(int8_t command, std::span<const uint8_t> payload) {
   std::lock_guard lock(mutex_);
   try {

@@ -37,6 +37,12 @@ size_t count(std::span<const WireFrame> frames, int8_t command);
 // ignore it.
 constexpr int8_t kMarker = 98;
 
+// A server frame in the clear: command, the length its command takes, payload.
+Bytes serverFrame(int8_t command, std::span<const uint8_t> payload);
+// Runs bytes through a key stream (KeySpec::stream) from position pos,
+// which moves on past them.
+void applyKey(std::span<uint8_t> bytes, const Bytes& key, size_t& pos);
+
 // How a scripted frame goes onto the wire.
 struct SendPlan {
   size_t segment = 0;  // bytes per write; 0 writes the whole frame at once

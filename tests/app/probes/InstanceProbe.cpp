@@ -1,6 +1,7 @@
 #include "tests/app/probes/InstanceProbe.h"
 
 #include <memory>
+#include <mutex>
 
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
@@ -17,6 +18,7 @@
 #include "client/world/TileMap.h"
 #include "client/world/SoundMn.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "platform/GuiEvent.h"
 
 namespace CLIENT_NS::probe {
 namespace {
@@ -42,6 +44,10 @@ std::shared_ptr<FillScreen> fill;
 
 bool hasCanvas() { return GameMidlet::gameCanvas != nullptr; }
 int logicTicks() { return Main::main ? Main::main->count : 0; }
+void repaint() {
+  std::lock_guard lock(worldLock());
+  if (Main::main) Main::main->onGui(platform::GuiEvent{});
+}
 void installCountingScreen() {
   screen = std::make_shared<CountingScreen>();
   GameCanvas::currentScreen = screen;
@@ -89,6 +95,7 @@ void saveAccount(const std::string& user, const std::string& pass) {
   Rms::saveRMSString("acc", user);
   Rms::saveRMSString("pass", pass);
 }
+void chooseServer(int index) { Rms::saveRMSInt("svselect", index); }
 std::string serverConfigPath() { return Rms::serverConfigPath().string(); }
 bool showsServerList() { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }
 std::array<int, 4> playButton() {

@@ -31,6 +31,10 @@
   void endDialog();                                                            \
   /* the login road and the world */                                          \
   void saveAccount(const std::string& user, const std::string& pass);          \
+  /* the server the instance chose before (record "svselect"): its start then \
+     connects to entry `index` of the server-list file only, never to the      \
+     built-in list */                                                           \
+  void chooseServer(int index);                                                \
   std::string serverConfigPath();                                              \
   bool showsServerList();                                                      \
   std::array<int, 4> playButton(); /* x, y, w, h; w 0 when none */             \
@@ -43,6 +47,8 @@
   int charX(int id); /* -1 when not in the zone */                             \
   int cameraX();                                                               \
   int cameraY();                                                               \
+  /* the repaint pass alone: no logic tick; paints when the instance is shown */ \
+  void repaint();                                                              \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)

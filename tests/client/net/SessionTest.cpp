@@ -242,6 +242,61 @@ TEST_F(SessionTest, ThreeByteLengthsForTheBulkCommandsOnly) {
   }
 }
 
+// A burst that arrives at once is read without a pause between its frames
+// (a pause of 5 ms after each would take 5 s for these), in order and whole;
+// the first and the last frame cross the 64 KiB reads of the link.
+TEST_F(SessionTest, ABurstIsReadWithoutPausingBetweenBufferedFrames) {
+  TestServer server;
+  auto& c = connectKeyed(server, {.rawKey = {0x5A, 0x13, 0x77}});
+  constexpr int kFrames = 1000;
+  Bytes burst = c.encodeFrame(-32, Bytes(70000, 3));
+  for (int i = 1; i < kFrames - 1; ++i) {
+    // Commands 0..89: none is the flush marker, which the handler leaves out.
+    const Bytes f = c.encodeFrame(static_cast<int8_t>(i % 90), PayloadWriter().i32(i).bytes());
+    burst.insert(burst.end(), f.begin(), f.end());
+  }
+  const Bytes last = c.encodeFrame(-87, Bytes(70000, 4));
+  burst.insert(burst.end(), last.begin(), last.end());
+  const auto start = std::chrono::steady_clock::now();
+  c.sendRaw(burst);
+  ASSERT_TRUE(pumpUntil(kFrames));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
+  ASSERT_EQ(handler.messages.size(), static_cast<size_t>(kFrames));
+  EXPECT_EQ(handler.messages.front().payload, Bytes(70000, 3));
+  for (int i = 1; i < kFrames - 1; ++i) {
+    const auto& m = handler.messages[static_cast<size_t>(i)];
+    ASSERT_EQ(m.command, i % 90) << i;
+    ASSERT_EQ(m.payload, PayloadWriter().i32(i).bytes()) << i;
+  }
+  EXPECT_EQ(handler.messages.back().command, -87);
+  EXPECT_EQ(handler.messages.back().payload, Bytes(70000, 4));
+}
+
+// The key message and the keyed frames after it in one write: the bytes
+// after the key go through it, although they were read with it.
+TEST_F(SessionTest, FramesReadWithTheKeyMessageGoThroughTheKey) {
+  TestServer server;
+  Session_ME::gI().connect("127.0.0.1", server.port());
+  auto& c = server.client(0);
+  ASSERT_TRUE(c.waitForBytes(3));
+  const KeySpec key{.rawKey = {0x21, 0x42, 0x84, 0x18}};
+  Bytes wire = testsupport::serverFrame(-27, key.payload());
+  size_t pos = 0;
+  for (const Bytes& f : {Bytes{50, 0, 2, 7, 8}, Bytes{51, 0, 0}, Bytes{52, 0, 1, 9}}) {
+    Bytes keyed = f;
+    testsupport::applyKey(keyed, key.stream(), pos);
+    wire.insert(wire.end(), keyed.begin(), keyed.end());
+  }
+  c.sendRaw(wire);
+  ASSERT_TRUE(pumpUntil(3));
+  EXPECT_EQ(handler.messages[0].command, 50);
+  EXPECT_EQ(handler.messages[0].payload, (Bytes{7, 8}));
+  EXPECT_EQ(handler.messages[1].command, 51);
+  EXPECT_TRUE(handler.messages[1].payload.empty());
+  EXPECT_EQ(handler.messages[2].command, 52);
+  EXPECT_EQ(handler.messages[2].payload, Bytes{9});
+}
+
 TEST_F(SessionTest, EmptyPayloadsBothWays) {
   TestServer server;
   auto& c = connectKeyed(server);

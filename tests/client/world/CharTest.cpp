@@ -147,6 +147,35 @@ TEST_F(CharUpdate, OtherCharactersRestWhileTheScreenPausesThem) {
   EXPECT_GT(c->cx, 100);
 }
 
+// A new target rewrites the character's move point in place, except one
+// that something still holds, which keeps its own target.
+TEST_F(CharUpdate, AMoveRewritesTheMovePointNothingElseHolds) {
+  const auto c = addChar(5, 100, 100);
+  c->moveTo(200, 100, 0);
+  const MovePoint* first = c->vMovePoints.firstElement().get();
+  c->moveTo(50, 120, 1);
+  ASSERT_EQ(c->vMovePoints.size(), 1);
+  const auto& p = *c->vMovePoints.firstElement();
+  EXPECT_EQ(&p, first);
+  EXPECT_EQ(p.xEnd, 50);
+  EXPECT_EQ(p.yEnd, 120);
+  EXPECT_EQ(p.status, 1);
+  EXPECT_EQ(p.dir, -1);
+
+  const auto held = c->vMovePoints.firstElement();
+  c->moveTo(300, 100, 0);
+  EXPECT_EQ(held->xEnd, 50) << "a held point keeps its target";
+  EXPECT_NE(c->vMovePoints.firstElement(), held);
+  EXPECT_EQ(c->vMovePoints.firstElement()->xEnd, 300);
+  EXPECT_EQ(c->vMovePoints.firstElement()->dir, 1);
+
+  tick(*c);  // walking takes the point as the current one
+  c->moveTo(120, 100, 0);
+  EXPECT_FALSE(c->currentMovePoint);
+  ASSERT_EQ(c->vMovePoints.size(), 1);
+  EXPECT_EQ(c->vMovePoints.firstElement()->xEnd, 120);
+}
+
 TEST_F(CharUpdate, TheOwnCharacterRunsUntilAWallAndOtherCharactersStopThere) {
   flatMap(20, 10, 8);
   for (int ty = 0; ty < 8; ++ty) setCell(10, ty, TileMap::T_LEFT);
