@@ -90,6 +90,11 @@ void GameScr::switchToMe() {
   Service::gI().finishLoadMap();
 }
 
+void GameScr::comeBack() {
+  mScreen::switchToMe();
+  resetButton();
+}
+
 void GameScr::loadGameScr() {
   const auto load = [](const char* name) { return GameCanvas::loadImage(std::string("/mainImage/") + name + ".png"); };
   imgLbtn = load("myTexture2dlbtn");

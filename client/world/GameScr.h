@@ -302,6 +302,9 @@ class GameScr : public mScreen, public IChatable {
 
   // ---- screen operations
   void switchToMe() override;
+  // Current again after a screen shown over it (the server's form, the
+  // radar): no map was loaded, so the server is not told one was.
+  void comeBack();
   void unLoad() override {}
   void keyPress(int keyCode) override;
   void update() override;
