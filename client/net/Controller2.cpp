@@ -380,13 +380,14 @@ void Controller2::onPowerInfo(Message& msg) {
   Char::myCharz()->setPowerInfo(info, p, maxp, sc);
 }
 
-// The skill bar: a count, then at most ten skill bytes.
+// The skill bar: a count, then that many skill bytes, of which at most the
+// longest bar's slots are read; it becomes the layout of every kind.
 void Controller2::onChangeOnskill(Message& msg) {
   myReader& r = msg.reader();
   const int n = r.readSByte();
-  if (n < 0) throw GameError("negative skill count");
+  r.checkCount(n, 1, "skill bar");
   std::vector<int8_t> skills;
-  for (int i = 0; i < std::min(n, 10); ++i) skills.push_back(r.readSByte());
+  for (int i = 0; i < std::min(n, GameScr::numSkill); ++i) skills.push_back(r.readSByte());
   GameScr& scr = GameScr::gI();
   scr.onKSkill(skills);
   scr.onOSkill(skills);
