@@ -363,6 +363,7 @@ void GameScr::update() {
       if (t) t->update();
     }
   }
+  updateTextTime();
   updateChatVip();
   if (++checkRemoveImageTick >= 1000) {
     checkRemoveImageTick = 0;

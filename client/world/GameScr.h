@@ -492,6 +492,8 @@ class GameScr : public mScreen, public IChatable {
   void updateMoveReport();
   void updateLottery();
   void updatePhuBan();
+  // The textTime entries count down; those run out leave the list.
+  static void updateTextTime();
   bool updateTouchSwitchButton();
   void updateKeyTouchControl();
   void updateMovementKeys();
