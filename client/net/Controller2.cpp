@@ -380,13 +380,14 @@ void Controller2::onPowerInfo(Message& msg) {
   Char::myCharz()->setPowerInfo(info, p, maxp, sc);
 }
 
-// The skill bar: a count, then at most ten skill bytes.
+// The skill bar: a count, then that many skill bytes, of which at most the
+// longest bar's slots are read; it becomes the layout of every kind.
 void Controller2::onChangeOnskill(Message& msg) {
   myReader& r = msg.reader();
   const int n = r.readSByte();
-  if (n < 0) throw GameError("negative skill count");
+  r.checkCount(n, 1, "skill bar");
   std::vector<int8_t> skills;
-  for (int i = 0; i < std::min(n, 10); ++i) skills.push_back(r.readSByte());
+  for (int i = 0; i < std::min(n, GameScr::numSkill); ++i) skills.push_back(r.readSByte());
   GameScr& scr = GameScr::gI();
   scr.onKSkill(skills);
   scr.onOSkill(skills);
@@ -572,6 +573,7 @@ void Controller2::readLuckyRound(Message& msg) {
 
 // The server's input form: a title and n fields, each with its caption and
 // input type (0 numeric, 1 any text, 2 password; others keep the default).
+// The form is shown over the game screen.
 void Controller2::onClientInput(Message& msg) {
   myReader& r = msg.reader();
   const std::string title = r.readUTF();
@@ -596,6 +598,7 @@ void Controller2::onClientInput(Message& msg) {
       default: break;
     }
   }
+  form.show();
 }
 
 void Controller2::onTransport(Message& msg) {
@@ -781,9 +784,9 @@ void Controller2::onBigBoss2(Message& msg) {
 // Not yet built: the actions of the new large bosses (their monster class).
 void Controller2::readActionBoss(Message&, int) {}
 
-// The card radar: 0 the card list, 1 a card in use or not, 2 its level, 3 its
-// amounts, 4 a character's aura and set effect. The radar screen itself is
-// not built yet; its lists are kept.
+// The card radar: 0 the card list (the radar is shown), 1 a card in use or
+// not, 2 its level, 3 its amounts, 4 a character's aura and set effect; the
+// radar follows each.
 void Controller2::readInfoRada(Message& msg) {
   myReader& r = msg.reader();
   const int action = r.readSByte();
@@ -843,6 +846,7 @@ void Controller2::readInfoRada(Message& msg) {
     c->idAuraEff = aura;
     c->idEff_Set_Item = setEffect;
   }
+  RadarScr::refresh();
 }
 
 }  // namespace CLIENT_NS

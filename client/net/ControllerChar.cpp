@@ -451,6 +451,7 @@ void onMeUpdateSkill(Message& msg) {
     }
   }
   me.myskill = skill;
+  GameScr::refreshSkillBars();
   skillLine(skill);
 }
 

@@ -49,6 +49,10 @@ constexpr int kEffectPetPick = 55;
 constexpr int kTypeGold = 9;
 constexpr int kTypeGems = 10;
 constexpr int kTypeBoundGems = 34;
+// Dash types toward a target character, and how far beside it a dash ends.
+constexpr int kDashFront = 1;
+constexpr int kDashBehind = 2;
+constexpr int kDashBeside = 20;
 
 // The monster at that index of the map's list; null when there is none.
 std::shared_ptr<Mob> mobAt(int index) { return GameScr::vMob.elementAt(index); }
@@ -558,6 +562,25 @@ void onMeThrow(Message& msg) {
   GameScr::vItemMap.addElement(ItemMap::drop(id, templateId, me->cx, me->cy, x, me->cy));
 }
 
+// A character's dash: to x, y, or beside the target character for types 1
+// (in front of it, on the side the dash comes from) and 2 (behind it),
+// facing the target at the end. Without the target it goes to x, y.
+void onMoveFast(Message& msg) {
+  myReader& r = msg.reader();
+  const auto c = charById(r.readInt());
+  const int16_t x = r.readShort(), y = r.readShort();
+  const int type = r.readSByte();
+  const auto target = charById(r.readInt());
+  if (!c) return;
+  if ((type == kDashFront || type == kDashBehind) && target && target != c) {
+    const int from = c->cx <= target->cx ? -1 : 1;  // the target's side the dash comes from
+    const int side = type == kDashFront ? from : -from;
+    c->moveFast(target->cx + side * kDashBeside, target->cy, -side);
+    return;
+  }
+  c->moveFast(x, y);
+}
+
 // -------------------------------------------------- deaths and revivals
 
 void onPlayerDie(Message& msg) {
@@ -605,6 +628,7 @@ constexpr MessageRoute kRoutes[] = {
     {Table::Second, Cmd::NPC_BOSS, &onNpcBoss, nullptr},
     {Table::First, Cmd::PLAYER_ATTACK_PLAYER, &onPlayerAttackPlayer, nullptr},
     {Table::First, Cmd::SKILL_NOT_FOCUS, &onSkillNotFocus, nullptr},
+    {Table::First, Cmd::MOVE_FAST, &onMoveFast, nullptr},
     {Table::First, Cmd::ITEMMAP_REMOVE, &onItemmapRemove, nullptr},
     {Table::First, Cmd::ITEMMAP_MYPICK, &onItemmapMypick, nullptr},
     {Table::First, Cmd::ITEMMAP_PLAYERPICK, &onItemmapPlayerpick, nullptr},

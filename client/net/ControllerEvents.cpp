@@ -1,4 +1,5 @@
-// Event effects: the dragon's coming and leaving, and the captcha creature.
+// Event effects: the dragon's coming and leaving, the captcha creature and
+// the instance dungeon's display.
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,9 +70,47 @@ void onMobCapcha(Message& msg) {
   scr.mobCapcha = std::make_shared<Mob>();
 }
 
+// The battle of the Sylva dungeon, by action: the start (the teams' names,
+// their points, the points that win, the seconds it lasts), new points, the
+// result, the lives left, a line of text (docs/data-formats.md).
+void readPhuBan_CHIENTRUONGSYLVA(myReader& r) {
+  GameScr& scr = GameScr::gI();
+  switch (r.readSByte()) {
+    case Controller::PHUBAN_START: {
+      const std::string name1 = r.readUTF(), name2 = r.readUTF();
+      const int point1 = r.readInt(), point2 = r.readInt(), maxPoint = r.readInt(), seconds = r.readInt();
+      scr.startPhuBan(name1, name2, point1, point2, maxPoint, seconds);
+      break;
+    }
+    case Controller::PHUBAN_UPDATE_POINT: {
+      const int point1 = r.readInt(), point2 = r.readInt();
+      scr.updatePhuBanPoint(point1, point2);
+      break;
+    }
+    case Controller::PHUBAN_END:
+      scr.endPhuBan(r.readUTF());
+      break;
+    case Controller::PHUBAN_LIFE:
+      scr.setPhuBanLife(r.readSByte());
+      break;
+    case Controller::PHUBAN_INFO:
+      scr.setPhuBanInfo(r.readUTF());
+      break;
+    default:
+      break;
+  }
+}
+
+// Only the Sylva battle has a display; other dungeons' messages are ignored.
+void phuban_Info(Message& msg) {
+  myReader& r = msg.reader();
+  if (r.readSByte() == Controller::PHUBAN_TYPE_CHIENTRUONGSYLVA) readPhuBan_CHIENTRUONGSYLVA(r);
+}
+
 constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::MOB_CAPCHA, &onMobCapcha, nullptr},
     {Table::First, Cmd::CALL_DRAGON, &onCallDragon, nullptr},
+    {Table::First, Cmd::PHUBANG_INFO, &phuban_Info, nullptr},
 };
 
 }  // namespace

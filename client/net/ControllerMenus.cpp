@@ -1,5 +1,5 @@
 // Menus, dialogs and timed texts the server opens, the zone list, duel
-// invitations and the own task orders.
+// invitations, purchase questions and the own task orders.
 #include <any>
 #include <memory>
 #include <string>
@@ -127,6 +127,16 @@ void onPlayerVsPlayer(Message& msg) {
                             canvasCommand(mResources::NO, GameCanvas::ACTION_CLOSE_DIALOG));
 }
 
+// A purchase question of the store: yes and no both close it.
+void onAndroidIap(Message& msg) {
+  myReader& r = msg.reader();
+  r.readSByte();
+  const std::string text = r.readUTF();
+  r.readUTF();  // the store's product, not used
+  GameCanvas::startYesNoDlg(text, canvasCommand(mResources::YES, GameCanvas::ACTION_CLOSE_DIALOG),
+                            canvasCommand(mResources::NO, GameCanvas::ACTION_CLOSE_DIALOG));
+}
+
 void onGetTaskOrder(Message& msg) {
   myReader& r = msg.reader();
   auto order = std::make_shared<TaskOrder>();
@@ -151,6 +161,7 @@ void onGetTaskUpdate(Message& msg) {
 
 constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::PLAYER_VS_PLAYER, &onPlayerVsPlayer, nullptr},
+    {Table::First, Cmd::ANDROID_IAP, &onAndroidIap, nullptr},
     {Table::First, Cmd::OPEN_MENU_ID, &onOpenMenuId, nullptr},
     {Table::First, Cmd::OPEN_UI_ZONE, &onOpenUiZone, nullptr},
     {Table::First, Cmd::OPEN_UI_MENU, &onOpenUiMenu, nullptr},

@@ -1,6 +1,10 @@
 // Values of the own character sent on their own: activity points, stamina,
-// the hat, the skills' cool-downs; and the scrolling announcements.
+// the hat, the skills' cool-downs, the level captions, the kill count; and
+// the scrolling announcements.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
@@ -16,6 +20,8 @@ namespace CLIENT_NS {
 namespace {
 
 using Table = MessageRoute::Table;
+
+constexpr int kCaptionBytes = 2;  // an empty UTF
 
 void onUpdateActivepoint(Message& msg) { Char::myCharz()->cNangdong = msg.reader().readInt(); }
 void onStamina(Message& msg) { Char::myCharz()->cStamina = msg.reader().readShort(); }
@@ -43,6 +49,26 @@ void onUpdateCooldown(Message& msg) {
 
 void onChatVip(Message& msg) { GameScr::gI().chatVip(msg.reader().readUTF()); }
 
+// The own class's level captions, lowest level first.
+void onUpdateCaption(Message& msg) {
+  myReader& r = msg.reader();
+  const int n = r.readSByte();
+  r.checkCount(n, kCaptionBytes, "level captions");
+  std::vector<std::string> captions;
+  for (int i = 0; i < n; ++i) captions.push_back(r.readUTF());
+  Char::myCharz()->strLevel = std::move(captions);
+}
+
+// The own kill count and the count to reach (kept, shown nowhere).
+void onUpdateAchievement(Message& msg) {
+  myReader& r = msg.reader();
+  const int count = r.readUnsignedShort();
+  const int max = r.readUnsignedShort();
+  Char& me = *Char::myCharz();
+  me.countKill = count;
+  me.countKillMax = max;
+}
+
 constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::UPDATE_ACTIVEPOINT, &onUpdateActivepoint, nullptr},
     {Table::First, Cmd::UPDATE_COOLDOWN, &onUpdateCooldown, nullptr},
@@ -50,6 +76,8 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::STAMINA, &onStamina, nullptr},
     {Table::First, Cmd::OPTION_HAT, &onOptionHat, nullptr},
     {Table::First, Cmd::CHAT_VIP, &onChatVip, nullptr},
+    {Table::First, Cmd::UPDATE_CAPTION, &onUpdateCaption, nullptr},
+    {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &onUpdateAchievement, nullptr},
 };
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 using Table = MessageRoute::Table;
 
 void onEnemyList(Message&) {}
-void onAndroidIap(Message&) {}
 void onTop(Message&) {}
 void onMapTrasport(Message&) {}
 void onGiaoDich(Message&) {}
@@ -30,20 +29,15 @@ void onClanSearch(Message&) {}
 void onClanCreateInfo(Message&) {}
 void onShop(Message&) {}
 void onUseItem(Message&) {}
-void onUpdateCaption(Message&) {}
 void onItemSale(Message&) {}
-void onUpdateAchievement(Message&) {}
-void phuban_Info(Message&) {}
 void onTradeAccept(Message&) {}
 void onGameInfo(Message&) {}
-void onMoveFast(Message&) {}
 void onRequestItemPlayer(Message&) {}
 void onChatThegioiServer(Message&) {}
 void onSpeacialSkill(Message&) {}
 
 constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::ENEMY_LIST, &onEnemyList, MessageRoute::kWorld},
-    {Table::First, Cmd::ANDROID_IAP, &onAndroidIap, MessageRoute::kWorld},
     {Table::First, Cmd::TOP, &onTop, MessageRoute::kWorld},
     {Table::First, Cmd::MAP_TRASPORT, &onMapTrasport, MessageRoute::kWorld},
     {Table::First, Cmd::GIAO_DICH, &onGiaoDich, MessageRoute::kWorld},
@@ -63,13 +57,9 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::CLAN_CREATE_INFO, &onClanCreateInfo, MessageRoute::kWorld},
     {Table::First, Cmd::SHOP, &onShop, MessageRoute::kWorld},
     {Table::First, Cmd::USE_ITEM, &onUseItem, MessageRoute::kWorld},
-    {Table::First, Cmd::UPDATE_CAPTION, &onUpdateCaption, MessageRoute::kWorld},
     {Table::First, Cmd::ITEM_SALE, &onItemSale, MessageRoute::kWorld},
-    {Table::Second, Cmd::UPDATE_ACHIEVEMENT, &onUpdateAchievement, MessageRoute::kWorld},
-    {Table::First, Cmd::PHUBANG_INFO, &phuban_Info, MessageRoute::kWorld},
     {Table::First, Cmd::TRADE_ACCEPT, &onTradeAccept, MessageRoute::kWorld},
     {Table::First, Cmd::GAME_INFO, &onGameInfo, MessageRoute::kWorld},
-    {Table::First, Cmd::MOVE_FAST, &onMoveFast, MessageRoute::kWorld},
     {Table::First, Cmd::REQUEST_ITEM_PLAYER, &onRequestItemPlayer, MessageRoute::kWorld},
     {Table::First, Cmd::CHAT_THEGIOI_SERVER, &onChatThegioiServer, MessageRoute::kWorld},
     {Table::First, Cmd::SPEACIAL_SKILL, &onSpeacialSkill, MessageRoute::kWorld},

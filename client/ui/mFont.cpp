@@ -273,6 +273,10 @@ void mFont::loadEngineFont() {
   if (!myFont) myFont = engineFont(engineFileOf(id), mGraphics::zoomLevel);
 }
 
+void mFont::drawIfAny(mGraphics& g, const std::shared_ptr<mFont>& font, std::string_view st, int x, int y, int align) {
+  if (font && !st.empty()) font->drawString(g, st, x, y, align);
+}
+
 void mFont::drawString(mGraphics& g, std::string_view st, int x, int y, int align) {
   if (st.empty()) return;
   if (!isBitmap()) {

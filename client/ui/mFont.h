@@ -88,6 +88,9 @@ class mFont {
 
   // Makes every named font for the current zoom level.
   static void init();
+  // Draws st with font when the font is made and st is not empty.
+  static void drawIfAny(mGraphics& g, const std::shared_ptr<mFont>& font, std::string_view st, int x, int y,
+                        int align);
 
   void drawString(mGraphics& g, std::string_view st, int x, int y, int align);
   // The same with a shadow in font2.

@@ -1,6 +1,7 @@
 #include "client/world/Char.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "client/core/Cout.h"
@@ -109,6 +110,12 @@ int Char::sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // ------------------------------------------------------------------ motion
 
+namespace {
+// A dash covers this many pixels a tick; its after-image lasts these ticks.
+constexpr int kMoveFastStep = 40;
+constexpr int kMoveFastShadowTicks = 10;
+}  // namespace
+
 void Char::moveTo(int toX, int toY, int type) {
   vMovePoints.removeAllElements();
   currentMovePoint.reset();
@@ -119,6 +126,42 @@ void Char::moveTo(int toX, int toY, int type) {
     lastMovePoint = std::make_shared<MovePoint>(target);
   }
   vMovePoints.addElement(lastMovePoint);
+}
+
+void Char::moveFast(int toX, int toY, int endDir) {
+  if (isDeadOrDying()) return;
+  vMovePoints.removeAllElements();
+  currentMovePoint.reset();
+  shadowX = cx;
+  shadowY = cy;
+  shadowLife = kMoveFastShadowTicks;
+  moveFastX = toX;
+  moveFastY = toY;
+  moveFastDir = endDir;
+  isMoveFast = true;
+  cvx = cvy = 0;
+  if (toX != cx) cdir = toX > cx ? 1 : -1;
+}
+
+void Char::updateMoveFast() {
+  const int dx = moveFastX - cx, dy = moveFastY - cy;
+  const int dist = std::max(std::abs(dx), std::abs(dy));
+  if (dist > kMoveFastStep) {
+    cx += dx * kMoveFastStep / dist;
+    cy += dy * kMoveFastStep / dist;
+    return;
+  }
+  cx = moveFastX;
+  cy = moveFastY;
+  isMoveFast = false;
+  if (moveFastDir != 0) cdir = moveFastDir;
+  cp1 = cp2 = cp3 = 0;
+  statusMe = !gridLoaded() || onTop(cx, cy) ? A_STAND : A_FALL;
+  if (me) {
+    // The server placed it: nothing to report.
+    cxSend = cx;
+    cySend = cy;
+  }
 }
 
 void Char::setPos(int16_t x, int16_t y, int8_t type) {

@@ -195,6 +195,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   int16_t wdx = 0, wdy = 0;
   bool isTeleport = false;
   bool isUsePlane = false;
+  // A quick dash under way: its end and the facing there (0: the way it went).
+  bool isMoveFast = false;
+  int moveFastX = 0, moveFastY = 0, moveFastDir = 0;
   int shadowX = 0, shadowY = 0, shadowLife = 0;
   bool isShadown = true;
   int xSd = 0, ySd = 0;
@@ -415,6 +418,11 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // ---- motion
   void moveTo(int toX, int toY, int type);
   void setPos(int16_t x, int16_t y, int8_t typePos);
+  // A quick dash to (toX, toY): the character slides there in a few ticks,
+  // leaving an after-image where it started, then stands (or falls where
+  // no ground holds it) facing endDir (0: the way it went). Walks waiting
+  // are dropped; nothing happens while it is dead.
+  void moveFast(int toX, int toY, int endDir = 0);
   // The character holds a monster or another character (the holder's side;
   // the held one carries holdEffID).
   void setHoldMob(const std::shared_ptr<Mob>& m);
@@ -510,6 +518,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void updateEffect();
   void updateOwnMapEdge();
   void updateMovePoint();
+  void updateMoveFast();
   void updateMount();
   // Two dust puffs at the feet (a landing, the start of a flight).
   void startDust();

@@ -156,14 +156,16 @@ void Char::update() {
   if (dart) dart->update();
   updateEffect();
 
-  if (me) {
+  if (isMoveFast) {
+    updateMoveFast();
+  } else if (me) {
     updateOwnMapEdge();
   } else {
     updateMovePoint();
   }
 
   if (me) searchFocus();
-  if (!charging) {
+  if (!charging && !isMoveFast) {
     switch (statusMe) {
       case A_STAND:
         updateCharStand();

@@ -90,6 +90,11 @@ void GameScr::switchToMe() {
   Service::gI().finishLoadMap();
 }
 
+void GameScr::comeBack() {
+  mScreen::switchToMe();
+  resetButton();
+}
+
 void GameScr::loadGameScr() {
   const auto load = [](const char* name) { return GameCanvas::loadImage(std::string("/mainImage/") + name + ".png"); };
   imgLbtn = load("myTexture2dlbtn");
@@ -105,7 +110,7 @@ void GameScr::loadGameScr() {
   gamePad = std::make_shared<GamePad>();
 }
 
-void GameScr::actionPerform(int idAction, const std::any&) {
+void GameScr::actionPerform(int idAction, const std::any& p) {
   Char& me = *Char::myCharz();
   switch (idAction) {
     case ACTION_MENU:
@@ -125,6 +130,9 @@ void GameScr::actionPerform(int idAction, const std::any&) {
       break;
     case ACTION_PLAYER_MENU:
       if (me.charFocus) Service::gI().getPlayerMenu(me.charFocus->charID);
+      break;
+    case ACTION_SET_KEY_SKILL:
+      placeKeySkill(p);
       break;
     default:
       break;
@@ -260,7 +268,11 @@ void GameScr::clearGameScr() {
     scr->lastClickObject.reset();
     scr->isPaintLottery = false;
     scr->isPaintPhuBan = false;
+    scr->skillToPlace.reset();
   }
+  layoutKSkill.reset();
+  layoutOSkill.reset();
+  layoutCSkill.reset();
 }
 
 void GameScr::resetAllvector() {
@@ -351,6 +363,7 @@ void GameScr::update() {
       if (t) t->update();
     }
   }
+  updateTextTime();
   updateChatVip();
   if (++checkRemoveImageTick >= 1000) {
     checkRemoveImageTick = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class Part;
 class PKFlag;
 class Skill;
 class SkillPaint;
+class SkillTemplate;
 class mGraphics;
 
 // The in-game screen of the instance: it owns the zone's world lists, runs
@@ -65,6 +67,8 @@ class GameScr : public mScreen, public IChatable {
   static constexpr int ACTION_FIRE = 11002;
   static constexpr int ACTION_GO_HOME = 11003;
   static constexpr int ACTION_REVIVE = 11004;
+  // A key slot of the key shortcut editor; argument the slot and the skill.
+  static constexpr int ACTION_SET_KEY_SKILL = 11005;
   static constexpr int ACTION_PLAYER_MENU = 11111;
 
   // Key skill slots (desktop keys 1..9, 0) and touch skill slots.
@@ -158,9 +162,17 @@ class GameScr : public mScreen, public IChatable {
   // The row of the legacy own-info page.
   static inline int indexRow = -1;
 
-  // ---- skill bars: the key slots and the touch slots (null: empty slot)
+  // ---- skill bars: the key slots and the touch slots (null: empty slot).
+  // The key bar has numSkill slots with a desktop keyboard and numSkill_2
+  // with a phone keypad; the touch bar skillSlots(). A layout is one byte
+  // per slot: the template id of the learnt skill there, -1 for none.
   static inline std::vector<std::shared_ptr<Skill>> keySkill;
   static inline std::vector<std::shared_ptr<Skill>> onScreenSkill;
+  // The layouts the server keeps (LOAD_RMS, CHANGE_ONSKILL) as last received
+  // in this session, by kind: K the keys of a desktop keyboard, O the touch
+  // slots, C the keys of a phone keypad. A bar without one holds the learnt
+  // skills in template order.
+  static inline std::optional<std::vector<int8_t>> layoutKSkill, layoutOSkill, layoutCSkill;
 
   // ---- information lines: info1 takes the short notices of the whole
   // client; info2 shows private chat and the id of its last writer. Both
@@ -304,6 +316,9 @@ class GameScr : public mScreen, public IChatable {
 
   // ---- screen operations
   void switchToMe() override;
+  // Current again after a screen shown over it (the server's form, the
+  // radar): no map was loaded, so the server is not told one was.
+  void comeBack();
   void unLoad() override {}
   void keyPress(int keyCode) override;
   void update() override;
@@ -337,16 +352,34 @@ class GameScr : public mScreen, public IChatable {
   // undescribed beyond their names.
   static void initSelectChar() {}
   static void setPopupSize(int, int) {}
-  // Not yet built: the skill bar's order and its stored shortcuts, the
-  // panel's pictures, the duel display and the stored skill layouts (the
-  // skill bar and the panel fill them in).
-  static void sortSkill() {}
-  static void loadSkillShortcut() {}
+  // Not yet built: the panel's pictures and the duel display.
   static void loadImg() {}
   static void starVS() {}
-  void onKSkill(const std::vector<int8_t>&) {}
-  void onOSkill(const std::vector<int8_t>&) {}
-  void onCSkill(const std::vector<int8_t>&) {}
+
+  // ---- skill bars (GameScrSkillBar.cpp)
+  // The own skill lists (vSkill, vSkillFight) in the class's template order;
+  // the bars then take the skills of the refilled lists.
+  static void sortSkill();
+  // Both bars for the own character's learnt skills: each from its stored
+  // layout, or the skills in template order without one.
+  static void loadSkillShortcut();
+  // Each slot takes the own learnt skill of its template again (an upgraded
+  // skill replaces its old level; one no longer learnt leaves the slot).
+  static void refreshSkillBars();
+  // A stored layout of its kind arrived: it is kept and fills its bar when
+  // this device has that bar (K and C the key bar, O the touch bar).
+  void onKSkill(const std::vector<int8_t>& layout);
+  void onOSkill(const std::vector<int8_t>& layout);
+  void onCSkill(const std::vector<int8_t>& layout);
+  // The key shortcut editor: a menu of the key slots; the chosen slot takes
+  // the own learnt skill of that template and the bar goes to the server
+  // (Service::changeOnKeyScr). Nothing for a skill not learnt.
+  void doSetKeySkill(const std::shared_ptr<SkillTemplate>& t);
+  // The touch slots editor: the next tap on a touch slot puts the skill
+  // there and sends the bar; a tap elsewhere gives up.
+  void doSetOnScreenSkill(const std::shared_ptr<SkillTemplate>& t);
+  // The skill waiting for a touch slot, or null.
+  std::shared_ptr<Skill> skillToPlace;
 
   // ---- PK flags
   // The picture of a flag, or -1 while it is not known (0 and -1 are no
@@ -440,6 +473,16 @@ class GameScr : public mScreen, public IChatable {
   // Slot i of the skill bar.
   static TouchBtn skillSlot(int i);
   static int skillSlots();
+  // Slots of the key bar on this device.
+  static int keySkillSlots();
+  // Puts a skill in slot of a bar, out of any other slot of it, and sends
+  // the bar as the layout of its kind.
+  static void placeSkill(std::vector<std::shared_ptr<Skill>>& bar, int slots, int slot,
+                         const std::shared_ptr<Skill>& skill);
+  // A key slot command of the key shortcut editor was chosen.
+  static void placeKeySkill(const std::any& choice);
+  // The touch slot i was tapped while a skill waits for one.
+  void placeOnScreenSkill(int i);
 
   static void layout();
   static void setVisibleTiles();
@@ -452,6 +495,8 @@ class GameScr : public mScreen, public IChatable {
   void updateMoveReport();
   void updateLottery();
   void updatePhuBan();
+  // The textTime entries count down; those run out leave the list.
+  static void updateTextTime();
   bool updateTouchSwitchButton();
   void updateKeyTouchControl();
   void updateMovementKeys();

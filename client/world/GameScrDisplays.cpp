@@ -1,5 +1,5 @@
 // The game screen's short displays fed by server messages: the number draw,
-// the dungeon display and the PK flags' pictures.
+// the dungeon display, the timed texts and the PK flags' pictures.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "client/world/ItemTime.h"
 #include "client/world/PKFlag.h"
 #include "client/world/TileMap.h"
 
@@ -30,10 +31,6 @@ std::string_view prefix(std::string_view s, int n) {
     if ((s[i] & 0xC0) != 0x80 && seen++ == n) break;
   }
   return s.substr(0, i);
-}
-
-void text(mGraphics& g, const std::shared_ptr<mFont>& font, std::string_view s, int x, int y, int align) {
-  if (font && !s.empty()) font->drawString(g, s, x, y, align);
 }
 
 }  // namespace
@@ -81,12 +78,12 @@ void GameScr::paintLottery(mGraphics& g) {
   if (!isPaintLottery) return;
   const int w = std::min(GameCanvas::w - 10, 180), h = 46, x = (GameCanvas::w - w) / 2, y = GameCanvas::h / 4;
   g.fillRect(x, y, w, h, kBoxColour, 60);
-  text(g, mFont::tahoma_7b_white, strWinNumber, GameCanvas::hw, y + 3, mFont::CENTER);
+  mFont::drawIfAny(g, mFont::tahoma_7b_white, strWinNumber, GameCanvas::hw, y + 3, mFont::CENTER);
   std::string shown(prefix(winNumber, lotteryShown));
   // The character being drawn turns over until it is revealed.
   if (lotteryShown < characters(winNumber)) shown += static_cast<char>('0' + GameCanvas::gameTick / 2 % 10);
-  text(g, mFont::tahoma_7b_yellow, shown, GameCanvas::hw, y + 17, mFont::CENTER);
-  text(g, mFont::tahoma_7_green, yourNumber, GameCanvas::hw, y + 31, mFont::CENTER);
+  mFont::drawIfAny(g, mFont::tahoma_7b_yellow, shown, GameCanvas::hw, y + 17, mFont::CENTER);
+  mFont::drawIfAny(g, mFont::tahoma_7_green, yourNumber, GameCanvas::hw, y + 31, mFont::CENTER);
 }
 
 // ---- the dungeon display ----------------------------------------------------
@@ -132,8 +129,8 @@ void GameScr::paintPhuBan(mGraphics& g) {
   const int w = std::min(GameCanvas::w - 10, 200), x = (GameCanvas::w - w) / 2, y = 24;
   const int barW = w / 2 - 24, barY = y + 13;
   g.fillRect(x, y, w, 32, kBoxColour, 60);
-  text(g, mFont::tahoma_7b_blue, phuBanName1, x + 4, y + 2, mFont::LEFT);
-  text(g, mFont::tahoma_7b_red, phuBanName2, x + w - 4, y + 2, mFont::RIGHT);
+  mFont::drawIfAny(g, mFont::tahoma_7b_blue, phuBanName1, x + 4, y + 2, mFont::LEFT);
+  mFont::drawIfAny(g, mFont::tahoma_7b_red, phuBanName2, x + w - 4, y + 2, mFont::RIGHT);
   const auto bar = [&](int points, int bx, int colour, bool fromRight) {
     g.setColor(kPointBack);
     g.fillRect(bx, barY, barW, 5);
@@ -143,18 +140,32 @@ void GameScr::paintPhuBan(mGraphics& g) {
   };
   bar(phuBanPoint1, x + 4, kTeam1, false);
   bar(phuBanPoint2, x + w - 4 - barW, kTeam2, true);
-  text(g, mFont::tahoma_7_white, std::to_string(phuBanPoint1), x + 4, barY + 6, mFont::LEFT);
-  text(g, mFont::tahoma_7_white, std::to_string(phuBanPoint2), x + w - 4, barY + 6, mFont::RIGHT);
+  mFont::drawIfAny(g, mFont::tahoma_7_white, std::to_string(phuBanPoint1), x + 4, barY + 6, mFont::LEFT);
+  mFont::drawIfAny(g, mFont::tahoma_7_white, std::to_string(phuBanPoint2), x + w - 4, barY + 6, mFont::RIGHT);
   if (!phuBanResult.empty()) {
-    text(g, mFont::tahoma_7b_yellow, phuBanResult, GameCanvas::hw, barY + 4, mFont::CENTER);
+    mFont::drawIfAny(g, mFont::tahoma_7b_yellow, phuBanResult, GameCanvas::hw, barY + 4, mFont::CENTER);
   } else {
     const int64_t left = std::max<int64_t>(0, phuBanTimeEnd - mSystem::currentTimeMillis()) / 1000;
     const std::string sec = std::to_string(left % 60);
-    text(g, mFont::tahoma_7b_white, std::to_string(left / 60) + ":" + (sec.size() < 2 ? "0" : "") + sec,
-         GameCanvas::hw, barY - 2, mFont::CENTER);
-    if (phuBanLife >= 0) text(g, mFont::tahoma_7_yellow, "x" + std::to_string(phuBanLife), GameCanvas::hw, barY + 9, mFont::CENTER);
+    mFont::drawIfAny(g, mFont::tahoma_7b_white, std::to_string(left / 60) + ":" + (sec.size() < 2 ? "0" : "") + sec,
+                     GameCanvas::hw, barY - 2, mFont::CENTER);
+    if (phuBanLife >= 0) {
+      mFont::drawIfAny(g, mFont::tahoma_7_yellow, "x" + std::to_string(phuBanLife), GameCanvas::hw, barY + 9,
+                       mFont::CENTER);
+    }
   }
-  text(g, mFont::tahoma_7_white, phuBanInfo, GameCanvas::hw, y + 34, mFont::CENTER);
+  mFont::drawIfAny(g, mFont::tahoma_7_white, phuBanInfo, GameCanvas::hw, y + 34, mFont::CENTER);
+}
+
+// ---- the timed texts --------------------------------------------------------
+
+void GameScr::updateTextTime() {
+  if (textTime.size() == 0) return;  // copying a list allocates
+  for (const auto& t : MyVector(textTime)) {
+    if (!t) continue;
+    t->update();
+    if (t->isExpired()) textTime.removeElement(t);
+  }
 }
 
 // ---- PK flags ---------------------------------------------------------------

@@ -321,11 +321,17 @@ void GameScr::updateKeyTouchControl() {
   for (int i = 0; i < skillSlots(); ++i) {
     if (!skillSlot(i).tapped()) continue;
     used = true;
+    if (skillToPlace) {
+      placeOnScreenSkill(i);
+      continue;
+    }
     if (static_cast<size_t>(i) < onScreenSkill.size() && onScreenSkill[static_cast<size_t>(i)]) {
       selectedIndexSkill = i;
       doSelectSkill(onScreenSkill[static_cast<size_t>(i)], true);
     }
   }
+  // A tap elsewhere gives up placing a skill.
+  if (skillToPlace && !used && GameCanvas::isPointerJustRelease) skillToPlace.reset();
   if (used) {
     GameCanvas::isPointerJustDown = false;
     if (GameCanvas::isPointerJustRelease) GameCanvas::clearAllPointerEvent();

@@ -227,7 +227,9 @@ void GameScr::paintSkillBar(mGraphics& g) {
   for (int i = 0; i < skillSlots(); ++i) {
     const TouchBtn slot = skillSlot(i);
     const auto skill = static_cast<size_t>(i) < bar.size() ? bar[static_cast<size_t>(i)] : nullptr;
-    fill(g, skill && skill == mine ? kSlotSelected : kFrameColour, slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2);
+    // The slots blink while a skill waits for one.
+    const bool lit = (skill && skill == mine) || (skillToPlace && GameCanvas::gameTick / 8 % 2 == 0);
+    fill(g, lit ? kSlotSelected : kFrameColour, slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2);
     fill(g, kSlotColour, slot.x, slot.y, slot.w, slot.h);
     if (imgSkill) g.drawImage(imgSkill, slot.x, slot.y, mGraphics::TOP | mGraphics::LEFT);
     if (skill) skill->paint(slot.x + slot.w / 2, slot.y + slot.h / 2, g);

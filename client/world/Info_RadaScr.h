@@ -10,8 +10,8 @@ namespace CLIENT_NS {
 
 class ItemOption;
 
-// One card of the radar screen, as the server describes it. Its drawing is
-// filled in with the radar screen.
+// One card of the radar screen, as the server describes it; the radar
+// screen draws it.
 class Info_RadaScr {
  public:
   int16_t id = 0;

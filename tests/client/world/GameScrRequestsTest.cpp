@@ -12,7 +12,10 @@
 #include "client/text/mResources.h"
 #include "client/ui/Info.h"
 #include "client/world/Item.h"
+#include "client/core/Main.h"
+#include "client/world/Skill.h"
 #include "tests/client/support/Flush.h"
+#include "tests/client/support/Pointer.h"
 #include "tests/client/world/GameScrFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestServer.h"
@@ -190,6 +193,55 @@ TEST_F(GameScrRequests, KeysChooseSkillsMoveAndOpenTheChatLine) {
   scr.updateKey();
   EXPECT_TRUE(ChatTextField::gI().isShow);
   EXPECT_EQ(ChatTextField::gI().parentScreen, &scr);
+}
+
+TEST_F(GameScrRequests, TheTouchSlotsEditorPutsTheSkillInTheTappedSlotAndSendsTheBar) {
+  flatMap(40, 12, 10);
+  Char& m = me(200, groundY(10));
+  Main::isPC = false;
+  GameCanvas::isTouchControl = true;
+  GameScr::loadCamera(false, -1, -1);
+  ASSERT_TRUE(GameScr::isUseTouch);
+  const auto first = skill(1, 0), second = skill(1, 5);
+  m.vSkill.addElement(second);
+  m.vSkill.addElement(first);
+  GameScr::loadSkillShortcut();
+  ASSERT_EQ(GameScr::onScreenSkill, (std::vector<std::shared_ptr<Skill>>{first, second, nullptr, nullptr, nullptr}))
+      << "a phone's five touch slots, in template order";
+  GameScr& scr = GameScr::gI();
+  // Touch slot i: the bar's column of five below its corner.
+  const auto tapSlot = [&](int i) {
+    const int x = GameScr::xC + 12, y = GameScr::yC + 40 + i * 26 + 12;
+    pointer::press(x, y);
+    scr.updateKey();
+    pointer::release(x, y);
+    scr.updateKey();
+    pointer::reset();
+  };
+
+  scr.doSetOnScreenSkill(second->tmpl());
+  tapSlot(3);
+  EXPECT_FALSE(scr.skillToPlace);
+  EXPECT_EQ(GameScr::onScreenSkill, (std::vector<std::shared_ptr<Skill>>{first, nullptr, nullptr, second, nullptr}));
+  const auto bar = client->waitForFrame(Cmd::CHANGE_ONSKILL);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->payload, (testsupport::Bytes{0, 0xFF, 0xFF, 5, 0xFF}));
+  EXPECT_NE(m.myskill, second) << "placing is no choice";
+
+  // A tap elsewhere gives up; the slot's tap then chooses as before.
+  scr.doSetOnScreenSkill(first->tmpl());
+  ASSERT_TRUE(scr.skillToPlace);
+  pointer::press(GameCanvas::hw, GameCanvas::hh);
+  scr.updateKey();
+  pointer::release(GameCanvas::hw, GameCanvas::hh);
+  scr.updateKey();
+  pointer::reset();
+  EXPECT_FALSE(scr.skillToPlace);
+  tapSlot(3);
+  EXPECT_EQ(m.myskill, second);
+  EXPECT_EQ(GameScr::onScreenSkill[0], first);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(client->count(Cmd::CHANGE_ONSKILL), 1u);
 }
 
 }  // namespace
