@@ -1,7 +1,9 @@
 // The readers of the game's data sets, as the server sends them and as the
 // records and the resource files keep them. The input is a selector byte
 // (fuzzinputs::DataSet) and the bytes of that set.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>

@@ -1,12 +1,16 @@
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "client/core/mSystem.h"
 #include "platform/Engine.h"
@@ -18,6 +22,8 @@ namespace fuzzsupport {
 
 namespace {
 
+constexpr std::string_view kHomePrefix = "twintab-fuzz-";
+
 std::filesystem::path& home() {
   static std::filesystem::path dir;
   return dir;
@@ -26,6 +32,20 @@ std::filesystem::path& home() {
 void removeHome() {
   std::error_code ec;
   if (!home().empty()) std::filesystem::remove_all(home(), ec);
+}
+
+// Folders of earlier processes that ended without their exit handlers (a
+// crash, a time-out): named by their process id, removed once it is gone.
+void removeStaleHomes(const std::filesystem::path& base) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kHomePrefix)) continue;
+    const std::string pid = name.substr(kHomePrefix.size(), name.find('-', kHomePrefix.size()) - kHomePrefix.size());
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove_all(entry.path(), ec);
+  }
 }
 
 }  // namespace
@@ -39,7 +59,8 @@ void prepareProcess() {
   std::error_code ec;
   const std::filesystem::path shm = "/dev/shm";
   const auto base = ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path(ec);
-  std::string pattern = (base / "twintab-fuzz-XXXXXX").string();
+  removeStaleHomes(base);
+  std::string pattern = (base / (std::string(kHomePrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::perror("mkdtemp");
     std::abort();

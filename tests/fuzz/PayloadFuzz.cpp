@@ -2,6 +2,7 @@
 // the same bytes, driven by a script of reads. The input is a count byte n,
 // n script bytes, then the payload. Every read either takes bytes inside the
 // payload or refuses with GameError, and the cursor stays inside it.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>

@@ -3,6 +3,7 @@
 // The input is a selector byte (a key of fuzzinputs::kRecordKeys) and the
 // file's bytes; its first bytes also name a key of their own. Saving the
 // bytes under the key and loading them gives them back, sealed or not.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,7 @@
 // bytes) and the trying loaders never raise. The input is a selector byte
 // (fuzzinputs::Setting), a key length byte, the key, then the file's bytes.
 // Saving the bytes as a text and loading it gives its decoded text back.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

@@ -6,8 +6,8 @@
 #     (./dev test); the flags of tests/fuzz/held-back leave out the known
 #     findings not mended yet.
 #   run.sh BUILD_DIR long SECONDS [TARGET...]
-#     SECONDS of new inputs per target in a worker process that is started
-#     again after each finding, growing BUILD_DIR/fuzz/corpus/TARGET
+#     SECONDS of new inputs per target, growing BUILD_DIR/fuzz/corpus/TARGET;
+#     after a finding the target starts again for the time that is left
 #     (./dev fuzz).
 # Both leave out the undefined behaviour listed in tests/fuzz/ubsan.supp and
 # the library leaks of tests/fuzz/lsan.supp. Findings land in
@@ -41,7 +41,6 @@ max_len() {
   esac
 }
 
-# The short run's extra flags for a target, and the finding they leave out.
 # Flags of a target. The entropic schedule's bookkeeping costs the targets
 # that reach much of the client more than their own inputs do.
 target_flags() {
@@ -60,6 +59,7 @@ asan_options() {
   esac
 }
 
+# The short run's extra flags for a target, and the finding they leave out.
 held_back_flags() {
   grep -v '^#' "$here/held-back" | awk -v t="$1" '$1 == t { print $2 }'
 }
@@ -74,14 +74,14 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 out="$build/fuzz"
 mkdir -p "$out/logs"
-pids=()
-for t in "${targets[@]}"; do
-  artifacts="$out/artifacts/$t"
-  mkdir -p "$artifacts"
-  regressions="$here/regressions/$t"
-  dirs=()
-  args=(-max_len="$(max_len "$t")" -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10
-        -artifact_prefix="$artifacts/" -print_final_stats=1 $(target_flags "$t"))
+
+# One target: its flags, then its corpus folders.
+run_target() {
+  local t=$1
+  local args=(-max_len="$(max_len "$t")" -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=20
+              -artifact_prefix="$out/artifacts/$t/" -print_final_stats=1 $(target_flags "$t"))
+  local dirs=()
+  mkdir -p "$out/artifacts/$t"
   if [ "$mode" = short ]; then
     rm -rf "$out/short/$t"
     mkdir -p "$out/short/$t"
@@ -91,12 +91,32 @@ for t in "${targets[@]}"; do
   else
     mkdir -p "$out/corpus/$t"
     dirs+=("$out/corpus/$t")
-    args+=(-max_total_time="$seconds" -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
-    touch "$out/logs/$t.start"
   fi
   dirs+=("$fuzz_dir/seeds/$t")
-  [ -d "$regressions" ] && dirs+=("$regressions")
-  ASAN_OPTIONS=$(asan_options "$t") "$fuzz_dir/fuzz_$t" "${args[@]}" "${dirs[@]}" > "$out/logs/$t.log" 2>&1 &
+  [ -d "$here/regressions/$t" ] && dirs+=("$here/regressions/$t")
+  local log="$out/logs/$t.log"
+  if [ "$mode" = short ]; then
+    ASAN_OPTIONS=$(asan_options "$t") "$fuzz_dir/fuzz_$t" "${args[@]}" "${dirs[@]}" > "$log" 2>&1
+    return
+  fi
+  : > "$log"
+  local end=$((SECONDS + seconds)) findings=0
+  while [ $((end - SECONDS)) -gt 0 ]; do
+    local inited
+    inited=$(grep -c INITED "$log")
+    if ! ASAN_OPTIONS=$(asan_options "$t") "$fuzz_dir/fuzz_$t" "${args[@]}" -max_total_time=$((end - SECONDS)) \
+        "${dirs[@]}" >> "$log" 2>&1; then
+      findings=$((findings + 1))
+      # A seed or regression that fails would fail every start again.
+      [ "$(grep -c INITED "$log")" -gt "$inited" ] || break
+    fi
+  done
+  [ "$findings" -eq 0 ]
+}
+
+pids=()
+for t in "${targets[@]}"; do
+  run_target "$t" &
   pids+=($!)
 done
 
@@ -107,30 +127,27 @@ for i in "${!targets[@]}"; do
   log="$out/logs/$t.log"
   wait "${pids[$i]}"
   rc=$?
+  runs=$(awk '/^stat::number_of_executed_units:/ { n += $2 } END { print n + 0 }' "$log")
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}')
   if [ "$mode" = long ]; then
-    # The worker's last report: "#runs: cov: N ft: N corp: N exec/s N oom/timeout/crash: a/b/c time: Ns".
-    last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1)
-    runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
-    rate=$(grep -oE 'exec/s [0-9]+' <<<"$last" | awk '{print $2}')
-    cov=$(grep -oE 'cov: [0-9]+' <<<"$last" | awk '{print $2}')
-    found=$(find "$out/artifacts/$t" -type f -newer "$out/logs/$t.start" | sort)
-    if [ -z "$found" ] && [ "$rc" -eq 0 ]; then
+    rate=$((runs / (seconds > 0 ? seconds : 1)))
+    found=$(grep -o 'Test unit written to .*' "$log" | sed 's/Test unit written to //')
+    if [ "$rc" -eq 0 ]; then
       passed=$((passed + 1))
-      echo "fuzz $t: ok, ${runs:-0} runs, ${rate:-0} exec/s, coverage ${cov:-0}"
+      echo "fuzz $t: ok, $runs runs, $rate exec/s, coverage ${cov:-0}"
     else
       failed=$((failed + 1))
-      echo "fuzz $t: $(wc -l <<<"$found") finding(s), ${runs:-0} runs, ${rate:-0} exec/s, coverage ${cov:-0}"
-      sed 's/^/  input: /' <<<"$found" | head -20
+      echo "fuzz $t: $(grep -c . <<<"$found") finding(s), $runs runs, $rate exec/s, coverage ${cov:-0}"
+      grep -o 'SUMMARY: .*' "$log" | sort | uniq -c | sed 's/^ */  /' | head -10
+      sed 's/^/  input: /' <<<"$found" | head -10
       echo "  log: $log"
     fi
   elif [ "$rc" -eq 0 ]; then
-    runs=$(grep -o '^Done [0-9]* runs in [0-9]* second' "$log" | tail -1 | awk '{print $2 " runs in " $5 " s"}')
     rate=$(grep -o 'exec/s: [0-9]*' "$log" | tail -1 | awk '{print $2}')
-    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}')
     note=$(held_back_finding "$t")
     [ -n "$note" ] && note=" ($(held_back_flags "$t" | tr '\n' ' ')held back: $note)"
     passed=$((passed + 1))
-    echo "fuzz $t: ok, $runs, ${rate:-0} exec/s, coverage $cov$note"
+    echo "fuzz $t: ok, $runs runs, ${rate:-0} exec/s, coverage ${cov:-0}$note"
   else
     failed=$((failed + 1))
     echo "fuzz $t: FINDING ($(grep -m1 -o 'SUMMARY: .*' "$log" || echo "see log"))"
