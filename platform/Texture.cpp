@@ -24,6 +24,10 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::span<const uint8_t> bytes) {
   if (!rw) return nullptr;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
   if (!loaded) return nullptr;
+  if (loaded->w <= 0 || loaded->h <= 0) {  // decodes to no pixels: no picture
+    SDL_FreeSurface(loaded);
+    return nullptr;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return nullptr;

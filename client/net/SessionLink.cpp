@@ -98,6 +98,13 @@ void SessionLink::open(const std::string& host, int port, std::chrono::milliseco
   throw GameError("cannot connect to " + host + ":" + std::to_string(port) + ": " + lastError);
 }
 
+void SessionLink::adopt(int fd) {
+  std::lock_guard lock(fdMutex_);
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  in_.resize(kReadChunk);
+}
+
 void SessionLink::shutdown() {
   std::lock_guard lock(fdMutex_);
   shut_ = true;

@@ -27,6 +27,9 @@ class SessionLink {
   // Connects to host:port; GameError with the reason when it fails, times
   // out or the link is shut down meanwhile.
   void open(const std::string& host, int port, std::chrono::milliseconds timeout);
+  // Takes a connected stream socket made elsewhere (one end of a local socket
+  // pair, for reading frames without a network) in place of open.
+  void adopt(int fd);
   // Ends the connection: blocked reads and writes return and open gives up.
   void shutdown();
   bool isShutDown() const { return shut_.load(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -80,6 +81,9 @@ TEST(Texture, PixelsAndGarbage) {
   EXPECT_FALSE(platform::Texture::fromPixels(3, 3, px));
   const uint8_t junk[] = {1, 2, 3, 4, 5};
   EXPECT_FALSE(platform::Texture::fromEncoded(junk));
+  // A picture file that decodes to no pixels at all (a 0 x 0 layered image).
+  const std::string empty("gimp xcf vg\0\xd0w", 14);
+  EXPECT_FALSE(platform::Texture::fromEncoded({reinterpret_cast<const uint8_t*>(empty.data()), empty.size()}));
 }
 
 TEST(Texture, DrawnScaledAndReadBack) {

@@ -1,0 +1,31 @@
+// Picture decoding: the bytes of a picture as the server or the records hand
+// it over, decoded into an image whose pixels are then read.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "client/ui/Image.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace CLIENT_NS;
+using fuzzsupport::require;
+
+}  // namespace
+
+void fuzzsupport::setUpTarget() {}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto bytes = fuzzsupport::signedBytes({data, size});
+  fuzzsupport::refusing([&] {
+    const auto img = Image::createImage(bytes, 0, static_cast<int>(bytes.size()));
+    if (!img) return;
+    require(img->w > 0 && img->h > 0, "a decoded picture has a size");
+    // The bottom-left and the top-right 2 x 2 blocks, where they fit.
+    std::vector<int> block(4, 0);
+    img->getRGB(block, 0, 2, 0, img->h - 1, 2, 2);
+    img->getRGB(block, 0, 2, img->w - 2, 1, 2, 2);
+  });
+  return 0;
+}
