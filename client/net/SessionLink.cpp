@@ -102,7 +102,6 @@ void SessionLink::adopt(int fd) {
   std::lock_guard lock(fdMutex_);
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
-  in_.resize(kReadChunk);
 }
 
 void SessionLink::shutdown() {
