@@ -72,21 +72,23 @@ TEST(Engine, ScenesAreKnownByNameAndLoadAdditively) {
 }
 
 TEST(Engine, DestroyedObjectGetsNoFurtherCalls) {
+  // The count lives outside the object, which the engine deletes.
   struct SelfDestroying final : Behaviour {
-    int updates = 0;
+    explicit SelfDestroying(int& updates) : updates(updates) {}
+    int& updates;
     void update() override {
       ++updates;
       destroy();
     }
   };
   auto engine = testsupport::makeHeadlessEngine();
-  SelfDestroying* obj = nullptr;
-  engine->registerScene("S", [&](platform::Scene& s) { obj = &s.add(std::make_unique<SelfDestroying>()); });
+  int updates = 0;
+  engine->registerScene("S", [&](platform::Scene& s) { s.add(std::make_unique<SelfDestroying>(updates)); });
   engine->loadSceneAdditive("S");
   engine->stepFrame(0.016f);
-  EXPECT_EQ(obj->updates, 1);
-  engine->stepFrame(0.016f);  // obj was deleted after the first frame
-  SUCCEED();
+  EXPECT_EQ(updates, 1);
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(updates, 1);
 }
 
 struct FixedCase {
