@@ -105,7 +105,8 @@ TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {
   ASSERT_TRUE(run([] { return me().statusMe == Char::A_STAND; }, 100)) << "status " << me().statusMe;
   EXPECT_EQ(m.cy, 264) << "on the grass row";
   EXPECT_EQ(world->finishLoadMaps(), 1);
-  ASSERT_FALSE(world->moves().empty()) << "the entry reports the place";
+  // The server reads the report in a later step than the one the client sent it in.
+  ASSERT_TRUE(run([&] { return !world->moves().empty(); }, 100)) << "the entry reports the place";
   EXPECT_EQ(world->moves().front().first, m.cx);
 
   // The frame on screen: grass under the character, its body above its feet.
