@@ -5,19 +5,46 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/Texture.h"
 
 namespace platform {
 namespace {
 std::atomic<uint64_t> currentSession{1};
+
+// The handles opened in the current session: the font library does not close
+// them when it shuts down, so the session's end does.
+struct OpenHandles {
+  std::mutex mutex;
+  std::vector<_TTF_Font*> handles;
+};
+
+OpenHandles& openHandles() {
+  // Never destroyed: fonts kept in static tables end after it otherwise.
+  static OpenHandles* open = new OpenHandles;
+  return *open;
+}
 }  // namespace
 
-void Font::endSession() { ++currentSession; }
+void Font::endSession() {
+  auto& open = openHandles();
+  std::lock_guard lock(open.mutex);
+  if (TTF_WasInit()) {
+    for (_TTF_Font* h : open.handles) TTF_CloseFont(h);
+  }
+  open.handles.clear();
+  ++currentSession;
+}
 
 Font::~Font() {
-  if (font_ && session_ == currentSession && TTF_WasInit()) TTF_CloseFont(font_);
+  auto& open = openHandles();
+  std::lock_guard lock(open.mutex);
+  if (!font_ || session_ != currentSession) return;
+  std::erase(open.handles, font_);
+  if (TTF_WasInit()) TTF_CloseFont(font_);
 }
 
 _TTF_Font* Font::handle() const {
@@ -27,6 +54,11 @@ _TTF_Font* Font::handle() const {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
   font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
+  if (font_) {
+    auto& open = openHandles();
+    std::lock_guard lock(open.mutex);
+    open.handles.push_back(font_);
+  }
   return font_;
 }
 

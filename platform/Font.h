@@ -35,8 +35,8 @@ class Font {
   // each other; null for "".
   std::shared_ptr<Texture> render(std::string_view utf8, Color color, TextAlign align = TextAlign::Left) const;
 
-  // Called by the engine just before it shuts the font library down: every
-  // open font handle belongs to the ending session.
+  // Called by the engine just before it shuts the font library down: closes
+  // every font handle of the ending session; each font opens again on use.
   static void endSession();
 
  private:

@@ -140,7 +140,6 @@ void SessionBase<D>::networkInit(std::shared_ptr<SessionLink> link, std::string 
   }
   try {
     link->open(host, port, kConnectTimeout);
-    link->timeConnected = platform::Time::steadyMillis();
     // The key request goes out in the clear before any other thread can write.
     link->writeFrame(kKeyCommand, {});
     {
@@ -148,14 +147,20 @@ void SessionBase<D>::networkInit(std::shared_ptr<SessionLink> link, std::string 
       std::lock_guard lock(st.mutex);
       if (st.current != link) return;
       connecting = false;
+      // Read while the link is surely current: a cleaned session's threads
+      // leave the clock alone.
+      link->timeConnected = platform::Time::steadyMillis();
     }
     std::thread(platform::Log::carryTag([link] { Sender::run(link); })).detach();
-    std::thread(platform::Log::carryTag([link] { MessageCollector::run(link); })).detach();
     if constexpr (!D::kPrimary) platform::Log::error("new -----");
     if constexpr (D::kPrimary) platform::Log::info("Session_ME doConnect finished, notifying onConnectOK");
     report(link, Event::ConnectOK);
+    // Reading starts once the connection is reported: what the server sends,
+    // and the second connection its key may open, come after it.
+    std::thread(platform::Log::carryTag([link] { MessageCollector::run(link); })).detach();
   } catch (const std::exception& e) {
     if (!dynamic_cast<const GameError*>(&e) && !dynamic_cast<const std::system_error*>(&e)) throw;
+    std::lock_guard world(worldLock());  // as at the end of a read
     if (!isCurrent(link)) return;  // closed meanwhile: nothing to report
     if constexpr (D::kPrimary) {
       platform::Log::error(std::string("Session_ME doConnect exception: ") + e.what());
@@ -219,6 +224,11 @@ void SessionBase<D>::MessageCollector::run(std::shared_ptr<SessionLink> link) {
     platform::Log::error(std::string("error read message! ") + why);
   }
   if (link->isShutDown()) return;
+  // Checked under the world lock, which cleaning the session takes: once it
+  // is cleaned, this thread touches nothing outside its link, not even the
+  // log or the clock.
+  std::lock_guard world(worldLock());
+  if (!isCurrent(link)) return;
   platform::Log::info(std::string(D::kName) + ": read ended: " + why);
   const int64_t elapsed = platform::Time::steadyMillis() - link->timeConnected;
   report(link, elapsed < kFailWindowMs ? Event::ConnectionFail : Event::Disconnected);

@@ -17,8 +17,6 @@ class InfoItem {
   std::shared_ptr<mFont> f;
   // Ticks to show.
   int speed = 70;
-  // The speaker of a chat line, or null.
-  std::shared_ptr<Char> charInfo;
   bool isChatServer = false;
   bool isOnline = false;
   // Tenths of a second left and in all of a timed entry.
@@ -28,6 +26,17 @@ class InfoItem {
 
   explicit InfoItem(std::string s);
   InfoItem(std::string s, std::shared_ptr<mFont> f, int speed);
+
+  // The speaker of a chat line, or null.
+  std::shared_ptr<Char> charInfo() const;
+  // A line in the bubble over the speaker's own head holds the speaker
+  // weakly: the speaker owns that bubble, and holding it would keep both
+  // alive for good once the speaker leaves.
+  void setCharInfo(std::shared_ptr<Char> speaker, bool inOwnBubble);
+
+ private:
+  std::shared_ptr<Char> speaker_;
+  std::weak_ptr<Char> ownBubbleSpeaker_;
 };
 
 }  // namespace CLIENT_NS

@@ -115,7 +115,9 @@ class Canvas : public testing::Test {
     engine.reset();
   }
 
+  // Under the world lock, as the engine calls the client.
   void tick(int n = 1) {
+    std::lock_guard world(CLIENT_NS::worldLock());
     for (int i = 0; i < n; ++i) canvas->update();
   }
   static std::shared_ptr<Command> centre() {
@@ -376,6 +378,9 @@ TEST_F(Canvas, ConnectionEventsGiveTheirDialogOrScreen) {
     // Showing the server list connects; only the case's own event counts.
     dropConnectionAttempt();
     SL::testConnect = -1;
+    // What the case connects to refuses at once; the session reports that
+    // under the world lock, held here so that only the case's event counts.
+    std::lock_guard world(CLIENT_NS::worldLock());
     k.event();
     tick();
     EXPECT_FALSE(Controller::isConnectOK || Controller::isDisconnected || Controller::isConnectionFail)
@@ -398,7 +403,10 @@ TEST_F(Canvas, AConnectionComingUpSendsTheClientType) {
   GameCanvas::connect();
   ASSERT_TRUE(testsupport::eventually([] { return Controller::pendingConnectionEvents() > 0; }));
   tick();
-  EXPECT_EQ(SL::testConnect, 2);
+  {
+    std::lock_guard world(CLIENT_NS::worldLock());  // the session's threads write the marker under it
+    EXPECT_EQ(SL::testConnect, 2);
+  }
   EXPECT_EQ(Rms::loadRMSString("ZQIPlink"), "127.0.0.1:" + std::to_string(server.port()));
   const auto frame = server.client().waitForFrame(-29);
   ASSERT_TRUE(frame.has_value());
@@ -427,13 +435,18 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
   splash->switchToMe();
   for (int k = 0; k < 3; ++k) {
     Controller::gI()->onConnectionFail(true);
-    tick();
-    EXPECT_EQ(SL::ipSelect, k);
-    EXPECT_EQ(GameMidlet::PORT, k + 1);
-    EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
-    EXPECT_TRUE(SL::hasConnected[static_cast<size_t>(k)]);
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_TRUE(Session_ME::gI().isConnected()) << "an attempt to the untried server is under way";
+    {
+      // The session reports the refusal under the world lock: held, the
+      // attempt is still under way when it is checked.
+      std::lock_guard world(CLIENT_NS::worldLock());
+      tick();
+      EXPECT_EQ(SL::ipSelect, k);
+      EXPECT_EQ(GameMidlet::PORT, k + 1);
+      EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
+      EXPECT_TRUE(SL::hasConnected[static_cast<size_t>(k)]);
+      EXPECT_FALSE(GameCanvas::currentDialog);
+      EXPECT_TRUE(Session_ME::gI().isConnected()) << "an attempt to the untried server is under way";
+    }
     dropConnectionAttempt();
   }
   Controller::gI()->onConnectionFail(true);

@@ -610,6 +610,8 @@ TEST_F(SessionTest, BadSecondAddressSkipsTheSecondConnection) {
     ASSERT_TRUE(c.waitForBytes(3));
     c.sendKey({.rawKey = {4}, .ip2 = k.host, .port2 = k.port, .isConnect2 = 1});
     EXPECT_TRUE(eventually([&] { return log.contains("second server address rejected"); }, 2s));
+    // The connect thread reports to `fresh`, which ends with this round.
+    EXPECT_TRUE(fresh.waitForEvents(1));
     EXPECT_TRUE(testsupport::flush(c)) << "the key message has been dealt with";
     Session_ME::gI().setHandler(&handler);
   }

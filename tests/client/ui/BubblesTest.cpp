@@ -69,6 +69,27 @@ TEST_F(BubblesTest, NotificationsDropRepeatsAndMakeRoomAtEleven) {
   EXPECT_EQ(bubble.info->s, "said 2");
 }
 
+// A character owns the bubble over its head: the bubble's lines must not keep
+// it alive once the world lets it go. The ticker's chat line keeps its
+// speaker for as long as it is queued.
+TEST_F(BubblesTest, TheOwnBubbleLetsItsSpeakerGoTheTickerKeepsIt) {
+  auto speaker = std::make_shared<Char>();
+  speaker->addInfo("hello");
+  ASSERT_TRUE(speaker->chatInfo && speaker->chatInfo->info);
+  EXPECT_EQ(speaker->chatInfo->info->charInfo(), speaker) << "shown as the speaker's own line";
+  const std::weak_ptr<Char> left = speaker;
+  speaker.reset();
+  EXPECT_TRUE(left.expired());
+
+  InfoMe ticker;
+  auto caller = std::make_shared<Char>();
+  ticker.addInfoWithChar("hi", caller, false);
+  const std::weak_ptr<Char> queuedCaller = caller;
+  caller.reset();
+  ASSERT_FALSE(queuedCaller.expired());
+  EXPECT_EQ(ticker.info->info->charInfo(), queuedCaller.lock());
+}
+
 TEST_F(BubblesTest, EntryTimesByType) {
   Info info;
   const std::string longText(120, 'a');

@@ -71,9 +71,10 @@ TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {
   EXPECT_EQ(m.cy, 264) << "on the grass row";
   EXPECT_EQ(world->finishLoadMaps(), 1);
   // The entry reports the place, unless its random step was 0: the place is
-  // then the one the server gave, which the client does not send back.
+  // then the one the server gave, which the client does not send back. The
+  // server reads the report in a later step than the one the client sent it in.
   if (m.cx != 150) {
-    ASSERT_FALSE(world->moves().empty()) << "the entry reports the place";
+    ASSERT_TRUE(run([&] { return !world->moves().empty(); }, 100)) << "the entry reports the place";
     EXPECT_EQ(world->moves().front().first, m.cx);
   }
 
