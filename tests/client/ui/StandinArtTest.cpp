@@ -31,6 +31,9 @@ TEST_F(StandinArt, InterfacePicturesHaveTheirLogicalSizeAtBothZoomLevels) {
       {"/mainImage/myTexture2df.png", 16, 144},
       {"/mainImage/myTexture2dnut.png", 34, 34},
       {"/mainImage/myTexture2dbtX.png", 24, 24},
+      {"/mainImage/myTexture2dxu.png", 12, 12},
+      {"/mainImage/myTexture2dup.png", 9, 9},
+      {"/mainImage/o_0.png", 22, 22},
       {"/mainImage/logo1.png", 160, 48},
       {"/gamelogo.png", 128, 64},
   };
