@@ -80,7 +80,8 @@ void Panel::addItemDetail(const std::shared_ptr<Item>& item) {
   }
   const auto level = findOption(*item, Item::OPT_LVITEM);
   const std::string suffix = level ? " [+" + std::to_string(level->param) + "]" : std::string();
-  if (const auto prefix = namePrefix(*item)) text += *prefix + t.name + suffix;
+  // After a race line the name starts a line of its own.
+  if (const auto prefix = namePrefix(*item)) text += (text.empty() ? "" : "\n") + *prefix + t.name + suffix;
 
   for (const auto& o : item->itemOption) {
     if (!o || !o->optionTemplate) continue;
