@@ -163,7 +163,11 @@ void Panel::show() {
   if (type == TYPE_SHOP) Char::myCharz()->setPartOld();
 }
 
-void Panel::closeCommon(bool withdrawDuel) {
+bool Panel::closeCommon(bool withdrawDuel) {
+  if (timeShow > 0) {
+    isClose = false;
+    return false;
+  }
   if (type == TYPE_SHOP) Char::myCharz()->resetPartTemp();
   if (type == TYPE_GIAODICH) {
     chatTField.reset();
@@ -176,6 +180,7 @@ void Panel::closeCommon(bool withdrawDuel) {
   imgMap.reset();
   mSystem::gcc();
   isClanOption = false;
+  return true;
 }
 
 void Panel::closeFinish() {
@@ -199,13 +204,9 @@ void Panel::closeFinish() {
 }
 
 void Panel::hide() {
-  if (timeShow > 0) {
-    isClose = false;
-    return;
-  }
   // This may be the second panel, which closeFinish drops.
   const auto second = GameCanvas::panel2;
-  closeCommon(true);
+  if (!closeCommon(true)) return;
   switch (type) {
     case TYPE_ZONE:
     case TYPE_MAPTRANS:
@@ -244,12 +245,8 @@ void Panel::hide() {
 }
 
 void Panel::hideNow() {
-  if (timeShow > 0) {
-    isClose = false;
-    return;
-  }
   const auto second = GameCanvas::panel2;
-  closeCommon(false);
+  if (!closeCommon(false)) return;
   cleanCombine();
   closeFinish();
   isShow = false;
@@ -320,23 +317,8 @@ void Panel::moveCamera() {
       vPlayerMenu.removeAllElements();
     }
   }
-  if (cmRun != 0 && !pointerIsDowning) {
-    cmtoY += cmRun / 100;
-    if (cmtoY < 0) {
-      cmtoY = 0;
-    } else if (cmtoY > cmyLim) {
-      cmtoY = cmyLim;
-    } else {
-      cmy = cmtoY;
-    }
-    cmRun = std::abs(9 * cmRun) < 1000 ? 0 : 9 * cmRun / 10;
-  }
-  if (cmtoY != cmy && !pointerIsDowning) {
-    cmvy = (cmtoY - cmy) * 4;
-    cmdy += cmvy;
-    cmy += cmdy >> 4;
-    cmdy &= 15;
-  }
+  if (cmRun != 0 && !pointerIsDowning) Scroll::coast(cmtoY, cmy, cmRun, cmyLim);
+  if (cmtoY != cmy && !pointerIsDowning) Scroll::ease(cmtoY, cmy, cmvy, cmdy);
   if (currentTabIndex >= 0 && static_cast<size_t>(currentTabIndex) < cmyLast.size()) {
     cmyLast[static_cast<size_t>(currentTabIndex)] = cmy;
   }
@@ -417,6 +399,14 @@ void Panel::setTypePetMain() {
   if (Char::myCharz()->cgender == 1) strStatus.push_back(mResources::fusionForever.value_or(""));
   setType(2);
   loadCurrentTab();
+}
+
+void Panel::openEmptyPage(int pageType) {
+  type = pageType;
+  setType(0);
+  currentListLength = 0;
+  cmyLim = cmy = cmtoY = 0;
+  selected = noSelection();
 }
 
 void Panel::setTypeZone() {

@@ -206,9 +206,10 @@ class Panel : public IActionListener, public IChatable {
   void setTypePetMain();
   // The zone page of GameScr's zone table.
   void setTypeZone();
-  // Not yet built: the other pages' openers and tab loaders.
-  void setTypeMessage() {}
-  void setTypeFlag() {}
+  // Not yet built: the message log and the flag page, which open as empty
+  // pages of their type, and the other pages' tab loaders.
+  void setTypeMessage() { openEmptyPage(TYPE_MESS); }
+  void setTypeFlag() { openEmptyPage(TYPE_FLAG); }
   void setTabShop() {}
   void setTabKiGui() {}
   void setTabPlayerMenu() {}
@@ -331,14 +332,18 @@ class Panel : public IActionListener, public IChatable {
   // A close request turned into the slide out of view.
   bool slidingOut = false;
   std::shared_ptr<Command> command(const std::string& caption, int action, std::any p = {});
+  // Lays the panel out, docked left, as a page of that type with no rows.
+  void openEmptyPage(int pageType);
   // "Touch screens" select nothing when a list opens.
   static int noSelection();
   bool isMainTaskTabWithPopUp() const;
   void closeTaskPopUp();
   void moveCamera();
-  // Steps 1 to 4 of hide and hideNow (duel withdrawal only for hide).
-  void closeCommon(bool withdrawDuel);
-  // Step 6 and 7 of hide and hideNow.
+  // The opening delay's check and the clean-up of hide and hideNow (the duel
+  // withdrawal only for hide); false within the delay.
+  bool closeCommon(bool withdrawDuel);
+  // What hide and hideNow end with: the second panel dropped, the pointer
+  // and keys cleared, a dead character's revive choice.
   void closeFinish();
   void loadCurrentTab();
   void doFireMain();
@@ -348,6 +353,9 @@ class Panel : public IActionListener, public IChatable {
   void paintPage(mGraphics& g);
   std::string headerText() const;
   int clampScroll(int offset) const;
+  // Text in font, when the font is loaded.
+  static void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view text, int x, int y,
+                       int align);
   int rowAt(int offset) const;
   // The list of this bag page (chest section or bag) after a sub-tab change.
   void reloadItemList(bool resetSelect);

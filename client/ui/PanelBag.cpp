@@ -48,6 +48,19 @@ std::shared_ptr<Item> at(const std::vector<std::shared_ptr<Item>>& list, int k) 
 
 int wornSlots() { return static_cast<int>(Char::myCharz()->arrItemBody.size()); }
 
+// The transfers between the bag and the body, chest or disciple: the action,
+// its direction, and whether it moves a worn entry (else a bag entry).
+struct Transfer {
+  int action;
+  int direction;
+  bool fromWorn;
+};
+constexpr Transfer kTransfers[] = {
+    {Panel::ACTION_BAG_TO_BOX, Panel::BAG_BOX, false}, {Panel::ACTION_BODY_TO_BOX, Panel::BODY_BOX, true},
+    {Panel::ACTION_WEAR, Panel::BAG_BODY, false},      {Panel::ACTION_TAKE_OFF, Panel::BODY_BAG, true},
+    {Panel::ACTION_GIVE_TO_PET, Panel::BAG_PET, false},
+};
+
 }  // namespace
 
 // ---- indexes ---------------------------------------------------------------------
@@ -295,50 +308,45 @@ void Panel::bagAction(int idAction, const std::any& p) {
   if (selected < 1 || selected >= currentListLength) return;
   const int k = selectedEntry();
   const int worn = wornSlots();
+  if (isChestSection()) {
+    switch (idAction) {
+      case ACTION_BOX_TO_BAG: service.getItem(BOX_BAG, k); break;
+      case ACTION_CLAN_BOX_USE: {
+        service.useItem(0, 2, k, -1);
+        const auto* carried = std::any_cast<std::shared_ptr<Item>>(&p);
+        const auto item = carried ? *carried : nullptr;
+        const int id = item && item->template_ ? item->template_->id : -1;
+        if (std::find(std::begin(kClanCallItems), std::end(kClanCallItems), id) != std::end(kClanCallItems)) {
+          if (const auto main = GameCanvas::panel) main->hide();
+        }
+        break;
+      }
+      case ACTION_CLAN_BOX_THROW: service.useItem(1, 2, k, -1); break;
+      default: break;
+    }
+    return;
+  }
   const bool wornRow = GetInventorySelect_isbody(selected, newSelected, Char::myCharz()->arrItemBody);
   const int bag = k - worn;
-  switch (idAction) {
-    case ACTION_BOX_TO_BAG: service.getItem(BOX_BAG, k); break;
-    case ACTION_BAG_TO_BOX:
-      if (!wornRow) service.getItem(BAG_BOX, bag);
-      break;
-    case ACTION_BODY_TO_BOX:
-      if (wornRow) service.getItem(BODY_BOX, k);
-      break;
-    case ACTION_WEAR:
-      if (!wornRow) service.getItem(BAG_BODY, bag);
-      break;
-    case ACTION_TAKE_OFF:
-      if (wornRow) service.getItem(BODY_BAG, k);
-      break;
-    case ACTION_GIVE_TO_PET:
-      if (!wornRow) service.getItem(BAG_PET, bag);
-      break;
-    case ACTION_USE: {
-      const auto* carried = std::any_cast<std::shared_ptr<Item>>(&p);
-      const auto item = carried && *carried ? *carried : bagEntry(k);
-      const int where = wornRow ? 0 : 1;
-      const int index = wornRow ? k : bag;
-      if (item && item->template_ && item->quantity >= 2 && isOpenableItem(item)) {
-        openQuantityPrompt(item, where, index);
-      } else {
-        service.useItem(0, where, index, -1);
-      }
-      break;
-    }
-    case ACTION_THROW: service.useItem(1, wornRow ? 0 : 1, wornRow ? k : bag, -1); break;
-    case ACTION_CLAN_BOX_USE: {
-      service.useItem(0, 2, k, -1);
-      const auto* carried = std::any_cast<std::shared_ptr<Item>>(&p);
-      const auto item = carried ? *carried : nullptr;
-      const int id = item && item->template_ ? item->template_->id : -1;
-      if (std::find(std::begin(kClanCallItems), std::end(kClanCallItems), id) != std::end(kClanCallItems)) {
-        if (const auto main = GameCanvas::panel) main->hide();
-      }
-      break;
-    }
-    case ACTION_CLAN_BOX_THROW: service.useItem(1, 2, k, -1); break;
-    default: break;
+  for (const Transfer& t : kTransfers) {
+    if (t.action != idAction) continue;
+    // A worn entry's index is k, a bag entry's its bag slot.
+    if (wornRow == t.fromWorn) service.getItem(t.direction, wornRow ? k : bag);
+    return;
+  }
+  if (idAction != ACTION_USE && idAction != ACTION_THROW) return;
+  const int where = wornRow ? 0 : 1;
+  const int index = wornRow ? k : bag;
+  if (idAction == ACTION_THROW) {
+    service.useItem(1, where, index, -1);
+    return;
+  }
+  const auto* carried = std::any_cast<std::shared_ptr<Item>>(&p);
+  const auto item = carried && *carried ? *carried : bagEntry(k);
+  if (item && item->template_ && item->quantity >= 2 && isOpenableItem(item)) {
+    openQuantityPrompt(item, where, index);
+  } else {
+    service.useItem(0, where, index, -1);
   }
 }
 

@@ -49,10 +49,6 @@ constexpr int kSubTabRow = 21;
 constexpr int kIconCell = 34;
 constexpr int kTextLeft = 41;
 
-void text(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view s, int x, int y, int align) {
-  if (font) font->drawString(g, s, x, y, align);
-}
-
 std::shared_ptr<ItemOption> option(const Item& item, int id) {
   for (const auto& o : item.itemOption) {
     if (o && o->optionTemplate && o->optionTemplate->id == id) return o;
@@ -109,7 +105,7 @@ void Panel::paintSubTabs(mGraphics& g) {
       g.setColor(kSubTabBar);
       g.fillRect(x, 97 + d, TAB_W_NEW - 1, 3);
     }
-    text(mFont::tahoma_7_grey, g, std::to_string(k + 1), x + TAB_W_NEW / 2, 81 + d, mFont::CENTER);
+    drawText(mFont::tahoma_7_grey, g, std::to_string(k + 1), x + TAB_W_NEW / 2, 81 + d, mFont::CENTER);
   }
 }
 
@@ -146,8 +142,8 @@ void Panel::paintItemRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
     g.setColor(isSelected ? kIconCombineSelected : kIconCombine);
     g.fillRect(xScroll, y, kIconCell, h);
   }
-  text(nameFont(*item), g, item->template_->name + levelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
-  text(mFont::tahoma_7_blue, g, optionLine(*item), xScroll + kTextLeft, y + 11, mFont::LEFT);
+  drawText(nameFont(*item), g, item->template_->name + levelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
+  drawText(mFont::tahoma_7_blue, g, optionLine(*item), xScroll + kTextLeft, y + 11, mFont::LEFT);
   const int iconX = xScroll + kIconCell / 2;
   const int iconY = y + ITEM_HEIGHT / 2;
   SmallImage::drawSmallImage(g, item->template_->iconID, iconX, iconY, mGraphics::TRANS_NONE,
@@ -155,7 +151,7 @@ void Panel::paintItemRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
   paintOptItem(g, item, iconX, iconY);
   paintOptSlotItem(g, item, iconX, iconY);
   if (item->quantity > 1) {
-    text(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + ITEM_HEIGHT - 11,
+    drawText(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + ITEM_HEIGHT - 11,
          mFont::RIGHT);
   }
 }
@@ -211,14 +207,14 @@ void Panel::paintPetInventory(mGraphics& g) {
     g.drawImage(GameScr::imgSkill, iconX, iconY, StaticObj::VCENTER_HCENTER);
     if (!skill) continue;
     if (const auto t = skill->tmpl()) {
-      text(mFont::tahoma_7_blue, g, t->name, xScroll + kTextLeft, y + 1, mFont::LEFT);
-      text(mFont::tahoma_7_green2, g, mResources::level + ": " + std::to_string(skill->point), xScroll + kTextLeft,
+      drawText(mFont::tahoma_7_blue, g, t->name, xScroll + kTextLeft, y + 1, mFont::LEFT);
+      drawText(mFont::tahoma_7_green2, g, mResources::level + ": " + std::to_string(skill->point), xScroll + kTextLeft,
            y + 11, mFont::LEFT);
       SmallImage::drawSmallImage(g, t->iconId, iconX, iconY, mGraphics::TRANS_NONE, StaticObj::VCENTER_HCENTER);
     } else {
       // A locked slot: its text; the lock picture comes with the character
       // effects' pictures.
-      text(mFont::tahoma_7_green2, g, skill->moreInfo, xScroll + kTextLeft, y + 5, mFont::LEFT);
+      drawText(mFont::tahoma_7_green2, g, skill->moreInfo, xScroll + kTextLeft, y + 5, mFont::LEFT);
     }
   }
   g.translate(0, cmy);
@@ -242,8 +238,8 @@ void Panel::paintItemBodyBagInfo(mGraphics& g) {
 
 void Panel::paintItemBoxInfo(mGraphics& g) {
   const Char& me = *Char::myCharz();
-  text(mFont::tahoma_7_yellow, g, mResources::chest, X + 60, 4, mFont::LEFT);
-  text(mFont::tahoma_7_yellow, g,
+  drawText(mFont::tahoma_7_yellow, g, mResources::chest, X + 60, 4, mFont::LEFT);
+  drawText(mFont::tahoma_7_yellow, g,
        mResources::used + ": " + std::to_string(hasUse) + "/" + std::to_string(me.arrItemBox.size()) + " " +
            mResources::place,
        X + 60, 16, mFont::LEFT);

@@ -36,11 +36,12 @@ constexpr int kDetailWidth = 180;
 // Lines of the detail pop-up are this far apart.
 constexpr int kDetailLine = 12;
 
-void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view text, int x, int y, int align) {
+}  // namespace
+
+void Panel::drawText(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view text, int x, int y,
+                     int align) {
   if (font) font->drawString(g, text, x, y, align);
 }
-
-}  // namespace
 
 std::string Panel::headerText() const {
   switch (type) {

@@ -223,6 +223,37 @@ TEST_F(PanelTouch, PullingTheListDownByAThirdOfTheScreenAsksForAnUpdateAndSpring
   EXPECT_EQ(p.cmtoY, 0) << "springs back";
 }
 
+TEST_F(PanelTouch, TheWheelOverTheListMovesTwelvePixelsARowFromTheSelection) {
+  Panel& p = longBag();
+  GameCanvas::pointerMouse(60, 150);
+  GameCanvas::scrollMouse(-3);
+  EXPECT_EQ(p.indexMouse, 3);
+  EXPECT_EQ(p.cmtoY, 36);
+  GameCanvas::scrollMouse(5);
+  EXPECT_EQ(p.indexMouse, 0) << "not above the first row";
+  EXPECT_EQ(p.cmtoY, 0);
+  GameCanvas::pointerMouse(300, 150);
+  GameCanvas::scrollMouse(-3);
+  EXPECT_EQ(p.cmtoY, 0) << "a wheel away from the list";
+}
+
+TEST_F(PanelFrame, APageStillToBeBuiltOpensEmptyAndCloses) {
+  Panel& p = main();
+  p.setTypeMessage();
+  p.show();
+  settle();
+  EXPECT_EQ(p.type, Panel::TYPE_MESS);
+  EXPECT_EQ(p.W, 176);
+  EXPECT_EQ(p.currentListLength, 0);
+  press(CK::RIGHT_SOFT);
+  tick();
+  EXPECT_TRUE(p.isShow) << "the message log steps back to the account page";
+  EXPECT_EQ(p.type, Panel::TYPE_ACCOUNT);
+  press(CK::RIGHT_SOFT);
+  tick();
+  EXPECT_EQ(p.type, Panel::TYPE_MAIN) << "and that one to the main page";
+}
+
 TEST_F(PanelFrame, TheClientSwitchButtonWorksOnAnOpenPanel) {
   Panel& p = openMain(0);
   tap(kW - 60, 20);

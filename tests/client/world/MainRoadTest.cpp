@@ -21,7 +21,7 @@
 #include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
 #include "platform/Input.h"
-#include "tests/client/world/RoadFixture.h"
+#include "tests/client/world/WorldRoad.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
@@ -36,35 +36,8 @@ constexpr uint32_t kGrass = 0x4C9A3C, kBodyA = 0xD03030, kBodyB = 0x30A040;
 // Drawn colours are blended: within this of the expected one per channel.
 constexpr int kBlend = 6;
 
-class MainRoad : public road::RoadFixture {
+class MainRoad : public road::WorldRoad {
  protected:
-  void SetUp() override {
-    RoadFixture::SetUp();
-    std::ofstream config(Rms::serverConfigPath());
-    config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
-    config.close();
-    Rms::saveRMSString("acc", "tester");
-    Rms::saveRMSString("pass", "secret");
-  }
-
-  // Start to the game screen: the server list's Play logs in, the world
-  // answers, and the first map is shown.
-  void enterWorld() {
-    engine->loadSceneAdditive("ZAZU");
-    ASSERT_TRUE(framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
-    ASSERT_TRUE(server.waitForClients(1));
-    world = std::make_unique<GameWorldServer>(server.client(0), World::sampleData(), World::sample());
-    ASSERT_TRUE(run([] { return road::RoadFixture::button(3) != nullptr; }));
-    const auto play = button(3);
-    tap(*play);
-    ASSERT_TRUE(run([this] { return world->loggedIn(); })) << "no login request";
-    ASSERT_TRUE(run([this] { return onGameScreen() && world->finishLoadMaps() == 1; })) << "the map was not shown";
-  }
-  bool run(const std::function<bool()>& cond, int maxFrames = 1500) {
-    return world ? world->run([this] { frame(); }, cond, maxFrames) : framesUntil(cond, maxFrames);
-  }
-  static bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == GameScr::instance; }
-  static Char& me() { return *Char::myCharz(); }
   // A map pixel of the last frame.
   uint32_t mapPixel(int x, int y) { return pixel(x - GameScr::cmx, y - GameScr::cmy) & 0xFFFFFF; }
   void hold(platform::KeyCode key, bool down) {
@@ -80,8 +53,6 @@ class MainRoad : public road::RoadFixture {
     hold(key, false);
     ASSERT_TRUE(reached) << "the exit was not reached from x " << me().cx;
   }
-
-  std::unique_ptr<GameWorldServer> world;
 };
 
 TEST_F(MainRoad, TheRoadEndsWithTheOwnCharacterStandingOnTheShownMap) {

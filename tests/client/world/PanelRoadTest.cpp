@@ -5,7 +5,6 @@
 // button works over an open panel.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,55 +17,38 @@
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
-#include "tests/client/world/RoadFixture.h"
+#include "tests/client/world/WorldRoad.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 using namespace CLIENT_NS;
-using testsupport::GameWorldServer;
 using testsupport::near;
-using testsupport::World;
 using P = testsupport::PayloadWriter;
 
 constexpr int kBlend = 6;
 
-class PanelRoad : public road::RoadFixture {
+class PanelRoad : public road::WorldRoad {
  protected:
   void SetUp() override {
-    RoadFixture::SetUp();
-    std::ofstream config(Rms::serverConfigPath());
-    config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
-    config.close();
-    Rms::saveRMSString("acc", "tester");
-    Rms::saveRMSString("pass", "secret");
+    WorldRoad::SetUp();
     Rms::saveRMSInt("custom_zoom", 1);
   }
   void TearDown() override {
     Rms::DeleteStorage("custom_zoom");
-    RoadFixture::TearDown();
+    WorldRoad::TearDown();
   }
-
-  void enterWorld() {
-    engine->loadSceneAdditive("ZAZU");
-    ASSERT_TRUE(framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
-    ASSERT_TRUE(server.waitForClients(1));
-    world = std::make_unique<GameWorldServer>(server.client(0), World::sampleData(), World::sample());
-    ASSERT_TRUE(run([] { return road::RoadFixture::button(3) != nullptr; }));
-    tap(*button(3));
-    ASSERT_TRUE(run([this] { return onGameScreen() && world->finishLoadMaps() == 1; })) << "the map was not shown";
+  // The road to the game screen, at zoom 1 on a screen wide for two panels.
+  void enterWideWorld() {
+    enterWorld();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(mGraphics::zoomLevel, 1);
     ASSERT_GT(GameCanvas::w, 2 * Panel::WIDTH_PANEL) << "room for two panels";
-  }
-  bool run(const std::function<bool()>& cond, int maxFrames = 1500) {
-    return world ? world->run([this] { frame(); }, cond, maxFrames) : framesUntil(cond, maxFrames);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
-  static bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == GameScr::instance; }
   static Panel& panel() { return *GameCanvas::panel; }
-  static Char& me() { return *Char::myCharz(); }
 
   // The game screen's menu key (the left soft key), then the bag tab.
   void openBag() {
@@ -85,8 +67,6 @@ class PanelRoad : public road::RoadFixture {
     }
     return n;
   }
-
-  std::unique_ptr<GameWorldServer> world;
 };
 
 #define EXPECT_PIXEL(x, y, rgb)                                                                                   \
@@ -94,7 +74,7 @@ class PanelRoad : public road::RoadFixture {
                                                          << (pixel(x, y) & 0xFFFFFF) << " not " << (rgb)
 
 TEST_F(PanelRoad, TheGameScreensMenuOpensTheMainPageWithTheBagTheServerSent) {
-  enterWorld();
+  enterWideWorld();
   ASSERT_FALSE(HasFatalFailure());
   openBag();
   ASSERT_FALSE(HasFatalFailure());
@@ -125,7 +105,7 @@ TEST_F(PanelRoad, TheGameScreensMenuOpensTheMainPageWithTheBagTheServerSent) {
 }
 
 TEST_F(PanelRoad, ATapOnAnItemShowsItsMenuAndItsDetail) {
-  enterWorld();
+  enterWideWorld();
   ASSERT_FALSE(HasFatalFailure());
   openBag();
   ASSERT_FALSE(HasFatalFailure());
@@ -147,7 +127,7 @@ TEST_F(PanelRoad, ATapOnAnItemShowsItsMenuAndItsDetail) {
 }
 
 TEST_F(PanelRoad, OnAWideScreenTheChestOpensWithTheBagOnTheRightAndATapBetweenClosesTheMainPanel) {
-  enterWorld();
+  enterWideWorld();
   ASSERT_FALSE(HasFatalFailure());
   world->send(Cmd::BOX, P().i8(1).i8(0).bytes());
   ASSERT_TRUE(run([] { return panel().isShow && GameCanvas::panel2 && GameCanvas::panel2->isShow; }, 50));
@@ -170,7 +150,7 @@ TEST_F(PanelRoad, OnAWideScreenTheChestOpensWithTheBagOnTheRightAndATapBetweenCl
 }
 
 TEST_F(PanelRoad, TheClientSwitchButtonSwitchesOverAnOpenPanel) {
-  enterWorld();
+  enterWideWorld();
   ASSERT_FALSE(HasFatalFailure());
   tap(20, GameCanvas::h - 10);
   ASSERT_TRUE(run([] { return panel().isShow; }, 50));
