@@ -33,6 +33,8 @@ struct NumberPolicy {
 };
 inline constexpr NumberPolicy kStrict{};
 inline constexpr NumberPolicy kLenient{true, true};
+// A number the player types into a prompt: one leading '+', no blanks.
+inline constexpr NumberPolicy kTyped{false, true};
 
 // The whole number the text holds, or nothing: an empty text, stray
 // characters, or a value outside T.

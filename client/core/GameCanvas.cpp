@@ -416,7 +416,9 @@ void GameCanvas::updatePanels() {
   }
   if (isShown(panel2) && !isShown(panel) && isPointerJustRelease &&
       !inRect(panel2->X, panel2->Y, panel2->W, panel2->H) && !panel2->pointerIsDowning) {
-    panel2->hide();
+    // hide drops panel2: the panel lives on in this copy until it returns.
+    const auto second = panel2;
+    second->hide();
   }
 }
 

@@ -54,7 +54,7 @@ InputDlg& inputDialog() {
 
 // A protection code: a whole number, one leading '+' allowed, no blanks.
 std::optional<int> protectionCode(std::string_view text) {
-  return platform::text::parseInt<int>(text, {.trimBlanks = false, .allowPlus = true});
+  return platform::text::parseInt<int>(text, platform::text::kTyped);
 }
 
 // An empty bubble on the focused NPC, then its menu answer.

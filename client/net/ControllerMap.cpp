@@ -480,7 +480,7 @@ void Controller::loadCurrMap(int8_t teleport3) {
   // the new map would show.
   if (const auto& info = GameScr::info1) info->isDone = true;
   GameScr::lockTick = 0;
-  if (GameCanvas::panel) GameCanvas::panel->hide();
+  if (GameCanvas::panel) GameCanvas::panel->hideNow();
   SoundMn::gI().stopAll();
   GameScr::initSelectChar();
 

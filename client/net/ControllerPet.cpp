@@ -23,6 +23,21 @@ using Table = MessageRoute::Table;
 constexpr int kItemBytes = 2;   // an empty slot: short -1
 constexpr int kSkillBytes = 2;  // short id
 
+// The disciple page on the main panel; on a screen wide enough for two
+// panels the own body and bag open beside it.
+void showDisciplePage() {
+  const auto panel = GameCanvas::panel;
+  if (!panel) return;
+  if (GameCanvas::w > 2 * Panel::WIDTH_PANEL) {
+    if (!GameCanvas::panel2) GameCanvas::panel2 = std::make_shared<Panel>();
+    const auto second = GameCanvas::panel2;
+    second->setTypeBodyOnly();
+    if (!second->isShow) second->show();
+  }
+  panel->setTypePetMain();
+  if (!panel->isShow) panel->show();
+}
+
 void onPetInfo(Message& msg) {
   myReader& r = msg.reader();
   const int8_t type = r.readSByte();
@@ -78,7 +93,7 @@ void onPetInfo(Message& msg) {
     }
   }
   pet->arrPetSkill = std::move(skills);
-  if (GameCanvas::panel) GameCanvas::panel->setTypePetMain();
+  showDisciplePage();
 }
 
 constexpr MessageRoute kRoutes[] = {

@@ -14,6 +14,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Paint.h"
 #include "client/ui/Panel.h"
+#include "client/ui/Scroll.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
@@ -103,23 +104,8 @@ bool Menu::isScrolling() const {
 }
 
 void Menu::moveCamera() {
-  if (cmRun != 0 && !pointerIsDowning) {
-    cmtoX += cmRun / 100;
-    if (cmtoX < 0) {
-      cmtoX = 0;
-    } else if (cmtoX > cmxLim) {
-      cmtoX = cmxLim;
-    } else {
-      cmx = cmtoX;
-    }
-    cmRun = std::abs(9 * cmRun) < 1000 ? 0 : 9 * cmRun / 10;
-  }
-  if (cmtoX != cmx && !pointerIsDowning) {
-    cmvx = (cmtoX - cmx) * 4;
-    const int a = cmdx + cmvx;
-    cmx += a >> 4;
-    cmdx = a & 15;
-  }
+  if (cmRun != 0 && !pointerIsDowning) Scroll::coast(cmtoX, cmx, cmRun, cmxLim);
+  if (cmtoX != cmx && !pointerIsDowning) Scroll::ease(cmtoX, cmx, cmvx, cmdx);
 }
 
 void Menu::updateMenu() {

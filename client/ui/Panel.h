@@ -1,93 +1,377 @@
 #pragma once
-// Not yet built: the in-game panel. Only what start-up, the back key, the
-// sound manager's lists, the menu, the canvas, the dialogs, the bubbles and
-// the game screen use.
+// The in-game panel: one window class whose pages (bag, chest, body, shop,
+// upgrade, trade, tasks, skills, clan, friends, zones, tools, options, the
+// disciple and the mod's custom page) are chosen by the page type. A page has
+// one or more tabs; a tab is a scrolling list of rows of equal height under a
+// 50-pixel information strip and a tab bar, over a money strip.
+//
+// Two panels per client instance: GameCanvas::panel, docked left, and
+// GameCanvas::panel2, made for split views and docked right. The canvas
+// ticks and paints both; pages open the second panel themselves.
+//
+// The source is split by concern: Panel.cpp (layout, opening and closing,
+// the tick, page openers, actions), PanelInput.cpp (keys, touch, tab bar,
+// lists), PanelPaint.cpp (the frame's painters and the detail pop-up),
+// PanelBag.cpp (the bag, chest and disciple lists and their row actions),
+// PanelBagPaint.cpp (their rows) and PanelItem.cpp (the item detail and the
+// comparison with the worn item).
+#include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
+#include "client/ui/IActionListener.h"
+#include "client/ui/IChatable.h"
 #include "client/ui/TabClanIcon.h"
 
 namespace CLIENT_NS {
 
+class Char;
 class Command;
 class Item;
+class mFont;
 class mGraphics;
 class Image;
 class InfoItem;
+class Scroll;
 
-class Panel {
+class Panel : public IActionListener, public IChatable {
  public:
-  static void loadBg() {}
+  // ---- page types (tabName has one slot per type; 27 is the mod's page)
+  static constexpr int TYPE_MAIN = 0;
+  static constexpr int TYPE_SHOP = 1;
+  static constexpr int TYPE_BOX = 2;
+  static constexpr int TYPE_ZONE = 3;
+  static constexpr int TYPE_MAP = 4;
+  static constexpr int TYPE_CLANS = 5;
+  static constexpr int TYPE_INFOMATION = 6;
+  static constexpr int TYPE_BODY = 7;
+  static constexpr int TYPE_MESS = 8;
+  static constexpr int TYPE_ARCHIVEMENT = 9;
+  static constexpr int PLAYER_MENU = 10;
+  static constexpr int TYPE_FRIEND = 11;
+  static constexpr int TYPE_COMBINE = 12;
+  static constexpr int TYPE_GIAODICH = 13;
+  static constexpr int TYPE_MAPTRANS = 14;
+  static constexpr int TYPE_TOP = 15;
+  static constexpr int TYPE_ENEMY = 16;
+  static constexpr int TYPE_KIGUI = 17;
+  static constexpr int TYPE_FLAG = 18;
+  static constexpr int TYPE_OPTION = 19;
+  static constexpr int TYPE_ACCOUNT = 20;
+  static constexpr int TYPE_PET_MAIN = 21;
+  static constexpr int TYPE_AUTO = 22;
+  static constexpr int TYPE_GAMEINFO = 23;
+  static constexpr int TYPE_GAMEINFOSUB = 24;
+  static constexpr int TYPE_SPEACIALSKILL = 25;
+  static constexpr int kPageTypes = 28;
+
+  // ---- item transfer directions (the first argument of Service::getItem)
+  static constexpr int BOX_BAG = 0;
+  static constexpr int BAG_BOX = 1;
+  static constexpr int BOX_BODY = 2;
+  static constexpr int BODY_BOX = 3;
+  static constexpr int BAG_BODY = 4;
+  static constexpr int BODY_BAG = 5;
+  static constexpr int BAG_PET = 6;
+  static constexpr int PET_BAG = 7;
+
+  // Rows per bag sub-tab; the main page's bag tab.
+  static constexpr int numItem = 20;
+  static constexpr int INVENTORY_TAB = 1;
+
+  // ---- action ids of the panel's own commands (perform)
+  enum Action : int {
+    ACTION_BOX_TO_BAG = 1000,     // chest row: take out
+    ACTION_BAG_TO_BOX = 1001,     // bag row: into the chest
+    ACTION_BODY_TO_BOX = 1002,    // worn row: into the chest
+    ACTION_CLOSE = 1003,          // the close button
+    ACTION_WEAR = 2000,           // bag row worn on the body
+    ACTION_USE = 2001,            // any other bag row (or a worn row)
+    ACTION_TAKE_OFF = 2002,       // worn row: into the bag
+    ACTION_THROW = 2003,          // bag or worn row of a left-docked bag
+    ACTION_CONFIRM_USE = 2004,    // YES of itemRequest; argument: ItemPlace
+    ACTION_GIVE_TO_PET = 2005,    // bag row, with a disciple
+    ACTION_PET_TAKE_OFF = 2006,   // disciple's worn row
+    ACTION_CLAN_BOX_USE = 2010,   // clan chest row
+    ACTION_CLAN_BOX_THROW = 2011,  // clan chest row
+    ACTION_OPEN_QUANTITY = 2015,  // OK of the opening-quantity prompt
+    ACTION_SALE = 3002,           // shop page (not built yet)
+    ACTION_CLOSE_DIALOG = 4005,
+    ACTION_USE_FOR_COMBINE = 6000,  // upgrade page (not built yet)
+    ACTION_USE_FOR_TRADE = 7000,    // trade page (not built yet)
+  };
+
+  // Where itemRequest's confirmation uses the item.
+  struct ItemPlace {
+    int where = 0;
+    int index = 0;
+  };
+
+  // ---- per-instance statics
+  static void loadBg();
   static inline std::vector<std::string> strTool;     // tool page rows
   static inline std::vector<std::string> strCauhinh;  // option page rows
   // Reduced-graphics level of the record "lowGraphic".
   static inline int graphics = 0;
-  static inline int WIDTH_PANEL = 176;
+  // Panel width: 176 once the game starts (the canvas width when that is 175
+  // or less).
+  static inline int WIDTH_PANEL = 240;
   // The top-up entry is offered.
   static inline bool CanNapTien = false;
+  // Spoken lines also show in the chat bubbles.
+  static inline bool isViewChatServer = true;
+  // Star pictures of the item detail.
+  static inline std::shared_ptr<Image> imgStar, imgMaxStar, imgStar8;
+  // Currency icons, the comparison arrows and the option markers.
+  static inline std::shared_ptr<Image> imgXu, imgLuong, imgLuongKhoa, imgUp, imgDown;
+  static inline std::array<std::shared_ptr<Image>, 4> imgo{};
+  // The world-map picture (the map page).
+  static inline std::shared_ptr<Image> imgMap;
+  // The last comparison with a worn item was not worse.
+  static inline bool isUp = true;
+  // The shop strip's second greeting line.
+  static inline std::string strWantToBuy;
 
-  void hide() { isShow = false; }
-  void init() {}
-  void update() {}
-  void updateKey() {}
-  void chatTFUpdateKey() {}
-  void paint(mGraphics&) {}
-  void updateScroolMouse(int) {}
+  Panel();
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
 
+  // ---- life cycle and layout (Panel.cpp)
+  void init();
+  // Lays the panel out for `type`: docked left (0), right (1), or in place
+  // (any other value keeps the list area and the slide).
+  void setType(int position);
+  void show();
+  // A close request, or a step back to another page; within the opening
+  // delay nothing. Drops the second panel (GameCanvas::panel2): a caller that
+  // calls it through that pointer keeps its own copy until it returns.
+  void hide();
+  // Closes at once, without the slide.
+  void hideNow();
+  // One logic tick of a shown panel.
+  void update();
+  // The row action of the current page, now.
+  void doFire();
+
+  // ---- keys and touch (PanelInput.cpp)
+  void updateKey();
+  // Keys of the panel's own prompt while it is shown.
+  void chatTFUpdateKey();
+  void updateKeyScrollView();
+  void updateKeyInTabBar();
+  void updateScroolMouse(int delta);
+  // Bag sub-tabs by the left and right keys.
+  void updateKeyInvenTab();
+  // The bag keys: sub-tabs on the sub-tab row, then the list.
+  void updateKeyInventory();
+  // The bag lists: main page tab 1, body page tab 0.
+  bool isTabInven() const;
+  // The selection stands on the bag sub-tab row.
+  bool IsTabOption() const;
+
+  // ---- painting (PanelPaint.cpp)
+  void paint(mGraphics& g);
+  void paintTopInfo(mGraphics& g);
+  void paintTab(mGraphics& g);
+  void paintBottomMoneyInfo(mGraphics& g);
+  void paintScrollArrow(mGraphics& g);
+  void paintDetail(mGraphics& g);
+  // Sizes and places a detail pop-up for text and makes it the panel's.
+  void popUpDetailInit(const std::shared_ptr<ChatPopup>& popup, const std::string& text);
+
+  // ---- actions and prompts
+  void perform(int idAction, const std::any& p) override;
+  void onChatFromMe(const std::string& text, const std::string& to) override;
+  void onCancelChat() override;
+  // The server asks to confirm an item action: a yes/no dialog with info.
+  void itemRequest(int itemAction, const std::string& info, int where, int index);
+
+  // ---- page openers
+  // The main page: tasks, bag, skills, clan, tools.
+  void setTypeMain();
+  // The chest; on a screen wider than two panels the bag opens beside it.
+  void setTypeBox();
+  // The body and bag alone, docked right (the second panel of split views).
+  void setTypeBodyOnly();
+  // The disciple page.
+  void setTypePetMain();
+  // The zone page of GameScr's zone table.
+  void setTypeZone();
+  // Not yet built: the message log and the flag page, which open as empty
+  // pages of their type, and the other pages' tab loaders.
+  void setTypeMessage() { openEmptyPage(TYPE_MESS); }
+  void setTypeFlag() { openEmptyPage(TYPE_FLAG); }
+  void setTabShop() {}
+  void setTabKiGui() {}
+  void setTabPlayerMenu() {}
+  void addChatMessage(const std::shared_ptr<InfoItem>&) {}
+
+  // ---- bag, chest and disciple pages (PanelBag.cpp)
+  void setTabInventory(bool resetSelect);
+  void setTabBox();
+  void setTabPetInventory();
+  void setTabPetStatus();
+  // Picks the bag sub-tab under the pointer out of total slots.
+  void setNewSelected(int total, bool resetSelect);
+  void doFireInventory();
+  void doFireBox();
+  void doFirePetMain();
+  void paintInventory(mGraphics& g);
+  void paintBox(mGraphics& g);
+  void paintPetInventory(mGraphics& g);
+  void paintItemBodyBagInfo(mGraphics& g);
+  void paintItemBoxInfo(mGraphics& g);
+
+  // ---- item detail (PanelItem.cpp)
+  // The detail text of item in the pop-up; the caller sets currItem first.
+  void addItemDetail(const std::shared_ptr<Item>& item);
+  // The comparison with the worn item of the same kind; options 22 and 23
+  // of the item become the stats they stand for.
+  static int getCompare(const std::shared_ptr<Item>& item);
+  // An item opened in a chosen quantity.
+  static bool isOpenableItem(const std::shared_ptr<Item>& item);
+  static int GetInventorySelect_body(int selected, int page);
+  static bool GetInventorySelect_isbody(int selected, int page, const std::vector<std::shared_ptr<Item>>& body);
+  static int GetInventorySelect_bag(int selected, int page, const std::vector<std::shared_ptr<Item>>& body);
+  static int GetColor_Item_Upgrade(int level);
+  static int GetColor_ItemBg(int code);
+  static std::shared_ptr<mFont> GetFont(int colour);
+
+  // ---- frame state
   bool isShow = false;
   int X = 0, Y = 0, W = 0, H = 0;
+  int ITEM_HEIGHT = 24;
+  int TAB_W = 0;
+  int TAB_W_NEW = 0;
+  int cmtoY = 0, cmy = 0, cmdy = 0, cmvy = 0, cmyLim = 0;
+  std::vector<int> cmyLast;
+  int cmtoX = 0, cmx = 0, cmdx = 0, cmvx = 0;
+  std::shared_ptr<Command> left;
+  int type = 0;
   int currentTabIndex = 0;
+  int startTabPos = 0;
+  std::vector<int> lastTabIndex;
+  std::vector<std::vector<std::string>> currentTabName;
+  std::vector<std::vector<std::string>> mainTabName;
+  std::vector<std::vector<std::vector<std::string>>> tabName;
+  int currentListLength = 0;
+  std::vector<int> lastSelect;
+  std::shared_ptr<Item> currItem;
+  std::shared_ptr<Command> cmdClose;
+  int position = 0;
+  int xScroll = 0, yScroll = 0, wScroll = 0, hScroll = 0;
+  // The detail pop-up, null when none.
+  std::shared_ptr<ChatPopup> cp;
+  int idIcon = -1;
+  std::optional<std::array<int, 3>> partID;
+  std::shared_ptr<Char> charInfo;
+  int timeShow = 0;
   int selected = 0;
-  bool isDoneCombine = true;
-  bool pointerIsDowning = false;
-  // The panel's own chat line, or null.
+  int cSelected = 0, newSelected = 0;
+  int pointerDownTime = 0, pointerDownFirstX = 0;
+  std::array<int, 3> pointerDownLastX{};
+  bool pointerIsDowning = false, isDownWhenRunning = false, wantUpdateList = false;
+  int waitToPerform = 0;
+  int cmRun = 0;
+  int keyTouchTab = -1;
+  bool justRelease = false;
+  int indexMouse = -1;
+  bool isClose = false;
+  // The panel's own prompt, or null.
   std::shared_ptr<ChatTextField> chatTField;
   // The clan-icon chooser shown over the panel, or null.
   std::shared_ptr<TabClanIcon> tabIcon;
-  MyVector<std::shared_ptr<Item>> vItemCombine;
-  // Star pictures of the item detail.
-  static inline std::shared_ptr<Image> imgStar, imgMaxStar, imgStar8;
-  // Spoken lines also show in the chat bubbles.
-  static inline bool isViewChatServer = true;
+  std::shared_ptr<Scroll> scroll;
+  bool isClanOption = false, isChangeZone = false, isSelectPlayerMenu = false, isDoneCombine = true;
   int8_t combineSuccess = -1;
-  bool isCompleteEffCombine = false;
-  void addChatMessage(const std::shared_ptr<InfoItem>&) {}
-  void setTypeMessage() {}
-  // The zone page of GameScr's zone table.
-  void setTypeZone() {}
-  void show() {}
-  // The storage box page; the box is the clan's.
-  void setTypeBox() {}
-  bool isBoxClan = false;
-  // Filled box slots.
+  bool isCompleteEffCombine = true;
+  int8_t size_tab = 0;
+
+  // ---- page fields the frame and the built pages use
+  int typeShop = -1;
+  int selectedTaskIndex = -1;
+  int popupW = 140, popupH = 160;
+  int mainTabPos = 4, shopTabPos = 50, boxTabPos = 50;
+  std::array<int, 3> zoneColor{0x00AA00, 0xE0F812, 0xD80000};
+  std::vector<std::string> clansOption;
+  std::vector<std::string> strStatus;
+  int indexSize = 28, indexRow = -1, columns = 6;
+  // Filled chest slots (the dispatcher counts them).
   int hasUse = 0;
-  // The player menu's entries and its tab.
+  // The chest is the clan's.
+  bool isBoxClan = false;
+  // The item, place and index waiting for an opening quantity.
+  std::shared_ptr<Item> currItemOpen;
+  int currWhereOpen = 0, currIndexOpen = 0;
+  // The trade was accepted (the trade page).
+  bool isAccept = false;
+  MyVector<std::shared_ptr<Item>> vItemCombine;
+  // Empties the upgrade list and unmarks its items.
+  void cleanCombine();
+  // The player menu's entries.
   MyVector<std::shared_ptr<Command>> vPlayerMenu;
-  void setTabPlayerMenu() {}
-  // The disciple page (the second panel of a split screen: its body only).
-  void setTypePetMain() {}
-  // An item's comparison with the worn one (0: none yet).
-  static int getCompare(const std::shared_ptr<Item>&) { return 0; }
-  // The shop strip's second greeting line.
-  static inline std::string strWantToBuy;
+  // The flag page's list (a null slot is no flag).
+  MyVector<std::shared_ptr<Item>> vFlag;
   // The consignment shop's page and its page count.
   int currPageShop = 0, maxPageShop = 0;
-  // Not yet built: the shop and consignment tabs (the panel's pages).
-  void setTabShop() {}
-  void setTabKiGui() {}
-  // The list's scroll offset and its target.
-  int cmy = 0, cmtoY = 0;
-  // The flag page and its list (a null slot is no flag).
-  MyVector<std::shared_ptr<Item>> vFlag;
-  void setTypeFlag() {}
-  // The panel's speech bubble (item details and the like).
-  std::shared_ptr<ChatPopup> cp;
+
+ private:
+  // The listener the panel's menu entries and dialogs carry: for the two
+  // canvas panels a fixed forwarder to that slot, so a command that outlives
+  // a dropped second panel runs nothing.
+  IActionListener* listener();
+  // A close request turned into the slide out of view.
+  bool slidingOut = false;
+  std::shared_ptr<Command> command(const std::string& caption, int action, std::any p = {});
+  // Lays the panel out, docked left, as a page of that type with no rows.
+  void openEmptyPage(int pageType);
+  // "Touch screens" select nothing when a list opens.
+  static int noSelection();
+  bool isMainTaskTabWithPopUp() const;
+  void closeTaskPopUp();
+  void moveCamera();
+  // The opening delay's check and the clean-up of hide and hideNow (the duel
+  // withdrawal only for hide); false within the delay.
+  bool closeCommon(bool withdrawDuel);
+  // What hide and hideNow end with: the second panel dropped, the pointer
+  // and keys cleared, a dead character's revive choice.
+  void closeFinish();
+  void loadCurrentTab();
+  void doFireMain();
+  // The page's own keys after the tab bar.
+  void updatePageKeys();
+  // Painting of the current page's list.
+  void paintPage(mGraphics& g);
+  std::string headerText() const;
+  int clampScroll(int offset) const;
+  // Text in font, when the font is loaded.
+  static void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view text, int x, int y,
+                       int align);
+  int rowAt(int offset) const;
+  // The list of this bag page (chest section or bag) after a sub-tab change.
+  void reloadItemList(bool resetSelect);
+  bool isChestSection() const;
+  // k of the selected row: page × 20 + row - 1.
+  int selectedEntry() const;
+  // The item the selected row of the bag list stands for, with bounds.
+  std::shared_ptr<Item> bagEntry(int k) const;
+  void startItemMenu(const MyVector<std::shared_ptr<Command>>& list);
+  void bagAction(int idAction, const std::any& p);
+  void openQuantityPrompt(const std::shared_ptr<Item>& item, int where, int index);
+  void paintItemRows(mGraphics& g, const std::vector<std::shared_ptr<Item>>& list, int wornSlots);
+  void paintItemRow(mGraphics& g, const std::shared_ptr<Item>& item, int y, bool isSelected, bool worn);
+  void paintSubTabs(mGraphics& g);
+  void paintOptItem(mGraphics& g, const std::shared_ptr<Item>& item, int x, int y);
+  void paintOptSlotItem(mGraphics& g, const std::shared_ptr<Item>& item, int x, int y);
 };
 
 }  // namespace CLIENT_NS

@@ -8,18 +8,25 @@
 #include "client/core/Res.h"
 
 namespace CLIENT_NS {
-namespace {
 
-// One step of the easing shared by both axes: a quarter of the gap per tick,
-// the fraction kept in a 4-bit remainder.
-void ease(int to, int& cm, int& v, int& rem) {
+void Scroll::ease(int to, int& cm, int& v, int& rem) {
   v = (to - cm) * 4;
   const int a = rem + v;
   cm += a >> 4;
   rem = a & 15;
 }
 
-}  // namespace
+void Scroll::coast(int& to, int& at, int& run, int lim) {
+  to += run / 100;
+  if (to < 0) {
+    to = 0;
+  } else if (to > lim) {
+    to = lim;
+  } else {
+    at = to;
+  }
+  run = std::abs(9 * run) <= 999 ? 0 : 9 * run / 10;
+}
 
 void Scroll::setStyle(int nItem, int itemSize, int x, int y, int w, int h, bool upDown, int perLine) {
   nITEM = nItem;
@@ -47,17 +54,7 @@ void Scroll::moveTo(int to) {
 }
 
 void Scroll::updatecm() {
-  if (cmRun != 0 && !pointerIsDowning) {
-    cmtoY += cmRun / 100;
-    if (cmtoY < 0) {
-      cmtoY = 0;
-    } else if (cmtoY > cmyLim) {
-      cmtoY = cmyLim;
-    } else {
-      cmy = cmtoY;
-    }
-    cmRun = std::abs(9 * cmRun) <= 999 ? 0 : 9 * cmRun / 10;
-  }
+  if (cmRun != 0 && !pointerIsDowning) coast(cmtoY, cmy, cmRun, cmyLim);
   if (pointerIsDowning) return;
   if (cmtoY != cmy) ease(cmtoY, cmy, cmvy, cmdy);
   if (cmtoX != cmx) ease(cmtoX, cmx, cmvx, cmdx);

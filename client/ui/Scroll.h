@@ -43,6 +43,15 @@ class Scroll {
   // One tick of pointer handling.
   ScrollResult updateKey();
 
+  // The motion every scrolling list shares. One tick of a fling of speed
+  // run (hundredths of a pixel per tick) moving the target to within
+  // 0..lim, and at with it while inside; the speed loses a tenth a tick and
+  // ends below a ninth of 1000.
+  static void coast(int& to, int& at, int& run, int lim);
+  // One tick of easing at toward to: a quarter of the gap, the fraction kept
+  // in a 4-bit remainder.
+  static void ease(int to, int& at, int& step, int& remainder);
+
  private:
   int rowAt(int base) const;
 };

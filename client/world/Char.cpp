@@ -230,6 +230,23 @@ void Char::setPartTemp(int h, int b, int l, int bg) {
   if (bg != -1) bag = bg;
 }
 
+void Char::setPartOld() {
+  headOld = head;
+  bodyOld = body;
+  legOld = leg;
+  bagOld = bag;
+  hasPartOld = true;
+}
+
+void Char::resetPartTemp() {
+  if (!hasPartOld) return;
+  head = headOld;
+  body = bodyOld;
+  leg = legOld;
+  bag = bagOld;
+  hasPartOld = false;
+}
+
 namespace {
 size_t genderSlot(int gender) { return static_cast<size_t>(std::clamp(gender, 0, 2)); }
 }  // namespace

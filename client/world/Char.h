@@ -326,6 +326,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // ---- appearance
   int head = 0, body = 0, leg = 0, bag = -1, wp = 0;
   int headTemp = -1, bodyTemp = -1, legTemp = -1, bagTemp = -1, wpTemp = -1;
+  // The look remembered by setPartOld, while hasPartOld.
+  int headOld = -1, bodyOld = -1, legOld = -1, bagOld = -1;
+  bool hasPartOld = false;
   int headICON = -1;
   int avatar = 0;
   std::shared_ptr<Part> ph, pl, pb;
@@ -442,6 +445,10 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
 
   // ---- appearance and values
   void setPartTemp(int head, int body, int leg, int bag);
+  // Remembers the current look before clothes are tried on; resetPartTemp
+  // puts the remembered look back (nothing when none was remembered).
+  void setPartOld();
+  void resetPartTemp();
   // A weapon, body or leg of -1 becomes the default part: the gender's
   // outfit of the character creation, no weapon picture (0).
   void setDefaultWeapon();

@@ -114,7 +114,10 @@ void GameScr::actionPerform(int idAction, const std::any& p) {
   Char& me = *Char::myCharz();
   switch (idAction) {
     case ACTION_MENU:
-      if (GameCanvas::panel) GameCanvas::panel->show();
+      if (const auto panel = GameCanvas::panel) {
+        panel->setTypeMain();
+        panel->show();
+      }
       break;
     case ACTION_FOCUS:
       me.findNextFocusByKey();

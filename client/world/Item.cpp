@@ -1,5 +1,7 @@
 #include "client/world/Item.h"
 
+#include "client/text/mResources.h"
+
 namespace CLIENT_NS {
 
 bool Item::isTypeBody() const {
@@ -21,5 +23,7 @@ bool Item::isHaveOption(int id) const {
   }
   return false;
 }
+
+std::string Item::getExpireString() const { return isExpires ? mResources::expire : std::string(); }
 
 }  // namespace CLIENT_NS

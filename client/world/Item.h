@@ -124,6 +124,9 @@ class Item {
   bool isTypeBody() const;
   // An option of that option-template id is in itemOption or options.
   bool isHaveOption(int id) const;
+  // The item's expiry for its detail: the records carry no date, so only an
+  // item marked expired (isExpires) has one.
+  std::string getExpireString() const;
 };
 
 }  // namespace CLIENT_NS

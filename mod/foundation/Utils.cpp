@@ -12,7 +12,9 @@ void Utils::CheckBackButtonPress() {
     return;
   }
   if (GameCanvas::panel2 && GameCanvas::panel2->isShow) {
-    GameCanvas::panel2->hide();
+    // hide drops the second panel: it lives on in this copy until it returns.
+    const auto second = GameCanvas::panel2;
+    second->hide();
     return;
   }
   if (InfoDlg::isShow) return;

@@ -59,9 +59,12 @@ void GameEvents::OnPaintGameScr(mGraphics&) { report("OnPaintGameScr"); }
 bool GameEvents::OnSendChat(const std::string&) { return report("OnSendChat"); }
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
 void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
-bool GameEvents::OnUpdatePanel(Panel&) { return false; }
-bool GameEvents::OnPaintPanel(Panel&, mGraphics&) { return false; }
-void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) {}
-bool GameEvents::OnPanelUpdateKeyInTabBar(Panel&) { return false; }
+bool GameEvents::OnUpdatePanel(Panel&) {
+  report("OnUpdatePanel");
+  return false;
+}
+bool GameEvents::OnPaintPanel(Panel&, mGraphics&) { return report("OnPaintPanel"); }
+void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) { report("OnAfterPaintPanel"); }
+bool GameEvents::OnPanelUpdateKeyInTabBar(Panel&) { return report("OnPanelUpdateKeyInTabBar"); }
 
 }  // namespace CLIENT_NS

@@ -32,9 +32,10 @@ class GameEvents {
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);
   static bool OnPanelUpdateKeyInTabBar(Panel& panel);
 
-  // Test seam, unset in the client: the game screen's hooks report their
-  // name here first; a true answer makes a tested hook (OnSendChat,
-  // OnUpdateTouchGameScr) report the event as handled.
+  // Test seam, unset in the client: the game screen's and the panel's hooks
+  // report their name here first; a true answer makes a tested hook
+  // (OnSendChat, OnUpdateTouchGameScr, OnPaintPanel,
+  // OnPanelUpdateKeyInTabBar) report the event as handled.
   static inline std::function<bool(std::string_view hook)> probe;
 };
 

@@ -435,6 +435,35 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
          s.line(6.0f * z, 6.0f * z, 17.0f * z, 17.0f * z, 2 * z, kWhite);
          s.line(17.0f * z, 6.0f * z, 6.0f * z, 17.0f * z, 2 * z, kWhite);
        }},
+      // The panel's currency icons (gold, gems, bound gems), the comparison
+      // arrows and the option markers (a ring under a star, moon or sun).
+      {"mainImage/myTexture2dxu", 12, 12, [](Surface& s, int z) { s.disc(6.0f * z, 6.0f * z, 5.5f * z, kGold); }},
+      {"mainImage/myTexture2dluong", 12, 12,
+       [](Surface& s, int z) {
+         for (int row = 0; row < 12 * z; ++row) {
+           const int half = row < 6 * z ? row / 2 + 1 : (12 * z - row) / 2;
+           s.fill(6 * z - half, row, 2 * half, 1, 0xFF30A040);
+         }
+       }},
+      {"mainImage/myTexture2dluongKhoa", 12, 12,
+       [](Surface& s, int z) {
+         for (int row = 0; row < 12 * z; ++row) {
+           const int half = row < 6 * z ? row / 2 + 1 : (12 * z - row) / 2;
+           s.fill(6 * z - half, row, 2 * half, 1, kRed);
+         }
+       }},
+      {"mainImage/myTexture2dup", 9, 9,
+       [](Surface& s, int z) {
+         for (int row = 0; row < 9 * z; ++row) s.fill(9 * z / 2 - row / 2, row, row + 1, 1, 0xFF20A020);
+       }},
+      {"mainImage/myTexture2ddown", 9, 9,
+       [](Surface& s, int z) {
+         for (int row = 0; row < 9 * z; ++row) s.fill(row / 2, row, 9 * z - row, 1, kRed);
+       }},
+      {"mainImage/o_0", 22, 22, [](Surface& s, int z) { s.frame(0, 0, s.s->w, s.s->h, z, kGold); }},
+      {"mainImage/o_1", 22, 22, [](Surface& s, int z) { s.disc(18.0f * z, 4.0f * z, 3.0f * z, kGold); }},
+      {"mainImage/o_2", 22, 22, [](Surface& s, int z) { s.disc(18.0f * z, 4.0f * z, 3.0f * z, kSky); }},
+      {"mainImage/o_3", 22, 22, [](Surface& s, int z) { s.disc(18.0f * z, 4.0f * z, 3.0f * z, kOrange); }},
       {"mainImage/myTexture2der", 16, 16,
        [](Surface& s, int z) {
          s.disc(8.0f * z, 8.0f * z, 7.0f * z, kGrey);

@@ -551,7 +551,8 @@ TEST_F(Canvas, TheSwitchButtonChangesTabUnlessSomethingCoversIt) {
   const Case cases[] = {
       {"nothing over it", [] {}, true},
       {"a dialog", [] { GameCanvas::startOKDlg("x"); }, false},
-      {"the main panel", [] { GameCanvas::panel->isShow = true; }, false},
+      // An open panel takes the tap itself, with the same result.
+      {"the main panel", [] { GameCanvas::panel->isShow = true; }, true},
       // The game screen takes the tap itself, with the same result.
       {"the game screen", [] { GameScr::gI().switchToMe(); }, true},
   };
@@ -622,8 +623,10 @@ TEST_F(Canvas, PanelsTakeTheFocusAndCloseOnATapOutside) {
   auto& one = *GameCanvas::panel;
   one.isShow = true;
   one.X = 0, one.Y = 0, one.W = 100, one.H = 180;
-  GameCanvas::panel2 = std::make_shared<Panel>();
-  auto& two = *GameCanvas::panel2;
+  // The main panel's close drops the second panel: the test keeps it.
+  const auto second = std::make_shared<Panel>();
+  GameCanvas::panel2 = second;
+  auto& two = *second;
   two.isShow = true;
   two.X = 220, two.Y = 0, two.W = 100, two.H = 180;
 
@@ -639,13 +642,17 @@ TEST_F(Canvas, PanelsTakeTheFocusAndCloseOnATapOutside) {
   tap(150, 50);
   tick();
   EXPECT_TRUE(one.isShow);
+  EXPECT_FALSE(one.isClose);
   EXPECT_TRUE(two.isShow) << "not while the main panel is open";
   one.isDoneCombine = true;
   tap(150, 50);
   tick();
-  EXPECT_FALSE(one.isShow);
+  EXPECT_TRUE(one.isClose) << "the main panel slides out";
+  EXPECT_EQ(GameCanvas::panel2, nullptr) << "and drops the second";
 
   // With the main panel hidden the second takes the focus and closes on a tap outside it.
+  one.isShow = one.isClose = false;
+  GameCanvas::panel2 = second;
   two.isShow = true;
   GameCanvas::isFocusPanel2 = false;
   pointer::reset();
@@ -653,11 +660,11 @@ TEST_F(Canvas, PanelsTakeTheFocusAndCloseOnATapOutside) {
   tap(100, 50);
   tick();
   EXPECT_TRUE(GameCanvas::isFocusPanel2);
-  EXPECT_TRUE(two.isShow) << "not while it is dragged";
+  EXPECT_EQ(GameCanvas::panel2, second) << "not while it is dragged";
   two.pointerIsDowning = false;
   tap(100, 50);
   tick();
-  EXPECT_FALSE(two.isShow);
+  EXPECT_EQ(GameCanvas::panel2, nullptr) << "the second panel is dropped";
 }
 
 TEST_F(Canvas, StandardDialogs) {

@@ -136,7 +136,7 @@ TEST_F(NpcDialogue, TheDragonComesAndLeaves) {
   EXPECT_EQ(scr.yR, 250);
   EXPECT_TRUE(scr.isRongSylva);
   EXPECT_TRUE(scr.isMeCallRongThan);
-  EXPECT_FALSE(GameCanvas::panel->isShow);
+  EXPECT_TRUE(GameCanvas::panel->isClose) << "the panel slides out";
   EXPECT_FALSE(scr.isRongThanHere()) << "called in zone 200";
   dispatch(Cmd::CALL_DRAGON, P().i8(1).bytes());
   EXPECT_FALSE(scr.isRongThanXuatHien);

@@ -131,7 +131,7 @@ TEST_F(SoundMnOptions, ThePageOnADesktopAndOnAPhone) {
   GameCanvas::panel = std::make_shared<Panel>();
   GameCanvas::panel->isShow = true;
   mn.optionItems[8].action();
-  EXPECT_FALSE(GameCanvas::panel->isShow) << "the key-layout entry closes the panel first";
+  EXPECT_TRUE(GameCanvas::panel->isClose) << "the key-layout entry closes the panel first";
   GameCanvas::panel.reset();
 }
 
