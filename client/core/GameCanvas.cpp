@@ -474,7 +474,12 @@ void GameCanvas::startYesNoDlg(const std::string& info, int iYes, const std::any
 }
 
 void GameCanvas::endDlg() {
-  if (inputDlg) inputDlg->tfInput->maxTextLenght = 500;
+  if (inputDlg) {
+    inputDlg->tfInput->maxTextLenght = 500;
+    // The closed dialog's field gives the keyboard up, or Tab would stay a
+    // typing key and never switch tabs again.
+    if (TField::currentTField == inputDlg->tfInput.get()) inputDlg->tfInput->setFocusWithKb(false);
+  }
   currentDialog.reset();
   InfoDlg::hide();
 }

@@ -693,10 +693,14 @@ TEST_F(Canvas, StandardDialogs) {
   EXPECT_EQ(d.right->caption, mResources::NO);
   EXPECT_EQ(d.right->idAction, 12);
 
+  GameCanvas::inputDlg->show("?", nullptr, TField::INPUT_TYPE_ANY);
+  GameCanvas::inputDlg->tfInput->setFocusWithKb(true);
+  ASSERT_EQ(TField::currentTField, GameCanvas::inputDlg->tfInput.get());
   GameCanvas::inputDlg->tfInput->maxTextLenght = 6;
   GameCanvas::endDlg();
   EXPECT_FALSE(GameCanvas::currentDialog);
   EXPECT_EQ(GameCanvas::inputDlg->tfInput->maxTextLenght, 500);
+  EXPECT_EQ(TField::currentTField, nullptr) << "the closed dialog's field no longer takes Tab";
 
   GameCanvas::startWaitDlg();
   EXPECT_TRUE(Char::isLoadingMap);
