@@ -79,7 +79,7 @@ std::optional<Message> FrameReader::next() {
   std::vector<int8_t> payload(n);
   const uint8_t* in = buf_.data() + begin_ + h.headerBytes;
   if (key_.empty()) {
-    std::memcpy(payload.data(), in, n);
+    if (n > 0) std::memcpy(payload.data(), in, n);  // an empty vector's data() may be null
   } else {
     size_t k = (keyPos_ + h.headerBytes) % key_.size();
     for (size_t i = 0; i < n; ++i) {
