@@ -535,6 +535,8 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void paintNamedLayer(mGraphics& g, const std::string& name, int x, int y);
   void standOrFall();
   void landOrNothing();
+  // Within 16 x 24 px of the move point: stands on it and lets it go.
+  bool arriveIfNear(const MovePoint& mp, int dx, int dy);
   void updateCharStand();
   void updateCharRun();
   void updateCharJump();

@@ -319,13 +319,7 @@ void Char::updateMovePoint() {
     return;
   }
   const int dx = mp->xEnd - cx, dy = mp->yEnd - cy;
-  if (std::abs(dx) <= 16 && std::abs(dy) <= 24) {
-    cx = mp->xEnd;
-    cy = mp->yEnd;
-    currentMovePoint.reset();
-    if (vMovePoints.size() == 0) landOrNothing();
-    return;
-  }
+  if (arriveIfNear(*mp, dx, dy)) return;
   if (dx != 0) cdir = sign(dx);
   if (TileMap::tileYofPixel(cy) == TileMap::tileYofPixel(mp->yEnd)) {
     cy = mp->yEnd;
@@ -343,6 +337,15 @@ void Char::updateMovePoint() {
     statusMe = A_AUTOJUMP;
     cp1 = 0;
   }
+}
+
+bool Char::arriveIfNear(const MovePoint& mp, int dx, int dy) {
+  if (std::abs(dx) > 16 || std::abs(dy) > 24) return false;
+  cx = mp.xEnd;
+  cy = mp.yEnd;
+  currentMovePoint.reset();
+  if (vMovePoints.size() == 0) landOrNothing();
+  return true;
 }
 
 void Char::landOrNothing() {
@@ -569,13 +572,7 @@ void Char::updateCharAutoJump() {
   ++cp1;
   const int dx = mp->xEnd - cx, dy = mp->yEnd - cy;
   if (dx != 0) cdir = sign(dx);
-  if (std::abs(dx) <= 16 && std::abs(dy) <= 24) {
-    cx = mp->xEnd;
-    cy = mp->yEnd;
-    currentMovePoint.reset();
-    if (vMovePoints.size() == 0) landOrNothing();
-    return;
-  }
+  if (arriveIfNear(*mp, dx, dy)) return;
   cx += dx / 3 != 0 ? dx / 3 : sign(dx);
   cy += (dy / 3 != 0 ? dy / 3 : sign(dy)) - (cp1 <= 3 ? 4 : 0);
 }
