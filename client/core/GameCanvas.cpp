@@ -15,6 +15,7 @@
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
+#include "client/net/Controller.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Image.h"
@@ -331,6 +332,9 @@ void GameCanvas::update() {
       }
       Hint::update();
     }
+    // Reading paused for the own teleport is resumed by the game screen's
+    // tick: on any other screen nothing would resume it.
+    if (Controller::isStopReadMessage && !GameScr::isCurrent()) Controller::isStopReadMessage = false;
     Timer::update();
     InfoDlg::update();
 

@@ -281,6 +281,8 @@ void GameScr::resetAllvector() {
 
 // ---- the tick ---------------------------------------------------------------
 
+bool GameScr::isCurrent() { return GameCanvas::currentScreen && GameCanvas::currentScreen == instance; }
+
 void GameScr::update() {
   if (TouchConfig::isEditing) {
     TouchConfig::gI().UpdateEdit();
