@@ -267,9 +267,7 @@ std::shared_ptr<Image> GameCanvas::loadImageRMS(const std::string& path) {
   if (auto img = Image::createImage(zoomFolder(z) + p)) return img;
   const size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (const auto data = Rms::loadRMS("x" + std::to_string(z) + name)) {
-    if (auto img = Image::createImage(*data)) return img;
-  }
+  if (auto img = Image::fromRecord("x" + std::to_string(z) + name)) return img;
   if (z == 1) return nullptr;
   return Image::createImage(zoomFolder(1) + p);
 }
