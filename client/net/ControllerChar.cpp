@@ -649,7 +649,7 @@ void onPlayerRemove(Message& msg) {
   ServerEffect::addServerEffect(60, c->cx, c->cy, 1);
   GameScr::vCharInMap.removeElement(c);
   Char& me = *Char::myCharz();
-  if (me.charFocus == c) me.charFocus.reset();
+  if (me.charFocus.lock() == c) me.charFocus.reset();
   me.focus.removeElement(c);
 }
 
@@ -734,7 +734,7 @@ void onUpdateTypePk(Message& msg) {
     if (me->isMeCanAttackOtherPlayer(c)) me->charFocus = c;
   }
   // A focused character of the own flag is a companion, not a target.
-  if (me->cFlag != 0 && me->charFocus && me->charFocus->cFlag == me->cFlag) me->charFocus.reset();
+  if (const auto f = me->charFocus.lock(); me->cFlag != 0 && f && f->cFlag == me->cFlag) me->charFocus.reset();
 }
 
 void onUpdateBag(Message& msg) {

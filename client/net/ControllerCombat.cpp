@@ -74,10 +74,8 @@ void flyDamage(const Mob& m, int damage, bool critical) {
 // The own character's focus on a character standing where a monster left.
 void dropCharFocusNear(const Mob& m) {
   Char& me = *Char::myCharz();
-  if (me.charFocus && std::abs(me.charFocus->cx - m.x) <= kFocusReach &&
-      std::abs(me.charFocus->cy - m.y) <= kFocusReach) {
-    me.charFocus.reset();
-  }
+  const auto f = me.charFocus.lock();
+  if (f && std::abs(f->cx - m.x) <= kFocusReach && std::abs(f->cy - m.y) <= kFocusReach) me.charFocus.reset();
 }
 
 std::shared_ptr<ItemMap> itemById(int id) {
@@ -358,11 +356,11 @@ void onPlayerAttackNP(Message& msg) {
     if (auto t = charById(r.readInt())) chars.push_back(std::move(t));
   }
   c->attMobs = std::move(mobs);
-  c->attChars = std::move(chars);
+  c->attChars.assign(chars.begin(), chars.end());
   if (!c->me && !c->attMobs.empty()) {
     c->mobFocus = c->attMobs.front();
-  } else if (!c->me && !c->attChars.empty()) {
-    c->charFocus = c->attChars.front();
+  } else if (!c->me && !chars.empty()) {
+    c->charFocus = chars.front();
   }
   playSkill(*c, skillId);
 }
@@ -408,7 +406,7 @@ void onPlayerAttackPlayer(Message& msg) {
       targets.push_back(target);
     }
     if (attacker) {
-      attacker->attChars = targets;
+      attacker->attChars.assign(targets.begin(), targets.end());
       attacker->attMobs.clear();
       attacker->mobFocus.reset();
       attacker->charFocus = targets.empty() ? nullptr : targets.front();

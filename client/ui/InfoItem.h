@@ -17,8 +17,10 @@ class InfoItem {
   std::shared_ptr<mFont> f;
   // Ticks to show.
   int speed = 70;
-  // The speaker of a chat line, or null.
-  std::shared_ptr<Char> charInfo;
+  // The speaker of a chat line. Not held: the speaker's own bubble holds its
+  // lines, and a speaker who left is not shown.
+  std::weak_ptr<Char> charInfo;
+  bool spoken = false;  // a chat line (charInfo was given)
   bool isChatServer = false;
   bool isOnline = false;
   // Tenths of a second left and in all of a timed entry.

@@ -124,7 +124,7 @@ void GameScr::actionPerform(int idAction, const std::any&) {
       Service::gI().wakeUpFromDead();
       break;
     case ACTION_PLAYER_MENU:
-      if (me.charFocus) Service::gI().getPlayerMenu(me.charFocus->charID);
+      if (const auto c = me.charFocus.lock()) Service::gI().getPlayerMenu(c->charID);
       break;
     default:
       break;
@@ -687,12 +687,13 @@ void GameScr::doFire(bool isFireByShortCut) {
     return;
   }
   int tx = 0, ty = 0;
+  const auto focused = me.charFocus.lock();
   if (me.mobFocus && isMeCanAttackMob(me.mobFocus)) {
     tx = me.mobFocus->x;
     ty = me.mobFocus->y;
-  } else if (me.charFocus && (me.isMeCanAttackOtherPlayer(me.charFocus) || (t && t->isBuffToPlayer()))) {
-    tx = me.charFocus->cx;
-    ty = me.charFocus->cy;
+  } else if (focused && (me.isMeCanAttackOtherPlayer(focused) || (t && t->isBuffToPlayer()))) {
+    tx = focused->cx;
+    ty = focused->cy;
   } else {
     return;
   }
@@ -713,8 +714,7 @@ void GameScr::checkAuto() {
   --auto_;
   const Char& me = *Char::myCharz();
   if (isAttack()) return;
-  if ((me.mobFocus && isMeCanAttackMob(me.mobFocus)) ||
-      (me.charFocus && Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus))) {
+  if ((me.mobFocus && isMeCanAttackMob(me.mobFocus)) || Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus.lock())) {
     doFire(false);
   }
 }

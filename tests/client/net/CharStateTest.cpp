@@ -399,7 +399,7 @@ TEST_F(CharState, CharactersMoveChangeAndLeave) {
 
   dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(5));
   EXPECT_FALSE(GameScr::findCharInMap(5));
-  EXPECT_FALSE(me().charFocus) << "the own focus goes with it";
+  EXPECT_FALSE(me().charFocus.lock()) << "the own focus goes with it";
 }
 
 TEST_F(CharState, SkillsAddedUpdatedAndTheClass) {

@@ -419,7 +419,7 @@ TEST_F(MapEntry, LeavingAMapClearsTheTargetsAndMarksTheChange) {
   send(Cmd::MAP_CLEAR);
   ASSERT_TRUE(flush());
   EXPECT_TRUE(Char::ischangingMap);
-  EXPECT_FALSE(me().charFocus);
+  EXPECT_FALSE(me().charFocus.lock());
   EXPECT_EQ(me().focus.size(), 0);
   EXPECT_EQ(me().killCharId, -9999);
   EXPECT_EQ(me().testCharId, -9999);
