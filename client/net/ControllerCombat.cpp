@@ -28,6 +28,7 @@
 #include "client/world/SkillPaint.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
+#include "platform/Saturate.h"
 
 namespace CLIENT_NS {
 
@@ -199,7 +200,7 @@ void onNpcAttackPlayer(Message& msg) {
   if (!c) return;
   const int hp = msg.readInt3Byte();
   const int mp = msg.readInt3Byte();
-  const int damage = c->cHP - hp;
+  const int damage = platform::saturate::toInt(int64_t{c->cHP} - hp);
   c->cHP = c->cHPNew = hp;
   c->cMP = mp;
   m->dame = damage;
@@ -530,9 +531,9 @@ void onItemmapMypick(Message& msg) {
   if (it) it->setPoint(me->cx, me->cy - 10);
   const int type = it && it->template_ ? it->template_->type : -1;
   if (type == kTypeGold || type == kTypeGems || type == kTypeBoundGems) {
-    if (type == kTypeGold) me->xu += quantity;
-    if (type == kTypeGems) me->luong += quantity;
-    if (type == kTypeBoundGems) me->luongKhoa += quantity;
+    if (type == kTypeGold) me->xu = platform::saturate::add<int64_t>(me->xu, quantity);
+    if (type == kTypeGems) me->luong = platform::saturate::add(me->luong, quantity);
+    if (type == kTypeBoundGems) me->luongKhoa = platform::saturate::add(me->luongKhoa, quantity);
     renewMoneyTexts(*me);
     GameScr::startFlyText("+" + std::to_string(quantity), me->cx, me->cy - me->ch - 10, 0, -2, mFont::YELLOW);
     SoundMn::gI().getItem();

@@ -444,7 +444,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void show();
   // Not yet built: the storage box's sorting (the box page).
   void boxSort() {}
-  int checkLuong() const { return luong + luongKhoa; }
+  int64_t checkLuong() const { return int64_t{luong} + luongKhoa; }
   int avatarz() const;
   bool isPaint();
   bool isOutX() const;

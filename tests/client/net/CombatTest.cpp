@@ -3,6 +3,7 @@
 // deaths and revivals, and payloads that are short or name what is not there.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -624,6 +625,25 @@ TEST_F(Combat, TheOwnCharacterPicksUpMoneyAndItems) {
   dispatch(Cmd::ITEMMAP_MYPICK, P().i16(13).utf("Picked item3").i16(1).bytes());
   EXPECT_TRUE(infoShows("Picked item3"));
   EXPECT_EQ(me().xu, 150);
+}
+
+// Money and HP at the ends of their range: sums hold at the limit, a hit
+// is the whole fall of the HP.
+TEST_F(Combat, NumbersAtTheEndsOfTheirRangeHoldThere) {
+  ItemTemplates::add(std::make_shared<ItemTemplate>(4, 9, 0, "gold", "", 0, 0, 0, -1, false));
+  ItemTemplates::add(std::make_shared<ItemTemplate>(5, 10, 0, "gems", "", 0, 0, 0, -1, false));
+  int id = 10;
+  for (int t : {4, 5}) dispatch(Cmd::ITEMMAP_ADD, P().i16(id++).i16(t).i16(150).i16(264).i32(kMe).bytes());
+  me().xu = INT64_MAX;
+  me().luong = INT32_MAX;
+  dispatch(Cmd::ITEMMAP_MYPICK, P().i16(10).utf("").i16(50).bytes());
+  dispatch(Cmd::ITEMMAP_MYPICK, P().i16(11).utf("").i16(4).bytes());
+  EXPECT_EQ(me().xu, INT64_MAX);
+  EXPECT_EQ(me().luong, INT32_MAX);
+
+  other()->cHP = INT32_MAX;
+  dispatch(Cmd::NPC_ATTACK_PLAYER, P().i8(1).i32(kOther).i32(INT32_MIN).i32(0).bytes());
+  EXPECT_EQ(mob(1)->dame, INT32_MAX);
 }
 
 TEST_F(Combat, CharactersDieAndComeBack) {
