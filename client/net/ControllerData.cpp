@@ -449,7 +449,9 @@ void onBackgroundTemplate(Message& msg) {
   const bool refused = Image::isRefused(data, name);
   auto img = refused ? nullptr : Controller::createImage(data, name);
   BgItem::imgNew.put(std::to_string(id), img);
-  if (!refused && mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
+  if (!refused && mGraphics::zoomLevel >= 2) {
+    Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
+  }
   BgItemMn::blendcurrBg(id, img);
 }
 

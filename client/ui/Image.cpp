@@ -87,7 +87,8 @@ std::shared_ptr<Image> Image::createImage(std::span<const int8_t> bytes, std::st
   return fromTexture(std::move(texture));
 }
 
-std::shared_ptr<Image> Image::createImage(std::span<const int8_t> data, int offset, int length, std::string_view name) {
+std::shared_ptr<Image> Image::createImage(std::span<const int8_t> data, int offset, int length,
+                                          std::string_view name) {
   if (offset < 0 || length < 0) return nullptr;
   if (static_cast<size_t>(offset) + static_cast<size_t>(length) > data.size()) return nullptr;
   return createImage(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(length)), name);

@@ -251,8 +251,9 @@ void mGraphics::paintRegion(const Image* image, float sx, float sy, float W, flo
       const int bottom = std::min(view->y + view->h, whole.y + whole.h);
       whole = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
     }
-    const bool inside = X >= static_cast<float>(whole.x) && Y >= static_cast<float>(whole.y) &&
-                        X + W <= static_cast<float>(whole.x + whole.w) && Y + H <= static_cast<float>(whole.y + whole.h);
+    const auto f = [](int v) { return static_cast<float>(v); };
+    const bool inside =
+        X >= f(whole.x) && Y >= f(whole.y) && X + W <= f(whole.x + whole.w) && Y + H <= f(whole.y + whole.h);
     if (!inside) view = whole;
   }
 

@@ -714,7 +714,8 @@ void GameScr::checkAuto() {
   --auto_;
   const Char& me = *Char::myCharz();
   if (isAttack()) return;
-  if ((me.mobFocus && isMeCanAttackMob(me.mobFocus)) || Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus.lock())) {
+  if ((me.mobFocus && isMeCanAttackMob(me.mobFocus)) ||
+      Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus.lock())) {
     doFire(false);
   }
 }

@@ -91,7 +91,12 @@ TEST(PictureHeader, BmpRowsFromTheTopAndTheOldestHeader) {
   EXPECT_EQ(header->height, 20000);
   EXPECT_TRUE(header->refusal());
 
-  std::vector<uint8_t> core{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0, 0x20, 0x4E, 0x20, 0x4E, 1, 0, 24, 0};
+  // The oldest header: 16-bit sizes, here 20000 x 20000.
+  const std::vector<uint8_t> core{'B', 'M', 0, 0, 0, 0,  // file size
+                                  0,   0,   0, 0,        // reserved
+                                  26,  0,   0, 0,        // pixels at
+                                  12,  0,   0, 0,        // header size
+                                  0x20, 0x4E, 0x20, 0x4E, 1, 0, 24, 0};
   const auto old = PictureHeader::read(core);
   ASSERT_TRUE(old);
   EXPECT_EQ(old->width, 20000);
