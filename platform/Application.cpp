@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
@@ -58,8 +60,14 @@ std::filesystem::path applicationFolder() {
 
 std::filesystem::path persistentDataPath() {
   auto dir = applicationFolder() / "Records";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  // For the owner only: the records hold the accounts and their passwords. A
+  // folder an earlier version left open to others is closed.
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno == EEXIST) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 077) != 0) {
+      ::chmod(dir.c_str(), st.st_mode & 0700);
+    }
+  }
   return dir;
 }
 

@@ -22,7 +22,8 @@ void setRunInBackground(bool on);
 // The application folder: $TWINTAB_HOME when set, else
 // $XDG_DATA_HOME/twintab (default ~/.local/share/twintab). Created on demand.
 std::filesystem::path applicationFolder();
-// The client's persistent data folder (records): applicationFolder()/"Records".
+// The client's persistent data folder (records): applicationFolder()/"Records",
+// made (or closed to) the owner only.
 std::filesystem::path persistentDataPath();
 
 // Opens an http(s) address in the desktop's browser (xdg-open, started with

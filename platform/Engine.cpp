@@ -91,7 +91,8 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
   }
-  IMG_Init(IMG_INIT_PNG);
+  // Here, once: pictures are also decoded on a worker thread.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   TTF_Init();
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,

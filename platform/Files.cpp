@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,12 +54,12 @@ std::optional<std::vector<uint8_t>> readAll(const std::filesystem::path& path, s
 bool replace(const std::filesystem::path& target, const std::filesystem::path& temp, std::span<const uint8_t> bytes,
              std::error_code& error) {
   error.clear();
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = lastError();
     return false;
   }
-  bool ok = writeAll(fd, bytes.data(), bytes.size());
+  bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes.data(), bytes.size());
   if (!ok) error = lastError();
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -17,7 +17,8 @@ std::optional<std::vector<uint8_t>> readAll(const std::filesystem::path& path, s
 // Writes the bytes to temp, then renames temp over target, so a reader sees
 // the old content or the new one, never a part. temp must lie in target's
 // folder. On failure the temporary is removed, target keeps what it held, the
-// reason is in error and the result is false.
+// reason is in error and the result is false. The file is left readable and
+// writable by its owner only.
 bool replace(const std::filesystem::path& target, const std::filesystem::path& temp, std::span<const uint8_t> bytes,
              std::error_code& error);
 

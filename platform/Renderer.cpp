@@ -352,6 +352,12 @@ void Renderer::setTarget(const Texture* target) {
   setClip(std::nullopt);
 }
 
+Rect Renderer::targetRect() const {
+  if (target_ && target_->isTarget()) return {0, 0, target_->width(), target_->height()};
+  if (frame_) return {0, 0, frameW_, frameH_};
+  return {0, 0, outputWidth(), outputHeight()};
+}
+
 std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
   if (rect.w <= 0 || rect.h <= 0) return {};
   if (drawsIntoFrame()) fillPending();

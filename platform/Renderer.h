@@ -86,6 +86,9 @@ class Renderer {
 
   // nullptr draws into the frame again.
   void setTarget(const Texture* target);
+  // The whole of what is drawn into now (the frame unless a target is set),
+  // from (0, 0).
+  Rect targetRect() const;
 
   // ARGB pixels of the current target (the frame unless a target is set).
   std::vector<uint32_t> readPixels(const Rect& rect);

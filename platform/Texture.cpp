@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
+#include <climits>
 
+#include "platform/PictureHeader.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -18,13 +19,35 @@ void Texture::releaseGpu() const {
   gpuRenderer_ = 0;
 }
 
+namespace {
+
+// Only the decoder of the format the header names is run.
+SDL_Surface* decode(SDL_RWops* rw, PictureHeader::Format format) {
+  switch (format) {
+    case PictureHeader::Format::Png:
+      return IMG_LoadPNG_RW(rw);
+    case PictureHeader::Format::Gif:
+      return IMG_LoadGIF_RW(rw);
+    case PictureHeader::Format::Bmp:
+      return IMG_LoadBMP_RW(rw);
+    case PictureHeader::Format::Jpeg:
+      return IMG_LoadJPG_RW(rw);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::fromEncoded(std::span<const uint8_t> bytes) {
-  if (bytes.empty()) return nullptr;
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+  const auto header = PictureHeader::read(bytes);
+  if (!header || header->refusal()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  SDL_Surface* loaded = decode(rw, header->format);
+  SDL_RWclose(rw);
   if (!loaded) return nullptr;
-  if (loaded->w <= 0 || loaded->h <= 0) {  // decodes to no pixels: no picture
+  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > PictureHeader::kMaxSide || loaded->h > PictureHeader::kMaxSide) {
     SDL_FreeSurface(loaded);
     return nullptr;
   }

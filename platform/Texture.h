@@ -16,7 +16,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Decodes PNG (or any format SDL_image reads); null when the bytes do not decode.
+  // Decodes a PNG, GIF, BMP or JPEG picture; null when the bytes do not decode
+  // or their header declares a picture PictureHeader refuses.
   static std::shared_ptr<Texture> fromEncoded(std::span<const uint8_t> bytes);
   // Null for non-positive sizes or a pixel span of the wrong length.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint32_t> argb);

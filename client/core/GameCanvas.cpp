@@ -16,6 +16,7 @@
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
+#include "client/net/Controller.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Image.h"
@@ -265,9 +266,7 @@ std::shared_ptr<Image> GameCanvas::loadImageRMS(const std::string& path) {
   if (auto img = Image::createImage(zoomFolder(z) + p)) return img;
   const size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (const auto data = Rms::loadRMS("x" + std::to_string(z) + name)) {
-    if (auto img = Image::createImage(*data)) return img;
-  }
+  if (auto img = Image::fromRecord("x" + std::to_string(z) + name)) return img;
   if (z == 1) return nullptr;
   return Image::createImage(zoomFolder(1) + p);
 }
@@ -330,6 +329,9 @@ void GameCanvas::update() {
       }
       Hint::update();
     }
+    // Reading paused for the own teleport is resumed by the game screen's
+    // tick: on any other screen nothing would resume it.
+    if (Controller::isStopReadMessage && !GameScr::isCurrent()) Controller::isStopReadMessage = false;
     Timer::update();
     InfoDlg::update();
 

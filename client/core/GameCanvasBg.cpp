@@ -60,8 +60,6 @@ void takeViewSize() {
   GameScr::gH23 = 2 * GameCanvas::h / 3;
 }
 
-bool onGameScreen() { return GameCanvas::currentScreen && GameCanvas::currentScreen == GameScr::instance; }
-
 // The game screen's darkened sky is on (the dragon scene or fireworks).
 bool darkSky() {
   const auto& gs = GameScr::instance;
@@ -438,7 +436,7 @@ void GameCanvas::paintBackgroundtLayer(mGraphics& g, int layer, int deltaY, int 
       }
     }
 
-    if (onGameScreen()) {
+    if (GameScr::isCurrent()) {
       if (typeBg == 11 && layer == 1 && imgSun2) {
         g.drawImage(imgSun2, 400 - (GameScr::cmx >> at(layerSpeed, 0)), at(yb, 0) - (c >> 2) + 30, kBottomCentre);
       } else if (typeBg == 13 && layer == 1 && imgBG.size() >= 2 && imgBG[1]) {
@@ -482,7 +480,7 @@ void GameCanvas::paintBGGameScr(mGraphics& g) {
       paintReduced(g);
       return;
     }
-    if (onGameScreen()) {
+    if (GameScr::isCurrent()) {
       if (TileMap::isMapDouble || oneOf(TileMap::mapID, {115, 117, 118, 120, 137})) {
         fillCanvas(g, 0x000000);
         return;

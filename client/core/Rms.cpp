@@ -72,6 +72,18 @@ void directSave(std::string_view key, std::span<const int8_t> data) {
   }
 }
 
+// The guest account names were kept in the clear before they were protected.
+bool keptInTheClearBefore(std::string_view key) { return key.starts_with("userAo"); }
+
+// A text record as saveRMSString writes it: its length, then that many bytes.
+bool isClearText(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 2 && static_cast<size_t>(bytes[0] << 8 | bytes[1]) == bytes.size() - 2;
+}
+
+std::vector<int8_t> asSigned(std::span<const uint8_t> b) {
+  return {reinterpret_cast<const int8_t*>(b.data()), reinterpret_cast<const int8_t*>(b.data()) + b.size()};
+}
+
 std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
   const std::string name = Rms::fileName(key);
   std::error_code ec;
@@ -80,11 +92,16 @@ std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
   std::vector<uint8_t> bytes = std::move(*read);
   if (Rms::isProtected(key)) {
     auto plain = RecordCipher::open(bytes, name);
-    if (!plain) return std::nullopt;
+    if (!plain) {
+      if (!keptInTheClearBefore(key) || !isClearText(bytes)) return std::nullopt;
+      // Written by an earlier version: read as it is and kept protected from now on.
+      auto clear = asSigned(bytes);
+      directSave(key, clear);
+      return clear;
+    }
     bytes = std::move(*plain);
   }
-  return std::vector<int8_t>(reinterpret_cast<const int8_t*>(bytes.data()),
-                             reinterpret_cast<const int8_t*>(bytes.data()) + bytes.size());
+  return asSigned(bytes);
 }
 
 std::optional<std::vector<int8_t>> post(bool save, std::string_view key, std::span<const int8_t> data) {
@@ -164,7 +181,9 @@ std::string Rms::escapeKey(std::string_view key) {
 
 std::string Rms::fileName(std::string_view key) { return escapeKey(key) + std::string(kRecordSuffix); }
 
-bool Rms::isProtected(std::string_view key) { return key == "pass" || key.starts_with("passAo"); }
+bool Rms::isProtected(std::string_view key) {
+  return key == "pass" || key.starts_with("passAo") || key.starts_with("userAo");
+}
 
 void Rms::saveRMS(std::string_view key, std::span<const int8_t> data) {
   if (mSystem::isMainThread()) {

@@ -23,7 +23,10 @@ namespace CLIENT_NS {
 //
 // Keys that are not plain file names (anything outside [A-Za-z0-9_.-], or a
 // leading ".") are percent-encoded into one name inside the folder. The
-// password records are encrypted at rest (RecordCipher).
+// password records and the guest account names (a guest's whole credential)
+// are encrypted at rest (RecordCipher); a guest name an earlier version kept
+// in the clear is read once as it is and stored encrypted. The folder and the
+// records are the owner's only (0700 and 0600).
 class Rms {
  public:
   static constexpr int INTERVAL = 5;   // ms

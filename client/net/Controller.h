@@ -130,8 +130,9 @@ class Controller : public IMessageHandler {
   static void readFrameBoss(Message& msg, int mobTemplateId);
   // The two-frame head table (item part 100).
   static void readArrHead(myReader& r);
-  // Null when the bytes do not decode.
-  static std::shared_ptr<Image> createImage(std::span<const int8_t> data);
+  // Null when the bytes do not decode or are refused (Image::createImage);
+  // name names the picture in the log.
+  static std::shared_ptr<Image> createImage(std::span<const int8_t> data, std::string_view name);
 
  private:
   Controller();

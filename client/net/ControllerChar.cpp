@@ -42,12 +42,14 @@
 #include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
 #include "platform/Log.h"
+#include "platform/Saturate.h"
 
 namespace CLIENT_NS {
 
 namespace {
 
 using Table = MessageRoute::Table;
+namespace saturate = platform::saturate;
 
 // Smallest size on the wire of one entry of each list, for count checks.
 constexpr int kItemBytes = 2;        // an empty slot: short -1
@@ -72,6 +74,12 @@ std::shared_ptr<NClass> classOf(int id) {
   return GameScr::nClasss[static_cast<size_t>(id)];
 }
 
+// An item's quantity; a negative one fails the message.
+int quantityOf(int32_t quantity) {
+  if (quantity < 0) throw GameError("negative item quantity " + std::to_string(quantity));
+  return quantity;
+}
+
 // One item record; null for an empty slot. An unknown template fails the
 // message there.
 std::shared_ptr<Item> readItem(myReader& r, bool signedOptionCount) {
@@ -81,7 +89,7 @@ std::shared_ptr<Item> readItem(myReader& r, bool signedOptionCount) {
   if (!tmpl) throw GameError("unknown item template " + std::to_string(templateId));
   auto item = std::make_shared<Item>();
   item->template_ = std::move(tmpl);
-  item->quantity = r.readInt();
+  item->quantity = quantityOf(r.readInt());
   item->info = r.readUTF();
   item->content = r.readUTF();
   const int n = signedOptionCount ? r.readSByte() : r.readUnsignedByte();
@@ -113,7 +121,7 @@ void readBag(myReader& r, int n, bool signedOptionCount) {
   readItems(r, n, me.arrItemBag, signedOptionCount, [](size_t slot, const std::shared_ptr<Item>& it) {
     it->indexUI = static_cast<int>(slot);
     it->compare = Panel::getCompare(it);
-    if (isBean(it)) GameScr::hpPotion += it->quantity;
+    if (isBean(it)) GameScr::hpPotion = saturate::add(GameScr::hpPotion, it->quantity);
   });
 }
 
@@ -138,7 +146,8 @@ void readBody(myReader& r, int n, bool withBag) {
 }
 
 // A slot's new quantity (bag and box); 0 empties it.
-void setQuantity(std::vector<std::shared_ptr<Item>>& list, int slot, int quantity, bool countBeans) {
+void setQuantity(std::vector<std::shared_ptr<Item>>& list, int slot, int32_t newQuantity, bool countBeans) {
+  const int quantity = quantityOf(newQuantity);
   if (slot < 0 || static_cast<size_t>(slot) >= list.size() || !list[static_cast<size_t>(slot)]) return;
   auto& it = list[static_cast<size_t>(slot)];
   if (countBeans && isBean(it) && quantity < it->quantity) GameScr::hpPotion -= it->quantity - quantity;
@@ -162,7 +171,7 @@ std::string signedText(int64_t n) { return (n >= 1 ? "+" : "") + std::to_string(
 // the healing pet's dart.
 void ownPoints(int& value, int& full, int v, bool isHp) {
   const auto& me = Char::myCharz();
-  const int old = value;
+  const int64_t old = value;
   value = v;
   if (v > full) full = v;
   if (v > old && me->cTypePk != Char::PK_TUYETSAT) {
@@ -427,8 +436,8 @@ void onBoxSort(Message&) { Char::myCharz()->boxSort(); }
 void onBoxCoinOut(Message& msg) {
   const int amount = msg.reader().readInt();
   Char& me = *Char::myCharz();
-  me.xuInBox -= amount;
-  me.xu += amount;
+  me.xuInBox = saturate::sub<int64_t>(me.xuInBox, amount);
+  me.xu = saturate::add<int64_t>(me.xu, amount);
   me.xuStr = mSystem::numberTostring(me.xu);
 }
 
@@ -495,8 +504,8 @@ void onGetPlayerMenu(Message& msg) {
 void onMeChangeCoin(Message& msg) {
   const int n = msg.reader().readInt();
   Char& me = *Char::myCharz();
-  me.xu += n;
-  me.yen -= n;
+  me.xu = saturate::add<int64_t>(me.xu, n);
+  me.yen = saturate::sub<int64_t>(me.yen, n);
   me.xuStr = mSystem::numberTostring(me.xu);
   flyUp(me, "+" + std::to_string(n), 10, mFont::YELLOW);
 }
@@ -504,14 +513,14 @@ void onMeChangeCoin(Message& msg) {
 void onMeUpCoinLock(Message& msg) {
   const int n = msg.reader().readInt();
   Char& me = *Char::myCharz();
-  me.yen += n;
+  me.yen = saturate::add<int64_t>(me.yen, n);
   flyUp(me, signedText(n), 10, mFont::YELLOW);
 }
 
 void onMeUpCoinBag(Message& msg) {
   const int n = msg.reader().readInt();
   Char& me = *Char::myCharz();
-  me.xu += n;
+  me.xu = saturate::add<int64_t>(me.xu, n);
   me.xuStr = mSystem::numberTostring(me.xu);
   flyUp(me, signedText(n), 10, mFont::YELLOW);
 }
@@ -530,8 +539,8 @@ void onPlayerUpExp(Message& msg) {
   const int8_t type = r.readSByte();
   const int amount = msg.readInt3Byte();
   Char& me = *Char::myCharz();
-  if (type == 0 || type == 2) me.cPower += amount;
-  if (type == 1 || type == 2) me.cTiemNang += amount;
+  if (type == 0 || type == 2) me.cPower = saturate::add<int64_t>(me.cPower, amount);
+  if (type == 1 || type == 2) me.cTiemNang = saturate::add<int64_t>(me.cTiemNang, amount);
   me.applyCharLevelPercent();
   if (me.cTypePk != Char::PK_DOSAT) flyUp(me, (amount > 0 ? "+" : "") + std::to_string(amount), 10, mFont::GREEN);
 }
@@ -650,7 +659,7 @@ void onPlayerRemove(Message& msg) {
   ServerEffect::addServerEffect(60, c->cx, c->cy, 1);
   GameScr::vCharInMap.removeElement(c);
   Char& me = *Char::myCharz();
-  if (me.charFocus == c) me.charFocus.reset();
+  if (me.charFocus.lock() == c) me.charFocus.reset();
   me.focus.removeElement(c);
 }
 
@@ -735,7 +744,7 @@ void onUpdateTypePk(Message& msg) {
     if (me->isMeCanAttackOtherPlayer(c)) me->charFocus = c;
   }
   // A focused character of the own flag is a companion, not a target.
-  if (me->cFlag != 0 && me->charFocus && me->charFocus->cFlag == me->cFlag) me->charFocus.reset();
+  if (const auto f = me->charFocus.lock(); me->cFlag != 0 && f && f->cFlag == me->cFlag) me->charFocus.reset();
 }
 
 void onUpdateBag(Message& msg) {

@@ -28,6 +28,7 @@
 #include "client/world/SkillPaint.h"
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
+#include "platform/Saturate.h"
 
 namespace CLIENT_NS {
 
@@ -78,10 +79,8 @@ void flyDamage(const Mob& m, int damage, bool critical) {
 // The own character's focus on a character standing where a monster left.
 void dropCharFocusNear(const Mob& m) {
   Char& me = *Char::myCharz();
-  if (me.charFocus && std::abs(me.charFocus->cx - m.x) <= kFocusReach &&
-      std::abs(me.charFocus->cy - m.y) <= kFocusReach) {
-    me.charFocus.reset();
-  }
+  const auto f = me.charFocus.lock();
+  if (f && std::abs(f->cx - m.x) <= kFocusReach && std::abs(f->cy - m.y) <= kFocusReach) me.charFocus.reset();
 }
 
 std::shared_ptr<ItemMap> itemById(int id) { return GameScr::findItemMapInMap(id); }
@@ -200,7 +199,7 @@ void onNpcAttackPlayer(Message& msg) {
   if (!c) return;
   const int hp = msg.readInt3Byte();
   const int mp = msg.readInt3Byte();
-  const int damage = c->cHP - hp;
+  const int damage = platform::saturate::toInt(int64_t{c->cHP} - hp);
   c->cHP = c->cHPNew = hp;
   c->cMP = mp;
   m->dame = damage;
@@ -357,11 +356,11 @@ void onPlayerAttackNP(Message& msg) {
     if (auto t = charById(r.readInt())) chars.push_back(std::move(t));
   }
   c->attMobs = std::move(mobs);
-  c->attChars = std::move(chars);
+  c->attChars.assign(chars.begin(), chars.end());
   if (!c->me && !c->attMobs.empty()) {
     c->mobFocus = c->attMobs.front();
-  } else if (!c->me && !c->attChars.empty()) {
-    c->charFocus = c->attChars.front();
+  } else if (!c->me && !chars.empty()) {
+    c->charFocus = chars.front();
   }
   playSkill(*c, skillId);
 }
@@ -407,7 +406,7 @@ void onPlayerAttackPlayer(Message& msg) {
       targets.push_back(target);
     }
     if (attacker) {
-      attacker->attChars = targets;
+      attacker->attChars.assign(targets.begin(), targets.end());
       attacker->attMobs.clear();
       attacker->mobFocus.reset();
       attacker->charFocus = targets.empty() ? nullptr : targets.front();
@@ -531,9 +530,9 @@ void onItemmapMypick(Message& msg) {
   if (it) it->setPoint(me->cx, me->cy - 10);
   const int type = it && it->template_ ? it->template_->type : -1;
   if (type == kTypeGold || type == kTypeGems || type == kTypeBoundGems) {
-    if (type == kTypeGold) me->xu += quantity;
-    if (type == kTypeGems) me->luong += quantity;
-    if (type == kTypeBoundGems) me->luongKhoa += quantity;
+    if (type == kTypeGold) me->xu = platform::saturate::add<int64_t>(me->xu, quantity);
+    if (type == kTypeGems) me->luong = platform::saturate::add(me->luong, quantity);
+    if (type == kTypeBoundGems) me->luongKhoa = platform::saturate::add(me->luongKhoa, quantity);
     renewMoneyTexts(*me);
     GameScr::startFlyText("+" + std::to_string(quantity), me->cx, me->cy - me->ch - 10, 0, -2, mFont::YELLOW);
     SoundMn::gI().getItem();

@@ -374,7 +374,9 @@ void onGetImageSource(Message& msg) {
       }
       const std::string path = r.readUTF();
       const auto data = r.readByteArray("resource file");
-      Rms::saveRMS("x" + std::to_string(mGraphics::zoomLevel) + lastPathComponent(path), data);
+      if (!Image::isRefused(data, path)) {
+        Rms::saveRMS("x" + std::to_string(mGraphics::zoomLevel) + lastPathComponent(path), data);
+      }
       break;
     }
     case 3: {
@@ -402,7 +404,9 @@ void onRequestIcon(Message& msg) {
   const int32_t id = r.readInt();
   const auto data = r.readByteArray("icon");
   if (id < 0 || id > SmallImage::kMaxIconId) throw GameError("icon id out of range");
-  if (auto img = Controller::createImage(data)) {
+  const std::string name = "icon " + std::to_string(id);
+  if (Image::isRefused(data, name)) return;
+  if (auto img = Controller::createImage(data, name)) {
     SmallImage::checkAndResize(id);
     auto& entry = (*SmallImage::imgNew)[static_cast<size_t>(id)];
     if (entry) {
@@ -423,7 +427,7 @@ void onGetEffdata(Message& msg) {
   if (id < 0) throw GameError("negative effect id");
   const auto eff = Effect::getEffDataById(id);
   readEffectData(*eff, std::move(data), kind);
-  eff->img = Controller::createImage(imgData);
+  eff->img = Controller::createImage(imgData, "effect " + std::to_string(id));
   if (id != 78) return;
   const int n = r.readSByte();
   r.checkCount(n, 1, "effect frames");
@@ -441,9 +445,13 @@ void onBackgroundTemplate(Message& msg) {
   myReader& r = msg.reader();
   const int id = r.readShort();
   const auto data = r.readByteArray("background item");
-  auto img = Controller::createImage(data);
+  const std::string name = "background item " + std::to_string(id);
+  const bool refused = Image::isRefused(data, name);
+  auto img = refused ? nullptr : Controller::createImage(data, name);
   BgItem::imgNew.put(std::to_string(id), img);
-  if (mGraphics::zoomLevel >= 2) Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
+  if (!refused && mGraphics::zoomLevel >= 2) {
+    Rms::saveRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + std::to_string(id), data);
+  }
   BgItemMn::blendcurrBg(id, img);
 }
 
@@ -510,7 +518,7 @@ void onMobTemplate(Message& msg) {
       mob->h = tmpl->data->height;
     }
   }
-  tmpl->data->img = Controller::createImage(imgData);
+  tmpl->data->img = Controller::createImage(imgData, "monster " + std::to_string(id));
   tmpl->data->typeData = typeData;
   if (typeData == 1 || typeData == 2) Controller::readFrameBoss(msg, id);
 }
@@ -521,8 +529,10 @@ void readGetImgByName(Message& msg) {
   const int nFrame = r.readSByte();
   const auto data = r.readByteArray("named image");
   Res::outz("<<<readGetImgByName = " + name + ", " + std::to_string(nFrame));
-  ImgByName::SetImage(name, Controller::createImage(data), nFrame);
-  if (!data.empty()) ImgByName::saveRMS(name, nFrame, data);
+  const std::string picture = "named picture " + name;
+  const bool refused = Image::isRefused(data, picture);
+  ImgByName::SetImage(name, refused ? nullptr : Controller::createImage(data, picture), nFrame);
+  if (!refused && !data.empty()) ImgByName::saveRMS(name, nFrame, data);
 }
 
 constexpr MessageRoute kRoutes[] = {
@@ -775,8 +785,8 @@ void Controller::readFrameBoss(Message& msg, int mobTemplateId) {
   frameHT_NEWBOSS.put(std::to_string(mobTemplateId), std::move(frames));
 }
 
-std::shared_ptr<Image> Controller::createImage(std::span<const int8_t> data) {
-  return Image::createImage(data, 0, static_cast<int>(data.size()));
+std::shared_ptr<Image> Controller::createImage(std::span<const int8_t> data, std::string_view name) {
+  return Image::createImage(data, name);
 }
 
 }  // namespace CLIENT_NS

@@ -64,7 +64,7 @@ void onMobCapcha(Message& msg) {
   std::vector<int8_t> data(static_cast<size_t>(length));
   r.read(data);
   const std::string key = r.readUTF();
-  GameScr::imgCapcha = Controller::createImage(data);
+  GameScr::imgCapcha = Controller::createImage(data, "captcha");
   scr.strCapcha = key;
   MobCapcha::init();
   scr.mobCapcha = std::make_shared<Mob>();

@@ -370,6 +370,13 @@ void onTeleport(Message& msg) {
   if (type == 0) return;
   const auto& me = Char::myCharz();
   if (id == me->charID) {
+    // Reading pauses while the game screen shows the departure; its tick
+    // resumes it. Without that screen the departure is not shown and
+    // reading goes on.
+    if (!GameScr::isCurrent()) {
+      if (type == 2) me->isHide = true;
+      return;
+    }
     Controller::isStopReadMessage = true;
     GameScr::lockTick = 500;
     GameScr::gI().center.reset();

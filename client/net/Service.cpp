@@ -24,6 +24,7 @@
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
 #include "platform/Log.h"
+#include "platform/Saturate.h"
 #include "platform/Text.h"
 
 #ifndef TWINTAB_GUEST_PASSWORD
@@ -358,7 +359,9 @@ void Service::charMove() {
     } else {
       o.i8(1);
       if (me.canFly) {
-        if (!me.isHaveMount) me.cMP -= (me.cMPGoc / 100) * (me.isMonkey == 1 ? 2 : 1);
+        if (!me.isHaveMount) {
+          me.cMP = platform::saturate::sub(me.cMP, (me.cMPGoc / 100) * (me.isMonkey == 1 ? 2 : 1));
+        }
         if (me.cMP < 0) me.cMP = 0;
         GameScr::gI().isInjureMp = true;
         GameScr::gI().twMp = 0;

@@ -31,6 +31,12 @@ constexpr int8_t kKeyCommand = -27;
 constexpr auto kConnectTimeout = std::chrono::seconds(10);
 constexpr auto kReceivePause = std::chrono::milliseconds(5);
 constexpr int64_t kFailWindowMs = 501;
+// The received messages waiting for the main thread: beyond either bound (a
+// stalled dispatcher, a flooding server) further ones are dropped.
+constexpr size_t kMaxQueuedMessages = 10000;
+constexpr size_t kMaxQueuedBytes = size_t{64} << 20;
+
+size_t payloadBytes(Message& m) { return m.hasReader() ? static_cast<size_t>(m.reader().available()) : 0; }
 
 // A host name or a numeric IPv4 or IPv6 address.
 bool isHostSyntax(const std::string& host) {
@@ -80,6 +86,8 @@ struct SessionBase<D>::State {
   Sender sender;
   std::mutex receiveMutex;
   std::deque<Message> recieveMsg;
+  size_t queuedBytes = 0;
+  bool dropping = false;  // since the queue last had room
 };
 
 template <class D>
@@ -283,7 +291,26 @@ void SessionBase<D>::onRecieveMsg(const std::shared_ptr<SessionLink>& link, Mess
   std::lock_guard lock(st.mutex);
   if (st.current != link) return;
   std::lock_guard queue(st.receiveMutex);
+  const size_t bytes = payloadBytes(m);
+  if (st.recieveMsg.size() >= kMaxQueuedMessages || st.queuedBytes + bytes > kMaxQueuedBytes) {
+    if (!st.dropping) {
+      platform::Log::error(std::string(D::kName) + ": receive queue full (" + std::to_string(st.recieveMsg.size()) +
+                           " messages, " + std::to_string(st.queuedBytes) + " bytes), dropping command " +
+                           std::to_string(m.command) + " and what follows until it has room");
+    }
+    st.dropping = true;
+    return;
+  }
+  st.dropping = false;
+  st.queuedBytes += bytes;
   st.recieveMsg.push_back(std::move(m));
+}
+
+template <class D>
+size_t SessionBase<D>::queuedMessages() {
+  auto& st = state();
+  std::lock_guard lock(st.receiveMutex);
+  return st.recieveMsg.size();
 }
 
 template <class D>
@@ -298,6 +325,7 @@ void SessionBase<D>::update() {
       if (st.recieveMsg.empty() || Controller::isStopReadMessage) return;
       m.emplace(std::move(st.recieveMsg.front()));
       st.recieveMsg.pop_front();
+      st.queuedBytes -= payloadBytes(*m);
     }
     handler->onMessage(*m);
   }

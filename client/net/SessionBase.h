@@ -37,6 +37,9 @@ class SessionBase : public ISession {
   // Main thread: dispatches every waiting message in arrival order until
   // Controller::isStopReadMessage is set.
   static void update();
+  // Received messages waiting for update (at most 10,000 and 64 MB of
+  // payload: beyond, messages are dropped with a log line).
+  static size_t queuedMessages();
 
   static inline std::atomic<bool> connected{false};   // from connect until cleaned
   static inline std::atomic<bool> connecting{false};  // while the TCP connect is under way

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "client/core/Rms.h"
+#include "client/ui/PictureDecoder.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Small.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PictureHeader.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
 
@@ -35,6 +37,12 @@ std::shared_ptr<platform::Texture> textureFromDataFolder(const std::string& path
   return bytes ? platform::Texture::fromEncoded(*bytes) : nullptr;
 }
 
+bool refuses(const platform::PictureHeader& header, std::string_view name) {
+  const auto refusal = header.refusal();
+  if (refusal) platform::Log::error("picture " + std::string(name) + " refused: " + *refusal);
+  return refusal.has_value();
+}
+
 }  // namespace
 
 std::shared_ptr<Image> Image::fromTexture(std::shared_ptr<platform::Texture> texture) {
@@ -53,20 +61,50 @@ std::shared_ptr<Image> Image::createImage(const std::string& path) {
   return fromTexture(std::move(texture));
 }
 
-std::shared_ptr<Image> Image::createImage(std::span<const int8_t> bytes) {
+bool Image::isRefused(std::span<const int8_t> bytes, std::string_view name) {
+  const auto header = platform::PictureHeader::read(asUnsigned(bytes));
+  return header && refuses(*header, name);
+}
+
+std::shared_ptr<Image> Image::createImage(std::span<const int8_t> bytes, std::string_view name) {
   if (bytes.empty()) return nullptr;
+  const auto header = platform::PictureHeader::read(asUnsigned(bytes));
+  if (header && refuses(*header, name)) return nullptr;
+  if (header && header->pixels() > kDecodeNowPixels) {
+    auto image = std::make_shared<Image>();
+    image->w = static_cast<int>(header->width);
+    image->h = static_cast<int>(header->height);
+    const auto u = asUnsigned(bytes);
+    PictureDecoder::add(image, std::vector<uint8_t>(u.begin(), u.end()), std::string(name));
+    return image;
+  }
   auto texture = platform::Texture::fromEncoded(asUnsigned(bytes));
   if (!texture) {
-    platform::Log::error("CREAT IMAGE FROM ARRAY FAIL \n" + std::to_string(bytes.size()) + " bytes do not decode");
+    platform::Log::error("CREAT IMAGE FROM ARRAY FAIL \n" + std::string(name) + ": " + std::to_string(bytes.size()) +
+                         " bytes do not decode");
     return nullptr;
   }
   return fromTexture(std::move(texture));
 }
 
-std::shared_ptr<Image> Image::createImage(std::span<const int8_t> data, int offset, int length) {
+std::shared_ptr<Image> Image::createImage(std::span<const int8_t> data, int offset, int length,
+                                          std::string_view name) {
   if (offset < 0 || length < 0) return nullptr;
   if (static_cast<size_t>(offset) + static_cast<size_t>(length) > data.size()) return nullptr;
-  return createImage(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(length)));
+  return createImage(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(length)), name);
+}
+
+std::shared_ptr<Image> Image::fromRecord(std::string_view key) {
+  const auto data = Rms::loadRMS(key);
+  return data ? fromRecord(key, *data) : nullptr;
+}
+
+std::shared_ptr<Image> Image::fromRecord(std::string_view key, std::span<const int8_t> picture) {
+  if (isRefused(picture, key)) {
+    Rms::DeleteStorage(key);
+    return nullptr;
+  }
+  return createImage(picture, key);
 }
 
 std::shared_ptr<Image> Image::createImage(int width, int height) {
@@ -90,6 +128,13 @@ std::shared_ptr<Image> Image::createRGBImage(std::span<const int> pixels, int wi
     argb[i] = EngineColor::fromRgb256(pixels[i]).toArgb();
   }
   return createImage(width, height, argb);
+}
+
+void Image::update() { PictureDecoder::deliver(); }
+
+void Image::finishDecoding() {
+  PictureDecoder::waitIdle();
+  PictureDecoder::deliver();
 }
 
 int Image::getWidth() const { return w / mGraphics::zoomLevel; }

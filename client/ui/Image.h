@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "client/core/Tab.h"
 
@@ -24,11 +25,29 @@ class Image {
   // from "<application folder>/Resources/" + path + ".png". Null when neither
   // has a picture.
   static std::shared_ptr<Image> createImage(const std::string& path);
-  // Decodes PNG or JPEG bytes; null for empty or undecodable bytes.
-  static std::shared_ptr<Image> createImage(std::span<const int8_t> bytes);
+  // Pictures of more pixels than this are decoded off the main thread (a
+  // 512 x 512 picture takes a few milliseconds).
+  static constexpr int64_t kDecodeNowPixels = 512 * 512;
+
+  // A picture from the server or the records (PNG, GIF, BMP or JPEG); name
+  // names it in the log. Null for empty or undecodable bytes, and for a
+  // picture whose header refuses it (isRefused). A picture of more than
+  // kDecodeNowPixels has its size at once and its texture from a later
+  // update (none when it then fails to decode).
+  static std::shared_ptr<Image> createImage(std::span<const int8_t> bytes, std::string_view name);
   // A slice of bytes; null when offset or length is negative or the slice
   // does not lie inside the array.
-  static std::shared_ptr<Image> createImage(std::span<const int8_t> data, int offset, int length);
+  static std::shared_ptr<Image> createImage(std::span<const int8_t> data, int offset, int length,
+                                            std::string_view name);
+  // Whether the header of the bytes declares a picture that is not decoded
+  // at all (over platform::PictureHeader's bound, or of no pixels), with a log
+  // line naming it. Such a picture is not kept in the records either.
+  static bool isRefused(std::span<const int8_t> bytes, std::string_view name);
+  // The picture stored in record key; null when there is none or it does not
+  // decode. A refused one loses its record.
+  static std::shared_ptr<Image> fromRecord(std::string_view key);
+  // The same for picture, bytes read from record key.
+  static std::shared_ptr<Image> fromRecord(std::string_view key, std::span<const int8_t> picture);
   // A new transparent w x h picture; null for a non-positive size.
   static std::shared_ptr<Image> createImage(int w, int h);
   // A w x h picture of the given ARGB pixels (rows from the top).
@@ -55,8 +74,11 @@ class Image {
   static void setTextureQuality(Image* image);
   // Applies the setting to every loaded icon and icon atlas.
   static void applySmoothGraphicsToAll();
-  // Main-thread hand-off; every image is made on the calling thread.
-  static void update() {}
+  // Main thread: hands the pictures decoded off the main thread to their images.
+  static void update();
+  // Waits until every picture handed off the main thread is decoded, then
+  // hands them over.
+  static void finishDecoding();
 
  private:
   static std::shared_ptr<Image> fromTexture(std::shared_ptr<platform::Texture> texture);

@@ -23,10 +23,10 @@ void ImgByName::SetImage(std::string_view name, std::shared_ptr<Image> img, int 
 std::shared_ptr<ImgByName> ImgByName::getImagePath(std::string_view name) {
   const std::string key(name);
   if (auto entry = hashImagePath.get(key)) return entry;
-  const auto data = Rms::loadRMS(recordKey(name));
+  const std::string record = recordKey(name);
+  const auto data = Rms::loadRMS(record);
   if (!data || data->size() < 2) return nullptr;
-  const std::span<const int8_t> bytes(*data);
-  auto img = Image::createImage(bytes.subspan(1));
+  auto img = Image::fromRecord(record, std::span<const int8_t>(*data).subspan(1));
   if (!img) return nullptr;
   SetImage(name, std::move(img), (*data)[0]);
   return hashImagePath.get(key);

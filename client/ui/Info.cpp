@@ -56,8 +56,8 @@ void Info::addInfo(const std::string& s, int Type, std::shared_ptr<Char> cInfo, 
   }
   if (Type == 1) item->speed = FOREVER;
   if (cInfo) {
-    const bool ownBubble = cInfo->chatInfo.get() == this;
-    item->setCharInfo(std::move(cInfo), ownBubble);
+    item->charInfo = cInfo;
+    item->spoken = true;
     item->isChatServer = isChatServer;
     if (const auto& panel = GameCanvas::panel) panel->addChatMessage(item);
     if (!Panel::isViewChatServer) return;
@@ -79,7 +79,7 @@ void Info::addInfo(const std::string& s, int speed, std::shared_ptr<mFont> font)
 void Info::getInfo() {
   sayWidth = GameCanvas::w == 128 ? 128 : 100;
   if (!info) return;
-  const bool spoken = info->charInfo() != nullptr;
+  const bool spoken = info->spoken;
   int lines = 1;
   if (!spoken) {
     says = mFont::tahoma_7 ? mFont::tahoma_7->splitFontArray(info->s, sayWidth - 10) : std::vector<std::string>{info->s};
@@ -134,7 +134,7 @@ void Info::paint(mGraphics& g, int px, int py, int dir) {
       ay = ay - GameScr::cmy + 35;
     }
     const int k = mGraphics::zoomLevel == 1 ? 0 : 10;
-    if (info->charInfo()) {
+    if (info->spoken) {
       mSystem::paintPopUp2(g, X - 23, Y - k / 2, W + 15, H + k + (GameCanvas::isTouch ? 0 : 14));
       paintSpoken(g, k);
     } else {
@@ -183,7 +183,7 @@ void Info::paintSpoken(mGraphics& g, int k) {
     g.fillRect(X - 23, barY, barW * info->timeCount / info->maxTime, 2);
   }
   if (info->timeCount <= 0) return;
-  if (const auto speaker = info->charInfo()) {
+  if (const auto speaker = info->charInfo.lock()) {
     speaker->paintHead(g, X + 5, Y + H / 2, 0);
     if (const auto& nameFont = info->isChatServer ? mFont::tahoma_7b_yellowSmall2 : mFont::tahoma_7b_greenSmall) {
       nameFont->drawString(g, speaker->cName, X + 12, mGraphics::zoomLevel == 1 ? Y + 3 : Y - 3, mFont::LEFT);

@@ -17,6 +17,10 @@ class InfoItem {
   std::shared_ptr<mFont> f;
   // Ticks to show.
   int speed = 70;
+  // The speaker of a chat line. Not held: the speaker's own bubble holds its
+  // lines, and a speaker who left is not shown.
+  std::weak_ptr<Char> charInfo;
+  bool spoken = false;  // a chat line (charInfo was given)
   bool isChatServer = false;
   bool isOnline = false;
   // Tenths of a second left and in all of a timed entry.
@@ -26,17 +30,6 @@ class InfoItem {
 
   explicit InfoItem(std::string s);
   InfoItem(std::string s, std::shared_ptr<mFont> f, int speed);
-
-  // The speaker of a chat line, or null.
-  std::shared_ptr<Char> charInfo() const;
-  // A line in the bubble over the speaker's own head holds the speaker
-  // weakly: the speaker owns that bubble, and holding it would keep both
-  // alive for good once the speaker leaves.
-  void setCharInfo(std::shared_ptr<Char> speaker, bool inOwnBubble);
-
- private:
-  std::shared_ptr<Char> speaker_;
-  std::weak_ptr<Char> ownBubbleSpeaker_;
 };
 
 }  // namespace CLIENT_NS

@@ -118,7 +118,7 @@ void InfoMe::update() {
         cmtoX -= info->sayWidth / 2;
       }
       cmtoY = std::max(screenY(me) - 40, static_cast<int>(info->says.size()) * 12 + 22);
-      if (item->charInfo()) {
+      if (item->spoken) {
         if (info->W + 155 < GameCanvas::w - 50) {
           cmtoX = GameCanvas::w - info->W / 2 - 60;
           cmtoY = info->H + 10;
@@ -186,7 +186,7 @@ void InfoMe::paint(mGraphics& g) {
   g.translate(-g.getTranslateX(), -g.getTranslateY());
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
   info->paint(g, cmx, cmy, dir);
-  if (info->info && !info->info->charInfo() && info->infoWaitToShow.size() > 0) {
+  if (info->info && !info->info->spoken && info->infoWaitToShow.size() > 0) {
     const int gender = std::clamp(Char::myCharz()->cgender, 0, 2);
     const int id = charId[static_cast<size_t>(gender)][static_cast<size_t>(f)];
     SmallImage::drawSmallImage(g, id, cmx, cmy + 3 + (GameCanvas::gameTick % 10 > 5 ? 1 : 0),

@@ -102,9 +102,13 @@ void SmallImage::createImage(int id) {
   auto img = GameCanvas::loadImage("/smallimage/" + name + ".png");
   if (!img) img = GameCanvas::loadImage("/SmallImage/" + name + ".png");
   if (!img) {
-    auto data = Rms::loadRMS(std::to_string(mGraphics::zoomLevel) + name);
-    if (!data && mGraphics::zoomLevel >= 3) data = Rms::loadRMS("2" + name);
-    if (data) img = Image::createImage(*data, 0, static_cast<int>(data->size()));
+    std::string key = std::to_string(mGraphics::zoomLevel) + name;
+    auto data = Rms::loadRMS(key);
+    if (!data && mGraphics::zoomLevel >= 3) {
+      key = "2" + name;
+      data = Rms::loadRMS(key);
+    }
+    if (data) img = Image::fromRecord(key, *data);
   }
   if (img) {
     table[slot] = std::make_shared<Small>(std::move(img), id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -77,6 +78,28 @@ TransformSpec transformSpec(int transform) {
 }
 
 int truncated(float v) { return static_cast<int>(v); }
+
+// Cuts the source region (sx, sy) of W x H destination pixels at scale q to
+// the texture, moving the destination (X, Y) with it: a flipped axis loses on
+// the destination the side opposite to the source's. False when nothing of
+// the region lies on the texture.
+bool cutToPicture(const platform::Texture& texture, float& sx, float& sy, float& W, float& H, float q, float& X,
+                  float& Y, bool flipX, bool flipY) {
+  constexpr float kSlack = 0.01f;  // source pixels: float error of regions that fit
+  const auto cut = [q](float& s, float& size, float& d, float limit, bool flip) {
+    const float over = s + size / q - limit;
+    const float before = s < -kSlack ? -s * q : 0.0f;
+    const float after = over > kSlack ? over * q : 0.0f;
+    if (before == 0.0f && after == 0.0f) return true;
+    if (before + after >= size) return false;
+    s += before / q;
+    d += flip ? after : before;
+    size -= before + after;
+    return true;
+  };
+  return cut(sx, W, X, static_cast<float>(texture.width()), flipX) &&
+         cut(sy, H, Y, static_cast<float>(texture.height()), flipY);
+}
 
 }  // namespace
 
@@ -213,9 +236,30 @@ void mGraphics::paintRegion(const Image* image, float sx, float sy, float W, flo
   X += dx;
   Y += dy;
 
+  const TransformSpec t = transformSpec(transform);
+  std::optional<ScreenRect> view;
+  if (isClip) view = effectiveClip();
+  if (t.rotation == 0) {
+    // Drawn unturned, a region is first cut to the picture, then to what is
+    // drawn into (a server's part may claim tens of thousands of pixels).
+    if (!cutToPicture(*image->texture, sx, sy, W, H, q, X, Y, t.flipX, t.flipY)) return;
+    const platform::Rect target = renderer->targetRect();
+    ScreenRect whole{target.x, target.y, target.w, target.h};
+    if (view) {
+      const int left = std::max(view->x, whole.x), top = std::max(view->y, whole.y);
+      const int right = std::min(view->x + view->w, whole.x + whole.w);
+      const int bottom = std::min(view->y + view->h, whole.y + whole.h);
+      whole = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    }
+    const auto f = [](int v) { return static_cast<float>(v); };
+    const bool inside =
+        X >= f(whole.x) && Y >= f(whole.y) && X + W <= f(whole.x + whole.w) && Y + H <= f(whole.y + whole.h);
+    if (!inside) view = whole;
+  }
+
   float VW = W, VH = H, offX = 0, offY = 0;
-  if (isClip) {
-    const ScreenRect c = effectiveClip();
+  if (view) {
+    const ScreenRect c = *view;
     const float left = std::max(X, static_cast<float>(c.x));
     const float top = std::max(Y, static_cast<float>(c.y));
     const int width = std::max(truncated(std::min(X + W, static_cast<float>(c.x + c.w)) - left), -30000);
@@ -229,7 +273,6 @@ void mGraphics::paintRegion(const Image* image, float sx, float sy, float W, flo
 
   // A flipped axis shows the part of the source that the cut on its
   // opposite side leaves: the visible part of the flipped whole.
-  const TransformSpec t = transformSpec(transform);
   const float srcOffX = t.flipX ? W - VW - offX : offX;
   const float srcOffY = t.flipY ? H - VH - offY : offY;
   const platform::Rect src{

@@ -36,7 +36,7 @@ bool Arrowpaint::target(int& tx, int& ty, int& rx, int& ry) const {
     ry = m->h / 4;
     return true;
   }
-  if (const auto& c = shooter->charFocus) {
+  if (const auto c = shooter->charFocus.lock()) {
     tx = c->cx;
     ty = c->cy - c->ch / 4;
     rx = c->cw / 4;

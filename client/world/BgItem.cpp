@@ -1,7 +1,6 @@
 #include "client/world/BgItem.h"
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Rms.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
@@ -13,9 +12,7 @@ std::shared_ptr<Image> BgItem::imageOf(int idImage) {
   const std::string key = std::to_string(idImage);
   if (imgNew.containsKey(key)) return imgNew.get(key);
   if (mGraphics::zoomLevel < 2) return nullptr;
-  const auto data = Rms::loadRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + key);
-  if (!data) return nullptr;
-  auto img = Image::createImage(*data);
+  auto img = Image::fromRecord(std::to_string(mGraphics::zoomLevel) + "bgItem" + key);
   if (img) imgNew.put(key, img);
   return img;
 }

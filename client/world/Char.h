@@ -267,7 +267,9 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   std::shared_ptr<Arrowpaint> arr;
   std::shared_ptr<PlayerDart> dart;
   std::vector<std::shared_ptr<Mob>> attMobs;
-  std::vector<std::shared_ptr<Char>> attChars;
+  // Characters point at each other (and at themselves) as targets: held
+  // weakly, so a character that leaves the zone is freed.
+  std::vector<std::weak_ptr<Char>> attChars;
   bool currentFireByShortcut = false;
   int indexUseSkill = -1;
   bool isAttack = false;
@@ -275,7 +277,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // ---- focus (at most one is set after a focus search)
   std::shared_ptr<Mob> mobFocus;
   std::shared_ptr<Npc> npcFocus;
-  std::shared_ptr<Char> charFocus;
+  std::weak_ptr<Char> charFocus;  // weak, as attChars
   std::shared_ptr<ItemMap> itemFocus;
   MyVector<std::shared_ptr<IMapObject>> focus;
   int timeFocusToMob = 0;
@@ -460,7 +462,7 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void show();
   // Not yet built: the storage box's sorting (the box page).
   void boxSort() {}
-  int checkLuong() const { return luong + luongKhoa; }
+  int64_t checkLuong() const { return int64_t{luong} + luongKhoa; }
   int avatarz() const;
   bool isPaint();
   bool isOutX() const;

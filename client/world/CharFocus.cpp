@@ -95,7 +95,7 @@ bool Char::isMeCanAttackOtherPlayer(const std::shared_ptr<Char>& cAtt) {
          (cFlag != 0 && cAtt->cFlag != 0 && cFlag != cAtt->cFlag);
 }
 
-bool Char::canAttackFocusedPlayer() { return charFocus && isMeCanAttackOtherPlayer(charFocus); }
+bool Char::canAttackFocusedPlayer() { return isMeCanAttackOtherPlayer(charFocus.lock()); }
 
 void Char::dropDuelFocus() {
   if (cTypePk != PK_DOSAT && cTypePk != PK_TUYETSAT) return;
@@ -191,8 +191,8 @@ bool Char::searchChar(int& best, std::shared_ptr<Char>& found) {
     return c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !c.isHide && c.statusMe != A_HIDE &&
            !c.isInvisiblez;
   };
-  if (charFocus) {
-    if (in(*charFocus)) return true;
+  if (const auto c = charFocus.lock()) {
+    if (in(*c)) return true;
     charFocus.reset();
   }
   if (wdx != 0 || wdy != 0) return false;
@@ -217,18 +217,21 @@ void Char::searchFocus() {
     --timeFocusToMob;
     return;
   }
-  if (isManualFocus && charFocus && (charFocus->statusMe == A_HIDE || charFocus->isInvisiblez)) charFocus.reset();
+  if (const auto c = charFocus.lock(); isManualFocus && c && (c->statusMe == A_HIDE || c->isInvisiblez)) {
+    charFocus.reset();
+  }
   if (GameCanvas::gameTick % 2 != 0) return;
   if (canAttackFocusedPlayer()) return;
 
   if (isManualFocus) {
+    const auto focused = charFocus.lock();
     const auto inView = [](int x, int y) {
       return x >= GameScr::cmx - 10 && x <= GameScr::cmx + GameCanvas::w + 10 && y >= GameScr::cmy &&
              y <= GameScr::cmy + GameCanvas::h - GameScr::cmdBarH + 10;
     };
     const bool keep = (mobFocus && mobFocus->isAlive() && inView(mobFocus->x, mobFocus->y)) ||
                       (npcFocus && inView(npcFocus->cx, npcFocus->cy)) ||
-                      (charFocus && inView(charFocus->cx, charFocus->cy)) ||
+                      (focused && inView(focused->cx, focused->cy)) ||
                       (itemFocus && inView(itemFocus->x, itemFocus->y));
     if (keep) {
       dropDuelFocus();
@@ -311,8 +314,8 @@ void Char::findNextFocusByKey() {
     current = mobFocus;
   } else if (npcFocus) {
     current = npcFocus;
-  } else if (charFocus) {
-    current = charFocus;
+  } else if (auto c = charFocus.lock()) {
+    current = std::move(c);
   } else if (itemFocus) {
     current = itemFocus;
   }

@@ -258,7 +258,8 @@ void Char::paintEyes(mGraphics& g, int x, int y, int dir, int f) {
   const auto& eye = cgender == 0 ? eyeTraiDat : cgender == 1 ? eyeSylva : nullptr;
   if (!eye || isDeadOrDying()) return;
   const auto& e = CharInfo[static_cast<size_t>(f)][kHead];
-  if (e[0] != 0 || (GameCanvas::gameTick + std::abs(charID) * 7) % 80 >= 4) return;
+  // Each character blinks at its own moment; the id is any 32-bit number.
+  if (e[0] != 0 || (int64_t{GameCanvas::gameTick} + std::abs(int64_t{charID}) * 7) % 80 >= 4) return;
   const auto p = partOf(head);
   if (!p || p->pi.empty()) return;
   const int ox = e[1] + p->pi[0].dx + 4, oy = e[2] + p->pi[0].dy + 5;

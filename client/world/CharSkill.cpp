@@ -36,8 +36,8 @@ void Char::setSkillPaint(const std::shared_ptr<SkillPaint>& sp, int type) {
   if (me) {
     if (mobFocus) {
       if (mobFocus->x != cx) cdir = sign(mobFocus->x - cx);
-    } else if (charFocus && charFocus->cx != cx) {
-      cdir = sign(charFocus->cx - cx);
+    } else if (const auto c = charFocus.lock(); c && c->cx != cx) {
+      cdir = sign(c->cx - cx);
     }
   }
 }
@@ -58,13 +58,13 @@ void Char::updateSkillPaint() {
     if (me) {
       if (mobFocus) {
         tx = mobFocus->x;
-      } else if (charFocus) {
-        tx = charFocus->cx;
+      } else if (const auto c = charFocus.lock()) {
+        tx = c->cx;
       }
     } else if (!attMobs.empty() && attMobs[0]) {
       tx = attMobs[0]->x;
-    } else if (!attChars.empty() && attChars[0]) {
-      tx = attChars[0]->cx;
+    } else if (const auto c = attChars.empty() ? nullptr : attChars[0].lock()) {
+      tx = c->cx;
     }
     if (tx != INT_MIN && std::abs(tx - cx) < 10) cx -= cdir * 10;
     if (me) SoundMn::gI().charPunch(false, 0.1f);
@@ -90,7 +90,7 @@ void Char::endSkillPaint() {
       setAttack();
     } else {
       const bool castOnPlayer = myskill && myskill->tmpl() && myskill->tmpl()->isBuffToPlayer();
-      const bool target = mobFocus || (charFocus && (isMeCanAttackOtherPlayer(charFocus) || castOnPlayer));
+      const bool target = mobFocus || canAttackFocusedPlayer() || (castOnPlayer && !charFocus.expired());
       if (target && !arr && !dart) setAttack();
     }
   }
@@ -115,8 +115,8 @@ void Char::setAttack() {
   MyVector<std::shared_ptr<Char>> vChar;
   const bool alone = me && myskill && myskill->tmpl() && myskill->tmpl()->isUseAlone();
   if (me) {
-    if (charFocus) {
-      vChar.addElement(charFocus);
+    if (auto c = charFocus.lock()) {
+      vChar.addElement(std::move(c));
     } else if (mobFocus) {
       vMob.addElement(mobFocus);
     }
@@ -126,8 +126,8 @@ void Char::setAttack() {
         if (m) vMob.addElement(m);
       }
     } else {
-      for (const auto& c : attChars) {
-        if (c) vChar.addElement(c);
+      for (const auto& target : attChars) {
+        if (auto c = target.lock()) vChar.addElement(std::move(c));
       }
     }
     attMobs.clear();
@@ -148,7 +148,7 @@ void Char::setAttack() {
   if (me) {
     if (vMob.size() == 0 && vChar.size() == 0) stopUseChargeSkill();
     if (!alone && !hasSendAttack) {
-      const int type = mobFocus ? 1 : charFocus ? 2 : 0;
+      const int type = mobFocus ? 1 : !charFocus.expired() ? 2 : 0;
       Service::gI().sendPlayerAttack(vMob, vChar, type);
     }
   }

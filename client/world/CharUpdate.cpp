@@ -92,7 +92,7 @@ void Char::update() {
 
   updateStatusEffects();
 
-  if (charFocus && charFocus->cy < 0) charFocus.reset();
+  if (const auto c = charFocus.lock(); c && c->cy < 0) charFocus.reset();
 
   if (isSetPos && ++tpos >= 1) {
     isSetPos = false;
@@ -272,7 +272,7 @@ void Char::updateFreeze() {
 
 void Char::updateCmdMenu() {
   if (!me) return;
-  const auto c = charFocus;
+  const auto c = charFocus.lock();
   const bool show = GameCanvas::isTouch && c && c->charID >= 0 && c->cx >= 100 && c->cx <= TileMap::pxw - 100 &&
                     !inExit(c->cx, c->cy) && cTypePk != PK_DOSAT && cTypePk != PK_TUYETSAT && TileMap::mapID != 51 &&
                     TileMap::mapID != 52 && std::abs(c->cx - cx) <= 59 && std::abs(c->cy - cy) <= 39;
@@ -286,7 +286,7 @@ void Char::updateCmdMenu() {
 }
 
 void Char::updateOwnMapEdge() {
-  if (charFocus && !GameScr::vCharInMap.contains(charFocus)) charFocus.reset();
+  if (const auto c = charFocus.lock(); c && !GameScr::vCharInMap.contains(c)) charFocus.reset();
   if (TileMap::pxw > 20) cx = std::clamp(cx, 10, TileMap::pxw - 10);
   if (!ischangingMap && isInWaypoint()) {
     Service::gI().charMove();

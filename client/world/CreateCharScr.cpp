@@ -163,11 +163,7 @@ void CreateCharScr::doChangeMap() {
     if (BgItem::imgNew.containsKey(key)) continue;
     asked.insert(tmpl->idImage);
     std::shared_ptr<Image> img;
-    if (mGraphics::zoomLevel >= 2) {
-      if (const auto data = Rms::loadRMS(std::to_string(mGraphics::zoomLevel) + "bgItem" + key)) {
-        img = Image::createImage(*data);
-      }
-    }
+    if (mGraphics::zoomLevel >= 2) img = Image::fromRecord(std::to_string(mGraphics::zoomLevel) + "bgItem" + key);
     if (img) {
       BgItem::imgNew.put(key, img);
     } else {

@@ -132,7 +132,7 @@ void GameScr::actionPerform(int idAction, const std::any& p) {
       Service::gI().wakeUpFromDead();
       break;
     case ACTION_PLAYER_MENU:
-      if (me.charFocus) Service::gI().getPlayerMenu(me.charFocus->charID);
+      if (const auto c = me.charFocus.lock()) Service::gI().getPlayerMenu(c->charID);
       break;
     case ACTION_SET_KEY_SKILL:
       placeKeySkill(p);
@@ -295,6 +295,8 @@ void GameScr::resetAllvector() {
 }
 
 // ---- the tick ---------------------------------------------------------------
+
+bool GameScr::isCurrent() { return GameCanvas::currentScreen && GameCanvas::currentScreen == instance; }
 
 void GameScr::update() {
   if (TouchConfig::isEditing) {
@@ -688,12 +690,13 @@ void GameScr::doFire(bool isFireByShortCut) {
     return;
   }
   int tx = 0, ty = 0;
+  const auto focused = me.charFocus.lock();
   if (me.mobFocus && isMeCanAttackMob(me.mobFocus)) {
     tx = me.mobFocus->x;
     ty = me.mobFocus->y;
-  } else if (me.charFocus && (me.isMeCanAttackOtherPlayer(me.charFocus) || (t && t->isBuffToPlayer()))) {
-    tx = me.charFocus->cx;
-    ty = me.charFocus->cy;
+  } else if (focused && (me.isMeCanAttackOtherPlayer(focused) || (t && t->isBuffToPlayer()))) {
+    tx = focused->cx;
+    ty = focused->cy;
   } else {
     return;
   }
@@ -715,7 +718,7 @@ void GameScr::checkAuto() {
   const Char& me = *Char::myCharz();
   if (isAttack()) return;
   if ((me.mobFocus && isMeCanAttackMob(me.mobFocus)) ||
-      (me.charFocus && Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus))) {
+      Char::myCharz()->isMeCanAttackOtherPlayer(me.charFocus.lock())) {
     doFire(false);
   }
 }

@@ -59,6 +59,8 @@ class GameScr : public mScreen, public IChatable {
     return *instance;
   }
   static inline std::shared_ptr<GameScr> instance;
+  // Whether the game screen is the canvas's current screen (its tick runs).
+  static bool isCurrent();
 
   // Action ids of the screen's own commands (listener: none, so the game
   // screen). 11111 is the menu over a focused player (Char::cmdMenu).

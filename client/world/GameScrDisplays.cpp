@@ -134,7 +134,9 @@ void GameScr::paintPhuBan(mGraphics& g) {
   const auto bar = [&](int points, int bx, int colour, bool fromRight) {
     g.setColor(kPointBack);
     g.fillRect(bx, barY, barW, 5);
-    const int len = phuBanMaxPoint > 0 ? std::clamp(points, 0, phuBanMaxPoint) * barW / phuBanMaxPoint : 0;
+    const int len = phuBanMaxPoint > 0
+                        ? static_cast<int>(int64_t{std::clamp(points, 0, phuBanMaxPoint)} * barW / phuBanMaxPoint)
+                        : 0;
     g.setColor(colour);
     g.fillRect(fromRight ? bx + barW - len : bx, barY, len, 5);
   };

@@ -263,7 +263,7 @@ void GameScr::paintChatVip(mGraphics& g) {
 }
 
 void GameScr::paintFocusedHp(mGraphics& g) {
-  const auto& c = Char::myCharz()->charFocus;
+  const auto c = Char::myCharz()->charFocus.lock();
   if (!c || c->cHPFull <= 0 || !c->isPaint()) return;
   const int w = 60, x = GameCanvas::hw - w / 2, y = 4;
   g.fillRect(x - 2, y - 2, w + 4, 18, kFrameColour, 50);

@@ -56,7 +56,7 @@ void PlayerDart::update() {
   if (const auto& m = owner->mobFocus) {
     tx = m->x;
     ty = m->y - m->h / 2;
-  } else if (const auto& c = owner->charFocus) {
+  } else if (const auto c = owner->charFocus.lock()) {
     tx = c->cx;
     ty = c->cy - c->ch / 2;
   } else {

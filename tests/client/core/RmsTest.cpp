@@ -216,7 +216,7 @@ TEST_F(RmsTest, ClearAssetCacheRemovesPartsDataVersionAndIcons) {
 TEST_F(RmsTest, PasswordRecordsAreEncryptedAtRest) {
   testsupport::LogCapture log;
   const std::string secret = "hunter2-s3cret";
-  for (const char* key : {"pass", "passAo0", "passAo12"}) {
+  for (const char* key : {"pass", "passAo0", "passAo12", "userAo0", "userAo12"}) {
     ASSERT_TRUE(Rms::isProtected(key));
     Rms::saveRMSString(key, secret);
     const auto file = readFile(dir() / Rms::fileName(key));
@@ -225,7 +225,6 @@ TEST_F(RmsTest, PasswordRecordsAreEncryptedAtRest) {
     EXPECT_EQ(Rms::loadRMSString(key), secret) << key;
   }
   EXPECT_FALSE(Rms::isProtected("acc"));
-  EXPECT_FALSE(Rms::isProtected("userAo0"));
 
   // A sealed record is bound to its name: copied over another one it is unreadable.
   fs::copy_file(dir() / "passAo0Tab1", dir() / "passTab1", fs::copy_options::overwrite_existing);
@@ -241,6 +240,45 @@ TEST_F(RmsTest, PasswordRecordsAreEncryptedAtRest) {
   EXPECT_FALSE(keyFile.filename().string().ends_with("Tab1"));
   EXPECT_FALSE(keyFile.filename().string().ends_with("Tab2"));
   EXPECT_FALSE(log.contains(secret));
+}
+
+// A guest name an earlier version kept in the clear is read as it is, once,
+// and stored protected; other clear records of a protected key stay unread.
+TEST_F(RmsTest, AGuestNameKeptInTheClearStillLoadsAndIsThenProtected) {
+  const std::string name = Rms::fileName("userAo3");
+  writeFile(name, {0, 9, 'g', 'u', 'e', 's', 't', '_', '7', '7', '8'});
+  EXPECT_EQ(Rms::loadRMSString("userAo3"), "guest_778");
+  const auto file = readFile(dir() / name);
+  const std::string clear = "guest_778";
+  EXPECT_EQ(std::search(file.begin(), file.end(), clear.begin(), clear.end()), file.end());
+  EXPECT_EQ(Rms::loadRMSString("userAo3"), "guest_778") << "now read through the cipher";
+
+  writeFile(name, {0, 9, 'g', 'u'});  // not a text record
+  EXPECT_EQ(Rms::loadRMSString("userAo3"), std::nullopt);
+  writeFile(Rms::fileName("passAo3"), {0, 2, 'p', 'w'});
+  EXPECT_EQ(Rms::loadRMSString("passAo3"), std::nullopt) << "passwords were never kept in the clear";
+}
+
+// The records and their folder are the owner's only, new ones and those an
+// earlier version left open.
+TEST_F(RmsTest, RecordsAndTheirFolderAreTheOwnersOnly) {
+  const auto mode = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+  };
+  fs::remove_all(dir());
+  Rms::saveRMSString("acc", "tom");
+  EXPECT_EQ(mode(dir()), 0700u);
+  EXPECT_EQ(mode(dir() / Rms::fileName("acc")), 0600u);
+
+  fs::permissions(dir(), fs::perms(0755));
+  writeFile(Rms::fileName("old"), {1});
+  fs::permissions(dir() / Rms::fileName("old"), fs::perms(0644));
+  Rms::saveRMS("old", Bytes{2});
+  EXPECT_EQ(mode(dir()), 0700u);
+  EXPECT_EQ(mode(dir() / Rms::fileName("old")), 0600u);
+  EXPECT_EQ(Rms::loadRMS("old"), Bytes{2});
 }
 
 TEST_F(RmsTest, FailedSaveBeforeTheRenameKeepsTheOldValue) {

@@ -3,6 +3,9 @@
 // experience, tasks, and the characters that come, move, change and leave.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,6 +274,83 @@ TEST_F(CharState, PointsMoneyExperienceAndTheOwnHp) {
   }
 }
 
+// Numbers the server sends at the ends of their range combine without
+// overflowing: sums hold at the limit, differences are shown whole.
+TEST_F(CharState, NumbersAtTheEndsOfTheirRangeHoldThere) {
+  static constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  static constexpr int64_t kMax64 = INT64_MAX, kMin64 = INT64_MIN;
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    std::pair<int8_t, Bytes> message;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"HP from the lowest to the highest", [] { me().cHP = kMin; },
+       {Cmd::SUB_COMMAND, sub(Cmd::ME_LOAD_HP, P().i32(kMax).bytes())},
+       [] { EXPECT_EQ(GameScr::flyTextString[0], "+4294967295"); }},
+      {"HP from the highest to the lowest", [] { me().cHP = kMax; },
+       {Cmd::SUB_COMMAND, sub(Cmd::ME_LOAD_HP, P().i32(kMin).bytes())},
+       [] { EXPECT_EQ(GameScr::flyTextString[0], "-4294967295"); }},
+      {"MP from the lowest to the highest", [] { me().cMP = kMin, me().statusMe = Char::A_STAND; },
+       {Cmd::SUB_COMMAND, sub(Cmd::ME_LOAD_MP, P().i32(kMax).bytes())},
+       [] { EXPECT_EQ(GameScr::flyTextString[0], "+4294967295"); }},
+      {"gold and the other coins", [] { me().xu = kMax64, me().yen = kMin64; },
+       {Cmd::ME_CHANGE_COIN, P().i32(kMax).bytes()},
+       [] {
+         EXPECT_EQ(me().xu, kMax64);
+         EXPECT_EQ(me().yen, kMin64);
+       }},
+      {"locked coins", [] { me().yen = kMax64; }, {Cmd::ME_UP_COIN_LOCK, P().i32(1).bytes()},
+       [] { EXPECT_EQ(me().yen, kMax64); }},
+      {"gold into the bag", [] { me().xu = kMin64; }, {Cmd::ME_UP_COIN_BAG, P().i32(kMin).bytes()},
+       [] { EXPECT_EQ(me().xu, kMin64); }},
+      {"gold out of the box", [] { me().xu = kMax64, me().xuInBox = kMin64; },
+       {Cmd::SUB_COMMAND, sub(Cmd::BOX_COIN_OUT, P().i32(kMax).bytes())},
+       [] {
+         EXPECT_EQ(me().xu, kMax64);
+         EXPECT_EQ(me().xuInBox, kMin64);
+       }},
+      {"experience", [] { me().cPower = me().cTiemNang = kMax64; }, {Cmd::PLAYER_UP_EXP, P().i8(2).i32(kMax).bytes()},
+       [] {
+         EXPECT_EQ(me().cPower, kMax64);
+         EXPECT_EQ(me().cTiemNang, kMax64);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    GameScr::flyTextState.fill(-1);
+    dispatch(c.message.first, c.message.second);
+    c.check();
+  }
+}
+
+// A bag of beans counts them up to the largest number; a negative quantity
+// is refused, in a list and for one slot.
+TEST_F(CharState, BeanCountsHoldAtTheLimitAndNegativeQuantitiesAreRefused) {
+  P bag;
+  bag.i8(0).i8(3);
+  for (const ItemSpec& it : {item(2, INT32_MAX), item(2, INT32_MAX), item(3, 1)}) testsupport::writeItem(bag, it);
+  dispatch(Cmd::BAG, bag.bytes());
+  EXPECT_EQ(GameScr::hpPotion, INT32_MAX);
+
+  testsupport::LogCapture log;
+  dispatch(Cmd::BAG, P().i8(2).i8(2).i32(-5).bytes());
+  EXPECT_EQ(me().arrItemBag[2]->quantity, 1);
+  EXPECT_TRUE(log.contains("negative item quantity -5")) << log.all();
+  dispatch(Cmd::BOX, P().i8(2).i8(0).i32(INT32_MIN).bytes());
+  EXPECT_TRUE(log.contains("negative item quantity -2147483648"));
+
+  P negative;
+  negative.i8(0).i8(2);
+  for (const ItemSpec& it : {item(3, 4), item(3, -1)}) testsupport::writeItem(negative, it);
+  dispatch(Cmd::BAG, negative.bytes());
+  ASSERT_EQ(me().arrItemBag.size(), 2u);
+  EXPECT_EQ(me().arrItemBag[0]->quantity, 4) << "the slots read before stay";
+  EXPECT_FALSE(me().arrItemBag[1]);
+}
+
 TEST_F(CharState, TheTaskItsNextStepAndItsCount) {
   P t;
   t.i16(3).i8(0).utf("Tìm ngọc").utf("Chi tiết").i8(2);
@@ -399,7 +479,7 @@ TEST_F(CharState, CharactersMoveChangeAndLeave) {
 
   dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(5));
   EXPECT_FALSE(GameScr::findCharInMap(5));
-  EXPECT_FALSE(me().charFocus) << "the own focus goes with it";
+  EXPECT_FALSE(me().charFocus.lock()) << "the own focus goes with it";
 }
 
 TEST_F(CharState, SkillsAddedUpdatedAndTheClass) {

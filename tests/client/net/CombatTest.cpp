@@ -3,6 +3,7 @@
 // deaths and revivals, and payloads that are short or name what is not there.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,7 @@ TEST_F(Combat, AMonsterDiesAndDropsItsItems) {
   EXPECT_EQ(m->status, Mob::MA_DEADFLY);
   EXPECT_EQ(m->hp, 0);
   EXPECT_EQ(flying(), (Fly{{"-25", mFont::FATAL}}));
-  EXPECT_FALSE(me().charFocus) << "the focused character stood by the monster";
+  EXPECT_FALSE(me().charFocus.lock()) << "the focused character stood by the monster";
   ASSERT_EQ(GameScr::vItemMap.size(), 2);
   const auto a = item(500);
   ASSERT_TRUE(a);
@@ -207,7 +208,7 @@ TEST_F(Combat, AMonsterDiesAndDropsItsItems) {
   dispatch(Cmd::NPC_DIE, P().i8(0).i32(10).boolean(false).i8(0).bytes());
   EXPECT_EQ(mob(0)->status, Mob::MA_DEADFLY);
   EXPECT_EQ(GameScr::vItemMap.size(), 2);
-  EXPECT_EQ(me().charFocus, far());
+  EXPECT_EQ(me().charFocus.lock(), far());
 }
 
 TEST_F(Combat, AMonsterReturnsOrTurnsIntoAnItem) {
@@ -229,7 +230,7 @@ TEST_F(Combat, AMonsterReturnsOrTurnsIntoAnItem) {
   me().charFocus = other();
   dispatch(Cmd::NPC_CHANGE, P().i8(1).i16(600).i16(2).i16(205).i16(264).bytes());
   EXPECT_EQ(mob(1)->status, Mob::MA_INHELL);
-  EXPECT_FALSE(me().charFocus);
+  EXPECT_FALSE(me().charFocus.lock());
   const auto it = item(600);
   ASSERT_TRUE(it);
   EXPECT_EQ(it->x, 205);
@@ -317,8 +318,8 @@ TEST_F(Combat, CharactersPlayTheirSkillsOnTheirTargets) {
   ASSERT_EQ(c->attMobs.size(), 1u);
   EXPECT_EQ(c->attMobs[0], mob(1));
   ASSERT_EQ(c->attChars.size(), 2u);
-  EXPECT_EQ(c->attChars[0], Char::myCharz());
-  EXPECT_EQ(c->attChars[1], far());
+  EXPECT_EQ(c->attChars[0].lock(), Char::myCharz());
+  EXPECT_EQ(c->attChars[1].lock(), far());
   EXPECT_EQ(c->skillPaint, GameScr::sks[1]);
 
   // A skill without a painting changes the targets only.
@@ -333,6 +334,23 @@ TEST_F(Combat, CharactersPlayTheirSkillsOnTheirTargets) {
   EXPECT_EQ(me().skillPaint, GameScr::sks[3]);
   EXPECT_TRUE(me().hasSendAttack);
   EXPECT_EQ(me().mobFocus, mob(2)) << "the player's own target stays";
+}
+
+// Characters that target each other, or themselves, or chat (their bubble
+// holds their lines) are freed once they leave the zone.
+TEST_F(Combat, CharactersThatFoughtOrChattedAreFreedWhenTheyLeave) {
+  const std::weak_ptr<Char> a = other(), b = far();
+  dispatch(Cmd::PLAYER_ATTACK_PLAYER, P().i32(kOther).i8(1).i8(2).i32(kFar).i32(kOther).bytes());
+  dispatch(Cmd::PLAYER_ATTACK_N_P, P().i32(kFar).i8(1).i8(0).i8(2).i32(kOther).i32(kFar).bytes());
+  dispatch(Cmd::CHAT_MAP, P().i32(kOther).utf("hello").bytes());
+  dispatch(Cmd::CHAT_MAP, P().i32(kFar).utf("bye").bytes());
+  ASSERT_EQ(b.lock()->charFocus.lock(), a.lock());
+  ASSERT_EQ(a.lock()->charFocus.lock(), b.lock());
+  ASSERT_TRUE(a.lock()->chatInfo);
+  dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(kOther));
+  dispatch(Cmd::PLAYER_REMOVE, testsupport::playerRemove(kFar));
+  EXPECT_TRUE(a.expired());
+  EXPECT_TRUE(b.expired());
 }
 
 TEST_F(Combat, ACharacterTakesAHit) {
@@ -368,7 +386,7 @@ TEST_F(Combat, AnAttackBetweenCharacters) {
            P().i32(kOther).i8(1).i8(2).i32(kFar).i32(kMe).i8(1).i8(0).i32(33).boolean(false).boolean(true).bytes());
   const auto c = other();
   ASSERT_EQ(c->attChars.size(), 2u);
-  EXPECT_EQ(c->charFocus, far());
+  EXPECT_EQ(c->charFocus.lock(), far());
   EXPECT_FALSE(c->mobFocus);
   EXPECT_EQ(c->skillPaint, GameScr::sks[1]);
   EXPECT_EQ(flying(), (Fly{{"-33", mFont::FATAL}})) << "the last target takes the hit";
@@ -607,6 +625,25 @@ TEST_F(Combat, TheOwnCharacterPicksUpMoneyAndItems) {
   dispatch(Cmd::ITEMMAP_MYPICK, P().i16(13).utf("Picked item3").i16(1).bytes());
   EXPECT_TRUE(infoShows("Picked item3"));
   EXPECT_EQ(me().xu, 150);
+}
+
+// Money and HP at the ends of their range: sums hold at the limit, a hit
+// is the whole fall of the HP.
+TEST_F(Combat, NumbersAtTheEndsOfTheirRangeHoldThere) {
+  ItemTemplates::add(std::make_shared<ItemTemplate>(4, 9, 0, "gold", "", 0, 0, 0, -1, false));
+  ItemTemplates::add(std::make_shared<ItemTemplate>(5, 10, 0, "gems", "", 0, 0, 0, -1, false));
+  int id = 10;
+  for (int t : {4, 5}) dispatch(Cmd::ITEMMAP_ADD, P().i16(id++).i16(t).i16(150).i16(264).i32(kMe).bytes());
+  me().xu = INT64_MAX;
+  me().luong = INT32_MAX;
+  dispatch(Cmd::ITEMMAP_MYPICK, P().i16(10).utf("").i16(50).bytes());
+  dispatch(Cmd::ITEMMAP_MYPICK, P().i16(11).utf("").i16(4).bytes());
+  EXPECT_EQ(me().xu, INT64_MAX);
+  EXPECT_EQ(me().luong, INT32_MAX);
+
+  other()->cHP = INT32_MAX;
+  dispatch(Cmd::NPC_ATTACK_PLAYER, P().i8(1).i32(kOther).i32(INT32_MIN).i32(0).bytes());
+  EXPECT_EQ(mob(1)->dame, INT32_MAX);
 }
 
 TEST_F(Combat, CharactersDieAndComeBack) {

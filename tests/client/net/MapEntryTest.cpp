@@ -10,6 +10,7 @@
 #include "client/world/BachTuoc.h"
 #include "client/world/BigBoss.h"
 #include "client/world/BigBoss2.h"
+#include "client/world/LoginScr.h"
 #include "client/world/Effect.h"
 #include "client/world/ItemMap.h"
 #include "client/world/MagicTree.h"
@@ -418,7 +419,7 @@ TEST_F(MapEntry, LeavingAMapClearsTheTargetsAndMarksTheChange) {
   send(Cmd::MAP_CLEAR);
   ASSERT_TRUE(flush());
   EXPECT_TRUE(Char::ischangingMap);
-  EXPECT_FALSE(me().charFocus);
+  EXPECT_FALSE(me().charFocus.lock());
   EXPECT_EQ(me().focus.size(), 0);
   EXPECT_EQ(me().killCharId, -9999);
   EXPECT_EQ(me().testCharId, -9999);
@@ -468,6 +469,37 @@ TEST_F(MapEntry, TheOwnTeleportPausesDispatchUntilTheShipHasGone) {
   EXPECT_EQ(GameScr::lockTick, 50);
   for (int i = 0; i < 50; ++i) GameScr::gI().update();
   EXPECT_FALSE(Controller::isStopReadMessage);
+}
+
+// Only the game screen's tick ends the pause of the own teleport: off that
+// screen the departure is not shown and the dispatch goes on.
+TEST_F(MapEntry, TheOwnTeleportOffTheGameScreenDoesNotStopTheDispatch) {
+  me().charID = 3;
+  const auto login = std::make_shared<LoginScr>();
+  for (const int8_t type : {1, 3, 2}) {
+    SCOPED_TRACE(type);
+    login->switchToMe();
+    send(Cmd::TELEPORT, P().i32(3).i8(type).bytes());
+    send(Cmd::DIALOG_MESSAGE, P().utf("Hello " + std::to_string(type)).bytes());
+    ASSERT_TRUE(flush()) << "messages after the teleport are dispatched";
+    EXPECT_FALSE(Controller::isStopReadMessage);
+    EXPECT_EQ(dialogText(), "Hello " + std::to_string(type));
+    EXPECT_EQ(Teleport::vTeleport.size(), 0);
+    EXPECT_EQ(me().isHide, type == 2);
+    GameCanvas::currentDialog.reset();
+  }
+
+  // The game screen giving way during the pause resumes the dispatch at the
+  // next tick.
+  enter(bareMap());
+  send(Cmd::TELEPORT, P().i32(3).i8(1).bytes());
+  ASSERT_TRUE(pumpUntil([] { return Controller::isStopReadMessage.load(); }));
+  send(Cmd::DIALOG_MESSAGE, P().utf("Still here").bytes());
+  login->switchToMe();
+  canvas().update();
+  EXPECT_FALSE(Controller::isStopReadMessage);
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(dialogText(), "Still here");
 }
 
 TEST_F(MapEntry, AMapTemplateCarriesItsOwnGrid) {

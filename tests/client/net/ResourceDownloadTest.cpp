@@ -2,6 +2,7 @@
 // named images, the image-source list and the small not-in-map messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,10 +28,12 @@
 #include "client/world/Small.h"
 #include "client/world/TileMap.h"
 #include "platform/Resources.h"
+#include "platform/Texture.h"
 #include "tests/client/net/DispatchFixture.h"
 #include "tests/support/GameData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 
 namespace dispatch {
 namespace {
@@ -160,6 +163,67 @@ TEST_F(Resources, IconsFillTheTableAndAreKeptFromZoomLevel2) {
   EXPECT_EQ(Rms::loadRMS("2Small9"), signedOf(png()));
   EXPECT_EQ((*SmallImage::imgNew)[11], nullptr);
   EXPECT_EQ(Rms::loadRMS("2Small11"), (std::vector<int8_t>{1, 2, 3}));
+}
+
+// Icons, named pictures and background pictures whose header declares
+// 20000 x 20000 pixels are refused unread, in each format: a log line names
+// each, nothing is kept, and the messages after them are dispatched in the
+// same pass. Valid 64 x 64 pictures of the same families still show.
+TEST_F(Resources, PicturesDeclaringAHugeSizeAreRefusedAndTheDispatchGoesOn) {
+  using testsupport::PictureFormat;
+  mGraphics::zoomLevel = 2;  // the level that keeps pictures in the records
+  SmallImage::imgNew.emplace(1000);
+  const PictureFormat formats[] = {PictureFormat::Png, PictureFormat::Gif, PictureFormat::Bmp, PictureFormat::Jpeg};
+  const auto sendAll = [&](int base, const std::string& prefix, bool huge) {
+    for (int i = 0; i < 4; ++i) {
+      const Bytes pic = huge ? testsupport::hugeHeader(formats[i], 20000, 20000)
+                             : testsupport::encodedPicture(formats[i], 64, 64, 0x0000FF);
+      send(Cmd::REQUEST_ICON, array(P().i32(base + i), pic).bytes());
+      send(Cmd::GET_IMG_BY_NAME, array(P().utf(prefix + std::to_string(i)).i8(1), pic).bytes());
+      send(Cmd::BACKGROUND_TEMPLATE, array(P().i16(static_cast<int16_t>(base + i)), pic).bytes());
+    }
+  };
+  testsupport::LogCapture log;
+  Controller::isStopReadMessage = true;
+  sendAll(100, "huge_", true);
+  sendAll(200, "fine_", false);
+  ASSERT_TRUE(testsupport::eventually([] { return Session_ME::queuedMessages() == 24; }));
+  Controller::isStopReadMessage = false;
+  const auto start = std::chrono::steady_clock::now();
+  Session_ME::update();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(Session_ME::queuedMessages(), 0u) << "all dispatched in one pass";
+
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(testsupport::formatName(formats[i]));
+    const std::string n = std::to_string(i);
+    for (const std::string& picture : {"icon 10" + n, "named picture huge_" + n, "background item 10" + n}) {
+      EXPECT_TRUE(log.contains("picture " + picture + " refused: 20000 x 20000 pixels")) << picture;
+    }
+    EXPECT_FALSE((*SmallImage::imgNew)[static_cast<size_t>(100 + i)]);
+    EXPECT_FALSE(Rms::loadRMS("2Small10" + n));
+    const auto named = ImgByName::hashImagePath.get("huge_" + n);
+    ASSERT_TRUE(named);
+    EXPECT_FALSE(named->img);
+    EXPECT_FALSE(Rms::loadRMS(ImgByName::recordKey("huge_" + n)));
+    EXPECT_TRUE(BgItem::imgNew.containsKey("10" + n));
+    EXPECT_FALSE(BgItem::imgNew.get("10" + n));
+    EXPECT_FALSE(Rms::loadRMS("2bgItem10" + n));
+
+    const auto icon = (*SmallImage::imgNew)[static_cast<size_t>(200 + i)];
+    ASSERT_TRUE(icon && icon->img && icon->img->texture);
+    EXPECT_EQ(icon->img->w, 64);
+    EXPECT_GT(icon->img->texture->pixel(32, 32) & 0xFFu, 0xC0u) << "blue";
+    EXPECT_TRUE(Rms::loadRMS("2Small20" + n));
+    const auto fine = ImgByName::getImagePath("fine_" + n);
+    ASSERT_TRUE(fine && fine->img && fine->img->texture);
+    EXPECT_EQ(fine->img->h, 64);
+    EXPECT_TRUE(Rms::loadRMS(ImgByName::recordKey("fine_" + n)));
+    const auto bg = BgItem::imgNew.get("20" + n);
+    ASSERT_TRUE(bg && bg->texture);
+    EXPECT_EQ(bg->w, 64);
+    EXPECT_TRUE(Rms::loadRMS("2bgItem20" + n));
+  }
 }
 
 TEST_F(Resources, BackgroundItemsTheirImagesAndVersions) {

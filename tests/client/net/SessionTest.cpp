@@ -642,6 +642,27 @@ TEST_F(SessionTest, PausedDispatchKeepsMessagesInOrder) {
   EXPECT_EQ(handler.messages[3].command, 103);
 }
 
+// While dispatch is paused the queue holds at most 64 MB of payload (and
+// 10,000 messages); what comes beyond is dropped with one log line.
+TEST_F(SessionTest, TheReceiveQueueIsBoundedAndDropsWhatComesBeyond) {
+  testsupport::LogCapture log;
+  TestServer server;
+  auto& c = connectKeyed(server);
+  Controller::isStopReadMessage = true;
+  const Bytes big(size_t{13} << 20, 7);
+  constexpr int8_t kLong = 66;  // a command with a three-byte length
+  for (int i = 0; i < 5; ++i) c.sendFrame(kLong, big);
+  c.sendFrame(101, Bytes{1});  // fits again
+  ASSERT_TRUE(eventually([] { return Session_ME::queuedMessages() == 5; }, 10s)) << Session_ME::queuedMessages();
+  EXPECT_TRUE(log.contains("receive queue full")) << log.all();
+  Controller::isStopReadMessage = false;
+  Session_ME::update();
+  ASSERT_EQ(handler.messages.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(handler.messages[static_cast<size_t>(i)].command, kLong);
+  EXPECT_EQ(handler.messages[4].command, 101);
+  EXPECT_EQ(Session_ME::queuedMessages(), 0u);
+}
+
 TEST_F(SessionTest, OversizedRequestIsDroppedAndTheNextOneGoesOut) {
   testsupport::LogCapture log;
   TestServer server;

@@ -70,13 +70,13 @@ TEST_F(BubblesTest, NotificationsDropRepeatsAndMakeRoomAtEleven) {
 }
 
 // A character owns the bubble over its head: the bubble's lines must not keep
-// it alive once the world lets it go. The ticker's chat line keeps its
-// speaker for as long as it is queued.
-TEST_F(BubblesTest, TheOwnBubbleLetsItsSpeakerGoTheTickerKeepsIt) {
+// it alive once the world lets it go. The ticker's chat line does not keep its
+// speaker either; it stays a chat line, shown without the speaker's head.
+TEST_F(BubblesTest, ChatLinesLetTheirSpeakersGo) {
   auto speaker = std::make_shared<Char>();
   speaker->addInfo("hello");
   ASSERT_TRUE(speaker->chatInfo && speaker->chatInfo->info);
-  EXPECT_EQ(speaker->chatInfo->info->charInfo(), speaker) << "shown as the speaker's own line";
+  EXPECT_EQ(speaker->chatInfo->info->charInfo.lock(), speaker) << "shown as the speaker's own line";
   const std::weak_ptr<Char> left = speaker;
   speaker.reset();
   EXPECT_TRUE(left.expired());
@@ -86,8 +86,8 @@ TEST_F(BubblesTest, TheOwnBubbleLetsItsSpeakerGoTheTickerKeepsIt) {
   ticker.addInfoWithChar("hi", caller, false);
   const std::weak_ptr<Char> queuedCaller = caller;
   caller.reset();
-  ASSERT_FALSE(queuedCaller.expired());
-  EXPECT_EQ(ticker.info->info->charInfo(), queuedCaller.lock());
+  EXPECT_TRUE(queuedCaller.expired());
+  EXPECT_TRUE(ticker.info->info->spoken) << "still laid out as a chat line";
 }
 
 TEST_F(BubblesTest, EntryTimesByType) {

@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "tests/client/ui/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 
 namespace drawing {
 namespace {
@@ -35,30 +36,79 @@ class Images : public DrawingFixture {};
 
 TEST_F(Images, FromBytesAndSlices) {
   const auto png = pngBytes();
-  const auto img = Image::createImage(png);
+  const auto img = Image::createImage(png, "button");
   ASSERT_TRUE(img);
   EXPECT_EQ(img->w, 10);
   EXPECT_EQ(img->h, 24);
 
   std::vector<int8_t> framed(png.size() + 8, 0);
   std::copy(png.begin(), png.end(), framed.begin() + 5);
-  EXPECT_TRUE(Image::createImage(framed, 5, static_cast<int>(png.size())));
+  EXPECT_TRUE(Image::createImage(framed, 5, static_cast<int>(png.size()), "button"));
 
   const std::vector<int8_t> bytes25(25, 1);
   struct Slice {
     int offset, length;
   };
   for (const Slice s : {Slice{10, 20}, Slice{-1, 5}, Slice{0, -1}, Slice{INT_MAX, INT_MAX}, Slice{26, 0}}) {
-    EXPECT_FALSE(Image::createImage(bytes25, s.offset, s.length)) << s.offset << "," << s.length;
+    EXPECT_FALSE(Image::createImage(bytes25, s.offset, s.length, "slice")) << s.offset << "," << s.length;
   }
 }
 
 TEST_F(Images, UndecodableBytesGiveNullAndALogLine) {
   testsupport::LogCapture log;
   const std::vector<int8_t> junk{1, 2, 3, 4, 5, 6};
-  EXPECT_FALSE(Image::createImage(junk));
+  EXPECT_FALSE(Image::createImage(junk, "junk"));
   EXPECT_TRUE(log.contains("CREAT IMAGE FROM ARRAY FAIL"));
-  EXPECT_FALSE(Image::createImage(std::vector<int8_t>{}));
+  EXPECT_FALSE(Image::createImage(std::vector<int8_t>{}, "empty"));
+}
+
+TEST_F(Images, APictureOverTheBoundIsRefusedUnreadWithALogLineNamingIt) {
+  testsupport::LogCapture log;
+  const auto huge = asSigned(testsupport::hugeHeader(testsupport::PictureFormat::Gif, 20000, 20000));
+  EXPECT_TRUE(Image::isRefused(huge, "icon 5"));
+  EXPECT_FALSE(Image::createImage(huge, "icon 5"));
+  EXPECT_TRUE(log.contains("picture icon 5 refused: 20000 x 20000 pixels")) << log.all();
+  EXPECT_FALSE(log.contains("CREAT IMAGE FROM ARRAY FAIL"));
+  // Bytes of no known format are not refused, they only fail to decode.
+  EXPECT_FALSE(Image::isRefused(std::vector<int8_t>{1, 2, 3}, "junk"));
+}
+
+// A picture of more than 512 x 512 pixels has its size at once and its
+// texture from a later update, decoded off the main thread.
+TEST_F(Images, ALargePictureIsDecodedOffTheMainThread) {
+  using testsupport::PictureFormat;
+  testsupport::LogCapture log;
+  const auto large = Image::createImage(asSigned(testsupport::encodedPicture(PictureFormat::Png, 1024, 300)), "big");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->w, 1024);
+  EXPECT_EQ(large->h, 300);
+  EXPECT_EQ(large->getWidth(), 1024);
+  Image::finishDecoding();
+  ASSERT_TRUE(large->texture);
+  EXPECT_EQ(large->texture->width(), 1024);
+  EXPECT_EQ(large->texture->pixel(1000, 299), 0xFFFF0000u);
+
+  // A header within the bound over data that does not decode: no texture,
+  // and a log line naming the picture.
+  const auto broken = Image::createImage(asSigned(testsupport::hugeHeader(PictureFormat::Png, 2000, 2000)), "broken");
+  ASSERT_TRUE(broken);
+  Image::finishDecoding();
+  EXPECT_FALSE(broken->texture);
+  EXPECT_TRUE(log.contains("picture broken does not decode")) << log.all();
+
+  // Small ones decode at once.
+  const auto small = Image::createImage(asSigned(testsupport::encodedPicture(PictureFormat::Bmp, 512, 512)), "small");
+  ASSERT_TRUE(small && small->texture);
+}
+
+TEST_F(Images, ARefusedPictureInTheRecordsLosesItsRecord) {
+  Rms::saveRMS("2Small9", asSigned(testsupport::hugeHeader(testsupport::PictureFormat::Bmp, 20000, 20000)));
+  Rms::saveRMS("2Small10", pngBytes());
+  EXPECT_FALSE(Image::fromRecord("2Small9"));
+  EXPECT_FALSE(Rms::loadRMS("2Small9"));
+  ASSERT_TRUE(Image::fromRecord("2Small10"));
+  EXPECT_TRUE(Rms::loadRMS("2Small10"));
+  EXPECT_FALSE(Image::fromRecord("2Small11"));
 }
 
 TEST_F(Images, LogicalSizeIsThePixelSizeOverTheZoom) {
@@ -145,7 +195,7 @@ TEST_F(Images, NamedPictureFrameStrips) {
   for (const Case c : {Case{"plain", 4, 4, 6}, Case{"none", 0, 1, 24}, Case{"aura_28_0", 3, 1, 24},
                        Case{"aura_5", 3, 3, 8}, Case{"tall", 48, 24, 1}}) {
     SCOPED_TRACE(c.name);
-    auto picture = Image::createImage(pngBytes());  // 10 x 24
+    auto picture = Image::createImage(pngBytes(), "button");  // 10 x 24
     ASSERT_TRUE(picture);
     picture->texture->setSmooth(true);
     ImgByName::SetImage(c.name, picture, c.count);
@@ -160,7 +210,7 @@ TEST_F(Images, NamedPictureFrameStrips) {
   }
   // A new picture under the same name gets its own strip.
   const auto before = mSystem::getFraImage("plain");
-  ImgByName::SetImage("plain", Image::createImage(pngBytes()), 2);
+  ImgByName::SetImage("plain", Image::createImage(pngBytes(), "button"), 2);
   const auto after = mSystem::getFraImage("plain");
   ASSERT_TRUE(after);
   EXPECT_NE(after, before);

@@ -15,11 +15,11 @@ namespace {
 enum class Kind { None, Mob, Npc, Char, Item };
 
 Kind focusOf(const Char& c) {
-  const int n = (c.mobFocus ? 1 : 0) + (c.npcFocus ? 1 : 0) + (c.charFocus ? 1 : 0) + (c.itemFocus ? 1 : 0);
+  const int n = (c.mobFocus ? 1 : 0) + (c.npcFocus ? 1 : 0) + (c.charFocus.expired() ? 0 : 1) + (c.itemFocus ? 1 : 0);
   EXPECT_LE(n, 1) << "more than one kind is focused";
   if (c.mobFocus) return Kind::Mob;
   if (c.npcFocus) return Kind::Npc;
-  if (c.charFocus) return Kind::Char;
+  if (!c.charFocus.expired()) return Kind::Char;
   if (c.itemFocus) return Kind::Item;
   return Kind::None;
 }
@@ -196,12 +196,12 @@ TEST_F(FocusSearch, KeepsAPlayerItMayAttackWhereverItIs) {
   m.charFocus = enemy;
   addMob(210, 200);
   m.searchFocus();
-  EXPECT_EQ(m.charFocus, enemy);
+  EXPECT_EQ(m.charFocus.lock(), enemy);
   EXPECT_FALSE(m.mobFocus);
 
   enemy->cTypePk = Char::PK_NORMAL;  // no longer attackable and out of reach
   m.searchFocus();
-  EXPECT_FALSE(m.charFocus);
+  EXPECT_FALSE(m.charFocus.lock());
   EXPECT_TRUE(m.mobFocus);
 }
 
@@ -228,7 +228,7 @@ TEST_F(FocusSearch, AManualFocusOnAHiddenCharacterIsDropped) {
   c->statusMe = Char::A_HIDE;
   GameCanvas::gameTick = 1;  // dropped even on an odd tick
   m.searchFocus();
-  EXPECT_FALSE(m.charFocus);
+  EXPECT_FALSE(m.charFocus.lock());
 }
 
 TEST_F(FocusSearch, ClearFocusKeepsOneKindAndMinusOneClearsNothing) {
@@ -246,7 +246,7 @@ TEST_F(FocusSearch, ClearFocusKeepsOneKindAndMinusOneClearsNothing) {
     const bool all = keep < 0 || keep > 3;
     EXPECT_EQ(m.mobFocus != nullptr, all || keep == 0) << keep;
     EXPECT_EQ(m.npcFocus != nullptr, all || keep == 1) << keep;
-    EXPECT_EQ(m.charFocus != nullptr, all || keep == 2) << keep;
+    EXPECT_EQ(!m.charFocus.expired(), all || keep == 2) << keep;
     EXPECT_EQ(m.itemFocus != nullptr, all || keep == 3) << keep;
   }
 }

@@ -347,7 +347,7 @@ TEST_F(CharUpdate, TheOwnCharacterDropsLostTargetsAndStaysInsideTheMap) {
   Char& m = me(3, groundY(8));
   m.charFocus = std::make_shared<Char>();  // not in the zone list
   tick(m);
-  EXPECT_FALSE(m.charFocus);
+  EXPECT_FALSE(m.charFocus.lock());
   EXPECT_EQ(m.cx, 10);
   m.cx = 479;
   tick(m);
@@ -356,7 +356,7 @@ TEST_F(CharUpdate, TheOwnCharacterDropsLostTargetsAndStaysInsideTheMap) {
   const auto other = addChar(5, 100, groundY(8));
   other->charFocus = addChar(6, 100, -5);
   tick(*other);
-  EXPECT_FALSE(other->charFocus) << "a target above the map";
+  EXPECT_FALSE(other->charFocus.lock()) << "a target above the map";
 }
 
 TEST_F(CharUpdate, TheMenuCommandShowsOverANearbyPlayerOnTouchScreens) {

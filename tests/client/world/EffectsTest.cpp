@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/net/myReader.h"
@@ -298,6 +300,33 @@ TEST_F(Effects, EffectsPaintInTheirOwnLayer) {
   EffecMn::paintBackGroundUnderLayer(g, 10, 5, 3);
   EXPECT_EQ(px(28, 21), kRed);
   EXPECT_EQ(paintedCount(), 16);
+}
+
+// A part may claim up to 65535 pixels a side: it draws what of it lies in
+// the picture and in the view, plainly or mirrored, without a pause.
+TEST_F(Effects, AHugePartDrawsOnlyWhatLiesInThePictureAndTheView) {
+  EffectData d;
+  d.img = Image::createImage(6, 6, std::vector<uint32_t>(36, kRed));
+  for (const int side : {8000, 65535}) {
+    d.imgInfo = {ImageInfo{0, 0, 0, side, side}};
+    Frame f;
+    f.dx = {0};
+    f.dy = {0};
+    f.idImg = {0};
+    d.frame = {f};
+    for (const int trans : {mGraphics::TRANS_NONE, mGraphics::TRANS_MIRROR}) {
+      SCOPED_TRACE(std::to_string(side) + (trans == mGraphics::TRANS_NONE ? " plain" : " mirrored"));
+      renderer_->clear({0, 0, 0, 255});
+      const auto start = std::chrono::steady_clock::now();
+      d.paintFrame(g, 0, 30, 20, trans);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+      EXPECT_EQ(paintedCount(), 36);
+      // Mirrored, the part ends at x 30: the picture is its right-hand end.
+      const int left = trans == mGraphics::TRANS_NONE ? 30 : 24;
+      EXPECT_EQ(px(left, 20), kRed);
+      EXPECT_EQ(px(left + 5, 25), kRed);
+    }
+  }
 }
 
 TEST_F(Effects, EffectDataComesFromTheLocalFileOrStaysPendingForTheServer) {

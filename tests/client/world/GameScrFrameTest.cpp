@@ -3,6 +3,7 @@
 // the soft keys, drawn from the generated stand-ins.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -190,6 +191,12 @@ TEST_F(GameScrFrame, TheDrawTheBattleBarAndTheDarkness) {
   frame();
   EXPECT_COLOUR(70, 39, 0x2060E0);
   EXPECT_COLOUR(120, 39, 0x302820);
+  EXPECT_COLOUR(250, 39, 0xE02020);
+  EXPECT_COLOUR(190, 39, 0x302820);
+  // Points at the top of their range fill the same share.
+  scr.startPhuBan("Xanh", "Đỏ", INT32_MAX, INT32_MAX / 4, INT32_MAX, 300);
+  frame();
+  EXPECT_COLOUR(120, 39, 0x2060E0);
   EXPECT_COLOUR(250, 39, 0xE02020);
   EXPECT_COLOUR(190, 39, 0x302820);
   scr.isPaintPhuBan = false;

@@ -208,7 +208,7 @@ TEST_F(GameScrTouch, TapsFocusDoubleTapsAttackAndGroundTapsWalk) {
   const int sx = 260 - GameScr::cmx, sy = groundY(10) - 10 - GameScr::cmy;
 
   tap(sx, sy);
-  EXPECT_EQ(m.charFocus, other);
+  EXPECT_EQ(m.charFocus.lock(), other);
   EXPECT_TRUE(Char::isManualFocus);
   EXPECT_EQ(scr.auto_, 0);
 
@@ -234,7 +234,7 @@ TEST_F(GameScrTouch, TapsFocusDoubleTapsAttackAndGroundTapsWalk) {
   clock.advance(400);
   tap(sx, sy);
   EXPECT_EQ(scr.auto_, 0);
-  EXPECT_EQ(m.charFocus, other);
+  EXPECT_EQ(m.charFocus.lock(), other);
 }
 
 // ---- zone list ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // generated stand-ins.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -139,6 +140,27 @@ TEST_F(ObjectsFrame, DrawsCharactersMonsterNpcAndItemFromTheirParts) {
   EXPECT_COLOUR(150, 100, kSky);
   EXPECT_COLOUR(210, 185, kSky);
   (void)mt;
+}
+
+// Each character blinks for 4 ticks in 80 at a moment of its own, whatever
+// its id.
+TEST_F(ObjectsFrame, EveryCharacterBlinksFourTicksInEighty) {
+  flatMap(14, 10, 8);
+  Char& m = me(60, groundY(8));
+  m.head = 0;
+  m.leg = 1;
+  m.body = 2;
+  for (const int id : {0, 1, -1, 79, INT_MAX, INT_MIN, INT_MIN + 1}) {
+    m.charID = id;
+    int closed = 0;
+    for (int tick = 0; tick < 80; ++tick) {
+      GameCanvas::gameTick = 9000 + tick;
+      renderer_->clear({0x40, 0x60, 0x80, 255});
+      m.paint(g);
+      closed += near(px(58, 166), 0x302010u);
+    }
+    EXPECT_EQ(closed, 4) << "id " << id;
+  }
 }
 
 TEST_F(ObjectsFrame, MissingPicturesAndCharactersOffScreenDrawNothing) {

@@ -1,0 +1,124 @@
+#include "client/ui/PictureDecoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "client/ui/Image.h"
+#include "platform/Log.h"
+#include "platform/Texture.h"
+
+namespace CLIENT_NS {
+namespace {
+
+struct Job {
+  std::weak_ptr<Image> image;
+  std::vector<uint8_t> bytes;
+  std::string name;
+};
+
+struct Done {
+  std::weak_ptr<Image> image;
+  std::shared_ptr<platform::Texture> texture;  // null: did not decode
+  std::string name;
+};
+
+// The worker starts with the first picture and is joined when the program
+// ends (after at most the picture it is decoding).
+class Worker {
+ public:
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void add(Job job) {
+    {
+      std::lock_guard lock(mutex_);
+      todo_.push_back(std::move(job));
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_all();
+  }
+
+  std::deque<Done> takeDone() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(done_, {});
+  }
+
+  void waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !todo_.empty(); });
+      if (stop_) return;
+      Job job = std::move(todo_.front());
+      todo_.pop_front();
+      if (job.image.expired()) {
+        notifyIfIdle();
+        continue;
+      }
+      busy_ = true;
+      lock.unlock();
+      auto texture = platform::Texture::fromEncoded(job.bytes);
+      lock.lock();
+      busy_ = false;
+      done_.push_back({std::move(job.image), std::move(texture), std::move(job.name)});
+      notifyIfIdle();
+    }
+  }
+
+  void notifyIfIdle() {
+    if (todo_.empty()) idle_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> todo_;
+  std::deque<Done> done_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Worker& worker() {
+  static Worker w;
+  return w;
+}
+
+}  // namespace
+
+void PictureDecoder::add(const std::shared_ptr<Image>& image, std::vector<uint8_t> bytes, std::string name) {
+  worker().add({image, std::move(bytes), std::move(name)});
+}
+
+void PictureDecoder::deliver() {
+  for (auto& d : worker().takeDone()) {
+    const auto image = d.image.lock();
+    if (!image) continue;
+    if (!d.texture) {
+      platform::Log::error("picture " + d.name + " does not decode");
+      continue;
+    }
+    image->w = d.texture->width();
+    image->h = d.texture->height();
+    image->texture = std::move(d.texture);
+    Image::setTextureQuality(image.get());
+  }
+}
+
+void PictureDecoder::waitIdle() { worker().waitIdle(); }
+
+}  // namespace CLIENT_NS

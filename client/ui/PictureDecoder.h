@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class Image;
+
+// Decodes large pictures on a thread of its own, one at a time in the order
+// they came, so no frame waits for one. The worker touches nothing of the
+// world: it turns bytes into a texture, and deliver, on the main thread, puts
+// each texture into its image. A picture whose image is gone before its turn
+// is not decoded.
+class PictureDecoder {
+ public:
+  static void add(const std::shared_ptr<Image>& image, std::vector<uint8_t> bytes, std::string name);
+  // Main thread: the decoded textures into their images; a picture that did
+  // not decode is logged by name and its image keeps no texture.
+  static void deliver();
+  // Blocks until nothing waits to be decoded.
+  static void waitIdle();
+};
+
+}  // namespace CLIENT_NS
