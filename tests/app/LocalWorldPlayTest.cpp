@@ -105,8 +105,9 @@ TEST_F(LocalWorldPlay, BothTabsPlayAsGuestsInTheVillageAndSeeEachOther) {
   const int id1 = kTab1.myId(), id2 = kTab2.myId();
   EXPECT_NE(id1, id2);
   ASSERT_TRUE(framesUntil([&] { return kTab1.charX(id2) != -1 && kTab2.charX(id1) != -1; }, 200));
-  EXPECT_NE(kTab1.charX(kBulma), -1);
-  EXPECT_NE(kTab2.charX(kBulma), -1);
+  // The walker is in both zones too; its entry may come a few frames later.
+  EXPECT_TRUE(framesUntil([&] { return kTab1.charX(kBulma) != -1 && kTab2.charX(kBulma) != -1; }, 200))
+      << "tab 1 sees the walker: " << (kTab1.charX(kBulma) != -1) << ", tab 2: " << (kTab2.charX(kBulma) != -1);
   EXPECT_EQ(kTab1.mobCount(), 2);
 }
 
