@@ -39,6 +39,8 @@ SDL_Surface* decode(SDL_RWops* rw, PictureHeader::Format format) {
 
 }  // namespace
 
+void Texture::endDecodingThread() { SDL_TLSCleanup(); }
+
 std::shared_ptr<Texture> Texture::fromEncoded(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
   const auto header = PictureHeader::read(bytes);

@@ -19,6 +19,10 @@ class Texture {
   // Decodes a PNG, GIF, BMP or JPEG picture; null when the bytes do not decode
   // or their header declares a picture PictureHeader refuses.
   static std::shared_ptr<Texture> fromEncoded(std::span<const uint8_t> bytes);
+  // A thread of ours that decoded pictures calls this as it ends: the
+  // decoders' error texts live in per-thread memory the library frees only
+  // for threads it made itself.
+  static void endDecodingThread();
   // Null for non-positive sizes or a pixel span of the wrong length.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint32_t> argb);
   // A texture the renderer can draw into (requires a running engine).

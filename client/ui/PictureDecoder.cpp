@@ -62,7 +62,10 @@ class Worker {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return stop_ || !todo_.empty(); });
-      if (stop_) return;
+      if (stop_) {
+        platform::Texture::endDecodingThread();
+        return;
+      }
       Job job = std::move(todo_.front());
       todo_.pop_front();
       if (job.image.expired()) {

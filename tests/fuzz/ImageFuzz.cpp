@@ -19,7 +19,7 @@ void fuzzsupport::setUpTarget() {}
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto bytes = fuzzsupport::signedBytes({data, size});
   fuzzsupport::refusing([&] {
-    const auto img = Image::createImage(bytes, 0, static_cast<int>(bytes.size()));
+    const auto img = Image::createImage(bytes, 0, static_cast<int>(bytes.size()), "fuzz input");
     if (!img) return;
     require(img->w > 0 && img->h > 0, "a decoded picture has a size");
     // The bottom-left and the top-right 2 x 2 blocks, where they fit.
