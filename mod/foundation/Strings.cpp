@@ -4,12 +4,25 @@
 
 #include <cstdlib>
 
+#include "client/text/mResources.h"
+#include "client/ui/TextCase.h"
+#include "mod/foundation/StringsEN.h"
+#include "mod/foundation/StringsVI.h"
+
 namespace CLIENT_NS {
 namespace {
 std::string builtInList() {
   const std::string host = Strings::gameHost();
   return "Vũ Trụ 1:" + host + ":14445:0,Vũ Trụ 2:" + host + ":14446:0,0,0";
 }
+
+void replaceAll(std::string& text, std::string_view what, std::string_view with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+constexpr std::string_view kLevel = "{level}";
 }  // namespace
 
 std::string Strings::gameHost() {
@@ -21,5 +34,46 @@ std::string Strings::gameHost() {
 }
 
 std::string Strings::DEFAULT_IP_SERVERS = builtInList();
+
+// After DEFAULT_IP_SERVERS (same source file: initialised in order).
+const bool Strings::initialised_ = Strings::initialise();
+
+bool Strings::initialise() {
+  LoadLanguage(0);
+  return true;
+}
+
+std::string PetLabel::str() const {
+  std::string out = text_;
+  replaceAll(out, PET, mResources::pet.value_or(""));
+  return out;
+}
+
+void Strings::LoadLanguage(int8_t newLanguage) {
+  if (newLanguage == 0) {
+    LoadLanguageVI();
+  } else {
+    LoadLanguageEN();
+  }
+}
+
+void Strings::LoadLanguageVI() {
+  StringsVI::load();
+  buildReduceGraphicsChoices();
+}
+
+void Strings::LoadLanguageEN() {
+  StringsEN::load();
+  buildReduceGraphicsChoices();
+}
+
+void Strings::buildReduceGraphicsChoices() {
+  const std::string level = TextCase::toLower(Strings::level);
+  std::vector<std::string> choices = *setReduceGraphicsChoices.get();
+  for (std::string& c : choices) replaceAll(c, kLevel, level);
+  setReduceGraphicsChoices = std::move(choices);
+}
+
+std::string Strings::OnOffStatus(bool value) { return value ? mResources::ON : mResources::OFF; }
 
 }  // namespace CLIENT_NS

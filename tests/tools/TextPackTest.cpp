@@ -157,6 +157,13 @@ TEST(TextPack, EmitsLoadWithVariantsInsideTheNamespace) {
       << cpp;
 }
 
+TEST(TextPack, ALoaderOutsideTheClientTextsNamesItsOwnHeader) {
+  const std::string cpp = textpack::emitCpp(parse(kGood), "StringsVI", "StringsVI.tsv", "mod/foundation/StringsVI.h");
+  EXPECT_NE(cpp.find("#include \"mod/foundation/StringsVI.h\"\n"), std::string::npos) << cpp;
+  EXPECT_EQ(cpp.find("client/text/StringsVI.h"), std::string::npos);
+  EXPECT_NE(cpp.find("void StringsVI::load() {"), std::string::npos);
+}
+
 TEST(TextPack, LiteralsEscapeQuotesBackslashesAndBreaks) {
   EXPECT_EQ(textpack::cppLiteral("a\"b\\c\nd\te"), "\"a\\\"b\\\\c\\nd\\te\"");
   EXPECT_EQ(textpack::cppLiteral("Tỉ"), "\"Tỉ\"");

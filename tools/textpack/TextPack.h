@@ -49,8 +49,10 @@ struct Pack {
 Pack parsePack(std::string_view text, std::string_view fileName, const std::vector<Slot>& slots,
                const std::map<std::string, std::string>& settings);
 
-// C++ source defining `className::load()` inside namespace CLIENT_NS.
-std::string emitCpp(const Pack& pack, std::string_view className, std::string_view sourceName);
+// C++ source defining `className::load()` inside namespace CLIENT_NS; it
+// includes header, by default "client/text/<className>.h".
+std::string emitCpp(const Pack& pack, std::string_view className, std::string_view sourceName,
+                    std::string_view header = {});
 
 // A C++ string literal for the UTF-8 text.
 std::string cppLiteral(std::string_view text);

@@ -1,6 +1,7 @@
 // textpack: generates one language pack's C++ from its tab-separated file.
 //   textpack --slots <mResourcesSlots.def> --class <T1> --pack <T1.tsv>
-//            --out <T1.cpp> [--set NAME=VALUE]...
+//            --out <T1.cpp> [--header <path of the class's header>]
+//            [--set NAME=VALUE]...
 // Exits 1 with "file:line: message" on the first fault of the pack.
 #include <filesystem>
 #include <fstream>
@@ -32,14 +33,14 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-  std::cerr << "usage: textpack --slots DEF --class NAME --pack TSV --out CPP [--set NAME=VALUE]...\n";
+  std::cerr << "usage: textpack --slots DEF --class NAME --pack TSV --out CPP [--header H] [--set NAME=VALUE]...\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string slotsPath, className, packPath, outPath;
+  std::string slotsPath, className, packPath, outPath, header;
   std::map<std::string, std::string> settings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
       packPath = value;
     } else if (arg == "--out") {
       outPath = value;
+    } else if (arg == "--header") {
+      header = value;
     } else if (arg == "--set") {
       const size_t eq = value.find('=');
       if (eq == std::string::npos || eq == 0) return usage();
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   try {
     const auto slots = textpack::parseSlots(readFile(slotsPath), slotsPath);
     const auto pack = textpack::parsePack(readFile(packPath), packPath, slots, settings);
-    writeFile(outPath, textpack::emitCpp(pack, className, std::filesystem::path(packPath).filename().string()));
+    writeFile(outPath, textpack::emitCpp(pack, className, std::filesystem::path(packPath).filename().string(), header));
   } catch (const std::exception& e) {
     std::cerr << "textpack: " << e.what() << '\n';
     return 1;
