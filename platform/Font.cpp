@@ -68,7 +68,18 @@ std::shared_ptr<Font> Font::fromBytes(std::vector<uint8_t> bytes, int pointSize)
   f->bytes_ = std::move(bytes);
   f->pointSize_ = pointSize;
   if (!f->handle()) return nullptr;
+  f->self_ = f;
   return f;
+}
+
+std::shared_ptr<Font> Font::atSize(int pointSize) const {
+  if (pointSize <= 0) return nullptr;
+  if (pointSize == pointSize_) {
+    if (auto self = self_.lock()) return std::const_pointer_cast<Font>(self);
+  }
+  auto& sized = sizes_[pointSize];
+  if (!sized) sized = fromBytes(bytes_, pointSize);
+  return sized;
 }
 
 int Font::lineHeight() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class Font {
   static std::shared_ptr<Font> fromBytes(std::vector<uint8_t> bytes, int pointSize);
 
   int pointSize() const { return pointSize_; }
+  // The same face at another point size (itself for its own size, null for
+  // a size of 0 or less); made once per size and kept.
+  std::shared_ptr<Font> atSize(int pointSize) const;
   int lineHeight() const;
   int ascent() const;
   // Width of the widest line ("\n" separates lines).
@@ -46,6 +50,8 @@ class Font {
   _TTF_Font* handle() const;
   std::vector<uint8_t> bytes_;
   int pointSize_ = 0;
+  mutable std::weak_ptr<const Font> self_;
+  mutable std::map<int, std::shared_ptr<Font>> sizes_;
   mutable _TTF_Font* font_ = nullptr;
   mutable uint64_t session_ = 0;  // session that opened font_
 };

@@ -10,6 +10,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/Image.h"
+#include "client/ui/RichText.h"
 #include "platform/Font.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
@@ -346,6 +347,10 @@ int mGraphics::getImageHeight(const Image* image) { return image ? image->getHei
 void mGraphics::drawString(std::string_view s, int x, int y, const TextStyle& style) {
   platform::Renderer* renderer = platform::Renderer::current();
   if (!renderer || s.empty() || !style.font) return;
+  if (RichText::hasTags(s)) {
+    drawRichString(*renderer, s, x, y, style);
+    return;
+  }
   const auto lines = style.alignment == TextStyle::Alignment::UpperCenter  ? platform::TextAlign::Center
                      : style.alignment == TextStyle::Alignment::UpperRight ? platform::TextAlign::Right
                                                                            : platform::TextAlign::Left;
@@ -363,6 +368,42 @@ void mGraphics::drawString(std::string_view s, int x, int y, const TextStyle& st
       *texture, {0, 0, tw, texture->height()},
       {static_cast<float>(left), static_cast<float>(Y), static_cast<float>(tw), static_cast<float>(texture->height())},
       0, platform::Flip::None, style.textColor.toBytes());
+}
+
+void mGraphics::drawRichString(platform::Renderer& renderer, std::string_view s, int x, int y,
+                               const TextStyle& style) {
+  const int base = style.font->pointSize();
+  const int X = screenX(x);
+  int Y = screenY(y);
+  const int rectW = platform::Screen::width();
+  const ScreenRect c = effectiveClip();
+  ClipScope scope(renderer, isClip, {c.x, c.y, c.w, c.h});
+  for (const RichText::Line& line : RichText::parse(s, style.textColor, base)) {
+    int lineW = 0;
+    int lineH = RichText::runHeight(style, base);
+    for (const auto& run : line) {
+      lineW += RichText::runWidth(style, run);
+      lineH = std::max(lineH, RichText::runHeight(style, run.pointSize));
+    }
+    int left = X;
+    if (style.alignment == TextStyle::Alignment::UpperCenter) left = X + (rectW - lineW) / 2;
+    if (style.alignment == TextStyle::Alignment::UpperRight) left = X + rectW - lineW;
+    for (const auto& run : line) {
+      const auto font = style.font->atSize(run.pointSize);
+      const auto texture = font ? labelTexture(font, platform::TextAlign::Left, run.text) : nullptr;
+      const int w = RichText::runWidth(style, run);
+      if (texture) {
+        // Runs of one line share its bottom, as the tallest run sets it.
+        const int top = Y + lineH - texture->height();
+        renderer.drawTexture(*texture, {0, 0, texture->width(), texture->height()},
+                             {static_cast<float>(left), static_cast<float>(top), static_cast<float>(texture->width()),
+                              static_cast<float>(texture->height())},
+                             0, platform::Flip::None, run.color.toBytes());
+      }
+      left += w;
+    }
+    Y += lineH;
+  }
 }
 
 std::shared_ptr<Image> mGraphics::blend(const Image* image, float level, int rgb) {

@@ -92,7 +92,8 @@ class mGraphics {
   static int getImageHeight(const Image* image);
 
   // A text label with an engine style at the scaled and translated point; the
-  // label rectangle is as wide as the screen and 100 pixels high.
+  // label rectangle is as wide as the screen and 100 pixels high. Colour and
+  // size tags (RichText) are drawn, not shown.
   void drawString(std::string_view s, int x, int y, const TextStyle& style);
 
   static std::shared_ptr<Image> blend(const Image* image, float level, int rgb);
@@ -131,6 +132,7 @@ class mGraphics {
     int x, y, w, h;
   };
   ScreenRect effectiveClip() const;
+  void drawRichString(platform::Renderer& renderer, std::string_view s, int x, int y, const TextStyle& style);
   void fillScreenRect(int X, int Y, int W, int H, const EngineColor& colour);
   // sx, sy: region origin in texture pixels; W, H: region size on screen; q:
   // screen pixels per texture pixel of the region.
