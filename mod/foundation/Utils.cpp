@@ -3,6 +3,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/InfoDlg.h"
+#include "client/ui/MsgDlg.h"
 
 namespace CLIENT_NS {
 
@@ -18,7 +19,7 @@ void Utils::CheckBackButtonPress() {
     return;
   }
   if (InfoDlg::isShow) return;
-  if (GameCanvas::currentDialog) {
+  if (std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog)) {
     GameCanvas::endDlg();
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,16 +14,49 @@
 
 namespace CLIENT_NS {
 
+class ChatTextField;
+class Npc;
 class Waypoint;
+struct TextStyle;
 
 // The mod's shared static helpers: the back key, the mod's folders and
 // settings files, the platform checks and the shared defaults.
 class Utils {
  public:
   // Closes the topmost open layer: main panel, second panel, (nothing while
-  // the information box shows), message dialog, chat line, menu; with nothing
-  // open, asks whether to exit.
+  // the information box shows), message dialog (another dialog stays),
+  // chat line, menu; with nothing open, asks whether to exit.
   static void CheckBackButtonPress();
+
+  // ---- Text measuring and display (UtilsText.cpp). Main thread only.
+  // The width the style draws s with, times 1.025, in logical pixels
+  // (divided by the zoom level), cut toward zero; tags measured as drawn.
+  static int getWidth(const TextStyle& style, std::string_view s);
+  // The drawn height of content in logical pixels, cut toward zero.
+  static int getHeight(const TextStyle& style, std::string_view content);
+  // str when it fits width (its width without the 1.025 factor); else str
+  // shortened from its end until it fits with "...", blanks trimmed, then
+  // "..."; "..." alone when not even one character fits.
+  static std::string TrimUntilFit(std::string str, const TextStyle& style, int width);
+  // number with a thousands suffix ("", k, M, B, T), at most two decimals,
+  // "." as the decimal separator: 1500 gives "1.5k".
+  static std::string FormatWithSIPrefix(double number);
+  // Lays the chat box out again for the canvas size (none: nothing).
+  static void ResetTextField(ChatTextField* chatTextField);
+  static int64_t GetLastTimePress();
+
+  // ---- NPC teleport and zone menus (UtilsMenus.cpp)
+  // The map's NPCs as a menu; the chosen one is teleported to.
+  static void showMenuTeleNpc();
+  // Asks for the zone list and shows the main panel's zone page.
+  static void menuZone();
+  // Test seam, unset in the client: each NPC menu entry reports its NPC here
+  // when it is chosen, before it teleports.
+  static inline std::function<void(const std::shared_ptr<Npc>&)> onTeleToNpc;
+
+  // ---- Own-character teleport (used here; built with the teleport helpers)
+  // Teleports next to the NPC and turns to it.
+  static void teleToNpc(const std::shared_ptr<Npc>& npc);
 
   // Folders. The root data folder is the persistent data folder on a phone,
   // else the record store's data folder ("Data" in the application folder).
