@@ -6,8 +6,11 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "mod/foundation/Strings.h"
+#include "mod/foundation/UIReportersManager.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Application.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -30,6 +33,7 @@ void GameEvents::OnGameStart() {
   } else {
     mGraphics::zoomLevel = 2;
   }
+  Strings::LoadLanguage(0);
   std::error_code ec;
   std::filesystem::create_directories(Utils::dataPath(), ec);
   if (ec) platform::Log::error("cannot make the mod's data folder: " + ec.message());
@@ -55,7 +59,15 @@ void GameEvents::OnGamePause(bool) {}
 void GameEvents::OnGameClosing() {}
 void GameEvents::OnPaintGameCanvas(mGraphics&) {}
 void GameEvents::OnUpdateGameScr() { report("OnUpdateGameScr"); }
-void GameEvents::OnPaintGameScr(mGraphics&) { report("OnPaintGameScr"); }
+void GameEvents::OnPaintGameScr(mGraphics& g) {
+  report("OnPaintGameScr");
+  // The overlay painters, first of the mod's drawing on the game screen.
+  try {
+    UIReportersManager::handlePaintGameScr(g);
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi OnPaintGameScr: ") + e.what());
+  }
+}
 bool GameEvents::OnSendChat(const std::string&) { return report("OnSendChat"); }
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
 void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
