@@ -19,55 +19,22 @@
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/Strings.h"
 #include "mod/menu/CustomPanelMenu.h"
+#include "tests/mod/support/CanvasStatics.h"
 
 namespace {
 using namespace CLIENT_NS;
 
-// The layout values these operations write, put back after each test.
+// The layout values these operations write are put back after each test.
 class LayoutTest : public testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = {GameCanvas::w,      GameCanvas::h,     GameCanvas::hw,     GameCanvas::hh,
-              GameCanvas::isTouch, GameCanvas::isTouchControl, GameCanvas::isTouchControlSmallScreen,
-              GameCanvas::isTouchControlLargeScreen, Paint::hTab, mScreen::cmdH, GameScr::d,
-              Panel::WIDTH_PANEL, ScaleGUI::WIDTH, ScaleGUI::HEIGHT, mGraphics::zoomLevel};
-  }
-  void TearDown() override {
-    GameCanvas::w = saved_.w;
-    GameCanvas::h = saved_.h;
-    GameCanvas::hw = saved_.hw;
-    GameCanvas::hh = saved_.hh;
-    GameCanvas::isTouch = saved_.touch;
-    GameCanvas::isTouchControl = saved_.touchControl;
-    GameCanvas::isTouchControlSmallScreen = saved_.small;
-    GameCanvas::isTouchControlLargeScreen = saved_.large;
-    Paint::hTab = saved_.hTab;
-    mScreen::cmdH = saved_.cmdH;
-    GameScr::d = saved_.d;
-    Panel::WIDTH_PANEL = saved_.widthPanel;
-    ScaleGUI::WIDTH = saved_.scaleW;
-    ScaleGUI::HEIGHT = saved_.scaleH;
-    mGraphics::zoomLevel = saved_.zoom;
-  }
   static void screen(int w, int h) {
     if (!MotherCanvas::instance) MotherCanvas::instance = std::make_unique<MotherCanvas>();
     mGraphics::zoomLevel = 1;
     ScaleGUI::WIDTH = static_cast<float>(w);
     ScaleGUI::HEIGHT = static_cast<float>(h);
   }
-  static void canvas(int w, int h) {
-    GameCanvas::w = w;
-    GameCanvas::h = h;
-    GameCanvas::hw = w / 2;
-    GameCanvas::hh = h / 2;
-  }
-  struct {
-    int w, h, hw, hh;
-    bool touch, touchControl, small, large;
-    int hTab, cmdH, d, widthPanel;
-    float scaleW, scaleH;
-    int zoom;
-  } saved_{};
+  static void canvas(int w, int h) { modtest::CanvasStatics::canvas(w, h); }
+  modtest::CanvasStatics saved_;
 };
 
 TEST_F(LayoutTest, ResetSizeDerivesTheLayoutFromTheScreen) {

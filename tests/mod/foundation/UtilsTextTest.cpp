@@ -17,6 +17,7 @@
 #include "client/ui/mGraphics.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Utf8.h"
+#include "tests/mod/support/CanvasStatics.h"
 
 namespace {
 using namespace CLIENT_NS;
@@ -104,27 +105,11 @@ TEST_F(UtilsTextTest, FormatWithSIPrefix) {
 
 class ResetTextFieldTest : public testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = {GameCanvas::w, GameCanvas::h, GameCanvas::isTouch, Main::isPC, mScreen::cmdH, mScreen::ITEM_HEIGHT};
-  }
-  void TearDown() override {
-    GameCanvas::w = saved_.w;
-    GameCanvas::h = saved_.h;
-    GameCanvas::isTouch = saved_.touch;
-    Main::isPC = saved_.pc;
-    mScreen::cmdH = saved_.cmdH;
-    mScreen::ITEM_HEIGHT = saved_.itemHeight;
-  }
-  struct {
-    int w, h;
-    bool touch, pc;
-    int cmdH, itemHeight;
-  } saved_{};
+  modtest::CanvasStatics saved_;
 };
 
 TEST_F(ResetTextFieldTest, ATouchScreenLaysTheChatBoxOutFromThePreviousFieldSize) {
-  GameCanvas::w = 720;
-  GameCanvas::h = 320;
+  modtest::CanvasStatics::canvas(720, 320);
   GameCanvas::isTouch = true;
   Main::isPC = false;
   mScreen::cmdH = 26;
@@ -167,8 +152,7 @@ TEST_F(ResetTextFieldTest, ATouchScreenLaysTheChatBoxOutFromThePreviousFieldSize
 }
 
 TEST_F(ResetTextFieldTest, APcKeepsTheBoxAndFieldNarrow) {
-  GameCanvas::w = 720;
-  GameCanvas::h = 320;
+  modtest::CanvasStatics::canvas(720, 320);
   GameCanvas::isTouch = false;
   Main::isPC = true;
   mScreen::cmdH = 26;
