@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -74,10 +74,11 @@ std::string Utils::FormatWithSIPrefix(double number) {
     e = kLastSuffix;
   }
   double value = std::isnan(number) ? 0 : number * std::pow(1000.0, -e);
-  // Two decimals, then the trailing zeros and point dropped.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", value);
-  std::string text = buf;
+  // Two decimals, "." whatever the locale, then the trailing zeros and point
+  // dropped.
+  char buf[400];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+  std::string text(buf, written.ptr);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -10,6 +10,9 @@
   void saveText(const std::string& key, const std::string& text);        \
   std::string loadText(const std::string& key);                          \
   std::string settingsFolder();                                          \
+  /* the mod's texts */                                                  \
+  void loadModLanguage(int8_t language);                                 \
+  std::string modZoneWord();                                             \
   }
 
 TWINTAB_DECLARE_MOD_PROBE(Game1)
