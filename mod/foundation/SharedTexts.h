@@ -28,22 +28,4 @@ class SharedTexts {
  private:
   std::shared_ptr<const List> list_;
 };
-
-// A disciple label: a text whose "{pet}" stands for the client's disciple
-// word (mResources::pet) as it is when the label is read.
-class PetLabel {
- public:
-  static constexpr const char* PET = "{pet}";
-
-  PetLabel& operator=(std::string text) {
-    text_ = std::move(text);
-    return *this;
-  }
-  std::string str() const;
-  operator std::string() const { return str(); }
-
- private:
-  std::string text_;
-};
-
 }  // namespace CLIENT_NS

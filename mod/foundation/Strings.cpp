@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "client/core/RovinUtil.h"
 #include "client/text/mResources.h"
 #include "client/ui/TextCase.h"
 #include "mod/foundation/StringsEN.h"
@@ -14,12 +15,6 @@ namespace {
 std::string builtInList() {
   const std::string host = Strings::gameHost();
   return "Vũ Trụ 1:" + host + ":14445:0,Vũ Trụ 2:" + host + ":14446:0,0,0";
-}
-
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
 }
 
 constexpr std::string_view kLevel = "{level}";
@@ -43,12 +38,6 @@ bool Strings::initialise() {
   return true;
 }
 
-std::string PetLabel::str() const {
-  std::string out = text_;
-  replaceAll(out, PET, mResources::pet.value_or(""));
-  return out;
-}
-
 void Strings::LoadLanguage(int8_t newLanguage) {
   if (newLanguage == 0) {
     LoadLanguageVI();
@@ -70,7 +59,7 @@ void Strings::LoadLanguageEN() {
 void Strings::buildReduceGraphicsChoices() {
   const std::string level = TextCase::toLower(Strings::level);
   std::vector<std::string> choices = *setReduceGraphicsChoices.get();
-  for (std::string& c : choices) replaceAll(c, kLevel, level);
+  for (std::string& c : choices) c = RovinUtil::replace(c, kLevel, level);
   setReduceGraphicsChoices = std::move(choices);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/core/Tab.h"
+#include "mod/foundation/PetLabel.h"
 #include "mod/foundation/SharedTexts.h"
 
 namespace CLIENT_NS {
