@@ -1,6 +1,7 @@
 #include "mod/travel/ZiviAlgorithm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -39,15 +40,19 @@ std::optional<std::vector<MapNext>> ZiviAlgorithm::findWay(const ZiviData& graph
 
   // Maps are taken by (distance, id), lowest first: the order of a scan for
   // the unvisited map of least distance, lowest id among equals, without
-  // the scan. An entry whose map has since been reached cheaper, or was
-  // taken already, is passed over.
-  using Entry = std::pair<int, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  open.emplace(0, mapStart);
+  // the scan. Each entry is the pair as one number, distance in the high
+  // half. An entry whose map has since been reached cheaper, or was taken
+  // already, is passed over.
+  const auto entry = [](int d, int map) { return (static_cast<uint64_t>(d) << 32) | static_cast<uint32_t>(map); };
+  std::vector<uint64_t> room;
+  room.reserve(static_cast<size_t>(n) * 2);
+  std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<>> open(std::greater<>{}, std::move(room));
+  open.push(entry(0, mapStart));
   while (!open.empty()) {
-    const auto [d, map] = open.top();
+    const uint64_t top = open.top();
     open.pop();
-    const auto m = static_cast<size_t>(map);
+    const int d = static_cast<int>(top >> 32);
+    const auto m = static_cast<size_t>(top & 0xFFFFFFFFu);
     if (visited[m] || d != distance[m]) continue;
     for (const MapNext& link : graph.links[m]) {
       if (link.to < 0 || link.to >= n) continue;
@@ -56,7 +61,7 @@ std::optional<std::vector<MapNext>> ZiviAlgorithm::findWay(const ZiviData& graph
       if (reach < distance[to]) {
         distance[to] = reach;
         arrival[to] = &link;
-        open.emplace(reach, link.to);
+        open.push(entry(reach, link.to));
       }
     }
     visited[m] = 1;

@@ -11,10 +11,13 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/WorldLock.h"
+#include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Panel.h"
 #include "client/world/Waypoint.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
+#include "mod/foundation/WorkerThreads.h"
 #include "platform/Time.h"
 #include "tests/client/world/InWorldFixture.h"
 #include "tests/mod/support/WorkerHarness.h"
@@ -211,6 +214,45 @@ TEST_F(ZiviCapsuleTest, TheCurrentMapsExitsAreFoundByTheirTargetsNames) {
   }
   EXPECT_FALSE(ZiviUtils::findWaypoint(7)) << "no exit of map 0 leads there";
   EXPECT_FALSE(ZiviUtils::findWaypoint(-1));
+}
+
+TEST_F(ZiviCapsuleTest, AGraphLoadedThroughTheQueueIsSearchedOnTheWorkerWithItsCapsuleLinks) {
+  // The travel worker's order: a new graph, its load handed to the main
+  // thread, the wait for isLoaded, the capsule, then the search unlocked.
+  std::atomic<bool> done{false};
+  std::optional<std::vector<MapNext>> route;
+  bool loadedOnMain = false;
+  std::thread worker([&] {
+    auto graph = std::make_shared<ZiviData>();
+    ZiviAlgorithm::ziviData = graph;
+    MainThreadDispatcher::Dispatch([graph, &loadedOnMain] {
+      loadedOnMain = mSystem::isMainThread();
+      graph->Load();
+    });
+    for (int i = 0; i < 100 && !graph->isLoaded; ++i) WorkerThreads::sleep(50);
+    if (graph->isLoaded && graph->LoadLinkMapCapsule()) {
+      int here = 0;
+      {
+        const WorldLock hold;
+        here = TileMap::mapID;
+      }
+      route = ZiviAlgorithm::findWay(here, 5);
+    }
+    done = true;
+  });
+  std::optional<int> usedAt;
+  for (int i = 0; i < 400 && !done; ++i) {
+    frame();
+    world->step();
+    const WorldLock hold;
+    if (!usedAt && !itemUses().empty()) usedAt = i;
+    if (usedAt && i == *usedAt + 2) GameCanvas::panel->mapNames = {"Làng Aru", "Thành cổ"};
+  }
+  worker.join();
+  EXPECT_TRUE(loadedOnMain);
+  EXPECT_EQ(route, (std::vector<MapNext>{link(0, 19, T::Capsule, {1}), link(19, 5, T::NpcPanel, {13, 1, 0})}))
+      << "the capsule to the city, then the guard's destination list";
+  ZiviAlgorithm::ziviData.reset();
 }
 
 TEST_F(ZiviCapsuleTest, OnTheMainThreadItRefusesAsAFault) {
