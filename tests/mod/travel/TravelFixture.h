@@ -47,6 +47,9 @@ class TravelFixture : public testing::Test {
  public:
   // The state the graph reads, as at start.
   static void reset();
+  // Travel's own part of it: the capsule switches, the map a capsule was
+  // last used from, the search's graph.
+  static void resetTravel();
 
  protected:
   void SetUp() override { reset(); }
@@ -100,6 +103,10 @@ inline void TravelFixture::reset() {
   me.cgender = 0;
   me.taskMaint.reset();
   me.arrItemBag.clear();
+  resetTravel();
+}
+
+inline void TravelFixture::resetTravel() {
   ZiviData::groups.clear();
   ZiviUtils::mapCapsuleReturn = -1;
   ZiviAlgorithm::ziviData.reset();

@@ -34,7 +34,7 @@ class ZiviCapsuleTest : public road::InWorldFixture {
  protected:
   void SetUp() override {
     InWorldFixture::SetUp();
-    defaults();
+    traveltest::TravelFixture::resetTravel();
     auto w = testsupport::World::travelSample();
     w.me.bag = {{ZiviUtils::ID_ITEM_CAPSULE_NORMAL, 1, "", "", {}}, {}, {ZiviUtils::ID_ITEM_CAPSULE_VIP, 3, "", "", {}}};
     enterWorld(w, testsupport::World::travelData());
@@ -45,15 +45,10 @@ class ZiviCapsuleTest : public road::InWorldFixture {
       modtest::eventually([&] { return platform::Time::frameCount() >= seen + 2; });
     };
   }
+  // The world's state is the client's: only travel's own is put back.
   void TearDown() override {
-    defaults();
+    traveltest::TravelFixture::resetTravel();
     InWorldFixture::TearDown();
-  }
-  // The travel state these tests change (the world's state is the client's).
-  static void defaults() {
-    VexaZivi::isUseCapsuleNormal = false;
-    VexaZivi::isUseCapsuleVip = true;
-    ZiviUtils::mapCapsuleReturn = -1;
   }
 
   struct Outcome {
@@ -252,7 +247,6 @@ TEST_F(ZiviCapsuleTest, AGraphLoadedThroughTheQueueIsSearchedOnTheWorkerWithItsC
   EXPECT_TRUE(loadedOnMain);
   EXPECT_EQ(route, (std::vector<MapNext>{link(0, 19, T::Capsule, {1}), link(19, 5, T::NpcPanel, {13, 1, 0})}))
       << "the capsule to the city, then the guard's destination list";
-  ZiviAlgorithm::ziviData.reset();
 }
 
 TEST_F(ZiviCapsuleTest, OnTheMainThreadItRefusesAsAFault) {
