@@ -74,13 +74,13 @@ void ZiviData::Load() {
   } mark{*this};
 
   const std::string linksPath = resourcePath(kLinksText);
-  const auto linksText = platform::Resources::readText(linksPath);
+  const auto linksText = readResource(kLinksText);
   if (!linksText) throw GameError(linksPath + ": no such resource");
   LoadLinks(*linksText, linksPath);
   loadQuietly(readOverride(kLinksText), overridePath(kLinksText).string(), &ZiviData::LoadLinks);
 
   const std::string chainPath = resourcePath(kChainText);
-  const auto chainText = platform::Resources::readText(chainPath);
+  const auto chainText = readResource(kChainText);
   if (!chainText) platform::Log::warning(chainPath + ": no such resource");
   loadQuietly(chainText, chainPath, &ZiviData::LoadLinksAutoWaypoint);
   loadQuietly(readOverride(kChainText), overridePath(kChainText).string(), &ZiviData::LoadLinksAutoWaypoint);
@@ -98,6 +98,13 @@ void ZiviData::loadQuietly(const std::optional<std::string>& text, const std::st
   } catch (const GameError& e) {
     platform::Log::warning(std::string("map graph: ") + e.what());
   }
+}
+
+std::optional<std::string> ZiviData::readResource(std::string_view text) {
+  const auto bytes = platform::Resources::readBytes(resourcePath(text));
+  if (!bytes) return std::nullopt;
+  bool malformed = false;
+  return platform::utf8::decodeMarked(*bytes, malformed);
 }
 
 std::optional<std::string> ZiviData::readOverride(std::string_view text) {

@@ -100,6 +100,8 @@ class ZiviData {
  private:
   // Appends the link to its start's list (the caller checked the start).
   void add(MapNext link);
+  // The resource's text, a byte-order mark left out; nothing when missing.
+  static std::optional<std::string> readResource(std::string_view text);
   // The file's text; nothing when it is missing, or, logged, when it cannot
   // be read or is not UTF-8.
   static std::optional<std::string> readOverride(std::string_view text);

@@ -9,7 +9,6 @@
 #include "mod/travel/ZiviUtils.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
@@ -66,7 +65,7 @@ void ZiviData::LoadGroupMaps() {
   const int gender = Char::myCharz()->cgender;
   const std::string resource = resourcePath(kGroupsText);
   try {
-    const auto text = platform::Resources::readText(resource);
+    const auto text = readResource(kGroupsText);
     if (!text) throw GameError(resource + ": no such resource");
     LoadGroups(groups, *text, resource);
   } catch (const GameError& e) {

@@ -123,7 +123,7 @@ TEST_F(ZiviDataTest, LoadAddsTheOwnRaceHomeMarketAndColdPlanetLinks) {
 }
 
 TEST_F(ZiviDataTest, OverrideLinksFollowTheResourcesAndTheOwnLinksComeLast) {
-  resources("1 2 0\n0 5 0", "1 3");
+  resources("\xEF\xBB\xBF# a text saved with a byte-order mark\n1 2 0\n0 5 0", "1 3");
   overrideFile(ZiviData::kLinksText, "1 4 1 7 0");
   overrideFile(ZiviData::kChainText, "1 6");
   ZiviData g;
