@@ -18,7 +18,6 @@
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
-#include "platform/Time.h"
 #include "tests/client/world/InWorldFixture.h"
 #include "tests/mod/support/WorkerHarness.h"
 #include "tests/mod/travel/TravelFixture.h"
@@ -40,15 +39,22 @@ class ZiviCapsuleTest : public road::InWorldFixture {
     enterWorld(w, testsupport::World::travelData());
     // Each of the worker's sleeps lasts two frames, so an action it queued
     // before sleeping has run when it wakes.
-    harness.onSleep = [](size_t) {
-      const int seen = platform::Time::frameCount();
-      modtest::eventually([&] { return platform::Time::frameCount() >= seen + 2; });
+    harness.onSleep = [this](size_t) {
+      const int seen = played;
+      modtest::eventually([&] { return played >= seen + 2; });
     };
   }
   // The world's state is the client's: only travel's own is put back.
   void TearDown() override {
     traveltest::TravelFixture::resetTravel();
     InWorldFixture::TearDown();
+  }
+
+  // One frame, the world's answers, counted for the worker's sleeps.
+  void play() {
+    frame();
+    world->step();
+    ++played;
   }
 
   struct Outcome {
@@ -69,8 +75,7 @@ class ZiviCapsuleTest : public road::InWorldFixture {
       done = true;
     });
     for (int i = 0; i < 400 && !done; ++i) {
-      frame();
-      world->step();
+      play();
       if (onFrame) {
         const WorldLock hold;
         onFrame(i);
@@ -92,6 +97,7 @@ class ZiviCapsuleTest : public road::InWorldFixture {
     return out;
   }
 
+  std::atomic<int> played{0};
   modtest::WorkerHarness harness;
 };
 
@@ -237,8 +243,7 @@ TEST_F(ZiviCapsuleTest, AGraphLoadedThroughTheQueueIsSearchedOnTheWorkerWithItsC
   });
   std::optional<int> usedAt;
   for (int i = 0; i < 400 && !done; ++i) {
-    frame();
-    world->step();
+    play();
     const WorldLock hold;
     if (!usedAt && !itemUses().empty()) usedAt = i;
     if (usedAt && i == *usedAt + 2) GameCanvas::panel->mapNames = {"Làng Aru", "Thành cổ"};
