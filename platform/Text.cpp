@@ -44,4 +44,33 @@ std::vector<std::string_view> split(std::string_view s, std::string_view sep) {
 std::vector<std::string> splitCopy(std::string_view s, char sep) { return copies(split(s, sep)); }
 std::vector<std::string> splitCopy(std::string_view s, std::string_view sep) { return copies(split(s, sep)); }
 
+std::vector<std::string_view> lines(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t from = 0;
+  while (from < s.size()) {
+    const size_t at = s.find_first_of("\r\n", from);
+    if (at == std::string_view::npos) {
+      out.push_back(s.substr(from));
+      break;
+    }
+    out.push_back(s.substr(from, at - from));
+    from = at + (s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n' ? 2 : 1);
+  }
+  return out;
+}
+
+std::vector<std::string_view> words(std::string_view s, std::string_view separators) {
+  std::vector<std::string_view> out;
+  size_t from = 0;
+  while (from < s.size()) {
+    const size_t start = s.find_first_not_of(separators, from);
+    if (start == std::string_view::npos) break;
+    size_t end = s.find_first_of(separators, start);
+    if (end == std::string_view::npos) end = s.size();
+    out.push_back(s.substr(start, end - start));
+    from = end;
+  }
+  return out;
+}
+
 }  // namespace platform::text

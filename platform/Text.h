@@ -25,6 +25,15 @@ std::vector<std::string_view> split(std::string_view s, std::string_view sep);
 std::vector<std::string> splitCopy(std::string_view s, char sep);
 std::vector<std::string> splitCopy(std::string_view s, std::string_view sep);
 
+// ---- lines and words
+// The lines of a text as a line reader gives them: ended by "\n", "\r\n" or
+// "\r", terminators dropped; a final terminator starts no further line, so
+// "" gives none and "a\n\nb" gives {"a", "", "b"}.
+std::vector<std::string_view> lines(std::string_view s);
+// The pieces between any of the separators, empty ones dropped:
+// words(" 1\t 2 ", " \t") gives {"1", "2"}.
+std::vector<std::string_view> words(std::string_view s, std::string_view separators);
+
 // How a whole decimal number may be written. By default the digits (with an
 // optional '-') must fill the text exactly.
 struct NumberPolicy {

@@ -324,6 +324,12 @@ class Panel : public IActionListener, public IChatable {
   // The consignment shop's page and its page count.
   int currPageShop = 0, maxPageShop = 0;
 
+  // ---- map transfer destinations
+  // The destination list the server sent last (after a capsule's use, or at
+  // a map transfer NPC); empty when none. Travel clears it before it uses a
+  // capsule and reads it afterwards.
+  std::vector<std::string> mapNames;
+
  private:
   // The listener the panel's menu entries and dialogs carry: for the two
   // canvas panels a fixed forwarder to that slot, so a command that outlives

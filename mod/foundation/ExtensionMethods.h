@@ -5,6 +5,7 @@
 
 namespace CLIENT_NS {
 
+class Char;
 class ChatTextField;
 class GameCanvas;
 class GamePad;
@@ -33,6 +34,10 @@ class ExtensionMethods {
   static void ResetTF(ChatTextField& tf);
   // The display name of a background scale mode; "Unknown" for another value.
   static std::string GetName(int scaleMode);
+
+  // ---- Character queries.
+  // Flagged dead, HP of 0 or less, or in the dead state.
+  static bool IsCharDead(const Char& ch);
 };
 
 }  // namespace CLIENT_NS

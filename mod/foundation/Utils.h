@@ -16,6 +16,7 @@ namespace CLIENT_NS {
 
 class ChatTextField;
 class Npc;
+class PopUp;
 class Waypoint;
 struct TextStyle;
 
@@ -111,6 +112,10 @@ class Utils {
   static std::optional<bool> TryLoadDataBool(std::string_view name, bool isCommon = true);
   static std::optional<double> TryLoadDataDouble(std::string_view name, bool isCommon = true);
   static std::optional<std::string> TryLoadDataString(std::string_view name, bool isCommon = true);
+
+  // ---- map exits
+  // The pop-up's lines joined with blanks and trimmed ("" for none).
+  static std::string getTextPopup(const std::shared_ptr<PopUp>& popup);
 
   // Shared defaults.
   static constexpr int8_t ID_SKILL_BUFF = 7;           // the healing buff's skill template

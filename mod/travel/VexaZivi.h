@@ -1,5 +1,6 @@
 #pragma once
-// Not yet built: automatic travel. Only the re-entry of the current map.
+// Not yet built: automatic travel. The re-entry of the current map and the
+// capsule switches.
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -9,6 +10,15 @@ class VexaZivi {
   // Enters the current map again (a plain arrival) and tells the server it
   // is loaded.
   static void FixBlackScreen();
+
+  // ---- capsule switches (VexaZiviCapsule.cpp)
+  // Travel may use the normal capsule (193) or the special one (194) for a
+  // step of a route.
+  static inline bool isUseCapsuleNormal = false;
+  static inline bool isUseCapsuleVip = true;
+  // The switch is on, the own character is alive and carries that capsule.
+  static bool CanUseCapsuleNormal();
+  static bool CanUseCapsuleVip();
 };
 
 }  // namespace CLIENT_NS

@@ -24,6 +24,19 @@ TEST(TextTest, SplitKeepsEveryPieceEmptyOnesIncluded) {
   EXPECT_EQ(text::splitCopy("1:2", ':'), (std::vector<std::string>{"1", "2"}));
 }
 
+TEST(TextTest, LinesEndAtAnyLineBreakAndWordsDropEmptyPieces) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(text::lines(""), V{});
+  EXPECT_EQ(text::lines("a"), (V{"a"}));
+  EXPECT_EQ(text::lines("a\n"), (V{"a"})) << "a final break starts no line";
+  EXPECT_EQ(text::lines("a\n\nb"), (V{"a", "", "b"}));
+  EXPECT_EQ(text::lines("a\r\nb\rc\n\r\n"), (V{"a", "b", "c", ""}));
+  EXPECT_EQ(text::lines("\n"), (V{""}));
+  EXPECT_EQ(text::words(" 1\t 2  3 ", " \t"), (V{"1", "2", "3"}));
+  EXPECT_EQ(text::words(" \t ", " \t"), V{});
+  EXPECT_EQ(text::words("a|b", " "), (V{"a|b"}));
+}
+
 TEST(TextTest, ParseIntFollowsItsPolicy) {
   struct Case {
     const char* in;

@@ -1,5 +1,7 @@
 #include "tools/world/GameData.h"
 
+#include <stdexcept>
+
 namespace scripted {
 
 namespace {
@@ -31,6 +33,8 @@ void skillFrames(PayloadWriter& w, const std::vector<SkillFrameSpec>& frames) {
 
 Bytes MapSet::bytes() const {
   PayloadWriter w;
+  // The count is one unsigned byte: a longer table cannot be sent.
+  if (mapNames.size() > 255) throw std::length_error("a map-name table holds at most 255 names");
   w.i8(version).i8(static_cast<int>(mapNames.size()));
   for (const auto& name : mapNames) w.utf(name);
   w.i8(static_cast<int>(npcs.size()));

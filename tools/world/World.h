@@ -195,6 +195,20 @@ struct World {
   // GameData::sample with the generated part table and item templates
   // that wear outfit A (body part 2, leg part 1).
   static GameData sampleData();
+
+  // ---- the travel maps (WorldTravel.cpp)
+  // The sample world with the maps of the stand-in map graph
+  // (assets/TextData, docs/data-formats.md): the three races' homes,
+  // villages and stations, the market, the city, the cold plain, an island
+  // and map 40, each with an exit for every neighbour of the graph's exit
+  // chains, captioned with the neighbour's name. Maps 0 and 39 keep their
+  // first exit and get the chains' others after it.
+  static World travelSample();
+  // sampleData with a map-name table that names those maps by id, and item
+  // templates up to the capsules (193 normal, 194 special).
+  static GameData travelData();
+  // The map names of travelData by id ("" for an id without a map).
+  static std::vector<std::string> travelMapNames();
 };
 
 }  // namespace scripted

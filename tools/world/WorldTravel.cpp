@@ -1,0 +1,113 @@
+// The maps of the stand-in map graph, added to the sample world.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/world/World.h"
+
+namespace scripted {
+
+namespace {
+
+struct TravelMap {
+  int id;
+  const char* name;
+  std::vector<int> exitsTo;  // the chains' neighbours, in exit order
+};
+
+// Maps 0 and 39 are the sample's own; their first exits stay first.
+const std::vector<TravelMap>& travelMaps() {
+  static const std::vector<TravelMap> maps = {
+      {0, "Làng Aru", {39, 21, 24}},
+      {39, "Đồi hoa cúc", {0, 40}},
+      {40, "Thung lũng đá", {39}},
+      {7, "Làng Sương", {22, 25}},
+      {14, "Làng Cát", {23, 26}},
+      {21, "Nhà Sồi", {0}},
+      {22, "Nhà Tùng", {7}},
+      {23, "Nhà Bách", {14}},
+      {24, "Trạm Đông", {0}},
+      {25, "Trạm Lục", {7}},
+      {26, "Trạm Cát", {14}},
+      {84, "Chợ trời", {}},
+      {19, "Thành cổ", {}},
+      {109, "Đồng tuyết", {}},
+      {5, "Đảo Rùa", {}},
+  };
+  return maps;
+}
+
+// Map 5's way out: a gate at a position, captioned with no map's name.
+constexpr int kGateMap = 5;
+constexpr int kGateTo = 40;
+const WaypointSpec kGate{580, 180, 620, 240, false, false, "Cổng đá"};
+
+constexpr int kCapsuleNormal = 193;
+constexpr int kCapsuleSpecial = 194;
+
+std::string nameOf(int id) {
+  for (const auto& m : travelMaps()) {
+    if (m.id == id) return m.name;
+  }
+  return {};
+}
+
+// Exit i of an added map: 40 px wide, 200 px apart from x 100.
+WaypointSpec exitTo(int to, size_t i) {
+  const int x = 100 + static_cast<int>(i) * 200;
+  return {x, 200, x + 40, 280, false, false, nameOf(to)};
+}
+
+}  // namespace
+
+std::vector<std::string> World::travelMapNames() {
+  int last = 0;
+  for (const auto& m : travelMaps()) last = std::max(last, m.id);
+  std::vector<std::string> names(static_cast<size_t>(last) + 1);
+  for (const auto& m : travelMaps()) names[static_cast<size_t>(m.id)] = m.name;
+  return names;
+}
+
+World World::travelSample() {
+  World w = sample();
+  for (const auto& t : travelMaps()) {
+    MapSpec* m = nullptr;
+    for (auto& existing : w.maps) {
+      if (existing.id == t.id) m = &existing;
+    }
+    if (!m) {
+      MapSpec added;
+      added.id = t.id;
+      added.name = t.name;
+      added.x = 60;
+      added.y = 264;
+      w.maps.push_back(added);
+      m = &w.maps.back();
+    }
+    // The sample's own exits keep their places; the chains' others follow.
+    for (size_t i = m->exits.size(); i < t.exitsTo.size(); ++i) {
+      m->exits.push_back(exitTo(t.exitsTo[i], i));
+      w.routes.push_back({t.id, i, t.exitsTo[i], 0});
+    }
+    if (t.id == kGateMap) {
+      m->exits.push_back(kGate);
+      w.routes.push_back({t.id, m->exits.size() - 1, kGateTo, 0});
+    }
+  }
+  return w;
+}
+
+GameData World::travelData() {
+  GameData g = sampleData();
+  g.map.mapNames = travelMapNames();
+  auto& templates = g.item.templates;
+  while (templates.size() <= kCapsuleSpecial) {
+    const int id = static_cast<int>(templates.size());
+    templates.push_back({27, 3, "Vật phẩm " + std::to_string(id), "", 0, 0, 600, -1, false});
+  }
+  templates[kCapsuleNormal] = {27, 3, "Viên nang", "Bay tới một nơi đã biết", 0, 0, 601, -1, false};
+  templates[kCapsuleSpecial] = {27, 3, "Viên nang đặc biệt", "Bay tới một nơi đã biết", 0, 0, 602, -1, false};
+  return g;
+}
+
+}  // namespace scripted
