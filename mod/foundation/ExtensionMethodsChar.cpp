@@ -57,15 +57,7 @@ constexpr std::array<EngineColor, 13> kFlagColors{{
     {0, 0, 0, 1},
 }};
 
-const Char& need(const std::shared_ptr<Char>& ch) {
-  if (!ch) throw GameError("no character");
-  return *ch;
-}
-
-const Waypoint& need(const std::shared_ptr<Waypoint>& w) {
-  if (!w) throw GameError("no waypoint");
-  return *w;
-}
+using platform::need;
 
 // Whether the text begins with a letter of the Unicode upper-case category,
 // in any script ("Đ" counts). Text that is not UTF-8 does not.
@@ -109,11 +101,11 @@ bool ExtensionMethods::IsPet(const std::shared_ptr<Char>& ch) {
 
 int ExtensionMethods::GetPetId(const std::shared_ptr<Char>& ch) {
   // Minus the id, wrapping as the game's 32-bit ids do.
-  return static_cast<int>(0u - static_cast<uint32_t>(need(ch).charID));
+  return static_cast<int>(0u - static_cast<uint32_t>(need(ch, "character").charID));
 }
 
 bool ExtensionMethods::IsFromMyClan(const std::shared_ptr<Char>& ch) {
-  const Char* c = &need(ch);
+  const Char* c = &need(ch, "character");
   const Char& me = *Char::myCharz();
   if (!me.clan) return false;
   if (c->charID == me.charID) return true;
@@ -143,7 +135,7 @@ bool ExtensionMethods::IsNormalChar(const std::shared_ptr<Char>& ch, bool isIncl
 }
 
 bool ExtensionMethods::IsCharDead(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   return c.isDie || c.cHP <= 0 || c.statusMe == Char::A_DEAD;
 }
 
@@ -165,7 +157,7 @@ std::string ExtensionMethods::GetNameWithoutClanTag(const std::shared_ptr<Char>&
 }
 
 std::string ExtensionMethods::GetGender(const std::shared_ptr<Char>& ch, bool enableRichText) {
-  const int race = need(ch).cgender;
+  const int race = need(ch, "character").cgender;
   const RaceLabel& label = race >= 0 && static_cast<size_t>(race) < kRaceLabels.size()
                                ? kRaceLabels[static_cast<size_t>(race)]
                                : kUnknownRace;
@@ -173,14 +165,14 @@ std::string ExtensionMethods::GetGender(const std::shared_ptr<Char>& ch, bool en
 }
 
 EngineColor ExtensionMethods::GetFlagColor(const std::shared_ptr<Char>& ch) {
-  const int flag = need(ch).cFlag;
+  const int flag = need(ch, "character").cFlag;
   if (flag < 1 || static_cast<size_t>(flag) > kFlagColors.size()) return {0, 0, 0, 0};
   return kFlagColors[static_cast<size_t>(flag - 1)];
 }
 
 std::shared_ptr<Char> ExtensionMethods::ClosestChar(const std::shared_ptr<Char>& ch, int maxDistance,
                                                     bool isNormalCharOnly) {
-  const Char& from = need(ch);
+  const Char& from = need(ch, "character");
   std::shared_ptr<Char> nearest;
   int best = std::numeric_limits<int>::max();
   for (const auto& c : GameScr::vCharInMap) {
@@ -197,17 +189,17 @@ std::shared_ptr<Char> ExtensionMethods::ClosestChar(const std::shared_ptr<Char>&
 }
 
 int ExtensionMethods::GetX(const std::shared_ptr<Waypoint>& waypoint) {
-  const Waypoint& w = need(waypoint);
+  const Waypoint& w = need(waypoint, "waypoint");
   return (w.minX + w.maxX) / 2;
 }
 
 int ExtensionMethods::GetY(const std::shared_ptr<Waypoint>& waypoint) {
-  const Waypoint& w = need(waypoint);
+  const Waypoint& w = need(waypoint, "waypoint");
   return (w.minY + w.maxY) / 2;
 }
 
 int ExtensionMethods::GetXInsideMap(const std::shared_ptr<Waypoint>& waypoint) {
-  const Waypoint& w = need(waypoint);
+  const Waypoint& w = need(waypoint, "waypoint");
   const int s = TileMap::size;
   if (w.maxX < s) return s;
   if (w.minX > TileMap::pxw - s) return TileMap::pxw - s;

@@ -60,10 +60,7 @@ int lookUp(const std::array<std::pair<int, int>, N>& table, int key, int otherwi
   return otherwise;
 }
 
-const Char& need(const std::shared_ptr<Char>& ch) {
-  if (!ch) throw GameError("no character");
-  return *ch;
-}
+using platform::need;
 
 // The level of the own character's learnt skill of its class's template in
 // that slot; nothing when the class, the slot or the learnt skill is missing.
@@ -102,7 +99,7 @@ bool ExtensionMethods::HasManaToUseSkill(const std::shared_ptr<Skill>& skill) {
 }
 
 int ExtensionMethods::GetTimeHold(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   if (!c.me && !(c.charEffectTime && c.charEffectTime->isTiedByMe)) return kHold;
   if (ownRace() != CharGender::Korran) return kHold;
   const auto level = ownClassSkillLevel(kSlotHoldOrHypnotize);
@@ -110,7 +107,7 @@ int ExtensionMethods::GetTimeHold(const std::shared_ptr<Char>& ch) {
 }
 
 int ExtensionMethods::GetTimeMonkey(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   if (!c.me) return lookUp(kMonkeyByHead, c.head, kMonkeyOtherHead);
   if (ownRace() != CharGender::Korran) return kMonkeyOwnOtherRace;
   const auto level = ownClassSkillLevel(kSlotMonkey);
@@ -118,13 +115,13 @@ int ExtensionMethods::GetTimeMonkey(const std::shared_ptr<Char>& ch) {
 }
 
 int ExtensionMethods::GetTimeShield(const std::shared_ptr<Char>& ch) {
-  if (!need(ch).me) return kShieldOther;
+  if (!need(ch, "character").me) return kShieldOther;
   const auto level = ownClassSkillLevel(kSlotShield);
   return level ? 5 * *level + 10 : kShieldOther;
 }
 
 int ExtensionMethods::GetTimeMobMe(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   if (c.me) {
     if (ownRace() != CharGender::Sylvan) return kMobMeOwnOtherRace;
     const auto level = ownClassSkillLevel(kSlotMobMe);
@@ -136,7 +133,7 @@ int ExtensionMethods::GetTimeMobMe(const std::shared_ptr<Char>& ch) {
 }
 
 int ExtensionMethods::GetTimeHypnotize(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   if (c.me ? ownRace() != CharGender::Earth : !(c.charEffectTime && c.charEffectTime->isHypnotizedByMe)) {
     return kHypnotize;
   }
@@ -151,7 +148,7 @@ int ExtensionMethods::GetTimeSelfExplode(const std::shared_ptr<Char>&) { return 
 int ExtensionMethods::GetTimeQCKK(const std::shared_ptr<Char>&) { return kQCKK; }
 
 int ExtensionMethods::GetTimeBlind(const std::shared_ptr<Char>& ch) {
-  const Char& c = need(ch);
+  const Char& c = need(ch, "character");
   if (c.me && ownRace() == CharGender::Earth) {
     if (auto level = ownClassSkillLevel(kSlotBlind)) {
       if (Utils::isMeWearingTXHSet()) *level *= 2;

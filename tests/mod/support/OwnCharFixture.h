@@ -24,22 +24,12 @@
 #include "client/world/ItemTime.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/Utils.h"
+#include "tests/client/support/RecordingSession.h"
 #include "tests/support/TestServer.h"
 
 namespace modtest {
 
 using namespace CLIENT_NS;
-
-// Keeps what the Service hands to it.
-class RecordingSession : public ISession {
- public:
-  bool isConnected() override { return true; }
-  void setHandler(IMessageHandler*) override {}
-  void connect(const std::string&, int) override {}
-  void sendMessage(Message m) override { sent.push_back(std::move(m)); }
-  void close() override {}
-  std::vector<Message> sent;
-};
 
 // A move request's place as the server reads it: x, and y when it changed
 // since the last report.
@@ -153,7 +143,7 @@ class OwnCharFixture : public testing::Test {
     return out;
   }
 
-  RecordingSession session;
+  testsupport::RecordingSession session;
 
  private:
   ISession* savedSession_ = nullptr;
