@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,3 +11,14 @@ class GameError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+namespace platform {
+
+// What p points to; a GameError naming `what` when it points to nothing.
+template <class T>
+T& need(const std::shared_ptr<T>& p, const char* what) {
+  if (!p) throw GameError(std::string("absent ") + what);
+  return *p;
+}
+
+}  // namespace platform

@@ -39,11 +39,7 @@ constexpr size_t kMaxFrame = 0xFFFF;  // the frame's 2-byte length
 constexpr size_t kMaxText = 0xFFFF;   // a text's 2-byte length
 constexpr size_t kMaxBlock = 0x7FFF;  // a byte block's signed 2-byte length
 
-template <class T>
-const T& need(const std::shared_ptr<T>& p, const char* what) {
-  if (!p) throw GameError(std::string("absent ") + what);
-  return *p;
-}
+using platform::need;
 
 // A list entry's text as a decimal number.
 int decimal(const std::string& text) {

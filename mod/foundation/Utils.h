@@ -9,14 +9,20 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
 
+class Char;
 class ChatTextField;
+class IMapObject;
+class Item;
 class Npc;
 class PopUp;
+class Skill;
 class Waypoint;
 struct TextStyle;
 
@@ -55,9 +61,6 @@ class Utils {
   // when it is chosen, before it teleports.
   static inline std::function<void(const std::shared_ptr<Npc>&)> onTeleToNpc;
 
-  // ---- Own-character teleport (used here; built with the teleport helpers)
-  // Teleports next to the NPC and turns to it.
-  static void teleToNpc(const std::shared_ptr<Npc>& npc);
 
   // Folders. The root data folder is the persistent data folder on a phone,
   // else the record store's data folder ("Data" in the application folder).
@@ -113,9 +116,80 @@ class Utils {
   static std::optional<double> TryLoadDataDouble(std::string_view name, bool isCommon = true);
   static std::optional<std::string> TryLoadDataString(std::string_view name, bool isCommon = true);
 
-  // ---- map exits
-  // The pop-up's lines joined with blanks and trimmed ("" for none).
-  static std::string getTextPopup(const std::shared_ptr<PopUp>& popup);
+  // ---- Teleporting the own character, the ground and distances.
+  // The mod moves the own character only by teleport: it sets the position
+  // and reports it with three move requests (the target, one pixel lower,
+  // the target again; the target alone while the auto-training item runs).
+  // x and y are kept 24 pixels inside a map larger than 48 pixels along that
+  // side; a y of 0 or less stands the character on the ground under x.
+  // Nothing here sleeps, waits or touches the record store: the travel worker
+  // calls TeleportMyChar holding its instance's world lock.
+  static void TeleportMyChar(int x, int y);
+  static void TeleportMyChar(int x);
+  // GameError for no object.
+  static void TeleportMyChar(const std::shared_ptr<IMapObject>& obj);
+  // The standing height of column x: the top of the first surface tile row
+  // probed downwards from y 50 in steps of 24 pixels, the map's own tile size
+  // notwithstanding.
+  static int GetYGround(int x);
+  // Onto the NPC's shadow row, turned to it. GameError for no NPC.
+  static void teleToNpc(const std::shared_ptr<Npc>& npc);
+  static bool isUsingTDLT();
+  // The client's whole-number distance; GameError for a missing object.
+  static int Distance(const std::shared_ptr<IMapObject>& a, const std::shared_ptr<IMapObject>& b);
+  static double Distance(double x1, double y1, double x2, double y2);
+  static void DoDoubleClickToObj(const std::shared_ptr<IMapObject>& obj);
+  // Nudges of 50 pixels up, down, left and right, one move request each; no
+  // clamping, no ground.
+  static void KhinhCong();
+  static void DonTho();
+  static void DichTrai();
+  static void DichPhai();
+
+  // ---- Quick map exits and map changes.
+  // Files the current map's exits into the left, middle and right slots.
+  static void UpdateWaypointChangeMap();
+  static void setWaypointChangeMap(const std::shared_ptr<Waypoint>& waypoint);
+  // The label's lines joined with blanks, trimmed.
+  static std::string getTextPopup(const std::shared_ptr<PopUp>& popUp);
+  // Teleports onto the exit's centre and asks for the map change; nothing for
+  // no exit. Called by the travel worker under the world lock.
+  static void ChangeMap(const std::shared_ptr<Waypoint>& waypoint);
+  static void requestChangeMap(const std::shared_ptr<Waypoint>& waypoint);
+  // Hotkeys "j", "k" and "l".
+  static void ChangeMapLeft();
+  static void ChangeMapMiddle();
+  static void ChangeMapRight();
+  static bool IsMeInZQDMap();
+  static int16_t getZQSDId();
+  static bool CanNextMap();
+  static void changeZone(int zone);
+  static bool IsMyCharHome();
+
+  // ---- Skill, bag, equipment-set, item-option, disciple and trade helpers.
+  // The healing skill the own character learnt; false without it.
+  static bool canBuffMe(std::shared_ptr<Skill>& skill);
+  static MyVector<std::shared_ptr<Char>> getMyVectorMe();
+  // Casts the healing skill on the own character (hotkey "b").
+  static void buffMe();
+  // The first of bag slots 0 to 127 holding one of the templates; -1 when none.
+  static int8_t getIndexItemBag(const std::vector<int16_t>& templatesId);
+  // Uses a capsule (hotkey "c") or an earring from the bag.
+  static void useCapsule();
+  static void useFusora();
+  // All five body items carry the option. GameError for a body list shorter
+  // than five slots.
+  static bool isMeWearingActivationSet(int idSet);
+  static bool isMeWearingTXHSet();
+  static bool isMeWearingDemonLordSet();
+  static bool isMeWearingCadroSet();
+  static bool HasActivateOption(const std::shared_ptr<Item>& item);
+  // starE is 0 when the slots counted are fewer than the stars.
+  static bool HasStarOption(const std::shared_ptr<Item>& item, uint32_t& star, uint32_t& starE);
+  // The class of the disciple's first skill, 3 for none.
+  static int GetPetGender();
+  static void sendGiaoDichToCharFocusing();
+  static std::shared_ptr<Char> FindCharInMap(std::string_view name);
 
   // Shared defaults.
   static constexpr int8_t ID_SKILL_BUFF = 7;           // the healing buff's skill template

@@ -6,11 +6,11 @@
 namespace CLIENT_NS {
 
 bool VexaZivi::CanUseCapsuleNormal() {
-  return isUseCapsuleNormal && !ExtensionMethods::IsCharDead(*Char::myCharz()) && ZiviUtils::hasItemCapsuleNormal();
+  return isUseCapsuleNormal && !ExtensionMethods::IsCharDead(Char::myCharz()) && ZiviUtils::hasItemCapsuleNormal();
 }
 
 bool VexaZivi::CanUseCapsuleVip() {
-  return isUseCapsuleVip && !ExtensionMethods::IsCharDead(*Char::myCharz()) && ZiviUtils::hasItemCapsuleVip();
+  return isUseCapsuleVip && !ExtensionMethods::IsCharDead(Char::myCharz()) && ZiviUtils::hasItemCapsuleVip();
 }
 
 }  // namespace CLIENT_NS

@@ -24,6 +24,7 @@
 #include "client/world/Item.h"
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
+#include "tests/client/support/RecordingSession.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestServer.h"
 
@@ -38,15 +39,7 @@ using testsupport::TestServer;
 using P = testsupport::PayloadWriter;
 
 // Collects what the Service hands to it.
-class FakeSession : public ISession {
- public:
-  bool isConnected() override { return true; }
-  void setHandler(IMessageHandler*) override {}
-  void connect(const std::string&, int) override {}
-  void sendMessage(Message m) override { sent.push_back(std::move(m)); }
-  void close() override {}
-  std::vector<Message> sent;
-};
+using FakeSession = testsupport::RecordingSession;
 
 Bytes payloadOf(const Message& m) {
   const auto data = m.getData();
