@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "client/core/Tab.h"
@@ -14,6 +15,14 @@ class Strings {
   // "name:address:port:language" entries, then the interface language and the
   // preferred server index.
   static std::string DEFAULT_IP_SERVERS;
+
+  // ---- texts of the chat commands ----
+  static inline std::string inputNumberOutOfRange = "Số đã nhập phải trong khoảng {0} và {1}!";
+
+  // ---- language loaders (the chat line reaches them by full name) ----
+  static void LoadLanguage(int8_t newLanguage);
+  static void LoadLanguageVI();
+  static void LoadLanguageEN();
 };
 
 }  // namespace CLIENT_NS

@@ -14,6 +14,7 @@
 namespace CLIENT_NS {
 
 class Waypoint;
+class Char;
 
 // The mod's shared static helpers: the back key, the mod's folders and
 // settings files, the platform checks and the shared defaults.
@@ -92,6 +93,42 @@ class Utils {
   static inline int channelSyncKey = -1;
   static std::mt19937 random;  // seeded anew at every start
   static inline bool isOpenedByExternalAccountManager = false;
+
+  // ---- game setting shortcuts (chat commands), each confirmed in the info line ----
+  static void setSpeedRun(int speed);      // the own character's run speed
+  static void setSpeedGame(float speed);   // the application's time scale
+  static void setZoomLevel(int zoom);      // 1 to 5, stored for the current mode
+  static void toggleSmoothGraphics();
+  static void syncKey(int channel);        // -1: off
+  // A zone request (chat "k" with an argument).
+  static void changeZone(int zone);
+  // The zones a zone request can carry (one signed byte on the wire) and
+  // the game speeds the platform runs sensibly (0 stalls both clients).
+  static constexpr int MIN_ZONE = 0;
+  static constexpr int MAX_ZONE = 127;
+  static constexpr float MIN_GAME_SPEED = 0.25f;
+  static constexpr float MAX_GAME_SPEED = 20.0f;
+  // True when zone is one a request can carry; otherwise the out-of-range
+  // notice names the range.
+  static bool CheckZone(int zone);
+
+  // ---- operations of the other game helpers the chat line and hotkeys reach ----
+  static void buffMe();
+  static void showMenuTeleNpc();
+  static void useCapsule();
+  static void useFusora();
+  static void ChangeMapLeft();
+  static void ChangeMapMiddle();
+  static void ChangeMapRight();
+  static void sendGiaoDichToCharFocusing();
+  static void menuZone();
+  static std::shared_ptr<Char> FindCharInMap(const std::string& name);
+  static void KhinhCong();
+  static void DonTho();
+  static void DichTrai();
+  static void DichPhai();
+  static void UpdateWaypointChangeMap();
+  static int64_t GetLastTimePress();
 };
 
 }  // namespace CLIENT_NS

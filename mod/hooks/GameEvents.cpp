@@ -5,9 +5,12 @@
 #include "client/core/Rms.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/ServerListScreen.h"
+#include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/HotkeyCommandHandler.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Application.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -33,6 +36,17 @@ void GameEvents::OnGameStart() {
   std::error_code ec;
   std::filesystem::create_directories(Utils::dataPath(), ec);
   if (ec) platform::Log::error("cannot make the mod's data folder: " + ec.message());
+  // The bindings register whatever happens to their export files.
+  try {
+    ChatCommandHandler::loadDefault();
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi ChatCommandHandler.loadDefault: ") + e.what());
+  }
+  try {
+    HotkeyCommandHandler::loadDefault();
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi HotkeyCommandHandler.loadDefault: ") + e.what());
+  }
 }
 
 // The mod's image loader is not built yet.
@@ -56,7 +70,9 @@ void GameEvents::OnGameClosing() {}
 void GameEvents::OnPaintGameCanvas(mGraphics&) {}
 void GameEvents::OnUpdateGameScr() { report("OnUpdateGameScr"); }
 void GameEvents::OnPaintGameScr(mGraphics&) { report("OnPaintGameScr"); }
-bool GameEvents::OnSendChat(const std::string&) { return report("OnSendChat"); }
+bool GameEvents::OnSendChat(const std::string& text) {
+  return report("OnSendChat") || ChatCommandHandler::handleChatText(text);
+}
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
 void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
 bool GameEvents::OnUpdatePanel(Panel&) {

@@ -9,6 +9,11 @@ class VexaZivi {
   // Enters the current map again (a plain arrival) and tells the server it
   // is loaded.
   static void FixBlackScreen();
+
+  // ---- chat commands and hotkey (not built yet: they log once) ----
+  static void ToggleUseCapsuleVip();
+  static void ToggleUseCapsuleNormal();
+  static void ShowZiviMenu();
 };
 
 }  // namespace CLIENT_NS
