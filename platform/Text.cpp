@@ -53,20 +53,13 @@ constexpr std::string_view kWideSpaces[] = {
     "\xC2\x85", "\xC2\xA0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
     "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
 
-size_t spaceAtStart(std::string_view s) {
+// The length of the white-space character at the start (atEnd: the end) of
+// s; 0 when there is none.
+size_t spaceAt(std::string_view s, bool atEnd) {
   if (s.empty()) return 0;
-  if (isBlank(s.front())) return 1;
+  if (isBlank(atEnd ? s.back() : s.front())) return 1;
   for (const auto w : kWideSpaces) {
-    if (s.starts_with(w)) return w.size();
-  }
-  return 0;
-}
-
-size_t spaceAtEnd(std::string_view s) {
-  if (s.empty()) return 0;
-  if (isBlank(s.back())) return 1;
-  for (const auto w : kWideSpaces) {
-    if (s.ends_with(w)) return w.size();
+    if (atEnd ? s.ends_with(w) : s.starts_with(w)) return w.size();
   }
   return 0;
 }
@@ -74,8 +67,8 @@ size_t spaceAtEnd(std::string_view s) {
 }  // namespace
 
 std::string_view trimWhiteSpace(std::string_view s) {
-  for (size_t n; (n = spaceAtStart(s)) > 0;) s.remove_prefix(n);
-  for (size_t n; (n = spaceAtEnd(s)) > 0;) s.remove_suffix(n);
+  for (size_t n; (n = spaceAt(s, false)) > 0;) s.remove_prefix(n);
+  for (size_t n; (n = spaceAt(s, true)) > 0;) s.remove_suffix(n);
   return s;
 }
 

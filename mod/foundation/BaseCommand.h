@@ -27,6 +27,13 @@ class BaseCommand {
   // the operation raises is logged with its full name and gives false.
   bool execute(std::string args) const;
 
+  // Takes the operation and its parameters, split at delimiter.
+  void bindTo(const CommandMethod& m, char16_t separator) {
+    method = &m;
+    parameterInfos = m.parameters;
+    delimiter = separator;
+  }
+
   // The operation's full name in this instance, for log lines.
   std::string methodFullName() const;
 

@@ -16,13 +16,10 @@
 #include "platform/Log.h"
 #include "platform/Regex.h"
 #include "platform/Text.h"
-#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
 
-constexpr char16_t kBlank = u' ';
-constexpr int kNoZoneIndex = -1;
 
 const platform::Regex& runSpeedPattern() {
   static const platform::Regex r("^[sS](\\d+)$");
@@ -71,7 +68,7 @@ bool shortcut(const std::string& line) {
   if (const auto n = shortcutNumber(zonePattern(), line)) {
     runShortcut("Mod.Utils.changeZone", [&] {
       if (!Utils::CheckZone(*n)) return;
-      Service::gI().requestChangeZone(*n, kNoZoneIndex);
+      Service::gI().requestChangeZone(*n, Utils::ZONE_INDEX_NONE);
       if (GameScr::info1) GameScr::info1->addInfo("Chuyển sang khu " + std::to_string(*n), 0);
     });
     return true;
@@ -87,12 +84,6 @@ bool shortcut(const std::string& line) {
   return false;
 }
 
-std::string keyText(char16_t c) {
-  std::string s;
-  platform::utf8::append(s, c);
-  return s;
-}
-
 }  // namespace
 
 void ChatCommandHandler::loadDefault() { loadDefault(CommandUtils::GetMethods()); }
@@ -101,11 +92,9 @@ void ChatCommandHandler::loadDefault(std::span<const CommandMethod> methods) {
   for (const auto& m : methods) {
     for (const auto& keyword : m.keywords) {
       ChatCommand c;
+      c.bindTo(m, CommandUtils::DEFAULT_DELIMITER);
       c.command = keyword;
-      c.delimiter = kBlank;
       c.fullCommand = CommandUtils::fullName(m);
-      c.method = &m;
-      c.parameterInfos = m.parameters;
       chatCommands.push_back(std::move(c));
     }
   }
@@ -115,7 +104,7 @@ void ChatCommandHandler::loadDefault(std::span<const CommandMethod> methods) {
 std::string ChatCommandHandler::exportText() {
   auto list = nlohmann::ordered_json::array();
   for (const auto& c : chatCommands) {
-    list.push_back({{"command", c.command}, {"fullCommand", c.fullCommand}, {"delimiter", keyText(c.delimiter)}});
+    list.push_back({{"command", c.command}, {"fullCommand", c.fullCommand}, {"delimiter", CommandUtils::characterText(c.delimiter)}});
   }
   return list.dump();
 }
@@ -171,10 +160,10 @@ bool ChatCommandHandler::executeFull(const std::string& command) {
   }
   for (const CommandMethod* method : methods) {
     if (!CommandUtils::equalsIgnoreCase(method->name, operation)) continue;
+    // No delimiter: the argument text stays one argument.
     ChatCommand call;
+    call.bindTo(*method, 0);
     call.fullCommand = std::string(fullName);
-    call.method = method;
-    call.parameterInfos = method->parameters;
     if (call.execute(std::string(args))) return true;
   }
   return false;

@@ -19,6 +19,7 @@
 #include "mod/travel/TeleportMenuMain.h"
 #include "mod/travel/VexaZivi.h"
 #include "mod/travel/ZiviController.h"
+#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -143,6 +144,12 @@ std::string CommandUtils::fullClassName(const CommandMethod& method) {
 }
 
 std::string CommandUtils::fullName(const CommandMethod& method) { return fullClassName(method) + "." + method.name; }
+
+std::string CommandUtils::characterText(char16_t c) {
+  std::string s;
+  platform::utf8::append(s, c);
+  return s;
+}
 
 bool CommandUtils::equalsIgnoreCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

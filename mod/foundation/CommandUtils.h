@@ -27,6 +27,10 @@ class CommandUtils {
   // "Game2.Mod.Utils" and "Game2.Mod.Utils.setSpeedRun" in tab 2.
   static std::string fullClassName(const CommandMethod& method);
   static std::string fullName(const CommandMethod& method);
+  // Every binding separates its arguments by a blank.
+  static constexpr char16_t DEFAULT_DELIMITER = u' ';
+  // A binding's character as the export files write it (UTF-8).
+  static std::string characterText(char16_t c);
   // ASCII case-insensitive equality (full names are ASCII).
   static bool equalsIgnoreCase(std::string_view a, std::string_view b);
 };

@@ -4,21 +4,13 @@
 
 #include "mod/foundation/CommandUtils.h"
 #include "mod/foundation/Utils.h"
-#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
 
-constexpr char16_t kBlank = u' ';
 constexpr int kLargestKey = 0xFFFF;  // keys are 16-bit characters
 
 char32_t lowerAscii(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
-
-std::string textOf(char16_t c) {
-  std::string s;
-  platform::utf8::append(s, c);
-  return s;
-}
 
 }  // namespace
 
@@ -28,11 +20,9 @@ void HotkeyCommandHandler::loadDefault(std::span<const CommandMethod> methods) {
   for (const auto& m : methods) {
     if (m.hotkey == 0) continue;
     HotkeyCommand h;
+    h.bindTo(m, CommandUtils::DEFAULT_DELIMITER);
     h.key = m.hotkey;
-    h.delimiter = kBlank;
     h.fullCommand = CommandUtils::fullName(m);
-    h.method = &m;
-    h.parameterInfos = m.parameters;
     // A binding whose preset arguments do not fit is dropped.
     if (!h.canExecute(m.hotkeyArgs, h.parameters)) continue;
     hotkeyCommands.push_back(std::move(h));
@@ -43,7 +33,9 @@ void HotkeyCommandHandler::loadDefault(std::span<const CommandMethod> methods) {
 std::string HotkeyCommandHandler::exportText() {
   auto list = nlohmann::ordered_json::array();
   for (const auto& h : hotkeyCommands) {
-    list.push_back({{"key", textOf(h.key)}, {"fullCommand", h.fullCommand}, {"delimiter", textOf(h.delimiter)}});
+    list.push_back({{"key", CommandUtils::characterText(h.key)},
+                    {"fullCommand", h.fullCommand},
+                    {"delimiter", CommandUtils::characterText(h.delimiter)}});
   }
   return list.dump();
 }

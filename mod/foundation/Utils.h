@@ -106,6 +106,7 @@ class Utils {
   // the game speeds the platform runs sensibly (0 stalls both clients).
   static constexpr int MIN_ZONE = 0;
   static constexpr int MAX_ZONE = 127;
+  static constexpr int ZONE_INDEX_NONE = -1;  // a zone request's list index when no list chose it
   static constexpr float MIN_GAME_SPEED = 0.25f;
   static constexpr float MAX_GAME_SPEED = 20.0f;
   // True when zone is one a request can carry; otherwise the out-of-range

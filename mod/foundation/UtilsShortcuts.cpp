@@ -20,7 +20,6 @@ namespace {
 constexpr int kMinZoom = 1;
 constexpr int kMaxZoom = 5;
 constexpr int kSyncOff = -1;
-constexpr int kNoZoneIndex = -1;
 
 void showInfo(const std::string& text) {
   if (GameScr::info1) GameScr::info1->addInfo(text, 0);
@@ -83,7 +82,7 @@ bool Utils::CheckZone(int zone) {
 }
 
 void Utils::changeZone(int zone) {
-  if (CheckZone(zone)) Service::gI().requestChangeZone(zone, kNoZoneIndex);
+  if (CheckZone(zone)) Service::gI().requestChangeZone(zone, ZONE_INDEX_NONE);
 }
 
 }  // namespace CLIENT_NS

@@ -115,6 +115,17 @@ class TwoWorlds : public testing::Test {
     GameWorldServer& world = *worlds.back();
     ASSERT_TRUE(framesUntil([&] { return tab.onGameScreen() && world.finishLoadMaps() == 1; }));
   }
+  // Tab 1 logs in on connection 0; F1: the second tab starts, reaches its
+  // own server list and logs in on connection 1, the first goes on in the
+  // background. Tab 2 is shown.
+  void logInBoth() {
+    engine->loadSceneAdditive("ZAZU");
+    logIn(kTab1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::pressF1(*engine, [&] { frame(); });
+    ASSERT_EQ(Management::tab, TabType::Tab2);
+    logIn(kTab2, 1);
+  }
   uint32_t mapPixel(const Tab& tab, int x, int y) {
     const int z = tab.zoom();
     return engine->renderer().readPixel((x - tab.cameraX()) * z, (y - tab.cameraY()) * z) & 0xFFFFFF;
@@ -126,15 +137,7 @@ class TwoWorlds : public testing::Test {
 };
 
 TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
-  engine->loadSceneAdditive("ZAZU");
-  logIn(kTab1, 0);
-  ASSERT_FALSE(HasFatalFailure());
-
-  // F1: the second tab starts, reaches its own server list and logs in on
-  // a second connection; the first goes on in the background.
-  testsupport::pressF1(*engine, [&] { frame(); });
-  ASSERT_EQ(Management::tab, TabType::Tab2);
-  logIn(kTab2, 1);
+  logInBoth();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(kTab1.onGameScreen());
   EXPECT_EQ(server.clientCount(), 2u) << "one connection each";
@@ -167,12 +170,7 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
 // A chat line of the shown tab 2 naming tab 1's run-speed command runs it in
 // tab 1 only; one naming tab 2's own runs it there.
 TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
-  engine->loadSceneAdditive("ZAZU");
-  logIn(kTab1, 0);
-  ASSERT_FALSE(HasFatalFailure());
-  testsupport::pressF1(*engine, [&] { frame(); });
-  ASSERT_EQ(Management::tab, TabType::Tab2);
-  logIn(kTab2, 1);
+  logInBoth();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Game1::cmdprobe::runSpeed(), 4);
   ASSERT_EQ(Game2::cmdprobe::runSpeed(), 4);
@@ -180,18 +178,16 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   auto say = [&](const std::string& line) {
     // The chat line takes one line a second.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    if (!Game2::cmdprobe::chatShown()) {
-      engine->injectKey(platform::KeyCode::Return, true);
-      frame();
-      engine->injectKey(platform::KeyCode::Return, false);
-      frame();
-    }
+    auto pressReturn = [&] {
+      for (const bool down : {true, false}) {
+        engine->injectKey(platform::KeyCode::Return, down);
+        frame();
+      }
+    };
+    if (!Game2::cmdprobe::chatShown()) pressReturn();
     ASSERT_TRUE(framesUntil(Game2::cmdprobe::chatShown, 50)) << "no chat line";
     Game2::cmdprobe::fillChat(line);
-    engine->injectKey(platform::KeyCode::Return, true);
-    frame();
-    engine->injectKey(platform::KeyCode::Return, false);
-    frame();
+    pressReturn();
     ASSERT_TRUE(framesUntil([] { return Game2::cmdprobe::chatText().empty(); }, 50)) << "not sent";
   };
   say("Game1.Mod.Utils.setSpeedRun 8");
