@@ -126,18 +126,19 @@ bool ChatCommandHandler::handleChatText(const std::string& text) {
 }
 
 bool ChatCommandHandler::execute(const std::string& command) {
-  // By index, on a copy: an operation may register commands again.
+  // By index, running a copy: an operation may register commands again.
   for (size_t i = 0; i < chatCommands.size(); ++i) {
-    const ChatCommand c = chatCommands[i];
-    std::string args;
+    const ChatCommand& c = chatCommands[i];
+    size_t taken = 0;
     if (!c.command.empty() && command.starts_with(c.command)) {
-      args = command.substr(c.command.size());
+      taken = c.command.size();
     } else if (!c.fullCommand.empty() && command.starts_with(c.fullCommand)) {
-      args = command.substr(c.fullCommand.size());
+      taken = c.fullCommand.size();
     } else {
       continue;
     }
-    if (c.execute(std::move(args))) return true;
+    const ChatCommand run = c;
+    if (run.execute(command.substr(taken))) return true;
   }
   return executeFull(command);
 }

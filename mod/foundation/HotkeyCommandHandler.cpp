@@ -47,11 +47,12 @@ void HotkeyCommandHandler::save() {
 bool HotkeyCommandHandler::handleHotkey(int key) {
   if (key < 1 || key > kLargestKey) return false;
   const auto typed = static_cast<char32_t>(key);
-  for (size_t i = 0; i < hotkeyCommands.size(); ++i) {
-    const HotkeyCommand h = hotkeyCommands[i];
+  for (const auto& h : hotkeyCommands) {
     if (h.key == 0) continue;
     if (h.key != typed && lowerAscii(h.key) != lowerAscii(typed)) continue;
-    h.execute();
+    // A copy runs: the operation may register hotkeys again.
+    const HotkeyCommand run = h;
+    run.execute();
     return true;
   }
   return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientInstance.h"
+#include "app/InstanceRegistry.h"
 #include "client/net/Cmd.h"
 #include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/Utils.h"
@@ -168,6 +170,17 @@ TEST_F(ChatLines, TheGameSpeedIsTakenInRangeAndShownInItsShortestForm) {
   // "speed 1,5" is no number: "s" and "speed" both refuse it.
   EXPECT_FALSE(ChatCommandHandler::handleChatText("speed 1,5"));
   EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ChatLines, TheOtherPrefixReachesOnlyTheOtherInstance) {
+  // This program holds only the first instance; registered in the second
+  // tab's place too, it does not take the second tab's names for its own.
+  InstanceRegistry::set(TabType::Tab2, &Game1::clientInstance());
+  EXPECT_FALSE(ChatCommandHandler::handleChatText("Game2.Mod.Utils.setSpeedRun 8"));
+  EXPECT_EQ(Utils::myCharSpeed, 4);
+  // Its own prefix through the call the other instance would make.
+  EXPECT_TRUE(Game1::clientInstance().runFullCommand("Game1.Mod.Utils.setSpeedRun 8"));
+  EXPECT_EQ(Utils::myCharSpeed, 8);
 }
 
 void boom(const std::string&) { throw GameError("the bag is gone"); }
