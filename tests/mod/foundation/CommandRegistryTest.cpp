@@ -10,7 +10,10 @@
 #include "mod/foundation/CommandUtils.h"
 #include "mod/foundation/HotkeyCommandHandler.h"
 #include "mod/foundation/Utils.h"
+#include "mod/hooks/GameEvents.h"
+#include "tests/support/LogCapture.h"
 #include "mod/menu/ModMenuMain.h"
+#include "platform/GameError.h"
 #include "tests/mod/support/InstanceEngine.h"
 
 namespace {
@@ -96,6 +99,12 @@ TEST_F(CommandRegistry, AFailedExportStillLeavesTheCommandsRegistered) {
   std::filesystem::create_directories(Utils::PathChatCommand() / "blocked");
   EXPECT_THROW(ChatCommandHandler::loadDefault(), GameError);
   EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 140u);
+  // The start hook logs it and goes on to the hotkeys.
+  testsupport::LogCapture log;
+  EXPECT_NO_THROW(GameEvents::OnGameStart());
+  EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 210u);
+  EXPECT_EQ(HotkeyCommandHandler::hotkeyCommands.size(), 24u);
+  EXPECT_TRUE(log.contains("Loi ChatCommandHandler.loadDefault"));
 }
 
 }  // namespace
