@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <mutex>
+#include <string>
 
 #include "app/TabType.h"
 
@@ -34,6 +35,10 @@ class ClientInstance {
   // account, else a new guest account), when the list shows, connected and
   // with no dialog open. True when it did.
   virtual bool pressPlay() { return false; }
+  // Runs a chat line's full-name call ("Game1.Mod.Utils.setSpeedRun 8")
+  // in this instance, holding its world lock; true when an operation ran.
+  // The other instance's chat line calls it on the main thread.
+  virtual bool runFullCommand(const std::string& /*command*/) { return false; }
 };
 
 namespace Game1 {

@@ -73,4 +73,52 @@ std::vector<std::string_view> words(std::string_view s, std::string_view separat
   return out;
 }
 
+// ---- Unicode white space and composite formats ----
+
+namespace {
+
+// The UTF-8 forms of the white-space characters beyond ASCII.
+constexpr std::string_view kWideSpaces[] = {
+    "\xC2\x85", "\xC2\xA0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+    "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+// The length of the white-space character at the start (atEnd: the end) of
+// s; 0 when there is none.
+size_t spaceAt(std::string_view s, bool atEnd) {
+  if (s.empty()) return 0;
+  if (isBlank(atEnd ? s.back() : s.front())) return 1;
+  for (const auto w : kWideSpaces) {
+    if (atEnd ? s.ends_with(w) : s.starts_with(w)) return w.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string_view trimWhiteSpace(std::string_view s) {
+  for (size_t n; (n = spaceAt(s, false)) > 0;) s.remove_prefix(n);
+  for (size_t n; (n = spaceAt(s, true)) > 0;) s.remove_suffix(n);
+  return s;
+}
+
+std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  std::string out;
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      const size_t close = pattern.find('}', i + 1);
+      if (close != std::string_view::npos) {
+        const auto index = parseInt<size_t>(pattern.substr(i + 1, close - i - 1));
+        if (index && *index < args.size()) {
+          out += *(args.begin() + *index);
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out.push_back(pattern[i++]);
+  }
+  return out;
+}
+
 }  // namespace platform::text

@@ -1,6 +1,7 @@
 #pragma once
 #include <charconv>
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +62,16 @@ std::optional<T> parseInt(std::string_view s, NumberPolicy policy = kStrict) {
   if (ec != std::errc() || p != end) return std::nullopt;
   return value;
 }
+
+// ---- Unicode white space and composite formats ----
+
+// Trims every white-space character at both ends, the Unicode ones too
+// (U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F,
+// U+3000) as well as the ASCII blanks; s is UTF-8.
+std::string_view trimWhiteSpace(std::string_view s);
+
+// pattern with every "{i}" replaced by args[i]; a placeholder without an
+// argument stays as written.
+std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace platform::text

@@ -9,7 +9,9 @@
 #include "client/ui/Command.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
+#include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/WorkerThreads.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace CLIENT_NS {
@@ -38,6 +40,11 @@ class Instance final : public ClientInstance {
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
   bool isConnected() override { return Session_ME::gI().isConnected(); }
   bool awaitWorkers(std::chrono::milliseconds bound) override { return WorkerThreads::awaitAll(bound); }
+  bool runFullCommand(const std::string& command) override {
+    std::lock_guard lock(CLIENT_NS::worldLock());
+    const platform::Log::TagScope tag{std::string(tabName(kTab))};
+    return ChatCommandHandler::executeFull(command);
+  }
   bool pressPlay() override {
     const auto& list = GameCanvas::serverScreen;
     if (!list || GameCanvas::currentScreen != list || !ServerListScreen::loadScreen || GameCanvas::currentDialog ||

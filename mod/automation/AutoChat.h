@@ -12,6 +12,8 @@ class AutoChat : public ThreadActionUpdate<AutoChat> {
  public:
   static constexpr int kDefaultDelayMs = 6500;
   static inline std::atomic<int> delayMs{kDefaultDelayMs};
+  // Chat command: the automatic-chat menu (not built yet: logs once).
+  static void showMenu();
 
  protected:
   int Interval() override { return delayMs; }

@@ -163,7 +163,6 @@ class Utils {
   static bool IsMeInZQDMap();
   static int16_t getZQSDId();
   static bool CanNextMap();
-  static void changeZone(int zone);
   static bool IsMyCharHome();
 
   // ---- Skill, bag, equipment-set, item-option, disciple and trade helpers.
@@ -205,6 +204,25 @@ class Utils {
   static inline int channelSyncKey = -1;
   static std::mt19937 random;  // seeded anew at every start
   static inline bool isOpenedByExternalAccountManager = false;
+
+  // ---- game setting shortcuts (chat commands), each confirmed in the info line ----
+  static void setSpeedRun(int speed);      // the own character's run speed
+  static void setSpeedGame(float speed);   // the application's time scale
+  static void setZoomLevel(int zoom);      // 1 to 5, stored for the current mode
+  static void toggleSmoothGraphics();
+  static void syncKey(int channel);        // -1: off
+  // A zone request (chat "k" with an argument).
+  static void changeZone(int zone);
+  // The zones a zone request can carry (one signed byte on the wire) and
+  // the game speeds the platform runs sensibly (0 stalls both clients).
+  static constexpr int MIN_ZONE = 0;
+  static constexpr int MAX_ZONE = 127;
+  static constexpr int ZONE_INDEX_NONE = -1;  // a zone request's list index when no list chose it
+  static constexpr float MIN_GAME_SPEED = 0.25f;
+  static constexpr float MAX_GAME_SPEED = 20.0f;
+  // True when zone is one a request can carry; otherwise the out-of-range
+  // notice names the range.
+  static bool CheckZone(int zone);
 };
 
 }  // namespace CLIENT_NS

@@ -216,7 +216,6 @@ bool Utils::CanNextMap() {
   return !Char::isLoadingMap && !Char::ischangingMap && !Controller::isStopReadMessage && !Char::myCharz()->isTeleport;
 }
 
-void Utils::changeZone(int zone) { Service::gI().requestChangeZone(zone, -1); }
 
 bool Utils::IsMyCharHome() { return TileMap::mapID == Char::myCharz()->cgender + kFirstHomeMap; }
 

@@ -5,6 +5,8 @@
 #include "client/core/Rms.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/ServerListScreen.h"
+#include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/HotkeyCommandHandler.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/UIReportersManager.h"
@@ -37,6 +39,17 @@ void GameEvents::OnGameStart() {
   std::error_code ec;
   std::filesystem::create_directories(Utils::dataPath(), ec);
   if (ec) platform::Log::error("cannot make the mod's data folder: " + ec.message());
+  // The bindings register whatever happens to their export files.
+  try {
+    ChatCommandHandler::loadDefault();
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi ChatCommandHandler.loadDefault: ") + e.what());
+  }
+  try {
+    HotkeyCommandHandler::loadDefault();
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi HotkeyCommandHandler.loadDefault: ") + e.what());
+  }
 }
 
 // The mod's image loader is not built yet.
@@ -68,7 +81,9 @@ void GameEvents::OnPaintGameScr(mGraphics& g) {
     platform::Log::error(std::string("Loi OnPaintGameScr: ") + e.what());
   }
 }
-bool GameEvents::OnSendChat(const std::string&) { return report("OnSendChat"); }
+bool GameEvents::OnSendChat(const std::string& text) {
+  return report("OnSendChat") || ChatCommandHandler::handleChatText(text);
+}
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
 void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
 bool GameEvents::OnUpdatePanel(Panel&) {

@@ -31,6 +31,9 @@ class GameEvents {
   static bool OnPaintPanel(Panel& panel, mGraphics& g);
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);
   static bool OnPanelUpdateKeyInTabBar(Panel& panel);
+  // The map-loaded hook: the quick exits of the new map; the client raises
+  // it nowhere, a full-name chat line can (not built yet: logs once).
+  static void OnInfoMapLoaded();
 
   // Test seam, unset in the client: the game screen's and the panel's hooks
   // report their name here first; a true answer makes a tested hook

@@ -23,6 +23,8 @@ class TouchConfig {
   }
   static inline bool isEditing = false;
   static void StartEdit() {}
+  // Chat command: starts the editor (not built yet: logs once).
+  static void ChatCmdStartEdit();
   // One tick of the button editor.
   void UpdateEdit() {}
   // The stored layout of the game screen's touch buttons and skill bar.

@@ -17,6 +17,10 @@ class Boss {
   // True when the boss hunt takes the zone table it asked for (then the
   // zone page does not open).
   static bool HandleZoneDataReceived() { return false; }
+
+  // ---- chat commands (not built yet: they log once and do nothing) ----
+  static void ToggleBoss();
+  static void Test();
 };
 
 }  // namespace CLIENT_NS

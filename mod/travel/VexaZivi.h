@@ -19,6 +19,11 @@ class VexaZivi {
   // The switch is on, the own character is alive and carries that capsule.
   static bool CanUseCapsuleNormal();
   static bool CanUseCapsuleVip();
+
+  // ---- chat commands and hotkey (not built yet: they log once) ----
+  static void ToggleUseCapsuleVip();
+  static void ToggleUseCapsuleNormal();
+  static void ShowZiviMenu();
 };
 
 }  // namespace CLIENT_NS

@@ -20,6 +20,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/BothInstances.h"
+#include "tests/app/probes/CommandProbe.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
@@ -114,6 +115,17 @@ class TwoWorlds : public testing::Test {
     GameWorldServer& world = *worlds.back();
     ASSERT_TRUE(framesUntil([&] { return tab.onGameScreen() && world.finishLoadMaps() == 1; }));
   }
+  // Tab 1 logs in on connection 0; F1: the second tab starts, reaches its
+  // own server list and logs in on connection 1, the first goes on in the
+  // background. Tab 2 is shown.
+  void logInBoth() {
+    engine->loadSceneAdditive("ZAZU");
+    logIn(kTab1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::pressF1(*engine, [&] { frame(); });
+    ASSERT_EQ(Management::tab, TabType::Tab2);
+    logIn(kTab2, 1);
+  }
   uint32_t mapPixel(const Tab& tab, int x, int y) {
     const int z = tab.zoom();
     return engine->renderer().readPixel((x - tab.cameraX()) * z, (y - tab.cameraY()) * z) & 0xFFFFFF;
@@ -125,15 +137,7 @@ class TwoWorlds : public testing::Test {
 };
 
 TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
-  engine->loadSceneAdditive("ZAZU");
-  logIn(kTab1, 0);
-  ASSERT_FALSE(HasFatalFailure());
-
-  // F1: the second tab starts, reaches its own server list and logs in on
-  // a second connection; the first goes on in the background.
-  testsupport::pressF1(*engine, [&] { frame(); });
-  ASSERT_EQ(Management::tab, TabType::Tab2);
-  logIn(kTab2, 1);
+  logInBoth();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(kTab1.onGameScreen());
   EXPECT_EQ(server.clientCount(), 2u) << "one connection each";
@@ -159,6 +163,73 @@ TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
   EXPECT_TRUE(near(mapPixel(kTab2, x, y - 12), kBodyA, kBlend)) << std::hex << mapPixel(kTab2, x, y - 12);
   const int gx = (x / 24 + 2) * 24 + 12;  // the middle of a grass tile, off its border
   EXPECT_TRUE(near(mapPixel(kTab2, gx, 276), kGrass, kBlend)) << std::hex << mapPixel(kTab2, gx, 276);
+}
+
+// ---- chat lines naming the other tab's operations ----
+
+// A chat line of the shown tab 2 naming tab 1's run-speed command runs it in
+// tab 1 only; one naming tab 2's own runs it there.
+TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
+  logInBoth();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Game1::cmdprobe::runSpeed(), 4);
+  ASSERT_EQ(Game2::cmdprobe::runSpeed(), 4);
+
+  auto say = [&](const std::string& line) {
+    // The chat line takes one line a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    auto pressReturn = [&] {
+      for (const bool down : {true, false}) {
+        engine->injectKey(platform::KeyCode::Return, down);
+        frame();
+      }
+    };
+    if (!Game2::cmdprobe::chatShown()) pressReturn();
+    ASSERT_TRUE(framesUntil(Game2::cmdprobe::chatShown, 50)) << "no chat line";
+    Game2::cmdprobe::fillChat(line);
+    pressReturn();
+    ASSERT_TRUE(framesUntil([] { return Game2::cmdprobe::chatText().empty(); }, 50)) << "not sent";
+  };
+  say("Game1.Mod.Utils.setSpeedRun 8");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Game1::cmdprobe::runSpeed(), 8);
+  EXPECT_EQ(Game2::cmdprobe::runSpeed(), 4);
+  EXPECT_EQ(Game1::cmdprobe::lastInfo(), "Tốc độ chạy: 8") << "tab 1's info line confirms it";
+  EXPECT_NE(Game2::cmdprobe::lastInfo(), "Tốc độ chạy: 8");
+
+  say("game2.mod.utils.setspeedrun 6");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Game1::cmdprobe::runSpeed(), 8);
+  EXPECT_EQ(Game2::cmdprobe::runSpeed(), 6);
+  EXPECT_EQ(Game2::cmdprobe::lastInfo(), "Tốc độ chạy: 6");
+
+  // Each tab lists its own operations.
+  EXPECT_EQ(Game1::cmdprobe::firstChatFullName(), "Game1.Mod.Boss.ToggleBoss");
+  EXPECT_EQ(Game2::cmdprobe::firstChatFullName(), "Game2.Mod.Boss.ToggleBoss");
+  struct Case {
+    bool fromTab2;
+    std::string line;
+    bool consumed;
+    int speed1, speed2;  // the run speeds after it
+  };
+  const Case cases[] = {
+      {true, "Game2.Mod.Utils.setSpeedRun 5", true, 8, 5},
+      {true, "Game1.Mod.Utils.setSpeedRun 3", true, 3, 5},
+      {true, "GAME1.MOD.UTILS.SETSPEEDRUN 2", true, 2, 5},
+      {true, "Game1.Mod.Utils.setSpeedRun 8 9", false, 2, 5},  // one argument text, no number
+      {true, "Game1.Mod.Utils.setSpeedRunX 1", false, 2, 5},
+      {true, "Game1.Mod.Nowhere.setSpeedRun 1", false, 2, 5},
+      {false, "Game2.Mod.Utils.setSpeedRun 7", true, 2, 7},
+      {false, "s9", true, 9, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const bool consumed =
+        c.fromTab2 ? Game2::cmdprobe::handleChatText(c.line) : Game1::cmdprobe::handleChatText(c.line);
+    EXPECT_EQ(consumed, c.consumed);
+    EXPECT_EQ(Game1::cmdprobe::runSpeed(), c.speed1);
+    EXPECT_EQ(Game2::cmdprobe::runSpeed(), c.speed2);
+  }
 }
 
 // The renderer replaces pixels for opaque fills, pictures and the frame's

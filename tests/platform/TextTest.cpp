@@ -68,3 +68,20 @@ TEST(TextTest, ParseIntFollowsItsPolicy) {
   EXPECT_EQ(text::parseInt<int16_t>("-32768"), int16_t{-32768});
   EXPECT_EQ(text::parseInt<int64_t>("9000000000"), int64_t{9000000000});
 }
+
+TEST(TextTest, TrimWhiteSpaceTakesUnicodeSpacesTooButNothingElse) {
+  EXPECT_EQ(text::trimWhiteSpace(" \t\xC2\xA0x y\xE3\x80\x80\xE2\x80\xA8\r\n"), "x y");
+  EXPECT_EQ(text::trimWhiteSpace("\xE2\x80\x8A\xC2\x85"), "");
+  EXPECT_EQ(text::trimWhiteSpace(""), "");
+  // A zero-width space and a lone lead byte are not white space.
+  EXPECT_EQ(text::trimWhiteSpace("\xE2\x80\x8Bx"), "\xE2\x80\x8Bx");
+  EXPECT_EQ(text::trimWhiteSpace("x\xC2"), "x\xC2");
+}
+
+TEST(TextTest, FormatFillsNumberedPlaceholders) {
+  EXPECT_EQ(text::format("from {0} to {1}!", {"0", "127"}), "from 0 to 127!");
+  EXPECT_EQ(text::format("{1}{0}{1}", {"a", "b"}), "bab");
+  // A placeholder without its argument, or no placeholder at all, stays.
+  EXPECT_EQ(text::format("{2} {x} {", {"a"}), "{2} {x} {");
+  EXPECT_EQ(text::format("{0:F2}", {"a"}), "{0:F2}");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Not yet built: the equipment sets. Only the menu's chat command and
+// hotkey, which log once and do nothing.
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class SetDo {
+ public:
+  static void ShowMenu();
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,173 @@
+#include "mod/foundation/ChatCommandHandler.h"
+
+#include <exception>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/InstanceRegistry.h"
+#include "client/net/Service.h"
+#include "client/ui/InfoMe.h"
+#include "client/world/GameScr.h"
+#include "mod/automation/AutoPean.h"
+#include "mod/foundation/CommandUtils.h"
+#include "mod/foundation/Utils.h"
+#include "mod/travel/ZiviController.h"
+#include "platform/Log.h"
+#include "platform/Regex.h"
+#include "platform/Text.h"
+
+namespace CLIENT_NS {
+namespace {
+
+
+const platform::Regex& runSpeedPattern() {
+  static const platform::Regex r("^[sS](\\d+)$");
+  return r;
+}
+const platform::Regex& zonePattern() {
+  static const platform::Regex r("^[kK](\\d+)$");
+  return r;
+}
+const platform::Regex& mapPattern() {
+  static const platform::Regex r("^[mM](\\d+)$");
+  return r;
+}
+const platform::Regex& beanPattern() {
+  static const platform::Regex r("^(?:ad|adhp)(\\d+)$", {.ignoreCase = true});
+  return r;
+}
+const platform::Regex& fullNamePattern() {
+  static const platform::Regex r("^(([A-Za-z0-9.]+)\\.([A-Za-z0-9]+))(.*)$");
+  return r;
+}
+
+// The number a shortcut's digits read as; nothing when the line is not that
+// shortcut or the digits do not fit a 32-bit number.
+std::optional<int> shortcutNumber(const platform::Regex& pattern, std::string_view line) {
+  const auto m = pattern.match(line);
+  if (!m) return std::nullopt;
+  return platform::text::parseInt<int>((*m)[1]);
+}
+
+// A shortcut's operation; an error it raises is logged, and the line stays
+// consumed.
+void runShortcut(std::string_view operation, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    platform::Log::error("Loi " + std::string(CommandUtils::PREFIX) + "." + std::string(operation) + ": " + e.what());
+  }
+}
+
+bool shortcut(const std::string& line) {
+  if (const auto n = shortcutNumber(runSpeedPattern(), line)) {
+    runShortcut("Mod.Utils.setSpeedRun", [&] { Utils::setSpeedRun(*n); });
+    return true;
+  }
+  if (const auto n = shortcutNumber(zonePattern(), line)) {
+    runShortcut("Mod.Utils.changeZone", [&] {
+      if (!Utils::CheckZone(*n)) return;
+      Service::gI().requestChangeZone(*n, Utils::ZONE_INDEX_NONE);
+      if (GameScr::info1) GameScr::info1->addInfo("Chuyển sang khu " + std::to_string(*n), 0);
+    });
+    return true;
+  }
+  if (const auto n = shortcutNumber(mapPattern(), line)) {
+    runShortcut("Mod.Zivi.ZiviController.start", [&] { ZiviController::gI().start(*n); });
+    return true;
+  }
+  if (const auto n = shortcutNumber(beanPattern(), line)) {
+    runShortcut("Mod.Auto.AutoPean.SetHpThreshold", [&] { AutoPean::SetHpThreshold(*n); });
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ChatCommandHandler::loadDefault() { loadDefault(CommandUtils::GetMethods()); }
+
+void ChatCommandHandler::loadDefault(std::span<const CommandMethod> methods) {
+  for (const auto& m : methods) {
+    for (const auto& keyword : m.keywords) {
+      ChatCommand c;
+      c.bindTo(m, CommandUtils::DEFAULT_DELIMITER);
+      c.command = keyword;
+      c.fullCommand = CommandUtils::fullName(m);
+      chatCommands.push_back(std::move(c));
+    }
+  }
+  save();
+}
+
+std::string ChatCommandHandler::exportText() {
+  auto list = nlohmann::ordered_json::array();
+  for (const auto& c : chatCommands) {
+    list.push_back({{"command", c.command}, {"fullCommand", c.fullCommand}, {"delimiter", CommandUtils::characterText(c.delimiter)}});
+  }
+  return list.dump();
+}
+
+void ChatCommandHandler::save() { Utils::SaveData(Utils::PathChatCommand().filename().string(), exportText()); }
+
+bool ChatCommandHandler::handleChatText(const std::string& text) {
+  if (text.empty()) return false;
+  const std::string line(platform::text::trimWhiteSpace(text));
+  if (shortcut(line)) return true;
+  if (line.starts_with('/')) {
+    bool any = false;
+    for (const auto part : platform::text::split(std::string_view(line).substr(1), ',')) {
+      any = execute(std::string(part)) || any;
+    }
+    return any;
+  }
+  return execute(line);
+}
+
+bool ChatCommandHandler::execute(const std::string& command) {
+  // By index, running a copy: an operation may register commands again.
+  for (size_t i = 0; i < chatCommands.size(); ++i) {
+    const ChatCommand& c = chatCommands[i];
+    size_t taken = 0;
+    if (!c.command.empty() && command.starts_with(c.command)) {
+      taken = c.command.size();
+    } else if (!c.fullCommand.empty() && command.starts_with(c.fullCommand)) {
+      taken = c.fullCommand.size();
+    } else {
+      continue;
+    }
+    const ChatCommand run = c;
+    if (run.execute(command.substr(taken))) return true;
+  }
+  return executeFull(command);
+}
+
+bool ChatCommandHandler::executeFull(const std::string& command) {
+  const auto m = fullNamePattern().match(command);
+  if (!m) return false;
+  const std::string_view fullName = (*m)[1], className = (*m)[2], operation = (*m)[3], args = (*m)[4];
+  const auto methods = CommandUtils::getMethods(className);
+  if (methods.empty()) {
+    // The other instance's class: run there, under that instance's lock.
+    const auto dot = className.find('.');
+    if (dot == std::string_view::npos || !CommandUtils::equalsIgnoreCase(className.substr(0, dot),
+                                                                         CommandUtils::OTHER_PREFIX)) {
+      return false;
+    }
+    const auto otherTab = static_cast<TabType>(kOtherTabIndex);
+    ClientInstance* other = InstanceRegistry::get(otherTab);
+    return other && other->tab() == otherTab && other->runFullCommand(command);
+  }
+  for (const CommandMethod* method : methods) {
+    if (!CommandUtils::equalsIgnoreCase(method->name, operation)) continue;
+    // No delimiter: the argument text stays one argument.
+    ChatCommand call;
+    call.bindTo(*method, 0);
+    call.fullCommand = std::string(fullName);
+    if (call.execute(std::string(args))) return true;
+  }
+  return false;
+}
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,38 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/core/Tab.h"
+#include "mod/foundation/ChatCommand.h"
+
+namespace CLIENT_NS {
+
+// The chat line's commands: the built-in shortcuts, the registered keywords,
+// the slash form with several commands and the call of a table operation by
+// its full name (also one of the other instance, under that one's lock).
+// Main thread only.
+class ChatCommandHandler {
+ public:
+  // The registered chat bindings, in registration order; never cleared.
+  static inline std::vector<ChatCommand> chatCommands;
+
+  // Appends every chat binding of the table (of methods when given), then
+  // writes the export file.
+  static void loadDefault();
+  static void loadDefault(std::span<const CommandMethod> methods);
+  // Writes chatCommands as "chatCommands.json" in the shared settings folder
+  // (compact JSON); raises GameError when the file cannot be written.
+  static void save();
+  // The list as the export file holds it.
+  static std::string exportText();
+
+  // True when the line (trimmed first) was consumed and must not be sent.
+  static bool handleChatText(const std::string& text);
+  // One command: the registered records in order, then the full-name form.
+  static bool execute(const std::string& command);
+  // The full-name form alone: "Class.Path.Operation" and one argument text.
+  static bool executeFull(const std::string& command);
+};
+
+}  // namespace CLIENT_NS

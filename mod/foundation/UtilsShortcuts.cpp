@@ -1,0 +1,88 @@
+// Utils: the game setting shortcuts of the chat line and the zone request.
+#include <charconv>
+#include <string>
+
+#include "client/core/Main.h"
+#include "client/core/Rms.h"
+#include "client/net/Service.h"
+#include "client/ui/Image.h"
+#include "client/ui/InfoMe.h"
+#include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+namespace CLIENT_NS {
+namespace {
+
+constexpr int kMinZoom = 1;
+constexpr int kMaxZoom = 5;
+constexpr int kSyncOff = -1;
+
+void showInfo(const std::string& text) {
+  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
+}
+
+// The shortest decimal form that reads back as the same value: 2, 1.5, 0.25.
+std::string shortest(float v) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+void showOutOfRange(const std::string& min, const std::string& max) {
+  showInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}));
+}
+
+}  // namespace
+
+void Utils::setSpeedRun(int speed) {
+  myCharSpeed = speed;
+  showInfo("Tốc độ chạy: " + std::to_string(speed));
+}
+
+void Utils::setSpeedGame(float speed) {
+  if (!(speed >= MIN_GAME_SPEED && speed <= MAX_GAME_SPEED)) {
+    showOutOfRange(shortest(MIN_GAME_SPEED), shortest(MAX_GAME_SPEED));
+    return;
+  }
+  platform::Time::setTimeScale(speed);
+  showInfo("Tốc độ game: " + shortest(speed));
+}
+
+void Utils::setZoomLevel(int zoom) {
+  if (zoom < kMinZoom || zoom > kMaxZoom) {
+    showInfo("Mức zoom từ 1 đến 5! (1: Rất xa, 2: Xa, 3: Vừa khít chuẩn, 4: Gần/To nét)");
+    return;
+  }
+  mGraphics::zoomLevel = zoom;
+  Rms::saveRMSInt(Main::isPC ? "custom_zoom" : "custom_zoom_mobile", zoom);
+  Main::ApplyPlatformMode(Main::isPC, true);
+  // The re-layout derives the level again; the line names the one in force.
+  showInfo("Đã đổi Zoom màn hình: x" + std::to_string(mGraphics::zoomLevel));
+}
+
+void Utils::toggleSmoothGraphics() {
+  const bool smooth = !Image::isSmoothGraphics();
+  Image::setSmoothGraphics(smooth);
+  showInfo(smooth ? "Khử răng cưa: BẬT (Mượt)" : "Khử răng cưa: TẮT (Pixel)");
+}
+
+void Utils::syncKey(int channel) {
+  channelSyncKey = channel;
+  showInfo(channel == kSyncOff ? "Đã tắt đồng bộ phím" : "Đồng bộ phím với kênh " + std::to_string(channel));
+}
+
+bool Utils::CheckZone(int zone) {
+  if (zone >= MIN_ZONE && zone <= MAX_ZONE) return true;
+  showOutOfRange(std::to_string(MIN_ZONE), std::to_string(MAX_ZONE));
+  return false;
+}
+
+void Utils::changeZone(int zone) {
+  if (CheckZone(zone)) Service::gI().requestChangeZone(zone, ZONE_INDEX_NONE);
+}
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,25 @@
+#pragma once
+// Not yet built: the mod menu. Only its chat commands (which log once and do
+// nothing) and the developer character names the build configures.
+#include <string>
+#include <vector>
+
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class ModMenuMain {
+ public:
+  static void ShowPanel();
+  static void ChatAdminCommand(const std::string& text);
+  static void OpenDataExtract();
+
+  // The built-in developer character names (the build setting
+  // TWINTAB_ADMIN_NAMES, separated by ";"), in the setting's order.
+  static const std::vector<std::string>& adminNames();
+  // The chat keyword of ChatAdminCommand: the shortest developer name (the
+  // first of the shortest).
+  static const std::string& adminCommandKeyword();
+};
+
+}  // namespace CLIENT_NS

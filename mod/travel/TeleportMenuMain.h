@@ -1,0 +1,13 @@
+#pragma once
+// Not yet built: the teleport-to-player menu. Only its chat command and
+// hotkey, which log once and do nothing.
+#include "client/core/Tab.h"
+
+namespace CLIENT_NS {
+
+class TeleportMenuMain {
+ public:
+  static void ShowMenu();
+};
+
+}  // namespace CLIENT_NS

@@ -1,0 +1,17 @@
+#pragma once
+// Probes of the chat commands compiled into each instance (see InstanceProbe.h).
+#include <string>
+
+#define TWINTAB_DECLARE_COMMAND_PROBE(NS)                                        \
+  namespace NS::cmdprobe {                                                       \
+  int runSpeed();                      /* Utils::myCharSpeed */                  \
+  bool chatShown();                    /* the game screen's chat line is open */ \
+  void fillChat(const std::string& line); /* the open chat line's text */        \
+  std::string chatText();                                                        \
+  std::string lastInfo();              /* the newest info-line notice */         \
+  bool handleChatText(const std::string& line); /* the chat hook's answer */     \
+  std::string firstChatFullName();     /* of the first registered record */      \
+  }
+
+TWINTAB_DECLARE_COMMAND_PROBE(Game1)
+TWINTAB_DECLARE_COMMAND_PROBE(Game2)

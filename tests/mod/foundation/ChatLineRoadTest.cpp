@@ -1,0 +1,83 @@
+// Chat lines typed on the game screen against the scripted world: a command
+// line sends its request and no chat, any other line goes out as chat.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "client/net/Cmd.h"
+#include "client/ui/ChatTextField.h"
+#include "client/ui/TField.h"
+#include "tests/client/world/InWorldFixture.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+using namespace CLIENT_NS;
+using K = platform::KeyCode;
+using testsupport::PayloadReader;
+
+constexpr int8_t kZoneRequest = 21;
+
+class ChatLineRoad : public road::InWorldFixture {
+ protected:
+  // Return opens the chat line (a command leaves it open), the text is
+  // typed, Return sends it and empties the line.
+  void say(const std::string& line) {
+    // The chat line takes one line a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    auto& chat = ChatTextField::gI();
+    if (!chat.isShow) press(K::Return);
+    ASSERT_TRUE(run([&] { return chat.isShow; }, 50)) << "no chat line";
+    typeText(line);
+    ASSERT_EQ(chat.tfChat->getText(), line);
+    press(K::Return);
+    ASSERT_TRUE(run([&] { return !chat.isShow || chat.tfChat->getText().empty(); }, 50)) << "the line was not sent";
+  }
+  // Letters and digits as key presses; the client's key map has no key for
+  // "/" or ",", so a line with them is put into the field as pasted.
+  void typeText(const std::string& line) {
+    for (const char c : line) {
+      if (c >= 'a' && c <= 'z') {
+        press(static_cast<K>(static_cast<int>(K::A) + (c - 'a')));
+      } else if (c >= '0' && c <= '9') {
+        press(static_cast<K>(static_cast<int>(K::Alpha0) + (c - '0')));
+      } else {
+        ChatTextField::gI().tfChat->setText(line);
+        return;
+      }
+    }
+  }
+  std::vector<std::string> chatLines() {
+    std::vector<std::string> out;
+    for (const auto& f : sent(Cmd::CHAT_MAP)) out.push_back(PayloadReader(f.payload).utf());
+    return out;
+  }
+};
+
+TEST_F(ChatLineRoad, ACommandSendsItsRequestAndAnyOtherLineIsChat) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+
+  say("k3");
+  const auto zone = nextSent(kZoneRequest, 0);
+  ASSERT_TRUE(zone) << "no zone request";
+  EXPECT_EQ(zone->payload, (testsupport::Bytes{3}));
+
+  // A zone the request's byte cannot carry sends nothing; the chat line
+  // after it, on the same connection, shows that nothing came before it.
+  say("k300");
+  say("hello");
+  ASSERT_TRUE(run([&] { return chatLines().size() == 1; }, 300));
+  EXPECT_EQ(chatLines(), std::vector<std::string>{"hello"});
+  EXPECT_EQ(sent(kZoneRequest).size(), 1u);
+
+  // A slash line whose commands do not exist goes out as typed.
+  say("/x,y");
+  ASSERT_TRUE(run([&] { return chatLines().size() == 2; }, 300));
+  EXPECT_EQ(chatLines().back(), "/x,y");
+  EXPECT_EQ(sent(kZoneRequest).size(), 1u);
+}
+
+}  // namespace
