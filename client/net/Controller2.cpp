@@ -652,11 +652,9 @@ void Controller2::onKigui(Message& msg) {
   Panel::strWantToBuy = mResources::say_wat_do_u_want_to_buy;
   if (!GameCanvas::panel) GameCanvas::panel = std::make_shared<Panel>();
   Panel& panel = *GameCanvas::panel;
-  panel.currPageShop = page;
-  panel.maxPageShop = pages;
+  panel.setShopPage(tab, page, pages);
   if (GameCanvas::panel2) {
-    GameCanvas::panel2->currPageShop = page;
-    GameCanvas::panel2->maxPageShop = pages;
+    GameCanvas::panel2->setShopPage(tab, page, pages);
     GameCanvas::panel2->setTabKiGui();
   }
   panel.setTabShop();

@@ -22,6 +22,7 @@
 #include "tools/world/GameData.h"
 #include "tools/world/World.h"
 #include "tools/world/WorldRules.h"
+#include "tools/world/WorldTrade.h"
 
 namespace scripted {
 
@@ -63,6 +64,8 @@ class WorldSession {
   // The client's arrival requests of a flight.
   int transportRequests() const { return transportRequests_; }
   World& world() { return world_; }
+  // The trading partner, shopkeeper and upgrading NPC.
+  WorldTrade& trade() { return trade_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -77,6 +80,7 @@ class WorldSession {
   GameData data_;
   World world_;
   WorldRules* rules_;
+  WorldTrade trade_{out_};
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;

@@ -437,9 +437,10 @@ TEST_F(SecondHandler, AConsignmentPageBecomesTheTabsShopList) {
   EXPECT_EQ(tab[2]->bagTemp, 13);
   EXPECT_EQ(Panel::strWantToBuy, mResources::say_wat_do_u_want_to_buy);
   ASSERT_TRUE(GameCanvas::panel);
-  EXPECT_EQ(GameCanvas::panel->currPageShop, 2);
-  EXPECT_EQ(GameCanvas::panel->maxPageShop, 7);
-  EXPECT_EQ(GameCanvas::panel2->maxPageShop, 7);
+  EXPECT_EQ(GameCanvas::panel->shopPage(4), 2);
+  EXPECT_EQ(GameCanvas::panel->shopPages(4), 7);
+  EXPECT_EQ(GameCanvas::panel2->shopPages(4), 7);
+  EXPECT_EQ(GameCanvas::panel->shopPages(0), 1) << "the other tabs keep their own counters";
 }
 
 TEST_F(SecondHandler, OneItemOfTheBodyOrTheBagIsReplaced) {
