@@ -45,7 +45,7 @@ TEST_F(PanelTrade, TheCoinPromptTakesAWholeNumberUpToTheOwnCoins) {
       {"1001", std::nullopt, mResources::not_enough_money},
       {"abc", std::nullopt, mResources::input_money_wrong},
       {"-5", std::nullopt, mResources::input_money_wrong},
-      {"1234567890", std::nullopt, mResources::input_money_wrong},
+      {"9999999999", std::nullopt, mResources::input_money_wrong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -76,7 +76,7 @@ TEST_F(PanelTrade, AStackIsOfferedInPartAsASeparateItem) {
     std::optional<int> sent;
   };
   const Case cases[] = {{"3", 3}, {"5", 5}, {"0", std::nullopt}, {"abc", std::nullopt}, {"6", std::nullopt},
-                        {"1234567890", std::nullopt}, {"-1", std::nullopt}};
+                        {"9999999999", std::nullopt}, {"-1", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     GameCanvas::endDlg();

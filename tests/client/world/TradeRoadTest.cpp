@@ -67,6 +67,7 @@ class TradeRoad : public road::InWorldFixture {
     world->addPlayer(partner);
     ASSERT_TRUE(run([] { return GameScr::findCharInMap(kPartner) != nullptr; }, 100));
     world->trade().setPartnerOffer(50, {{1, 1}});
+    const int accepted = world->trade().acceptedInvites();
     world->trade().invite(kPartner);
     ASSERT_TRUE(run([] { return dialog() != nullptr; }, 100)) << "no invitation";
     ASSERT_FALSE(dialog()->info.empty());
@@ -75,17 +76,18 @@ class TradeRoad : public road::InWorldFixture {
     dialog()->left->performAction();
     ASSERT_TRUE(run([] { return GameCanvas::panel && panel().isShow && panel().type == Panel::TYPE_GIAODICH; }, 100))
         << "the trade page did not open";
-    EXPECT_EQ(world->trade().acceptedInvites(), 1);
+    EXPECT_EQ(world->trade().acceptedInvites(), accepted + 1);
     frames(25);
   }
-  // Fires row r of the main panel's own offer tab.
-  void fireOffer(int r) {
+  // Fires a row of the main panel's own offer tab: 1 the confirm row, 2
+  // the lock row, 3 the coin row.
+  void fireOffer(int fromEnd) {
     Panel& p = panel();
     if (p.currentTabIndex != 1) {
       p.currentTabIndex = 1;
       p.setTabGiaoDich(true);
     }
-    p.selected = r;
+    p.selected = p.currentListLength - fromEnd;
     p.doFireGiaoDich();
   }
   int unlike(int x, int y, int w, int h, uint32_t colour) {
@@ -123,10 +125,10 @@ TEST_F(TradeRoad, AnInvitationOpensATradeThatLocksAndConfirms) {
   EXPECT_TRUE(stack->isSelect);
 
   // The confirm row waits for both locks.
-  fireOffer(p.currentListLength - 1);
+  fireOffer(1);
   EXPECT_FALSE(dialog());
   // Lock: the partner answers with its locked offer.
-  fireOffer(p.currentListLength - 2);
+  fireOffer(2);
   EXPECT_TRUE(p.isLock);
   ASSERT_TRUE(run([] { return panel().isFriendLock; }, 100)) << "no offer from the partner";
   const auto& friendSide = *GameCanvas::panel2;
@@ -139,7 +141,7 @@ TEST_F(TradeRoad, AnInvitationOpensATradeThatLocksAndConfirms) {
   EXPECT_GT(unlike(w - 160, 80 + 4, 120, 16, 0xE7DFD2), 10) << "the partner's item row is painted";
 
   // Confirm.
-  fireOffer(p.currentListLength - 1);
+  fireOffer(1);
   ASSERT_TRUE(dialog());
   EXPECT_EQ(dialog()->info, std::vector<std::string>{mResources::do_u_sure_to_trade});
   dialog()->left->performAction();
@@ -154,15 +156,15 @@ TEST_F(TradeRoad, TheLockRowWithdrawsAConfirmationOrCancelsAndClosingCancels) {
   openTrade();
   ASSERT_FALSE(HasFatalFailure());
   Panel& p = panel();
-  fireOffer(p.currentListLength - 2);
+  fireOffer(2);
   ASSERT_TRUE(run([] { return panel().isFriendLock; }, 100));
   p.isAccept = true;
-  fireOffer(p.currentListLength - 2);
+  fireOffer(2);
   EXPECT_FALSE(p.isAccept) << "withdrawn";
   EXPECT_TRUE(p.isLock);
   EXPECT_TRUE(p.isShow);
   // Locked: the lock row cancels and closes.
-  fireOffer(p.currentListLength - 2);
+  fireOffer(2);
   ASSERT_TRUE(run([] { return !panel().isShow; }, 60));
   frames(3);
   EXPECT_EQ(tradeActions(), (std::vector<int>{5, 3})) << "one cancel";
@@ -190,11 +192,16 @@ TEST_F(TradeRoad, AShopRowShowsBothPrices) {
   const Panel& p = panel();
   const int y0 = p.yScroll;  // row 0
   const int right = p.xScroll + p.wScroll;
-  EXPECT_TRUE(near(pixel(p.xScroll + 4, y0 + 2) & 0xFFFFFF, 0x987B55, kBlend)) << "the icon cell";
-  EXPECT_TRUE(near(pixel(p.xScroll + 100, y0 + 20) & 0xFFFFFF, 0xE7DFD2, kBlend)) << "the text area";
-  EXPECT_GT(unlike(right - 45, y0 + 1, 30, 9, 0xE7DFD2), 5) << "the coin price";
-  EXPECT_GT(unlike(right - 45, y0 + 12, 30, 9, 0xE7DFD2), 5) << "the gem price";
+  // Row 0 is selected (a keyboard selects the first row).
+  ASSERT_EQ(p.selected, 0);
+  EXPECT_TRUE(near(pixel(p.xScroll + 4, y0 + 2) & 0xFFFFFF, 0x919600, kBlend)) << "the icon cell";
+  EXPECT_TRUE(near(pixel(p.xScroll + 100, y0 + 20) & 0xFFFFFF, 0xF9FF4A, kBlend)) << "the text area";
+  EXPECT_GT(unlike(right - 45, y0 + 1, 30, 9, 0xF9FF4A), 5) << "the coin price";
+  EXPECT_GT(unlike(right - 45, y0 + 12, 30, 9, 0xF9FF4A), 5) << "the gem price";
+  EXPECT_GT(unlike(right - 12, y0 + 2, 10, 10, 0xF9FF4A), 5) << "the coin icon";
   const int y1 = y0 + p.ITEM_HEIGHT;
+  EXPECT_TRUE(near(pixel(p.xScroll + 4, y1 + 2) & 0xFFFFFF, 0x987B55, kBlend));
+  EXPECT_TRUE(near(pixel(p.xScroll + 100, y1 + 20) & 0xFFFFFF, 0xE7DFD2, kBlend));
   EXPECT_GT(unlike(right - 45, y1 + 1, 30, 9, 0xE7DFD2), 5) << "one price on the upper line";
   EXPECT_EQ(unlike(right - 45, y1 + 13, 30, 8, 0xE7DFD2), 0) << "nothing under it";
 }
