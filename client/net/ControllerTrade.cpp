@@ -9,6 +9,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/net/ControllerRoutes.h"
+#include "client/net/ItemRecord.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
 #include "client/net/myReader.h"
@@ -33,7 +34,6 @@ namespace {
 using Table = MessageRoute::Table;
 
 // Smallest sizes on the wire, for count checks.
-constexpr int kOptionBytes = 3;     // ubyte id, ushort param
 constexpr int kTabBytes = 3;        // UTF caption, ubyte items
 constexpr int kTradeItemBytes = 7;  // short template, int quantity, ubyte options
 constexpr int kBagIndexBytes = 1;
@@ -53,23 +53,6 @@ constexpr int kCombinePage = 0, kCombinePlace = 1, kFirstResult = 2;
 constexpr int kResultKinds[] = {0, 0, 1, 1, 2, 3, 4};
 constexpr int kHelpWidthMargin = 20;
 
-std::shared_ptr<ItemTemplate> knownTemplate(int16_t id) {
-  auto t = ItemTemplates::get(id);
-  if (!t) throw GameError("unknown item template " + std::to_string(id));
-  return t;
-}
-
-// ubyte n, then n options of ubyte id and ushort param.
-void readItemOptions(myReader& r, Item& item) {
-  const int n = r.readUnsignedByte();
-  r.checkCount(n, kOptionBytes, "item options");
-  for (int k = 0; k < n; ++k) {
-    const int id = r.readUnsignedByte();
-    const int param = r.readUnsignedShort();
-    item.itemOption.push_back(std::make_shared<ItemOption>(id, param));
-  }
-}
-
 int itemBytes(int shopType) {
   switch (shopType) {
     case Panel::SHOP_KIGUI: return 2 + kKiguiItemBytes + kItemTailBytes;
@@ -81,7 +64,7 @@ int itemBytes(int shopType) {
 
 std::shared_ptr<Item> readShopItem(myReader& r, int shopType) {
   auto item = std::make_shared<Item>();
-  item->template_ = knownTemplate(r.readShort());
+  item->template_ = knownItemTemplate(r.readShort());
   switch (shopType) {
     case Panel::SHOP_KIGUI:
       item->itemId = r.readShort();
@@ -105,13 +88,7 @@ std::shared_ptr<Item> readShopItem(myReader& r, int shopType) {
   }
   readItemOptions(r, *item);
   item->newItem = r.readSByte() == 1;
-  if (r.readSByte() == 1) {
-    const int16_t head = r.readShort();
-    const int16_t body = r.readShort();
-    const int16_t leg = r.readShort();
-    const int16_t bag = r.readShort();
-    item->setPartTemp(head, body, leg, bag);
-  }
+  readPreviewParts(r, *item);
   item->compare = Panel::getCompare(item);
   return item;
 }
@@ -235,7 +212,7 @@ void onGiaoDich(Message& msg) {
       std::vector<std::shared_ptr<Item>> items;
       for (int k = 0; k < n; ++k) {
         auto item = std::make_shared<Item>();
-        item->template_ = knownTemplate(r.readShort());
+        item->template_ = knownItemTemplate(r.readShort());
         item->quantity = r.readInt();
         readItemOptions(r, *item);
         item->compare = Panel::getCompare(item);

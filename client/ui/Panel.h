@@ -13,8 +13,11 @@
 // the tick, page openers, actions), PanelInput.cpp (keys, touch, tab bar,
 // lists), PanelPaint.cpp (the frame's painters and the detail pop-up),
 // PanelBag.cpp (the bag, chest and disciple lists and their row actions),
-// PanelBagPaint.cpp (their rows) and PanelItem.cpp (the item detail and the
-// comparison with the worn item).
+// PanelBagPaint.cpp (their rows), PanelItem.cpp (the item detail and the
+// comparison with the worn item), PanelShop.cpp and PanelShopPaint.cpp (the
+// shop and consignment pages), PanelTrade.cpp (the trade page),
+// PanelCombine.cpp (the upgrade page) and PanelCombineEff.cpp (its result
+// animation).
 #include <any>
 #include <array>
 #include <cstdint>
@@ -365,6 +368,9 @@ class Panel : public IActionListener, public IChatable {
   };
 
   static inline std::shared_ptr<Image> imgNew;
+  // An item row's name: its font by option 41 and its " [+level]" suffix.
+  static std::shared_ptr<mFont> itemNameFont(const Item& item);
+  static std::string itemLevelSuffix(const Item& item);
   void setTypeShop(int typeShop);
   void setTypeKiGuiOnly();
   bool isTypeShop() const { return type == TYPE_SHOP; }
@@ -434,6 +440,8 @@ class Panel : public IActionListener, public IChatable {
   void paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y, bool isSelected);
   void tradeAction(int idAction, const std::any& p);
   void offerItem(const std::shared_ptr<Item>& item);
+  // An offered item's menu (close) and detail.
+  void showOffered(const std::shared_ptr<Item>& item);
   // The trade prompts' answers; false for another prompt.
   bool tradeAnswer(const std::string& text);
   void openTradePrompt(const std::string& title, const std::string& name, int digits);

@@ -44,30 +44,6 @@ std::shared_ptr<ItemOption> firstOption(const Item& item) {
   return item.itemOption.empty() ? nullptr : item.itemOption[0];
 }
 
-std::shared_ptr<mFont> nameFont(const Item& item) {
-  for (const auto& o : item.itemOption) {
-    if (!o || !o->optionTemplate || o->optionTemplate->id != Item::OPT_COLORNAME) continue;
-    switch (o->param) {
-      case 1: return Panel::GetFont(0);
-      case 2: return Panel::GetFont(2);
-      case 3: return Panel::GetFont(8);
-      case 4: return Panel::GetFont(7);
-      default: break;
-    }
-  }
-  return mFont::tahoma_7_green2;
-}
-
-std::string nameLine(const Item& item) {
-  std::string name = item.template_->name;
-  for (const auto& o : item.itemOption) {
-    if (o && o->optionTemplate && o->optionTemplate->id == Item::OPT_LVITEM) {
-      name += " [+" + std::to_string(o->param) + "]";
-    }
-  }
-  return name;
-}
-
 // The second line: the first option's text with the expiry.
 std::string secondLine(const Item& item) {
   std::string option;
@@ -96,8 +72,8 @@ void Panel::paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
   const bool kigui = typeShop == SHOP_KIGUI;
   const bool market = kigui && type == TYPE_SHOP && currentTabIndex < KIGUI_MARKET_TABS;
   const bool ownList = kigui && (type == TYPE_KIGUI || currentTabIndex == KIGUI_OWN_TAB);
-  const auto font = market && item->isMe && this == GameCanvas::panel.get() ? mFont::tahoma_7b_green : nameFont(*item);
-  text(font, g, nameLine(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
+  const auto font = market && item->isMe && this == GameCanvas::panel.get() ? mFont::tahoma_7b_green : itemNameFont(*item);
+  text(font, g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
   if (!kigui || item->buyType <= 1) {
     const bool worse = item->compare < 0 && item->template_->type != Item::TYPE_HAIR;
     text(worse ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, secondLine(*item), xScroll + kTextLeft, y + 11,

@@ -111,15 +111,7 @@ void Panel::doFireGiaoDich() {
   }
   if (selected < 0 || selected >= currentListLength) return;
   if (!isMain || currentTabIndex == 2) {
-    currItem = vFriendGD.elementAt(selected);
-    if (currItem) {
-      MyVector<std::shared_ptr<Command>> list;
-      list.addElement(command(mResources::CLOSE, ACTION_CLOSE_OFFER));
-      startItemMenu(list);
-      addItemDetail(currItem);
-    } else {
-      cp.reset();
-    }
+    showOffered(vFriendGD.elementAt(selected));
   } else if (currentTabIndex == 1) {
     const int n = currentListLength;
     if (selected == n - 3) {
@@ -145,16 +137,22 @@ void Panel::doFireGiaoDich() {
                                   command(mResources::NO, ACTION_CLOSE_DIALOG));
       }
     } else if (!isLock) {
-      currItem = vMyGD.elementAt(selected);
-      if (currItem) {
-        MyVector<std::shared_ptr<Command>> list;
-        list.addElement(command(mResources::CLOSE, ACTION_CLOSE_OFFER));
-        startItemMenu(list);
-        addItemDetail(currItem);
-      }
+      showOffered(vMyGD.elementAt(selected));
     }
   }
   if (GameCanvas::isTouch) selected = -1;
+}
+
+void Panel::showOffered(const std::shared_ptr<Item>& item) {
+  currItem = item;
+  if (!item) {
+    cp.reset();
+    return;
+  }
+  MyVector<std::shared_ptr<Command>> list;
+  list.addElement(command(mResources::CLOSE, ACTION_CLOSE_OFFER));
+  startItemMenu(list);
+  addItemDetail(item);
 }
 
 void Panel::putMoney() { openTradePrompt(mResources::input_money_to_trade, mResources::input_money, kMoneyDigits); }
@@ -270,14 +268,12 @@ void Panel::paintGiaoDich(mGraphics& g, bool isMe) {
       g.fillRect(xScroll, y, kIconCell, h);
       const auto item = list.elementAt(r);
       if (!item || !item->template_) continue;
-      std::string name = item->template_->name;
       std::string option;
       for (const auto& o : item->itemOption) {
-        if (!o || !o->optionTemplate) continue;
-        if (o->optionTemplate->id == Item::OPT_LVITEM) name += " [+" + std::to_string(o->param) + "]";
-        if (option.empty()) option = o->getOptionString();
+        if (o && o->optionTemplate && option.empty()) option = o->getOptionString();
       }
-      text(mFont::tahoma_7_green2, g, name, xScroll + kTextLeft, y + 1, mFont::LEFT);
+      text(itemNameFont(*item), g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1,
+           mFont::LEFT);
       text(item->compare < 0 ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, option, xScroll + kTextLeft, y + 11,
            mFont::LEFT);
       SmallImage::drawSmallImage(g, item->template_->iconID, xScroll + kIconCell / 2, y + h / 2, mGraphics::TRANS_NONE,

@@ -7,7 +7,8 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports. Attacks, pick-ups, chat and
-// monster-template requests go to the world's rules, when there are any.
+// monster-template requests go to the world's rules, when there are any;
+// trade and upgrade requests to its WorldTrade.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.

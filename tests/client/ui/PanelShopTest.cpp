@@ -331,4 +331,20 @@ TEST_F(PanelShop, TheShopMessageFillsTheListsAndOpensThePage) {
   EXPECT_EQ(me().arrItemShop[0].at(0), shirt);
 }
 
+TEST_F(PanelShop, TheServersSaleQuestionConfirmsWithItsTypeAndId) {
+  send(Cmd::ITEM_SALE, P().i8(1).i16(33).utf("Sell the shirt?").bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(dialogText(), std::vector<std::string>{"Sell the shirt?"});
+  const auto dlg = std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog);
+  ASSERT_TRUE(dlg && dlg->left && dlg->right);
+  requests();
+  dlg->right->performAction();
+  EXPECT_TRUE(sentPayloads(Cmd::ITEM_SALE).empty()) << "no sells nothing";
+  EXPECT_FALSE(GameCanvas::currentDialog);
+  send(Cmd::ITEM_SALE, P().i8(1).i16(33).utf("Sell the shirt?").bytes());
+  ASSERT_TRUE(flush());
+  std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog)->left->performAction();
+  EXPECT_EQ(sentPayloads(Cmd::ITEM_SALE), std::vector<Bytes>{P().i8(1).i8(1).i16(33).bytes()});
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "client/ui/MsgDlg.h"
+#include "client/ui/InfoMe.h"
+#include "tests/support/LogCapture.h"
 #include "tests/client/ui/PanelFixture.h"
 
 namespace {
@@ -120,6 +122,62 @@ TEST_F(PanelTrade, OfferingIsRefusedWhileLockedOrTwice) {
   p.perform(Panel::ACTION_USE_FOR_TRADE, me().arrItemBag[1]);
   EXPECT_EQ(dialogText(), std::vector<std::string>{mResources::unlock_item_to_trade});
   EXPECT_TRUE(sentPayloads(Cmd::GIAO_DICH).empty());
+}
+
+TEST_F(PanelTrade, ThePartnersMessagesFillItsOfferAndEndTheTrade) {
+  Panel& p = openTrade();
+  const auto dispatch = [&](const Bytes& payload) {
+    send(Cmd::GIAO_DICH, payload);
+    ASSERT_TRUE(flush());
+  };
+  // Its offer: 40 coins, two items; it comes locked.
+  dispatch(P().i8(6).i32(40).i8(2).i16(kShirt).i32(1).i8(1).i8(6).i16(30).i16(kBean).i32(4).i8(0).bytes());
+  ASSERT_EQ(p.vFriendGD.size(), 2);
+  EXPECT_EQ(p.friendMoneyGD, 40);
+  EXPECT_TRUE(p.isFriendLock);
+  EXPECT_EQ(p.vFriendGD.elementAt(1)->quantity, 4);
+  // It takes the first back.
+  dispatch(P().i8(2).i8(0).bytes());
+  ASSERT_EQ(p.vFriendGD.size(), 1);
+  EXPECT_EQ(p.vFriendGD.elementAt(0)->quantity, 4);
+  {
+    testsupport::LogCapture log;
+    dispatch(P().i8(2).i8(5).bytes());
+    dispatch(P().i8(6).i32(1).i8(30).i16(kShirt).bytes());
+    size_t logged = 0;
+    for (const auto& line : log.lines()) logged += line.text.find("(command -86)") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(logged, 2u) << log.all();
+    EXPECT_EQ(p.vFriendGD.size(), 1) << "the offer stays";
+  }
+  // The partner accepted: a line on the information line.
+  send(Cmd::TRADE_ACCEPT);
+  ASSERT_TRUE(flush());
+  // The trade is over: the page closes without a cancel.
+  requests();
+  dispatch(P().i8(7).bytes());
+  tick(20);
+  EXPECT_FALSE(p.isShow);
+  EXPECT_TRUE(sentPayloads(Cmd::GIAO_DICH).empty());
+}
+
+TEST_F(PanelTrade, AnInvitationAsksYesOrNo) {
+  auto inviter = std::make_shared<Char>();
+  inviter->charID = 12;
+  inviter->cName = "Ann";
+  GameScr::vCharInMap.addElement(inviter);
+  send(Cmd::GIAO_DICH, P().i8(0).i32(12).bytes());
+  ASSERT_TRUE(flush());
+  const auto dlg = std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog);
+  ASSERT_TRUE(dlg && dlg->left && dlg->right);
+  std::string text;
+  for (const auto& line : dlg->info) text += line;
+  EXPECT_EQ(text.rfind("Ann", 0), 0u) << text;
+  EXPECT_EQ(dlg->left->idAction, GameCanvas::ACTION_ACCEPT_TRADE);
+  EXPECT_EQ(dlg->right->idAction, GameCanvas::ACTION_CANCEL_TRADE);
+  requests();
+  dlg->left->performAction();
+  EXPECT_EQ(sentPayloads(Cmd::ACCEPT_INVITE_TRADE), std::vector<Bytes>{P().i32(12).bytes()});
+  GameScr::vCharInMap.removeAllElements();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/WideWorldFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
@@ -28,28 +28,10 @@ using testsupport::near;
 using P = testsupport::PayloadWriter;
 using testsupport::Bytes;
 
-constexpr int kBlend = 6;
 constexpr int kPartner = 77;
 
-class TradeRoad : public road::InWorldFixture {
+class TradeRoad : public road::WideWorldFixture {
  protected:
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
-  void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
-    InWorldFixture::TearDown();
-  }
-  void enterWideWorld() {
-    enterWorld();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GT(GameCanvas::w, 2 * Panel::WIDTH_PANEL) << "room for two panels";
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  static Panel& panel() { return *GameCanvas::panel; }
   static std::shared_ptr<MsgDlg> dialog() { return std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog); }
   // The trade actions the client sent, as their first byte.
   std::vector<int> tradeActions() {
@@ -89,13 +71,6 @@ class TradeRoad : public road::InWorldFixture {
     }
     p.selected = p.currentListLength - fromEnd;
     p.doFireGiaoDich();
-  }
-  int unlike(int x, int y, int w, int h, uint32_t colour) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) n += near(pixel(i, j) & 0xFFFFFF, colour, kBlend) ? 0 : 1;
-    }
-    return n;
   }
 };
 
