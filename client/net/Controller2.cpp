@@ -613,12 +613,7 @@ void Controller2::onKigui(Message& msg) {
     if (id == -1) continue;
     auto item = std::make_shared<Item>();
     item->template_ = knownItemTemplate(id);
-    item->itemId = r.readShort();
-    item->buyCoin = r.readInt();
-    item->buyGold = r.readInt();
-    item->buyType = r.readSByte();
-    item->quantity = r.readInt();
-    item->isMe = r.readSByte() == 1;
+    readConsignmentTerms(r, *item);
     readItemOptions(r, *item);
     readPreviewParts(r, *item);
     item->compare = Panel::getCompare(item);

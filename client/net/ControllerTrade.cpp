@@ -67,12 +67,7 @@ std::shared_ptr<Item> readShopItem(myReader& r, int shopType) {
   item->template_ = knownItemTemplate(r.readShort());
   switch (shopType) {
     case Panel::SHOP_KIGUI:
-      item->itemId = r.readShort();
-      item->buyCoin = r.readInt();
-      item->buyGold = r.readInt();
-      item->buyType = r.readSByte();
-      item->quantity = r.readInt();
-      item->isMe = r.readSByte() == 1;
+      readConsignmentTerms(r, *item);
       break;
     case Panel::SHOP_SPEC:
       item->isBuySpec = true;

@@ -29,6 +29,15 @@ std::shared_ptr<ItemTemplate> knownItemTemplate(int16_t id) {
   return t;
 }
 
+void readConsignmentTerms(myReader& r, Item& item) {
+  item.itemId = r.readShort();
+  item.buyCoin = r.readInt();
+  item.buyGold = r.readInt();
+  item.buyType = r.readSByte();
+  item.quantity = r.readInt();
+  item.isMe = r.readSByte() == 1;
+}
+
 void readPreviewParts(myReader& r, Item& item) {
   if (r.readSByte() != 1) return;
   const int16_t head = r.readShort();

@@ -30,10 +30,6 @@ constexpr int kShortListLimit = 9;
 constexpr int kButtonRowSelected = 0xF9FF4A;
 constexpr int kInfoLine = 14;
 
-void text(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view s, int x, int y, int align) {
-  if (font) font->drawString(g, s, x, y, align);
-}
-
 }  // namespace
 
 void Panel::setTypeCombine() {
@@ -138,7 +134,7 @@ void Panel::paintCombine(mGraphics& g) {
     const int lines = static_cast<int>(combineInfo.size());
     int y = yScroll + (hScroll - lines * kInfoLine) / 2;
     for (const auto& line : combineInfo) {
-      text(mFont::tahoma_7b_dark, g, line, xScroll + wScroll / 2, y, mFont::CENTER);
+      drawText(mFont::tahoma_7b_dark, g, line, xScroll + wScroll / 2, y, mFont::CENTER);
       y += kInfoLine;
     }
   }
@@ -158,7 +154,7 @@ void Panel::paintCombine(mGraphics& g) {
   const int cx = xScroll + wScroll / 2;
   const int cy = y + ITEM_HEIGHT / 2;
   g.drawImage(focused ? GameScr::imgLbtnFocus : GameScr::imgLbtn, cx, cy, StaticObj::VCENTER_HCENTER);
-  text(focused ? mFont::tahoma_7b_green2 : mFont::tahoma_7b_dark, g, mResources::UPGRADE, cx, cy - 5, mFont::CENTER);
+  drawText(focused ? mFont::tahoma_7b_green2 : mFont::tahoma_7b_dark, g, mResources::UPGRADE, cx, cy - 5, mFont::CENTER);
   g.translate(0, cmy);
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
   paintScrollArrow(g);
@@ -167,7 +163,7 @@ void Panel::paintCombine(mGraphics& g) {
 void Panel::paintCombineInfo(mGraphics& g) {
   int y = 5;
   for (const auto& line : combineTopInfo) {
-    text(mFont::tahoma_7_white, g, line, X + (W - 50) / 2 + 45, y, mFont::CENTER);
+    drawText(mFont::tahoma_7_white, g, line, X + (W - 50) / 2 + 45, y, mFont::CENTER);
     y += kInfoLine;
   }
 }

@@ -36,10 +36,6 @@ constexpr int kNewShown = 6;
 // Texts of an option line that carry the expiry themselves.
 constexpr std::string_view kExpiryWords[] = {"HSD", "ngày", "Vĩnh viễn"};
 
-void text(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view s, int x, int y, int align) {
-  if (font) font->drawString(g, s, x, y, align);
-}
-
 std::shared_ptr<ItemOption> firstOption(const Item& item) {
   return item.itemOption.empty() ? nullptr : item.itemOption[0];
 }
@@ -73,10 +69,10 @@ void Panel::paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
   const bool market = kigui && type == TYPE_SHOP && currentTabIndex < KIGUI_MARKET_TABS;
   const bool ownList = kigui && (type == TYPE_KIGUI || currentTabIndex == KIGUI_OWN_TAB);
   const auto font = market && item->isMe && this == GameCanvas::panel.get() ? mFont::tahoma_7b_green : itemNameFont(*item);
-  text(font, g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
+  drawText(font, g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
   if (!kigui || item->buyType <= 1) {
     const bool worse = item->compare < 0 && item->template_->type != Item::TYPE_HAIR;
-    text(worse ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, secondLine(*item), xScroll + kTextLeft, y + 11,
+    drawText(worse ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, secondLine(*item), xScroll + kTextLeft, y + 11,
          mFont::LEFT);
   }
 
@@ -85,33 +81,33 @@ void Panel::paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
   const int iconX = right - 7;
   const auto format = [&](int64_t n) { return kigui ? Res::formatNumber2(n) : Res::formatNumber(n); };
   if (ownList && item->buyType == 1) {
-    text(mFont::tahoma_7_green, g, mResources::dangban.value_or(""), numberX, y + 1, mFont::RIGHT);
-    text(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 12, mFont::RIGHT);
+    drawText(mFont::tahoma_7_green, g, mResources::dangban.value_or(""), numberX, y + 1, mFont::RIGHT);
+    drawText(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 12, mFont::RIGHT);
     g.drawImage(imgXu, iconX, y + 18, StaticObj::VCENTER_HCENTER);
   } else if (ownList && item->buyType == 2) {
-    text(mFont::tahoma_7b_blue, g, mResources::daban.value_or(""), numberX - 30, y + 1, mFont::RIGHT);
+    drawText(mFont::tahoma_7b_blue, g, mResources::daban.value_or(""), numberX - 30, y + 1, mFont::RIGHT);
     g.drawImage(imgXu, iconX, y + 7, StaticObj::VCENTER_HCENTER);
-    text(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
+    drawText(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
     g.drawImage(imgLuongKhoa, iconX, y + 18, StaticObj::VCENTER_HCENTER);
-    text(mFont::tahoma_7b_red, g, format(item->buyGold), numberX, y + 12, mFont::RIGHT);
+    drawText(mFont::tahoma_7b_red, g, format(item->buyGold), numberX, y + 12, mFont::RIGHT);
   } else if (item->buySpec >= 1) {
     SmallImage::drawSmallImage(g, item->iconSpec, iconX, y + 9, mGraphics::TRANS_NONE, StaticObj::VCENTER_HCENTER);
-    text(mFont::tahoma_7b_blue, g, Res::formatNumber(item->buySpec), numberX, y + 1, mFont::RIGHT);
+    drawText(mFont::tahoma_7b_blue, g, Res::formatNumber(item->buySpec), numberX, y + 1, mFont::RIGHT);
   } else if (kigui || item->powerRequire == 0) {
     // No price is 0 in a shop and -1 on the market.
     const bool coin = item->buyCoin > 0;
     const bool gem = item->buyGold > 0;
     if (coin && gem) {
       g.drawImage(imgXu, iconX, y + 7, StaticObj::VCENTER_HCENTER);
-      text(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
+      drawText(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
       g.drawImage(imgLuong, iconX, y + 18, StaticObj::VCENTER_HCENTER);
-      text(mFont::tahoma_7b_green, g, format(item->buyGold), numberX, y + 12, mFont::RIGHT);
+      drawText(mFont::tahoma_7b_green, g, format(item->buyGold), numberX, y + 12, mFont::RIGHT);
     } else if (coin) {
       g.drawImage(imgXu, iconX, y + 7, StaticObj::VCENTER_HCENTER);
-      text(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
+      drawText(mFont::tahoma_7b_yellow, g, format(item->buyCoin), numberX, y + 1, mFont::RIGHT);
     } else if (gem) {
       g.drawImage(imgLuong, iconX, y + 7, StaticObj::VCENTER_HCENTER);
-      text(mFont::tahoma_7b_green, g, format(item->buyGold), numberX, y + 1, mFont::RIGHT);
+      drawText(mFont::tahoma_7b_green, g, format(item->buyGold), numberX, y + 1, mFont::RIGHT);
     }
   }
 
@@ -119,7 +115,7 @@ void Panel::paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
   SmallImage::drawSmallImage(g, item->template_->iconID, centreX, y + h / 2, mGraphics::TRANS_NONE,
                              StaticObj::VCENTER_HCENTER);
   if (item->quantity > 1) {
-    text(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + h - 10, mFont::RIGHT);
+    drawText(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + h - 10, mFont::RIGHT);
   }
   if (item->newItem && GameCanvas::gameTick % 10 >= kNewShown) {
     g.drawImage(imgNew, centreX, y + 19, StaticObj::VCENTER_HCENTER);
@@ -139,15 +135,15 @@ void Panel::paintShop(mGraphics& g) {
     if (cmy <= -kPullTurn) {
       GameCanvas::paintShukiren(centre, yScroll + 30, g);
     } else if (cmy < 0) {
-      text(mFont::tahoma_7_grey, g, mResources::getDown.value_or(""), centre, yScroll + 15, mFont::CENTER);
+      drawText(mFont::tahoma_7_grey, g, mResources::getDown.value_or(""), centre, yScroll + 15, mFont::CENTER);
     } else if (cmy > cmyLim + kPullPast) {
       GameCanvas::paintShukiren(centre, yScroll + hScroll - 30, g);
     } else if (cmy > cmyLim) {
-      text(mFont::tahoma_7_grey, g, mResources::getUp.value_or(""), centre, yScroll + hScroll - 25, mFont::CENTER);
+      drawText(mFont::tahoma_7_grey, g, mResources::getUp.value_or(""), centre, yScroll + hScroll - 25, mFont::CENTER);
     }
   }
   if (market && list.empty()) {
-    text(mFont::tahoma_7_grey, g, mResources::notYetSell.value_or(""), xScroll + wScroll / 2,
+    drawText(mFont::tahoma_7_grey, g, mResources::notYetSell.value_or(""), xScroll + wScroll / 2,
          yScroll + hScroll / 2 - 10, mFont::CENTER);
   }
   g.translate(0, -cmy);
@@ -172,17 +168,17 @@ void Panel::paintShopInfo(mGraphics& g) {
                                                                                    : nullptr;
   if (!item || !item->template_) {
     const int top = kigui ? 5 : 14;
-    text(mFont::tahoma_7_white, g, mResources::say_hello, X + 60, top, mFont::LEFT);
-    text(mFont::tahoma_7_white, g, strWantToBuy, X + 60, top + 12, mFont::LEFT);
-    if (kigui) text(mFont::tahoma_7_white, g, pageLine, X + 60, 29, mFont::LEFT);
+    drawText(mFont::tahoma_7_white, g, mResources::say_hello, X + 60, top, mFont::LEFT);
+    drawText(mFont::tahoma_7_white, g, strWantToBuy, X + 60, top + 12, mFont::LEFT);
+    if (kigui) drawText(mFont::tahoma_7_white, g, pageLine, X + 60, 29, mFont::LEFT);
     return;
   }
-  if (market && this == GameCanvas::panel.get()) text(mFont::tahoma_7b_white, g, pageLine, X + 55, 4, mFont::LEFT);
-  text(mFont::tahoma_7b_white, g, item->template_->name, X + 55, 24, mFont::LEFT);
+  if (market && this == GameCanvas::panel.get()) drawText(mFont::tahoma_7b_white, g, pageLine, X + 55, 4, mFont::LEFT);
+  drawText(mFont::tahoma_7b_white, g, item->template_->name, X + 55, 24, mFont::LEFT);
   std::string require = mResources::pow_request + ": " + Res::formatNumber(item->template_->strRequire);
   if (const std::string expiry = item->getExpireString(); !expiry.empty()) require += " - " + expiry;
   const bool weak = Char::myCharz()->cPower < item->template_->strRequire;
-  text(weak ? mFont::tahoma_7_yellow : mFont::tahoma_7_green, g, require, X + 55, 35, mFont::LEFT);
+  drawText(weak ? mFont::tahoma_7_yellow : mFont::tahoma_7_green, g, require, X + 55, 35, mFont::LEFT);
 }
 
 }  // namespace CLIENT_NS

@@ -46,10 +46,6 @@ constexpr int kIconSelected = 0x919600, kIconLocked = 0x6F6455, kIcon = 0x987B55
 constexpr int kIconCell = 24;
 constexpr int kTextLeft = 31;
 
-void text(const std::shared_ptr<mFont>& font, mGraphics& g, std::string_view s, int x, int y, int align) {
-  if (font) font->drawString(g, s, x, y, align);
-}
-
 // The offered copy of a bag item: its kind, options and slot.
 std::shared_ptr<Item> offerCopy(const Item& from, int quantity) {
   auto copy = std::make_shared<Item>();
@@ -272,14 +268,14 @@ void Panel::paintGiaoDich(mGraphics& g, bool isMe) {
       for (const auto& o : item->itemOption) {
         if (o && o->optionTemplate && option.empty()) option = o->getOptionString();
       }
-      text(itemNameFont(*item), g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1,
+      drawText(itemNameFont(*item), g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1,
            mFont::LEFT);
-      text(item->compare < 0 ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, option, xScroll + kTextLeft, y + 11,
+      drawText(item->compare < 0 ? mFont::tahoma_7_red : mFont::tahoma_7_blue, g, option, xScroll + kTextLeft, y + 11,
            mFont::LEFT);
       SmallImage::drawSmallImage(g, item->template_->iconID, xScroll + kIconCell / 2, y + h / 2, mGraphics::TRANS_NONE,
                                  StaticObj::VCENTER_HCENTER);
       if (item->quantity > 1) {
-        text(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + h - 10,
+        drawText(mFont::tahoma_7_yellow, g, std::to_string(item->quantity), xScroll + kIconCell, y + h - 10,
              mFont::RIGHT);
       }
       continue;
@@ -290,26 +286,26 @@ void Panel::paintGiaoDich(mGraphics& g, bool isMe) {
     const auto button = [&](const std::string& caption) {
       const auto& img = sel ? GameScr::imgLbtnFocus : GameScr::imgLbtn;
       g.drawImage(img, right - 40, y + h / 2, StaticObj::VCENTER_HCENTER);
-      text(mFont::tahoma_7b_dark, g, caption, right - 40, y + h / 2 - 5, mFont::CENTER);
+      drawText(mFont::tahoma_7b_dark, g, caption, right - 40, y + h / 2 - 5, mFont::CENTER);
     };
     if (tail == 0) {
       g.drawImage(imgXu, xScroll + 10, y + h / 2, StaticObj::VCENTER_HCENTER);
       const int coins = isMe ? moneyGD : friendMoneyGD;
-      text(mFont::tahoma_7_green2, g, RovinUtil::getMoneys(coins) + " " + mResources::XU, xScroll + 22, y + 1,
+      drawText(mFont::tahoma_7_green2, g, RovinUtil::getMoneys(coins) + " " + mResources::XU, xScroll + 22, y + 1,
            mFont::LEFT);
       if (!isMe && locked) {
-        text(mFont::tahoma_7b_dark, g, mResources::locked_trade_upper, xScroll + 22, y + 11, mFont::LEFT);
+        drawText(mFont::tahoma_7b_dark, g, mResources::locked_trade_upper, xScroll + 22, y + 11, mFont::LEFT);
       } else {
-        text(mFont::tahoma_7_green, g, mResources::money_trade, xScroll + 22, y + 11, mFont::LEFT);
+        drawText(mFont::tahoma_7_green, g, mResources::money_trade, xScroll + 22, y + 11, mFont::LEFT);
       }
     } else if (tail == 1) {
       if (isMe) button(isLock ? mResources::CANCEL : mResources::mlock);
-      text(mFont::tahoma_7_grey, g, mResources::you + (isLock ? mResources::locked_trade : mResources::not_lock_trade),
+      drawText(mFont::tahoma_7_grey, g, mResources::you + (isLock ? mResources::locked_trade : mResources::not_lock_trade),
            xScroll + 5, y + 6, mFont::LEFT);
     } else {
       const bool both = isLock && isFriendLock;
       if (isMe && both) button(mResources::done);
-      text(mFont::tahoma_7_grey, g,
+      drawText(mFont::tahoma_7_grey, g,
            mResources::opponent + (isFriendLock ? mResources::locked_trade : mResources::not_lock_trade), xScroll + 5,
            y + 6, mFont::LEFT);
     }
