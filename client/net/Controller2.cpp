@@ -13,6 +13,7 @@
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
+#include "client/net/ItemRecord.h"
 #include "client/net/Service.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
@@ -227,26 +228,9 @@ std::shared_ptr<Char> charById(int32_t id) {
   return GameScr::findCharInMap(id);
 }
 
-// Smallest sizes of an item option and of an item slot (its template id).
-constexpr int kOptionBytes = 3;
+// Smallest size of an item slot (its template id).
 constexpr int kItemBytes = 2;
 
-// byte n, then n options of ubyte id and ushort param.
-void readOptions(myReader& r, const std::shared_ptr<Item>& item) {
-  const int n = r.readSByte();
-  r.checkCount(n, kOptionBytes, "item options");
-  for (int k = 0; k < n; ++k) {
-    const int id = r.readUnsignedByte();
-    const int param = r.readUnsignedShort();
-    item->itemOption.push_back(std::make_shared<ItemOption>(id, param));
-  }
-}
-
-std::shared_ptr<ItemTemplate> templateOf(int16_t id) {
-  auto t = ItemTemplates::get(id);
-  if (!t) throw GameError("unknown item template " + std::to_string(id));
-  return t;
-}
 
 }  // namespace
 
@@ -423,8 +407,8 @@ void Controller2::onChangeFlag(Message& msg) {
         continue;
       }
       auto item = std::make_shared<Item>();
-      item->template_ = templateOf(id);
-      readOptions(r, item);
+      item->template_ = knownItemTemplate(id);
+      readItemOptions(r, *item);
       flags.push_back(std::move(item));
     }
     if (!GameCanvas::panel) GameCanvas::panel = std::make_shared<Panel>();
@@ -628,21 +612,10 @@ void Controller2::onKigui(Message& msg) {
     const int16_t id = r.readShort();
     if (id == -1) continue;
     auto item = std::make_shared<Item>();
-    item->template_ = templateOf(id);
-    item->itemId = r.readShort();
-    item->buyCoin = r.readInt();
-    item->buyGold = r.readInt();
-    item->buyType = r.readSByte();
-    item->quantity = r.readInt();
-    item->isMe = r.readSByte() == 1;
-    readOptions(r, item);
-    if (r.readSByte() == 1) {
-      const int16_t head = r.readShort();
-      const int16_t body = r.readShort();
-      const int16_t leg = r.readShort();
-      const int16_t bag = r.readShort();
-      item->setPartTemp(head, body, leg, bag);
-    }
+    item->template_ = knownItemTemplate(id);
+    readConsignmentTerms(r, *item);
+    readItemOptions(r, *item);
+    readPreviewParts(r, *item);
     item->compare = Panel::getCompare(item);
     slot = std::move(item);
   }
@@ -652,13 +625,13 @@ void Controller2::onKigui(Message& msg) {
   Panel::strWantToBuy = mResources::say_wat_do_u_want_to_buy;
   if (!GameCanvas::panel) GameCanvas::panel = std::make_shared<Panel>();
   Panel& panel = *GameCanvas::panel;
-  panel.currPageShop = page;
-  panel.maxPageShop = pages;
-  if (GameCanvas::panel2) {
-    GameCanvas::panel2->currPageShop = page;
-    GameCanvas::panel2->maxPageShop = pages;
-    GameCanvas::panel2->setTabKiGui();
+  panel.setShopPage(tab, page, pages);
+  if (const auto second = GameCanvas::panel2) {
+    second->setShopPage(tab, page, pages);
+    if (second->type == Panel::TYPE_KIGUI) second->setTabKiGui();
   }
+  // Only a shop page reloads its list: another open page keeps its own.
+  if (panel.type != Panel::TYPE_SHOP) return;
   panel.setTabShop();
   panel.cmy = panel.cmtoY = 0;
 }
@@ -681,11 +654,11 @@ void Controller2::onRefreshItem(Message& msg) {
   std::shared_ptr<Item> item;
   if (id != -1) {
     item = std::make_shared<Item>();
-    item->template_ = templateOf(id);
+    item->template_ = knownItemTemplate(id);
     item->quantity = r.readInt();
     item->info = r.readUTF();
     item->content = r.readUTF();
-    readOptions(r, item);
+    readItemOptions(r, *item);
   }
   Char& me = *Char::myCharz();
   std::vector<std::shared_ptr<Item>>* items = list == 0 ? &me.arrItemBody : list == 1 ? &me.arrItemBag : nullptr;

@@ -21,5 +21,6 @@ std::span<const MessageRoute> eventRoutes();     // event effects
 std::span<const MessageRoute> ownStateRoutes();  // values of the own character sent on their own
 std::span<const MessageRoute> menuRoutes();      // menus, dialogs and timed texts the server opens
 std::span<const MessageRoute> worldRoutes();     // world messages still to be filled in
+std::span<const MessageRoute> tradeRoutes();     // shops, trading and the upgrade page
 
 }  // namespace CLIENT_NS

@@ -26,8 +26,6 @@ constexpr int kOptionBytes = 3;
 void onEnemyList(Message&) {}
 void onTop(Message&) {}
 void onMapTrasport(Message&) {}
-void onGiaoDich(Message&) {}
-void onCombinne(Message&) {}
 void onFriend(Message&) {}
 void onPlayerMenu(Message&) {}
 void onArchivement(Message&) {}
@@ -41,7 +39,6 @@ void onClanMessage(Message&) {}
 void onClanMember(Message&) {}
 void onClanSearch(Message&) {}
 void onClanCreateInfo(Message&) {}
-void onShop(Message&) {}
 // The server asks to confirm an item action: byte action, byte place, byte
 // index, then the question.
 void onUseItem(Message& msg) {
@@ -52,8 +49,6 @@ void onUseItem(Message& msg) {
   const std::string info = r.readUTF();
   if (const auto panel = GameCanvas::panel) panel->itemRequest(action, info, where, index);
 }
-void onItemSale(Message&) {}
-void onTradeAccept(Message&) {}
 void onGameInfo(Message&) {}
 // The options of a worn item of a character: read whole before anything
 // changes.
@@ -81,8 +76,6 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::ENEMY_LIST, &onEnemyList, MessageRoute::kWorld},
     {Table::First, Cmd::TOP, &onTop, MessageRoute::kWorld},
     {Table::First, Cmd::MAP_TRASPORT, &onMapTrasport, MessageRoute::kWorld},
-    {Table::First, Cmd::GIAO_DICH, &onGiaoDich, MessageRoute::kWorld},
-    {Table::First, Cmd::COMBINNE, &onCombinne, MessageRoute::kWorld},
     {Table::First, Cmd::FRIEND, &onFriend, MessageRoute::kWorld},
     {Table::First, Cmd::PLAYER_MENU, &onPlayerMenu, MessageRoute::kWorld},
     {Table::First, Cmd::ARCHIVEMENT, &onArchivement, MessageRoute::kWorld},
@@ -96,10 +89,7 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::CLAN_MEMBER, &onClanMember, MessageRoute::kWorld},
     {Table::First, Cmd::CLAN_SEARCH, &onClanSearch, MessageRoute::kWorld},
     {Table::First, Cmd::CLAN_CREATE_INFO, &onClanCreateInfo, MessageRoute::kWorld},
-    {Table::First, Cmd::SHOP, &onShop, MessageRoute::kWorld},
     {Table::First, Cmd::USE_ITEM, &onUseItem, nullptr},
-    {Table::First, Cmd::ITEM_SALE, &onItemSale, MessageRoute::kWorld},
-    {Table::First, Cmd::TRADE_ACCEPT, &onTradeAccept, MessageRoute::kWorld},
     {Table::First, Cmd::GAME_INFO, &onGameInfo, MessageRoute::kWorld},
     {Table::First, Cmd::REQUEST_ITEM_PLAYER, &onRequestItemPlayer, nullptr},
     {Table::First, Cmd::CHAT_THEGIOI_SERVER, &onChatThegioiServer, MessageRoute::kWorld},

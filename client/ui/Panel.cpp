@@ -13,6 +13,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
+#include "client/ui/EffectPanel.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Scroll.h"
 #include "client/world/Char.h"
@@ -171,7 +172,7 @@ bool Panel::closeCommon(bool withdrawDuel) {
   if (type == TYPE_SHOP) Char::myCharz()->resetPartTemp();
   if (type == TYPE_GIAODICH) {
     chatTField.reset();
-    if (!isAccept) Service::gI().giaodich(3, -1, -1, -1);
+    if (!isAccept && !tradeOver) Service::gI().giaodich(3, -1, -1, -1);
   }
   if (withdrawDuel && type == TYPE_TOP) Service::gI().sendThachDau(-1);
   SoundMn::gI().buttonClose();
@@ -263,6 +264,10 @@ void Panel::cleanCombine() {
 
 void Panel::update() {
   if (GameEvents::OnUpdatePanel(*this)) return;
+  if (this == GameCanvas::panel.get()) {
+    EffectPanel::updateAll();
+    if (!isDoneCombine) updateCombineEff();
+  }
   if (chatTField && chatTField->isShow) {
     chatTField->update();
     return;
@@ -340,11 +345,23 @@ void Panel::loadCurrentTab() {
       }
       break;
     case TYPE_ZONE: setTypeZone(); break;
+    case TYPE_SHOP: setTabShop(); break;
+    case TYPE_KIGUI: setTabKiGui(); break;
     case TYPE_COMBINE:
-      if (currentTabIndex == 1) setTabInventory(true);
+      if (currentTabIndex == 0) {
+        setTabCombine();
+      } else {
+        setTabInventory(true);
+      }
       break;
     case TYPE_GIAODICH:
-      if (currentTabIndex == 0 && this == GameCanvas::panel.get()) setTabInventory(true);
+      if (this != GameCanvas::panel.get()) {
+        setTabGiaoDich(false);
+      } else if (currentTabIndex == 0) {
+        setTabInventory(true);
+      } else {
+        setTabGiaoDich(currentTabIndex == 1);
+      }
       break;
     case TYPE_PET_MAIN:
       if (currentTabIndex == 0) {
@@ -440,6 +457,10 @@ void Panel::doFire() {
       }
       break;
     case TYPE_PET_MAIN: doFirePetMain(); break;
+    case TYPE_SHOP:
+    case TYPE_KIGUI: doFireShop(); break;
+    case TYPE_COMBINE: doFireCombine(); break;
+    case TYPE_GIAODICH: doFireGiaoDich(); break;
     case CustomPanelMenu::TYPE: CustomPanelMenu::DoFire(*this); break;
     // The other pages' row actions come with their pages.
     default: break;
@@ -461,12 +482,25 @@ void Panel::perform(int idAction, const std::any& p) {
   if ((idAction >= ACTION_BOX_TO_BAG && idAction <= ACTION_BODY_TO_BOX) ||
       (idAction >= ACTION_WEAR && idAction <= ACTION_OPEN_QUANTITY)) {
     bagAction(idAction, p);
+    return;
   }
-  // The other pages' actions come with their pages.
+  switch (idAction) {
+    case ACTION_USE_FOR_COMBINE:
+    case ACTION_COMBINE_GETOUT: combineAction(idAction, p); return;
+    case ACTION_USE_FOR_TRADE:
+    case ACTION_CONFIRM_TRADE:
+    case ACTION_CLOSE_OFFER: tradeAction(idAction, p); return;
+    default: shopAction(idAction, p); return;
+  }
 }
 
-void Panel::onChatFromMe(const std::string&, const std::string&) {
-  // The prompts that answer here come with their pages.
+void Panel::onChatFromMe(const std::string& text, const std::string&) {
+  // The trade prompts are the main panel's.
+  if (const auto main = GameCanvas::panel; main && main.get() != this) {
+    main->tradeAnswer(text);
+    return;
+  }
+  tradeAnswer(text);
 }
 
 void Panel::onCancelChat() {

@@ -13,8 +13,11 @@
 // the tick, page openers, actions), PanelInput.cpp (keys, touch, tab bar,
 // lists), PanelPaint.cpp (the frame's painters and the detail pop-up),
 // PanelBag.cpp (the bag, chest and disciple lists and their row actions),
-// PanelBagPaint.cpp (their rows) and PanelItem.cpp (the item detail and the
-// comparison with the worn item).
+// PanelBagPaint.cpp (their rows), PanelItem.cpp (the item detail and the
+// comparison with the worn item), PanelShop.cpp and PanelShopPaint.cpp (the
+// shop and consignment pages), PanelTrade.cpp (the trade page),
+// PanelCombine.cpp (the upgrade page) and PanelCombineEff.cpp (its result
+// animation).
 #include <any>
 #include <array>
 #include <cstdint>
@@ -104,10 +107,10 @@ class Panel : public IActionListener, public IChatable {
     ACTION_CLAN_BOX_USE = 2010,   // clan chest row
     ACTION_CLAN_BOX_THROW = 2011,  // clan chest row
     ACTION_OPEN_QUANTITY = 2015,  // OK of the opening-quantity prompt
-    ACTION_SALE = 3002,           // shop page (not built yet)
+    ACTION_SALE = 3002,           // bag row sold to a shop
     ACTION_CLOSE_DIALOG = 4005,
-    ACTION_USE_FOR_COMBINE = 6000,  // upgrade page (not built yet)
-    ACTION_USE_FOR_TRADE = 7000,    // trade page (not built yet)
+    ACTION_USE_FOR_COMBINE = 6000,  // bag row put on the upgrade page
+    ACTION_USE_FOR_TRADE = 7000,    // bag row offered on the trade page
   };
 
   // Where itemRequest's confirmation uses the item.
@@ -210,8 +213,6 @@ class Panel : public IActionListener, public IChatable {
   // pages of their type, and the other pages' tab loaders.
   void setTypeMessage() { openEmptyPage(TYPE_MESS); }
   void setTypeFlag() { openEmptyPage(TYPE_FLAG); }
-  void setTabShop() {}
-  void setTabKiGui() {}
   void setTabPlayerMenu() {}
   void addChatMessage(const std::shared_ptr<InfoItem>&) {}
 
@@ -321,8 +322,108 @@ class Panel : public IActionListener, public IChatable {
   MyVector<std::shared_ptr<Command>> vPlayerMenu;
   // The flag page's list (a null slot is no flag).
   MyVector<std::shared_ptr<Item>> vFlag;
-  // The consignment shop's page and its page count.
-  int currPageShop = 0, maxPageShop = 0;
+
+  // ---- shop, consignment, trade and upgrade pages (PanelShop.cpp,
+  // PanelShopPaint.cpp, PanelTrade.cpp, PanelCombine.cpp, PanelCombineEff.cpp)
+  enum ShopAction : int {
+    ACTION_BUY_COIN = 3000,
+    ACTION_BUY_GOLD = 3001,
+    ACTION_CONFIRM_SALE = 3003,  // YES of saleRequest; argument: SaleConfirm
+    ACTION_LEARN = 3004,
+    ACTION_BUY_SPEC = 3005,
+    ACTION_KIGUI_XU = 10012,
+    ACTION_KIGUI_LUONG = 10013,
+    ACTION_KIGUI_CANCEL = 10014,
+    ACTION_KIGUI_COLLECT = 10015,
+    ACTION_KIGUI_BUY_COIN = 10016,
+    ACTION_KIGUI_BUY_GOLD = 10017,
+    ACTION_KIGUI_UP_TOP = 10018,
+    ACTION_KIGUI_XU_QUANTITY = 100121,
+    ACTION_KIGUI_XU_PRICE = 100122,
+    ACTION_KIGUI_LUONG_QUANTITY = 100131,
+    ACTION_KIGUI_LUONG_PRICE = 100132,
+    ACTION_RUBY_ONE = 11000,
+    ACTION_RUBY_MANY = 11001,
+    ACTION_RUBY_NO = 11002,
+    ACTION_BOX_RECEIVE = 30001,  // also the coin price of a row-number shop
+    ACTION_BOX_DELETE = 30002,   // also the gem price of a row-number shop
+    ACTION_BOX_RECEIVE_ALL = 30003,
+    ACTION_COMBINE_GETOUT = 6001,
+    ACTION_CONFIRM_TRADE = 7002,
+    ACTION_CLOSE_OFFER = 8000,
+  };
+  // Kinds of shop (typeShop).
+  static constexpr int SHOP_NORMAL = 0;  // last tab the bag, to sell
+  static constexpr int SHOP_KIGUI = 2;   // the consignment market
+  static constexpr int SHOP_SPEC = 3;    // priced in a special currency
+  static constexpr int SHOP_BOX = 4;     // box of received items
+  static constexpr int SHOP_BY_ROW = 8;  // bought by row number
+  // Market tabs of the consignment shop; its own consignments' list.
+  static constexpr int KIGUI_MARKET_TABS = 4;
+  static constexpr int KIGUI_OWN_TAB = 4;
+  // What the sale confirmation sends back.
+  struct SaleConfirm {
+    int type = 0;
+    int id = 0;
+  };
+
+  static inline std::shared_ptr<Image> imgNew;
+  // An item row's name: its font by option 41 and its " [+level]" suffix.
+  static std::shared_ptr<mFont> itemNameFont(const Item& item);
+  static std::string itemLevelSuffix(const Item& item);
+  void setTypeShop(int typeShop);
+  void setTypeKiGuiOnly();
+  bool isTypeShop() const { return type == TYPE_SHOP; }
+  void setTabShop();
+  void setTabKiGui();
+  void doFireShop();
+  void paintShop(mGraphics& g);
+  void paintShopInfo(mGraphics& g);
+  void saleRequest(int type, const std::string& info, int id);
+  // Page counters per market tab; a tab outside them has page 0 of 1.
+  std::vector<int> maxPageShop, currPageShop;
+  int shopPage(int tab) const;
+  int shopPages(int tab) const;
+  void setShopPage(int tab, int page, int pages);
+
+  void setTypeGiaoDich(const std::shared_ptr<Char>& partner);
+  void setTabGiaoDich(bool isMe);
+  void updateKeyGiaoDich();
+  void doFireGiaoDich();
+  void putMoney();
+  void putQuantily();
+  void paintGiaoDich(mGraphics& g, bool isMe);
+  void paintGiaoDichInfo(mGraphics& g);
+  MyVector<std::shared_ptr<Item>> vMyGD, vFriendGD;
+  int moneyGD = 0, friendMoneyGD = 0;
+  bool isLock = false, isFriendLock = false;
+  // The trading partner (also the player menu's character).
+  std::shared_ptr<Char> charMenu;
+  // The server ended the trade: the page closes without cancelling it.
+  void endTrade();
+
+  void setTypeCombine();
+  void setTabCombine();
+  void updateKeyCombine();
+  void doFireCombine();
+  void paintCombine(mGraphics& g);
+  void paintCombineInfo(mGraphics& g);
+  void setCombineEff(int kind);
+  void updateCombineEff();
+  void paintCombineEff(mGraphics& g);
+  void setDotStar();
+  void paintCombineNPC(mGraphics& g);
+  void addTextCombineNPC(int npcTemplate, const std::string& text);
+  std::vector<std::string> combineInfo, combineTopInfo;
+  int keyTouchCombine = -1;
+  int idNPC = 0, typeCombine = 0;
+  int xS = 0, yS = 0, rS = 90;
+  int angleS = 0, angleO = 0, iAngleS = 0, iDotS = 0, speed = 1, time = 0;
+  std::vector<int> xArgS, yArgS, xDotS, yDotS;
+  int countUpdate = 0, countR = 0, countWait = 0;
+  bool isSpeedCombine = false, isPaintCombine = false;
+  int16_t iconID1 = -1, iconID2 = -1, iconID3 = -1;
+  std::vector<int16_t> iconID;
 
   // ---- map transfer destinations
   // The destination list the server sent last (after a capsule's use, or at
@@ -331,6 +432,33 @@ class Panel : public IActionListener, public IChatable {
   std::vector<std::string> mapNames;
 
  private:
+  // The last tab of a shop is the bag (ordinary shops) or the own
+  // consignments, when no second panel exists.
+  bool isShopOwnTab() const;
+  // The shop list of a tab, empty outside the lists.
+  const std::vector<std::shared_ptr<Item>>& shopList(int tab) const;
+  void shopAction(int idAction, const std::any& p);
+  void openKiguiPrompt(int idAction, const std::any& p);
+  void kiguiPromptAnswer(int idAction);
+  // A market page turn of the current tab (-1 back, +1 on); false when the
+  // tab does not turn.
+  bool requestMarketPage(int step);
+  void paintShopRow(mGraphics& g, const std::shared_ptr<Item>& item, int y, bool isSelected);
+  void tradeAction(int idAction, const std::any& p);
+  void offerItem(const std::shared_ptr<Item>& item);
+  // An offered item's menu (close) and detail.
+  void showOffered(const std::shared_ptr<Item>& item);
+  // The trade prompts' answers; false for another prompt.
+  bool tradeAnswer(const std::string& text);
+  void openTradePrompt(const std::string& title, const std::string& name, int digits);
+  // The trade was cancelled or ended here: closing sends no cancel.
+  bool tradeOver = false;
+  void combineAction(int idAction, const std::any& p);
+  void endCombineEff();
+  // The bag as the second panel beside the upgrade page.
+  static void openCombineBag();
+  bool combineTextShown = false;
+
   // The listener the panel's menu entries and dialogs carry: for the two
   // canvas panels a fixed forwarder to that slot, so a command that outlives
   // a dropped second panel runs nothing.

@@ -56,26 +56,6 @@ std::shared_ptr<ItemOption> option(const Item& item, int id) {
   return nullptr;
 }
 
-// The upgrade level suffix " [+n]" of an item with option 72.
-std::string levelSuffix(const Item& item) {
-  const auto level = option(item, Item::OPT_LVITEM);
-  return level ? " [+" + std::to_string(level->param) + "]" : std::string();
-}
-
-// The name's font by option 41 (param 1 to 4); green otherwise.
-std::shared_ptr<mFont> nameFont(const Item& item) {
-  if (const auto colour = option(item, Item::OPT_COLORNAME)) {
-    switch (colour->param) {
-      case 1: return Panel::GetFont(0);
-      case 2: return Panel::GetFont(2);
-      case 3: return Panel::GetFont(8);
-      case 4: return Panel::GetFont(7);
-      default: break;
-    }
-  }
-  return mFont::tahoma_7_green2;
-}
-
 // The first two options other than the star slots, as one line.
 std::string optionLine(const Item& item) {
   std::string line;
@@ -91,6 +71,24 @@ std::string optionLine(const Item& item) {
 }
 
 }  // namespace
+
+std::string Panel::itemLevelSuffix(const Item& item) {
+  const auto level = option(item, Item::OPT_LVITEM);
+  return level ? " [+" + std::to_string(level->param) + "]" : std::string();
+}
+
+std::shared_ptr<mFont> Panel::itemNameFont(const Item& item) {
+  if (const auto colour = option(item, Item::OPT_COLORNAME)) {
+    switch (colour->param) {
+      case 1: return GetFont(0);
+      case 2: return GetFont(2);
+      case 3: return GetFont(8);
+      case 4: return GetFont(7);
+      default: break;
+    }
+  }
+  return mFont::tahoma_7_green2;
+}
 
 void Panel::paintSubTabs(mGraphics& g) {
   if (size_tab <= 0) return;
@@ -142,7 +140,7 @@ void Panel::paintItemRow(mGraphics& g, const std::shared_ptr<Item>& item, int y,
     g.setColor(isSelected ? kIconCombineSelected : kIconCombine);
     g.fillRect(xScroll, y, kIconCell, h);
   }
-  drawText(nameFont(*item), g, item->template_->name + levelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
+  drawText(itemNameFont(*item), g, item->template_->name + itemLevelSuffix(*item), xScroll + kTextLeft, y + 1, mFont::LEFT);
   drawText(mFont::tahoma_7_blue, g, optionLine(*item), xScroll + kTextLeft, y + 11, mFont::LEFT);
   const int iconX = xScroll + kIconCell / 2;
   const int iconY = y + ITEM_HEIGHT / 2;

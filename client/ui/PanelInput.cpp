@@ -43,6 +43,9 @@ constexpr int kFling = 1000;
 constexpr int kTapWait = 10;
 // The bag's sub-tab row lies above this much of the list.
 constexpr int kSubTabRow = 21;
+// A market list pulled this far turns its page.
+constexpr int kPullTurn = 51;
+constexpr int kPullPast = 50;
 
 bool pressed(CK::Index i) { return GameCanvas::keyPressed[i]; }
 
@@ -66,6 +69,9 @@ int Panel::rowAt(int offset) const {
 }
 
 bool Panel::isTabInven() const {
+  if (type == TYPE_SHOP) return typeShop == SHOP_NORMAL && isShopOwnTab();
+  if (type == TYPE_COMBINE) return currentTabIndex == 1;
+  if (type == TYPE_GIAODICH) return currentTabIndex == 0 && this == GameCanvas::panel.get();
   return (type == TYPE_MAIN && currentTabIndex == INVENTORY_TAB) || (type == TYPE_BODY && currentTabIndex == 0);
 }
 
@@ -179,7 +185,15 @@ void Panel::updatePageKeys() {
       break;
     case TYPE_BOX:
     case TYPE_BODY: updateKeyInventory(); break;
+    case TYPE_COMBINE: updateKeyCombine(); break;
+    case TYPE_GIAODICH: updateKeyGiaoDich(); break;
     case TYPE_SHOP:
+      if (isTabInven()) {
+        updateKeyInventory();
+      } else {
+        updateKeyScrollView();
+      }
+      break;
     case TYPE_KIGUI:
     case TYPE_SPEACIALSKILL:
     case TYPE_ZONE:
@@ -197,7 +211,7 @@ void Panel::updatePageKeys() {
     case TYPE_GAMEINFO:
     case TYPE_GAMEINFOSUB:
     case CustomPanelMenu::TYPE: updateKeyScrollView(); break;
-    // The map, upgrade and trade keys come with their pages.
+    // The map keys come with its page.
     default: break;
   }
 }
@@ -316,8 +330,11 @@ void Panel::updateKeyScrollView() {
     } else {
       --selected;
     }
-    // The consignment pages come with the consignment list.
-    if (selected < 0) selected = size_tab >= 1 || isClanOption ? -1 : last;
+    if (selected < 0 && requestMarketPage(-1)) {
+      selected = 0;
+    } else if (selected < 0) {
+      selected = size_tab >= 1 || isClanOption ? -1 : last;
+    }
     moved = true;
   } else if (pressed(CK::down())) {
     if (type == TYPE_GAMEINFOSUB) {
@@ -325,7 +342,7 @@ void Panel::updateKeyScrollView() {
     } else {
       ++selected;
     }
-    if (selected > last) selected = 0;
+    if (selected > last) selected = requestMarketPage(1) ? last : 0;
     moved = true;
   }
   if (moved) {
@@ -362,6 +379,17 @@ void Panel::updateKeyScrollView() {
     }
   }
 
+  // A market list pulled far enough turns its page on release.
+  if (pointerIsDowning && GameCanvas::isPointerJustRelease) {
+    const int pull = cmy <= -kPullTurn ? -1 : cmy > cmyLim + kPullPast ? 1 : 0;
+    if (pull != 0 && requestMarketPage(pull)) {
+      GameCanvas::isPointerJustRelease = false;
+      pointerIsDowning = false;
+      pointerDownTime = 0;
+      cmtoY = 0;
+      return;
+    }
+  }
   if (pointerIsDowning && GameCanvas::isPointerJustRelease) {
     justRelease = true;
     GameCanvas::isPointerJustRelease = false;

@@ -83,6 +83,7 @@ void Panel::paint(mGraphics& g) {
   if (main && main->combineSuccess != -1) {
     // The upgrade result plays on the main panel alone (the upgrade page).
     GameScr::resetTranslate(g);
+    if (this == main.get()) paintCombineEff(g);
     return;
   }
   GameCanvas::paintz.paintFrameSimple(X, Y, W, H, g);
@@ -109,6 +110,22 @@ void Panel::paintPage(mGraphics& g) {
       }
       break;
     case TYPE_BODY: paintInventory(g); break;
+    case TYPE_SHOP:
+    case TYPE_KIGUI: paintShop(g); break;
+    case TYPE_COMBINE:
+      if (currentTabIndex == 0) {
+        paintCombine(g);
+      } else {
+        paintInventory(g);
+      }
+      break;
+    case TYPE_GIAODICH:
+      if (this == GameCanvas::panel.get() && currentTabIndex == 0) {
+        paintInventory(g);
+      } else {
+        paintGiaoDich(g, this == GameCanvas::panel.get() && currentTabIndex == 1);
+      }
+      break;
     case TYPE_PET_MAIN:
       if (currentTabIndex == 0) {
         paintPetInventory(g);
@@ -138,6 +155,12 @@ void Panel::paintTopInfo(mGraphics& g) {
     avatar(*Char::myPetz());
   } else if (type == TYPE_MAIN) {
     avatar(me);
+  } else if (type == TYPE_SHOP || type == TYPE_KIGUI) {
+    paintShopInfo(g);
+  } else if (type == TYPE_COMBINE) {
+    paintCombineInfo(g);
+  } else if (type == TYPE_GIAODICH) {
+    paintGiaoDichInfo(g);
   }
   // The other pages' lines come with their pages.
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);

@@ -431,6 +431,10 @@ class GameScr : public mScreen, public IChatable {
   static bool isVS();
   void autoPlay();
 
+  // ---- trading (GameScrTrade.cpp)
+  // A character invites the player to trade: yes accepts, no declines.
+  static void giaodich(int playerID);
+
   // ---- painting helpers
   static void paintBlackSky(mGraphics& g);
   static void resetTranslate(mGraphics& g);

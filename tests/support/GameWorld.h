@@ -51,6 +51,7 @@ class GameWorldServer {
   // Every frame the client sent, as the server read it.
   TestServer::Client& client() { return client_; }
   World& world() { return session_.world(); }
+  scripted::WorldTrade& trade() { return session_.trade(); }
 
  private:
   TestServer::Client& client_;

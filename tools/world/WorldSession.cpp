@@ -82,6 +82,7 @@ void WorldSession::onFrame(const WireFrame& f) {
       break;
     }
     default:
+      trade_.onFrame(f);
       break;
   }
 }

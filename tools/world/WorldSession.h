@@ -7,7 +7,8 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports. Attacks, pick-ups, chat and
-// monster-template requests go to the world's rules, when there are any.
+// monster-template requests go to the world's rules, when there are any;
+// trade and upgrade requests to its WorldTrade.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -22,6 +23,7 @@
 #include "tools/world/GameData.h"
 #include "tools/world/World.h"
 #include "tools/world/WorldRules.h"
+#include "tools/world/WorldTrade.h"
 
 namespace scripted {
 
@@ -63,6 +65,8 @@ class WorldSession {
   // The client's arrival requests of a flight.
   int transportRequests() const { return transportRequests_; }
   World& world() { return world_; }
+  // The trading partner, shopkeeper and upgrading NPC.
+  WorldTrade& trade() { return trade_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -77,6 +81,7 @@ class WorldSession {
   GameData data_;
   World world_;
   WorldRules* rules_;
+  WorldTrade trade_{out_};
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;

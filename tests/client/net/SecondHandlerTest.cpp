@@ -412,6 +412,11 @@ TEST_F(SecondHandler, AShortInterludeCommandChangesNoScreen) {
 
 TEST_F(SecondHandler, AConsignmentPageBecomesTheTabsShopList) {
   GameCanvas::panel2 = std::make_shared<Panel>();
+  // The main panel shows another page, whose list must stay.
+  GameCanvas::panel = std::make_shared<Panel>();
+  GameCanvas::panel->type = Panel::TYPE_MAIN;
+  GameCanvas::panel->currentListLength = 6;
+  GameCanvas::panel->cmy = 40;
   P page;
   page.i8(4).i8(2).i8(7).i8(3);
   page.i16(1).i16(900).i32(5000).i32(0).i8(0).i32(3).i8(1).i8(1).i8(6).i16(20).i8(0);  // own, one option
@@ -437,9 +442,12 @@ TEST_F(SecondHandler, AConsignmentPageBecomesTheTabsShopList) {
   EXPECT_EQ(tab[2]->bagTemp, 13);
   EXPECT_EQ(Panel::strWantToBuy, mResources::say_wat_do_u_want_to_buy);
   ASSERT_TRUE(GameCanvas::panel);
-  EXPECT_EQ(GameCanvas::panel->currPageShop, 2);
-  EXPECT_EQ(GameCanvas::panel->maxPageShop, 7);
-  EXPECT_EQ(GameCanvas::panel2->maxPageShop, 7);
+  EXPECT_EQ(GameCanvas::panel->shopPage(4), 2);
+  EXPECT_EQ(GameCanvas::panel->shopPages(4), 7);
+  EXPECT_EQ(GameCanvas::panel2->shopPages(4), 7);
+  EXPECT_EQ(GameCanvas::panel->shopPages(0), 1) << "the other tabs keep their own counters";
+  EXPECT_EQ(GameCanvas::panel->currentListLength, 6) << "the page shown is not a shop";
+  EXPECT_EQ(GameCanvas::panel->cmy, 40);
 }
 
 TEST_F(SecondHandler, OneItemOfTheBodyOrTheBagIsReplaced) {

@@ -17,7 +17,7 @@
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/WideWorldFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
@@ -26,30 +26,8 @@ using namespace CLIENT_NS;
 using testsupport::near;
 using P = testsupport::PayloadWriter;
 
-constexpr int kBlend = 6;
-
-class PanelRoad : public road::InWorldFixture {
+class PanelRoad : public road::WideWorldFixture {
  protected:
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
-  void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
-    InWorldFixture::TearDown();
-  }
-  // The road to the game screen, at zoom 1 on a screen wide for two panels.
-  void enterWideWorld() {
-    enterWorld();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(mGraphics::zoomLevel, 1);
-    ASSERT_GT(GameCanvas::w, 2 * Panel::WIDTH_PANEL) << "room for two panels";
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  static Panel& panel() { return *GameCanvas::panel; }
-
   // The game screen's menu key (the left soft key), then the bag tab.
   void openBag() {
     tap(20, GameCanvas::h - 10);
@@ -58,14 +36,6 @@ class PanelRoad : public road::InWorldFixture {
     // Tab 1 of five 34-wide tabs from x 3.
     tap(3 + 34 + 17, 64);
     ASSERT_TRUE(run([] { return panel().currentTabIndex == Panel::INVENTORY_TAB; }, 20));
-  }
-  // Pixels of the rectangle that are not near colour.
-  int unlike(int x, int y, int w, int h, uint32_t colour) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) n += near(pixel(i, j) & 0xFFFFFF, colour, kBlend) ? 0 : 1;
-    }
-    return n;
   }
 };
 
