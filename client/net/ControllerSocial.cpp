@@ -36,6 +36,18 @@ constexpr int kFriendRemoved = 3;
 // TOP kinds: 1 is the duel list.
 constexpr int kDuelList = 1;
 
+// A player's id and looks as the lists write them: int id, short head,
+// short head icon, short body, short leg.
+std::shared_ptr<Char> readPlayer(myReader& r) {
+  auto c = std::make_shared<Char>();
+  c->charID = r.readInt();
+  c->head = r.readShort();
+  c->headICON = r.readShort();
+  c->body = r.readShort();
+  c->leg = r.readShort();
+  return c;
+}
+
 std::shared_ptr<InfoItem> entry(const std::shared_ptr<Char>& c, std::string info, bool online) {
   auto item = std::make_shared<InfoItem>(std::move(info));
   item->player = c;
@@ -52,12 +64,7 @@ void onFriend(Message& msg) {
     r.checkCount(n, kFriendBytes, "friends");
     MyVector<std::shared_ptr<InfoItem>> list;
     for (int i = 0; i < n; ++i) {
-      auto c = std::make_shared<Char>();
-      c->charID = r.readInt();
-      c->head = r.readShort();
-      c->headICON = r.readShort();
-      c->body = r.readShort();
-      c->leg = r.readShort();
+      auto c = readPlayer(r);
       c->bag = r.readUnsignedByte();
       c->cName = r.readUTF();
       const bool online = r.readBool();
@@ -94,12 +101,7 @@ void onEnemyList(Message& msg) {
   r.checkCount(n, kEnemyBytes, "enemies");
   MyVector<std::shared_ptr<InfoItem>> list;
   for (int i = 0; i < n; ++i) {
-    auto c = std::make_shared<Char>();
-    c->charID = r.readInt();
-    c->head = r.readShort();
-    c->headICON = r.readShort();
-    c->body = r.readShort();
-    c->leg = r.readShort();
+    auto c = readPlayer(r);
     c->bag = r.readShort();
     c->cName = r.readUTF();
     std::string info = r.readUTF();
@@ -161,21 +163,20 @@ void onPlayerMenu(Message& msg) {
 // byte flag.
 void onChatThegioiServer(Message& msg) {
   myReader& r = msg.reader();
-  auto c = std::make_shared<Char>();
-  c->charID = -1;
-  c->cName = r.readUTF();
+  const std::string name = r.readUTF();
   const std::string text = r.readUTF();
+  std::shared_ptr<Char> c;
   if (r.available() > 0) {
-    c->charID = r.readInt();
-    c->head = r.readShort();
-    c->headICON = r.readShort();
-    c->body = r.readShort();
-    c->leg = r.readShort();
+    c = readPlayer(r);
     c->bag = r.readShort();
     c->cgender = r.readSByte();
     c->cFlag = r.readSByte();
+  } else {
+    c = std::make_shared<Char>();
+    c->charID = -1;
   }
-  const std::string line = c->cName + ": " + text;
+  c->cName = name;
+  const std::string line = name + ": " + text;
   if (GameScr::info2) {
     // The information line hands the line to the panel's log.
     GameScr::info2->addInfoWithChar(line, c, true);

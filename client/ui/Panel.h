@@ -512,6 +512,8 @@ class Panel : public IActionListener, public IChatable {
   // the list sends nothing.
   void sendZoneChoice();
   void setListRows(int rows);
+  // A list of rows shown from its top, nothing selected.
+  void startList(int rows);
   int clanRows() const;
   void paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second);
   // The prompts of the panel's chat line for these pages.

@@ -40,6 +40,12 @@ int idOf(const std::shared_ptr<InfoItem>& info) { return info && info->player ? 
 
 // ---- openers ----------------------------------------------------------------------
 
+void Panel::startList(int rows) {
+  setListRows(rows);
+  cmy = cmtoY = 0;
+  selected = noSelection();
+}
+
 void Panel::setTypeFriend() {
   type = TYPE_FRIEND;
   setType(0);
@@ -48,9 +54,7 @@ void Panel::setTypeFriend() {
 }
 
 void Panel::setTabFriend() {
-  setListRows(vFriend.size());
-  cmy = cmtoY = 0;
-  selected = noSelection();
+  startList(vFriend.size());
 }
 
 void Panel::setTypeEnemy() {
@@ -61,9 +65,7 @@ void Panel::setTypeEnemy() {
 }
 
 void Panel::setTabEnemy() {
-  setListRows(vEnemy.size());
-  cmy = cmtoY = 0;
-  selected = noSelection();
+  startList(vEnemy.size());
 }
 
 void Panel::setTypeMessage() {
@@ -75,9 +77,7 @@ void Panel::setTypeMessage() {
 }
 
 void Panel::setTabMessage() {
-  setListRows(logChat.size() + 1);
-  cmy = cmtoY = 0;
-  selected = noSelection();
+  startList(logChat.size() + 1);
 }
 
 void Panel::setTypeTop() {
@@ -89,9 +89,7 @@ void Panel::setTypeTop() {
 }
 
 void Panel::setTabTop() {
-  setListRows(vTop.size());
-  cmy = cmtoY = 0;
-  selected = noSelection();
+  startList(vTop.size());
 }
 
 void Panel::setTypePlayerMenu(const std::shared_ptr<Char>& c) {
@@ -103,9 +101,7 @@ void Panel::setTypePlayerMenu(const std::shared_ptr<Char>& c) {
 }
 
 void Panel::setTabPlayerMenu() {
-  setListRows(vPlayerMenu.size());
-  cmy = cmtoY = 0;
-  selected = noSelection();
+  startList(vPlayerMenu.size());
 }
 
 void Panel::addChatMessage(const std::shared_ptr<InfoItem>& info) {
@@ -238,7 +234,6 @@ void Panel::socialAction(int idAction, const std::any& p) {
       chatTo = id;
       promptFor = PROMPT_CHAT_PLAYER;
       openPrompt(mResources::chat_player, mResources::CHAT);
-      if (chatTField && chatTField->tfChat) chatTField->y = GameCanvas::h - chatTField->tfChat->height - 35;
       break;
     case ACTION_DELETE_FRIEND: service.friend_(2, id); break;
     case ACTION_MAKE_FRIEND: service.friend_(1, id); break;

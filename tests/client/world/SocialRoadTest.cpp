@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/net/Service.h"
 #include "client/ui/ClanMessage.h"
@@ -17,7 +16,7 @@
 #include "client/world/Char.h"
 #include "client/world/Clan.h"
 #include "client/world/GameScr.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/ZoomOneFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
@@ -33,24 +32,16 @@ constexpr uint32_t kRow = 0xE7DFD2;
 constexpr int kListY = 80;
 constexpr int kRowH = 24;
 
-class SocialRoad : public road::InWorldFixture {
+class SocialRoad : public road::ZoomOneFixture {
  protected:
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
   void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
     ClanMessage::vMessage.removeAllElements();
-    InWorldFixture::TearDown();
+    ZoomOneFixture::TearDown();
   }
   void enter(testsupport::World w = testsupport::World::sample()) {
     enterWorld(std::move(w));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(mGraphics::zoomLevel, 1);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
   }
   static Panel& panel() { return *GameCanvas::panel; }
   uint32_t at(int x, int y) { return pixel(x, y) & 0xFFFFFF; }
