@@ -357,7 +357,7 @@ class GameScr : public mScreen, public IChatable {
   // Not yet built: the panel's pictures and the duel display.
   static void loadImg() {}
   static void starVS() {}
-  // Named only, not built: the two special maps the world map never opens
+  // Not yet built: the two special maps the world map never opens
   // on, and the map of the current task step (-1: none).
   static bool isMapFize() { return false; }
   static bool isMapDocNhan() { return false; }

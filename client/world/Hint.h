@@ -23,7 +23,7 @@ class Hint {
   // carries a hint after a map entry.
   static void clickMob();
 
-  // Named only, not built: whether the hint is at a task's step, and what
+  // Not yet built: whether the hint is at a task's step, and what
   // the world map's opening marks of it.
   static bool isOnTask(int, int) { return false; }
   static inline bool isViewMap = false;
