@@ -74,6 +74,19 @@ class InviteAnswer : public IActionListener {
 };
 InviteAnswer inviteAnswer;
 
+// What the own clan and a found clan both write after the clan id: UTF
+// name, UTF slogan, ubyte emblem, UTF power, UTF leader, ubyte members,
+// ubyte maximum.
+void readClanHead(myReader& r, Clan& clan) {
+  clan.name = r.readUTF();
+  clan.slogan = r.readUTF();
+  clan.imgID = r.readUnsignedByte();
+  clan.powerPoint = r.readUTF();
+  clan.leaderName = r.readUTF();
+  clan.currMember = r.readUnsignedByte();
+  clan.maxMember = r.readUnsignedByte();
+}
+
 std::shared_ptr<Member> readMember(myReader& r) {
   auto m = std::make_shared<Member>();
   m->ID = r.readInt();
@@ -169,13 +182,7 @@ void onClanInfo(Message& msg) {
   }
   auto clan = std::make_shared<Clan>();
   clan->ID = id;
-  clan->name = r.readUTF();
-  clan->slogan = r.readUTF();
-  clan->imgID = r.readUnsignedByte();
-  clan->powerPoint = r.readUTF();
-  clan->leaderName = r.readUTF();
-  clan->currMember = r.readUnsignedByte();
-  clan->maxMember = r.readUnsignedByte();
+  readClanHead(r, *clan);
   const int role = r.readSByte();
   clan->clanPoint = r.readInt();
   clan->level = r.readSByte();
@@ -251,13 +258,7 @@ void onClanSearch(Message& msg) {
   for (int i = 0; i < n; ++i) {
     auto c = std::make_shared<Clan>();
     c->ID = r.readInt();
-    c->name = r.readUTF();
-    c->slogan = r.readUTF();
-    c->imgID = r.readUnsignedByte();
-    c->powerPoint = r.readUTF();
-    c->leaderName = r.readUTF();
-    c->currMember = r.readUnsignedByte();
-    c->maxMember = r.readUnsignedByte();
+    readClanHead(r, *c);
     c->date = r.readInt();
     found.push_back(std::move(c));
   }

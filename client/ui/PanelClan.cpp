@@ -79,6 +79,8 @@ std::string roleName(int role) {
 // The clan tab is tab 3 of a main page of five tabs.
 constexpr int kClanTab = 3;
 constexpr size_t kMainTabsWithClan = 5;
+// The rows of the social and zone lists.
+constexpr int kRowHeight = 24;
 
 }  // namespace
 
@@ -125,12 +127,18 @@ void Panel::initTabClans() {
 }
 
 void Panel::setListRows(int rows) {
-  ITEM_HEIGHT = 24;
+  ITEM_HEIGHT = kRowHeight;
   currentListLength = rows;
   cmyLim = std::max(rows * ITEM_HEIGHT - hScroll, 0);
   cmy = std::clamp(cmy, 0, cmyLim);
   cmtoY = std::clamp(cmtoY, 0, cmyLim);
   if (selected >= rows) selected = noSelection();
+}
+
+void Panel::startList(int rows) {
+  setListRows(rows);
+  cmy = cmtoY = 0;
+  selected = noSelection();
 }
 
 int Panel::getCurrClanOtion(int px) const {

@@ -40,12 +40,6 @@ int idOf(const std::shared_ptr<InfoItem>& info) { return info && info->player ? 
 
 // ---- openers ----------------------------------------------------------------------
 
-void Panel::startList(int rows) {
-  setListRows(rows);
-  cmy = cmtoY = 0;
-  selected = noSelection();
-}
-
 void Panel::setTypeFriend() {
   type = TYPE_FRIEND;
   setType(0);

@@ -14,7 +14,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr int kRowHeight = 24;
 constexpr int kSelectedRow = 0xF9FF4A;
 constexpr int kRow = 0xE7DFD2;
 // The zone number's cell at the left of a zone row.
@@ -35,13 +34,7 @@ void Panel::setTypeZone() {
   cmx = cmtoX = 0;
 }
 
-void Panel::setTabZone() {
-  ITEM_HEIGHT = kRowHeight;
-  currentListLength = static_cast<int>(GameScr::gI().zones.size());
-  cmyLim = currentListLength * kRowHeight - hScroll;
-  cmy = cmtoY = 0;
-  selected = noSelection();
-}
+void Panel::setTabZone() { startList(static_cast<int>(GameScr::gI().zones.size())); }
 
 void Panel::setTypeMapTrans() {
   type = TYPE_MAPTRANS;
@@ -50,13 +43,7 @@ void Panel::setTypeMapTrans() {
   cmx = cmtoX = 0;
 }
 
-void Panel::setTabMapTrans() {
-  ITEM_HEIGHT = kRowHeight;
-  currentListLength = static_cast<int>(mapNames.size());
-  cmyLim = currentListLength * kRowHeight - hScroll;
-  cmy = cmtoY = 0;
-  selected = noSelection();
-}
+void Panel::setTabMapTrans() { startList(static_cast<int>(mapNames.size())); }
 
 void Panel::doFireZone() {
   if (selected < 0 || selected >= currentListLength) return;
