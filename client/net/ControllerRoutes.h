@@ -20,6 +20,8 @@ std::span<const MessageRoute> zoneRoutes();      // the characters and NPCs of t
 std::span<const MessageRoute> eventRoutes();     // event effects
 std::span<const MessageRoute> ownStateRoutes();  // values of the own character sent on their own
 std::span<const MessageRoute> menuRoutes();      // menus, dialogs and timed texts the server opens
+std::span<const MessageRoute> clanRoutes();      // the own clan, clan searches, emblems and invitations
+std::span<const MessageRoute> socialRoutes();    // friends, enemies, top lists, world chat, map transfer
 std::span<const MessageRoute> worldRoutes();     // world messages still to be filled in
 std::span<const MessageRoute> tradeRoutes();     // shops, trading and the upgrade page
 

@@ -23,22 +23,7 @@ using Table = MessageRoute::Table;
 // An item option on the wire: ubyte id, ushort param.
 constexpr int kOptionBytes = 3;
 
-void onEnemyList(Message&) {}
-void onTop(Message&) {}
-void onMapTrasport(Message&) {}
-void onFriend(Message&) {}
-void onPlayerMenu(Message&) {}
 void onArchivement(Message&) {}
-void onGetBag(Message&) {}
-void onClanImage(Message&) {}
-void onUpdateClanid(Message&) {}
-void onClanInvite(Message&) {}
-void onClanInfo(Message&) {}
-void onClanUpdate(Message&) {}
-void onClanMessage(Message&) {}
-void onClanMember(Message&) {}
-void onClanSearch(Message&) {}
-void onClanCreateInfo(Message&) {}
 // The server asks to confirm an item action: byte action, byte place, byte
 // index, then the question.
 void onUseItem(Message& msg) {
@@ -69,30 +54,13 @@ void onRequestItemPlayer(Message& msg) {
   if (!c || static_cast<size_t>(index) >= c->arrItemBody.size()) return;
   if (const auto& item = c->arrItemBody[static_cast<size_t>(index)]) item->itemOption = std::move(options);
 }
-void onChatThegioiServer(Message&) {}
 void onSpeacialSkill(Message&) {}
 
 constexpr MessageRoute kRoutes[] = {
-    {Table::First, Cmd::ENEMY_LIST, &onEnemyList, MessageRoute::kWorld},
-    {Table::First, Cmd::TOP, &onTop, MessageRoute::kWorld},
-    {Table::First, Cmd::MAP_TRASPORT, &onMapTrasport, MessageRoute::kWorld},
-    {Table::First, Cmd::FRIEND, &onFriend, MessageRoute::kWorld},
-    {Table::First, Cmd::PLAYER_MENU, &onPlayerMenu, MessageRoute::kWorld},
     {Table::First, Cmd::ARCHIVEMENT, &onArchivement, MessageRoute::kWorld},
-    {Table::First, Cmd::GET_BAG, &onGetBag, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_IMAGE, &onClanImage, MessageRoute::kWorld},
-    {Table::First, Cmd::UPDATE_CLANID, &onUpdateClanid, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_INVITE, &onClanInvite, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_INFO, &onClanInfo, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_UPDATE, &onClanUpdate, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_MESSAGE, &onClanMessage, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_MEMBER, &onClanMember, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_SEARCH, &onClanSearch, MessageRoute::kWorld},
-    {Table::First, Cmd::CLAN_CREATE_INFO, &onClanCreateInfo, MessageRoute::kWorld},
     {Table::First, Cmd::USE_ITEM, &onUseItem, nullptr},
     {Table::First, Cmd::GAME_INFO, &onGameInfo, MessageRoute::kWorld},
     {Table::First, Cmd::REQUEST_ITEM_PLAYER, &onRequestItemPlayer, nullptr},
-    {Table::First, Cmd::CHAT_THEGIOI_SERVER, &onChatThegioiServer, MessageRoute::kWorld},
     {Table::First, Cmd::SPEACIAL_SKILL, &onSpeacialSkill, MessageRoute::kWorld},
 };
 

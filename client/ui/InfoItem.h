@@ -21,6 +21,9 @@ class InfoItem {
   // lines, and a speaker who left is not shown.
   std::weak_ptr<Char> charInfo;
   bool spoken = false;  // a chat line (charInfo was given)
+  // The player of a friend, enemy or message-log entry, held by the entry
+  // (those entries are no bubble's lines).
+  std::shared_ptr<Char> player;
   bool isChatServer = false;
   bool isOnline = false;
   // Tenths of a second left and in all of a timed entry.

@@ -12,6 +12,7 @@
 #include "client/net/Service.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/ClanMessage.h"
 #include "client/ui/Command.h"
 #include "client/ui/EffectPanel.h"
 #include "client/ui/InfoDlg.h"
@@ -67,8 +68,7 @@ Panel::Panel() {
   tabName[TYPE_COMBINE] = {mResources::combine, mResources::inventory};
   tabName[TYPE_GIAODICH] = {mResources::inventory, mResources::item_give, mResources::item_receive};
   tabName[TYPE_PET_MAIN] = mResources::petMainTab;
-  clansOption = {mResources::findClan.empty() ? std::string() : mResources::findClan[0],
-                 mResources::createClan.empty() ? std::string() : mResources::createClan[0]};
+  clansOption = {mResources::findClan, mResources::createClan};
   strStatus = {mResources::follow.value_or(""), mResources::defend.value_or(""),  mResources::attack.value_or(""),
                mResources::gohome.value_or(""), mResources::fusion.value_or(""), mResources::fusionForever.value_or("")};
   init();
@@ -230,9 +230,10 @@ void Panel::hide() {
     case TYPE_MESS:
     case TYPE_FRIEND:
     case TYPE_ENEMY:
-      // Back to the account page; its list comes with that page.
+      // Back to the account page.
       type = TYPE_ACCOUNT;
       setType(0);
+      setTabAccount();
       cmx = cmtoX = 0;
       break;
     case TYPE_GAMEINFOSUB:
@@ -278,6 +279,9 @@ void Panel::update() {
     return;
   }
   moveCamera();
+  for (const auto& m : ClanMessage::vMessage) {
+    if (m) m->update();
+  }
   if (waitToPerform > 0 && --waitToPerform == 0) {
     if (currentTabIndex >= 0 && static_cast<size_t>(currentTabIndex) < lastSelect.size()) {
       lastSelect[static_cast<size_t>(currentTabIndex)] = selected;
@@ -307,19 +311,13 @@ void Panel::moveCamera() {
     const Char& me = *Char::myCharz();
     if (isChangeZone) {
       isChangeZone = false;
-      if (me.cHP > 0 && me.statusMe != Char::A_DEAD) {
-        InfoDlg::showWait();
-        if (type == TYPE_MAPTRANS) {
-          Service::gI().requestMapSelect(selected);
-        } else {
-          Service::gI().requestChangeZone(selected, -1);
-        }
-      }
+      if (me.cHP > 0 && me.statusMe != Char::A_DEAD) sendZoneChoice();
     }
     if (isSelectPlayerMenu) {
       isSelectPlayerMenu = false;
       if (const auto c = vPlayerMenu.elementAt(selected)) c->performAction();
       vPlayerMenu.removeAllElements();
+      charMenu.reset();
     }
   }
   if (cmRun != 0 && !pointerIsDowning) Scroll::coast(cmtoY, cmy, cmRun, cmyLim);
@@ -334,8 +332,9 @@ void Panel::moveCamera() {
 void Panel::loadCurrentTab() {
   switch (type) {
     case TYPE_MAIN:
-      // Tasks, skills, clan and tools are filled by their pages.
+      // Tasks, skills and tools are filled by their pages.
       if (currentTabIndex == INVENTORY_TAB) setTabInventory(true);
+      if (isTabClans()) setTabClans();
       break;
     case TYPE_BOX:
       if (currentTabIndex == 0) {
@@ -344,7 +343,8 @@ void Panel::loadCurrentTab() {
         setTabInventory(true);
       }
       break;
-    case TYPE_ZONE: setTypeZone(); break;
+    case TYPE_ZONE: setTabZone(); break;
+    case TYPE_MAPTRANS: setTabMapTrans(); break;
     case TYPE_SHOP: setTabShop(); break;
     case TYPE_KIGUI: setTabKiGui(); break;
     case TYPE_COMBINE:
@@ -426,17 +426,6 @@ void Panel::openEmptyPage(int pageType) {
   selected = noSelection();
 }
 
-void Panel::setTypeZone() {
-  type = TYPE_ZONE;
-  setType(0);
-  currentListLength = static_cast<int>(GameScr::gI().zones.size());
-  ITEM_HEIGHT = 24;
-  cmyLim = 24 * currentListLength - hScroll;
-  cmy = cmtoY = 0;
-  selected = noSelection();
-  cmx = cmtoX = 0;
-}
-
 // ---- actions -------------------------------------------------------------------
 
 void Panel::doFire() {
@@ -456,6 +445,13 @@ void Panel::doFire() {
         hide();
       }
       break;
+    case TYPE_ZONE:
+    case TYPE_MAPTRANS: doFireZone(); break;
+    case TYPE_MAP: doFireMap(); break;
+    case TYPE_MESS: doFireLogMessage(); break;
+    case TYPE_FRIEND: doFireFriend(); break;
+    case TYPE_ENEMY: doFireEnemy(); break;
+    case TYPE_TOP: doFireTop(); break;
     case TYPE_PET_MAIN: doFirePetMain(); break;
     case TYPE_SHOP:
     case TYPE_KIGUI: doFireShop(); break;
@@ -471,6 +467,7 @@ void Panel::doFireMain() {
   // The task tab takes its own keys; skills, clan and tools come with their
   // pages.
   if (currentTabIndex == INVENTORY_TAB) doFireInventory();
+  if (isTabClans()) doFireClans();
 }
 
 void Panel::perform(int idAction, const std::any& p) {
@@ -482,6 +479,12 @@ void Panel::perform(int idAction, const std::any& p) {
   if ((idAction >= ACTION_BOX_TO_BAG && idAction <= ACTION_BODY_TO_BOX) ||
       (idAction >= ACTION_WEAR && idAction <= ACTION_OPEN_QUANTITY)) {
     bagAction(idAction, p);
+    return;
+  }
+  if ((idAction >= ACTION_JOIN_CLAN && idAction <= ACTION_CLAN_KICK) ||
+      (idAction > ACTION_MENU_CLOSE && idAction <= ACTION_GOTO_FRIEND) || idAction == ACTION_DUEL ||
+      idAction == ACTION_REVENGE || idAction == ACTION_DELETE_ENEMY) {
+    socialAction(idAction, p);
     return;
   }
   switch (idAction) {
@@ -500,7 +503,7 @@ void Panel::onChatFromMe(const std::string& text, const std::string&) {
     main->tradeAnswer(text);
     return;
   }
-  tradeAnswer(text);
+  if (!tradeAnswer(text)) chatAnswer(text);
 }
 
 void Panel::onCancelChat() {

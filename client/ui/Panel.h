@@ -38,13 +38,17 @@
 namespace CLIENT_NS {
 
 class Char;
+class Clan;
+class ClanMessage;
 class Command;
 class Item;
 class mFont;
 class mGraphics;
 class Image;
 class InfoItem;
+class Member;
 class Scroll;
+class TopInfo;
 
 class Panel : public IActionListener, public IChatable {
  public:
@@ -209,12 +213,9 @@ class Panel : public IActionListener, public IChatable {
   void setTypePetMain();
   // The zone page of GameScr's zone table.
   void setTypeZone();
-  // Not yet built: the message log and the flag page, which open as empty
-  // pages of their type, and the other pages' tab loaders.
-  void setTypeMessage() { openEmptyPage(TYPE_MESS); }
+  // Not yet built: the flag page, which opens as an empty page of its type,
+  // and the other pages' tab loaders.
   void setTypeFlag() { openEmptyPage(TYPE_FLAG); }
-  void setTabPlayerMenu() {}
-  void addChatMessage(const std::shared_ptr<InfoItem>&) {}
 
   // ---- bag, chest and disciple pages (PanelBag.cpp)
   void setTabInventory(bool resetSelect);
@@ -303,7 +304,6 @@ class Panel : public IActionListener, public IChatable {
   int popupW = 140, popupH = 160;
   int mainTabPos = 4, shopTabPos = 50, boxTabPos = 50;
   std::array<int, 3> zoneColor{0x00AA00, 0xE0F812, 0xD80000};
-  std::vector<std::string> clansOption;
   std::vector<std::string> strStatus;
   int indexSize = 28, indexRow = -1, columns = 6;
   // Filled chest slots (the dispatcher counts them).
@@ -425,11 +425,139 @@ class Panel : public IActionListener, public IChatable {
   int16_t iconID1 = -1, iconID2 = -1, iconID3 = -1;
   std::vector<int16_t> iconID;
 
-  // ---- map transfer destinations
-  // The destination list the server sent last (after a capsule's use, or at
-  // a map transfer NPC); empty when none. Travel clears it before it uses a
-  // capsule and reads it afterwards.
-  std::vector<std::string> mapNames;
+
+  // ---- clan, friends, enemies, messages, top lists, player menu, zones,
+  // world map and map transfer: PanelClan.cpp (the clan tab), PanelSocial.cpp
+  // (friends, enemies, the message log, top lists, the player menu),
+  // PanelZone.cpp (zone list, map transfer), PanelMap.cpp (world map)
+  enum SocialAction : int {
+    ACTION_JOIN_CLAN = 4000,         // a found clan, or YES of a join question
+    ACTION_VIEW_CLAN_MEMBER = 4001,  // a found clan's members
+    ACTION_ACCEPT_JOIN = 4002,       // a join request of the own clan: accept
+    ACTION_REFUSE_JOIN = 4003,       // ... refuse
+    ACTION_DONATE = 4006,            // a bean request: give; argument: message id
+    ACTION_CLOSE_DIALOG2 = 4007,
+    ACTION_CLAN_LEADER = 5001,       // member row commands; argument: member id
+    ACTION_CLAN_CO_LEADER = 5002,
+    ACTION_CLAN_DISMISS = 5003,
+    ACTION_CLAN_KICK = 5004,
+    ACTION_MENU_CLOSE = 8000,
+    ACTION_CHAT_PLAYER = 8001,       // argument: player id
+    ACTION_DELETE_FRIEND = 8002,
+    ACTION_MAKE_FRIEND = 8003,
+    ACTION_GOTO_FRIEND = 8004,
+    ACTION_DUEL = 9999,
+    ACTION_REVENGE = 10000,
+    ACTION_DELETE_ENEMY = 10001,
+  };
+  // Private messages the log keeps.
+  static constexpr int kMaxLogChat = 20;
+  // The planet pictures are this big.
+  static constexpr int kMapW = 250, kMapH = 220;
+  // The world map page is offered.
+  static inline bool isPaintMap = true;
+  // Where each map id sits on its planet's picture, by planet.
+  static const std::array<std::vector<int>, 3> mapId, mapX, mapY;
+  // The own point, or the task map's, on the planet picture: -1 when the
+  // map is not on the picture.
+  static int getZIvi();
+  static int getYMap();
+  static int getZIviTask();
+  static int getYMapTask();
+
+  // The main page shows its clan tab (tab 3 of five).
+  bool isTabClans() const;
+  // The clan tab (main page, tab 3): requests the clan list when there is
+  // no own clan and no search yet.
+  void setTabClans();
+  // The option row and the rows of the clan tab's mode.
+  void initTabClans();
+  void setTypeFriend();
+  void setTabFriend();
+  void setTypeEnemy();
+  void setTabEnemy();
+  void setTypeMessage();
+  void setTabMessage();
+  void setTypeTop();
+  void setTabTop();
+  void setTypePlayerMenu(const std::shared_ptr<Char>& c);
+  void setTabPlayerMenu();
+  // A private or world chat line into the log, newest first.
+  void addChatMessage(const std::shared_ptr<InfoItem>& info);
+  void addPlayerMenu(const std::shared_ptr<Command>& c);
+  // A member's bean request changed: its row shows the new counts.
+  void updateRequest(int recieve, int maxCap);
+  // The zone list and the map transfer page.
+  void setTabZone();
+  void setTypeMapTrans();
+  void setTabMapTrans();
+  // Not yet built: the account page's rows, which the message log, friends
+  // and enemies step back to.
+  void setTabAccount() {}
+  // The world map of the own planet; nothing on maps off the pictures.
+  void setTypeMap();
+  void setTabMap();
+
+  // Row actions, details, prompts and painters of these pages.
+  void doFireClanOption();
+  void doFireClans();
+  void doFireFriend();
+  void doFireEnemy();
+  void doFireLogMessage();
+  void doFireTop();
+  void doFireZone();
+  void doFireMap();
+  void updateKeyClans();
+  void updateKeyMap();
+  void searchClan();
+  void chatClan();
+  void creatClan();
+  void chagenSlogan();
+  void changeIcon();
+  void addClanDetail(const Clan& clan);
+  void addClanMemberDetail(const Member& m);
+  void addMessageDetail(const ClanMessage& m);
+  void addFriend(const InfoItem& info);
+  void addLogMessage(const InfoItem& info);
+  void addThachDauDetail(const TopInfo& t);
+  std::shared_ptr<Clan> getCurrClan() const;
+  std::shared_ptr<Member> getCurrMember() const;
+  std::shared_ptr<ClanMessage> getCurrMessage() const;
+  // The clan tab's option at a pointer x, or -1.
+  int getCurrClanOtion(int px) const;
+  void paintClans(mGraphics& g);
+  void paintClanInfo(mGraphics& g);
+  void paintFriend(mGraphics& g, const MyVector<std::shared_ptr<InfoItem>>& list);
+  void paintLogChat(mGraphics& g);
+  void paintTop(mGraphics& g);
+  void paintPlayerMenu(mGraphics& g);
+  void paintZone(mGraphics& g);
+  void paintMapTrans(mGraphics& g);
+  void paintMap(mGraphics& g);
+
+  std::vector<std::shared_ptr<Clan>> clans;
+  std::shared_ptr<Clan> currClan;
+  // Members of the viewed clan, and of the own clan.
+  MyVector<std::shared_ptr<Member>> member, myMember;
+  // Captions of the clan tab's option row (one or two lines each).
+  std::vector<std::vector<std::string>> clansOption;
+  std::string clanInfo, clanReport;
+  bool isSearchClan = false, isViewMember = false, isMessage = false;
+  // The option of the option row under the keys.
+  int currClanOption = 0;
+  MyVector<std::shared_ptr<InfoItem>> vFriend, vEnemy, logChat;
+  MyVector<std::shared_ptr<TopInfo>> vTop;
+  std::string topName;
+  bool isThachDau = false;
+  int currInfoItem = -1;
+  // The map transfer destinations the server sent last (after a capsule's
+  // use, or at a map transfer NPC), empty when none, and their planets.
+  // Travel clears mapNames before it uses a capsule and reads it afterwards.
+  std::vector<std::string> mapNames, planetNames;
+  int cmxMap = 0, cmyMap = 0, cmxMapLim = 0, cmyMapLim = 0;
+  int zIvi = -1, yMap = -1, zIviTask = -1, yMapTask = -1;
+  int xMove = 0, yMove = 0, pa1 = 0, pa2 = 0;
+  bool trans = false;
 
  private:
   // The last tab of a shop is the bag (ordinary shops) or the own
@@ -506,6 +634,26 @@ class Panel : public IActionListener, public IChatable {
   void paintSubTabs(mGraphics& g);
   void paintOptItem(mGraphics& g, const std::shared_ptr<Item>& item, int x, int y);
   void paintOptSlotItem(mGraphics& g, const std::shared_ptr<Item>& item, int x, int y);
+
+  // ---- clan, social, zone and map pages
+  void socialAction(int idAction, const std::any& p);
+  bool chatAnswer(const std::string& text);
+  void openPrompt(const std::string& title, const std::string& caption);
+  // A zone or transfer choice sent once the panel slid out: a row outside
+  // the list sends nothing.
+  void sendZoneChoice();
+  void setListRows(int rows);
+  // A list of rows shown from its top, nothing selected.
+  void startList(int rows);
+  int clanRows() const;
+  void paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second);
+  // The prompts of the panel's chat line for these pages.
+  enum Prompt : int { PROMPT_NONE = 0, PROMPT_SEARCH_CLAN, PROMPT_CHAT_CLAN, PROMPT_CREATE_CLAN, PROMPT_SLOGAN,
+                      PROMPT_CHAT_PLAYER };
+  // The prompt the panel's chat line is open for.
+  int promptFor = PROMPT_NONE;
+  // The player a private chat prompt writes to.
+  int chatTo = -1;
 };
 
 }  // namespace CLIENT_NS

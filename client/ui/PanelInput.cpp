@@ -179,6 +179,8 @@ void Panel::updatePageKeys() {
       // The task keys (tab 0) and the clan keys (tab 3) come with their pages.
       if (currentTabIndex == INVENTORY_TAB) {
         updateKeyInventory();
+      } else if (isTabClans()) {
+        updateKeyClans();
       } else if (currentTabIndex == 2 || currentTabIndex == 4 || (currentTabIndex == 3 && mainTabName.size() == 4)) {
         updateKeyScrollView();
       }
@@ -211,7 +213,8 @@ void Panel::updatePageKeys() {
     case TYPE_GAMEINFO:
     case TYPE_GAMEINFOSUB:
     case CustomPanelMenu::TYPE: updateKeyScrollView(); break;
-    // The map keys come with its page.
+    case TYPE_MAP: updateKeyMap(); break;
+    // The upgrade and trade keys come with their pages.
     default: break;
   }
 }

@@ -101,7 +101,16 @@ void Panel::paintPage(mGraphics& g) {
   switch (type) {
     case TYPE_MAIN:
       if (currentTabIndex == INVENTORY_TAB) paintInventory(g);
+      if (isTabClans()) paintClans(g);
       break;
+    case TYPE_ZONE: paintZone(g); break;
+    case TYPE_MAPTRANS: paintMapTrans(g); break;
+    case TYPE_MAP: paintMap(g); break;
+    case TYPE_MESS: paintLogChat(g); break;
+    case TYPE_FRIEND: paintFriend(g, vFriend); break;
+    case TYPE_ENEMY: paintFriend(g, vEnemy); break;
+    case TYPE_TOP: paintTop(g); break;
+    case PLAYER_MENU: paintPlayerMenu(g); break;
     case TYPE_BOX:
       if (isChestSection()) {
         paintBox(g);
@@ -155,6 +164,7 @@ void Panel::paintTopInfo(mGraphics& g) {
     avatar(*Char::myPetz());
   } else if (type == TYPE_MAIN) {
     avatar(me);
+    if (isTabClans()) paintClanInfo(g);
   } else if (type == TYPE_SHOP || type == TYPE_KIGUI) {
     paintShopInfo(g);
   } else if (type == TYPE_COMBINE) {

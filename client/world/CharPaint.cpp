@@ -10,9 +10,11 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
+#include "client/ui/ClanImage.h"
 #include "client/ui/FrameImage.h"
 #include "client/ui/ImgByName.h"
 #include "client/ui/Image.h"
+#include "client/ui/ClanImage.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
@@ -296,7 +298,10 @@ void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPain
     }
   };
   if (isPaintBag && bag >= 0) {
-    if (const auto b = partOf(bag)) {
+    // A clan emblem worn as the back item draws its own frames.
+    if (ClanImage::idImages.containsKey(bag)) {
+      paintBag(g, ClanImage::idImages.get(bag), x, y, dir, true);
+    } else if (const auto b = partOf(bag)) {
       std::vector<int16_t> ids;
       for (const auto& pic : b->pi) ids.push_back(pic.id);
       paintBag(g, ids, x, y, dir, true);

@@ -357,6 +357,11 @@ class GameScr : public mScreen, public IChatable {
   // Not yet built: the panel's pictures and the duel display.
   static void loadImg() {}
   static void starVS() {}
+  // Not yet built: the two special maps the world map never opens
+  // on, and the map of the current task step (-1: none).
+  static bool isMapFize() { return false; }
+  static bool isMapDocNhan() { return false; }
+  static int getTaskMapId() { return -1; }
 
   // ---- skill bars (GameScrSkillBar.cpp)
   // The own skill lists (vSkill, vSkillFight) in the class's template order;

@@ -22,6 +22,12 @@ class Hint {
   // Clears the monsters' hint focus: no task step names a monster, so none
   // carries a hint after a map entry.
   static void clickMob();
+
+  // Not yet built: whether the hint is at a task's step, and what
+  // the world map's opening marks of it.
+  static bool isOnTask(int, int) { return false; }
+  static inline bool isViewMap = false;
+  static inline bool isViewPotential = false;
 };
 
 }  // namespace CLIENT_NS

@@ -93,10 +93,9 @@ void file(Slot slot, const std::shared_ptr<Waypoint>& w) {
 
 bool carriesEventItem() {
   const Char& me = *Char::myCharz();
-  if (me.bag < 0) return false;
-  const auto image = ClanImage::idImages.get(std::to_string(me.bag));
-  if (!image || !image->idImage) return false;
-  return std::ranges::find(*image->idImage, kEventItemImage) != image->idImage->end();
+  if (me.bag < 0 || !ClanImage::idImages.containsKey(me.bag)) return false;
+  const auto ids = ClanImage::idImages.get(me.bag);
+  return std::ranges::find(ids, kEventItemImage) != ids.end();
 }
 
 // In an event map: to the first event NPC while carrying the event item,

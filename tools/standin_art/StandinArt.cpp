@@ -528,6 +528,11 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
            s.fill(9 * z, 6 * z + row, (row < 6 * z ? row : 12 * z - row) + 1, 1, kDark);
          }
        }},
+      // The world map's planet pictures: a ground of the planet's colour
+      // under a frame.
+      {"img/map0", 250, 220, plain(kGreen, kDark)},
+      {"img/map1", 250, 220, plain(kSky, kDark)},
+      {"img/map2", 250, 220, plain(kOrange, kDark)},
       {"e/nut3", 24, 24,
        [](Surface& s, int z) {
          s.fill(0, 0, s.s->w, s.s->h, kRed);

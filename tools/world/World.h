@@ -12,6 +12,7 @@
 
 #include "tools/world/GameData.h"
 #include "tools/world/Payload.h"
+#include "tools/world/WorldZone.h"
 
 namespace scripted {
 
@@ -185,6 +186,8 @@ struct World {
   std::vector<TileSetSpec> tileSets;
   int firstMap = 0;
   int firstArrival = 0;
+  // The zones every map has (the zone list's answer).
+  std::vector<ZoneSpec> zones;
 
   const MapSpec* map(int id) const;
   // The generated map 0 ("Làng Aru": exit at its left edge to map 39) and

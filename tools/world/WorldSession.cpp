@@ -75,6 +75,10 @@ void WorldSession::onFrame(const WireFrame& f) {
       if (rules_ && r.ok() && me_) rules_->chatted(*this, text);
       break;
     }
+    // The zone list.
+    case worldcmd::OPEN_UI_ZONE:
+      send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
+      break;
     case worldcmd::MOB_TEMPLATE: {
       PayloadReader r(f.payload);
       const int id = r.i8();

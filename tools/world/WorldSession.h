@@ -6,7 +6,8 @@
 // a character, the creation screen and then those), a map-change request (or
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
-// it records the position reports. Attacks, pick-ups, chat and
+// it records the position reports; it answers the zone-list request with the
+// world's zones. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade.
 //

@@ -374,10 +374,7 @@ struct Pending {
   std::vector<int> commands;
 };
 const std::vector<Pending> kPending = {
-      {MessageRoute::kWorld, Table::First,
-       {-99, -96, -91, -80, -79, -76,
-        -63, -62, -61, -57, -53, -52, -51, -50, -47, -46,
-        50, 92, 112}},
+      {MessageRoute::kWorld, Table::First, {-76, 50, 112}},
 };
 
 TEST(ControllerRoutes, HandlersStillToBeFilledIn) {

@@ -237,14 +237,14 @@ TEST_F(PanelTouch, TheWheelOverTheListMovesTwelvePixelsARowFromTheSelection) {
   EXPECT_EQ(p.cmtoY, 0) << "a wheel away from the list";
 }
 
-TEST_F(PanelFrame, APageStillToBeBuiltOpensEmptyAndCloses) {
+TEST_F(PanelFrame, TheMessageLogStepsBackToTheAccountPageAndThatOneToTheMainPage) {
   Panel& p = main();
   p.setTypeMessage();
   p.show();
   settle();
   EXPECT_EQ(p.type, Panel::TYPE_MESS);
   EXPECT_EQ(p.W, 176);
-  EXPECT_EQ(p.currentListLength, 0);
+  EXPECT_EQ(p.currentListLength, 1) << "the server chat switch, no private message yet";
   press(CK::RIGHT_SOFT);
   tick();
   EXPECT_TRUE(p.isShow) << "the message log steps back to the account page";

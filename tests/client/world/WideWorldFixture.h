@@ -6,35 +6,23 @@
 #include <cstdint>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Rms.h"
 #include "client/ui/Panel.h"
 #include "client/ui/mGraphics.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/ZoomOneFixture.h"
 #include "tests/support/Colour.h"
 
 namespace road {
 
-class WideWorldFixture : public InWorldFixture {
+class WideWorldFixture : public ZoomOneFixture {
  protected:
   static constexpr int kBlend = 6;
 
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
-  void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
-    InWorldFixture::TearDown();
-  }
   // The road to the game screen, at zoom 1 on a screen wide for two panels.
   void enterWideWorld() {
     enterWorld();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(CLIENT_NS::mGraphics::zoomLevel, 1);
     ASSERT_GT(CLIENT_NS::GameCanvas::w, 2 * CLIENT_NS::Panel::WIDTH_PANEL) << "room for two panels";
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
   }
   static CLIENT_NS::Panel& panel() { return *CLIENT_NS::GameCanvas::panel; }
   // Pixels of the rectangle that are not near colour.

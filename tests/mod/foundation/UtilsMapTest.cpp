@@ -210,9 +210,7 @@ TEST_F(QuickExits, MiddleKeyInAnEventMapSeeksTheNpcOrTheEventItem) {
   };
   const auto carry = [](std::vector<int16_t> images) {
     me().bag = 12;
-    auto image = std::make_shared<ClanImage>();
-    image->idImage = std::move(images);
-    ClanImage::idImages.put("12", image);
+    ClanImage::idImages.put(12, std::move(images));
   };
   const auto setUp = [&] {
     reset();
@@ -249,7 +247,7 @@ TEST_F(QuickExits, MiddleKeyInAnEventMapSeeksTheNpcOrTheEventItem) {
 
   setUp();
   me().bag = 12;
-  ClanImage::idImages.put("12", std::make_shared<ClanImage>());
+  ClanImage::idImages.put(12, {});
   GameScr::vItemMap.removeAllElements();
   Utils::ChangeMapMiddle();
   EXPECT_TRUE(session.sent.empty()) << "a decoration without images carries nothing; nothing to go to";
