@@ -44,4 +44,22 @@ std::vector<std::string_view> split(std::string_view s, std::string_view sep) {
 std::vector<std::string> splitCopy(std::string_view s, char sep) { return copies(split(s, sep)); }
 std::vector<std::string> splitCopy(std::string_view s, std::string_view sep) { return copies(split(s, sep)); }
 
+std::string percentEncode(std::string_view s) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out.push_back(ch);
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
 }  // namespace platform::text

@@ -25,6 +25,10 @@ std::vector<std::string_view> split(std::string_view s, std::string_view sep);
 std::vector<std::string> splitCopy(std::string_view s, char sep);
 std::vector<std::string> splitCopy(std::string_view s, std::string_view sep);
 
+// s for a query value of a web address: every byte but the unreserved
+// letters, digits and "-._~" as %XX.
+std::string percentEncode(std::string_view s);
+
 // How a whole decimal number may be written. By default the digits (with an
 // optional '-') must fill the text exactly.
 struct NumberPolicy {

@@ -20,6 +20,7 @@ std::span<const MessageRoute> zoneRoutes();      // the characters and NPCs of t
 std::span<const MessageRoute> eventRoutes();     // event effects
 std::span<const MessageRoute> ownStateRoutes();  // values of the own character sent on their own
 std::span<const MessageRoute> menuRoutes();      // menus, dialogs and timed texts the server opens
+std::span<const MessageRoute> pageRoutes();      // lists of the panel's pages
 std::span<const MessageRoute> worldRoutes();     // world messages still to be filled in
 
 }  // namespace CLIENT_NS

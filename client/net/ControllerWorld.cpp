@@ -30,7 +30,6 @@ void onGiaoDich(Message&) {}
 void onCombinne(Message&) {}
 void onFriend(Message&) {}
 void onPlayerMenu(Message&) {}
-void onArchivement(Message&) {}
 void onGetBag(Message&) {}
 void onClanImage(Message&) {}
 void onUpdateClanid(Message&) {}
@@ -54,7 +53,6 @@ void onUseItem(Message& msg) {
 }
 void onItemSale(Message&) {}
 void onTradeAccept(Message&) {}
-void onGameInfo(Message&) {}
 // The options of a worn item of a character: read whole before anything
 // changes.
 void onRequestItemPlayer(Message& msg) {
@@ -75,7 +73,6 @@ void onRequestItemPlayer(Message& msg) {
   if (const auto& item = c->arrItemBody[static_cast<size_t>(index)]) item->itemOption = std::move(options);
 }
 void onChatThegioiServer(Message&) {}
-void onSpeacialSkill(Message&) {}
 
 constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::ENEMY_LIST, &onEnemyList, MessageRoute::kWorld},
@@ -85,7 +82,6 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::COMBINNE, &onCombinne, MessageRoute::kWorld},
     {Table::First, Cmd::FRIEND, &onFriend, MessageRoute::kWorld},
     {Table::First, Cmd::PLAYER_MENU, &onPlayerMenu, MessageRoute::kWorld},
-    {Table::First, Cmd::ARCHIVEMENT, &onArchivement, MessageRoute::kWorld},
     {Table::First, Cmd::GET_BAG, &onGetBag, MessageRoute::kWorld},
     {Table::First, Cmd::CLAN_IMAGE, &onClanImage, MessageRoute::kWorld},
     {Table::First, Cmd::UPDATE_CLANID, &onUpdateClanid, MessageRoute::kWorld},
@@ -100,10 +96,8 @@ constexpr MessageRoute kRoutes[] = {
     {Table::First, Cmd::USE_ITEM, &onUseItem, nullptr},
     {Table::First, Cmd::ITEM_SALE, &onItemSale, MessageRoute::kWorld},
     {Table::First, Cmd::TRADE_ACCEPT, &onTradeAccept, MessageRoute::kWorld},
-    {Table::First, Cmd::GAME_INFO, &onGameInfo, MessageRoute::kWorld},
     {Table::First, Cmd::REQUEST_ITEM_PLAYER, &onRequestItemPlayer, nullptr},
     {Table::First, Cmd::CHAT_THEGIOI_SERVER, &onChatThegioiServer, MessageRoute::kWorld},
-    {Table::First, Cmd::SPEACIAL_SKILL, &onSpeacialSkill, MessageRoute::kWorld},
 };
 
 }  // namespace

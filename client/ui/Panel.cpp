@@ -229,16 +229,10 @@ void Panel::hide() {
     case TYPE_MESS:
     case TYPE_FRIEND:
     case TYPE_ENEMY:
-      // Back to the account page; its list comes with that page.
-      type = TYPE_ACCOUNT;
-      setType(0);
+      setTypeAccount();
       cmx = cmtoX = 0;
       break;
-    case TYPE_GAMEINFOSUB:
-      // Back to the news list, which comes with that page.
-      type = TYPE_GAMEINFO;
-      setType(0);
-      break;
+    case TYPE_GAMEINFOSUB: setTypeGameInfo(); break;
     default: isClose = true; break;
   }
   closeFinish();
@@ -329,8 +323,17 @@ void Panel::moveCamera() {
 void Panel::loadCurrentTab() {
   switch (type) {
     case TYPE_MAIN:
-      // Tasks, skills, clan and tools are filled by their pages.
-      if (currentTabIndex == INVENTORY_TAB) setTabInventory(true);
+      // The clan tab is filled by its page.
+      switch (currentTabIndex) {
+        case 0: setTabTask(); break;
+        case INVENTORY_TAB: setTabInventory(true); break;
+        case 2: setTabSkill(); break;
+        case 3:
+          if (mainTabName.size() != 5) setTabTool();
+          break;
+        case 4: setTabTool(); break;
+        default: break;
+      }
       break;
     case TYPE_BOX:
       if (currentTabIndex == 0) {
@@ -355,6 +358,7 @@ void Panel::loadCurrentTab() {
         setTabInventory(true);
       }
       break;
+    case TYPE_SPEACIALSKILL: setTabSpeacialSkill(); break;
     case CustomPanelMenu::TYPE: CustomPanelMenu::SetTab(*this); break;
     default: break;
   }
@@ -440,6 +444,12 @@ void Panel::doFire() {
       }
       break;
     case TYPE_PET_MAIN: doFirePetMain(); break;
+    case TYPE_ARCHIVEMENT: doFireArchivement(); break;
+    case TYPE_FLAG: doFireChangeFlag(); break;
+    case TYPE_OPTION: doFireOption(); break;
+    case TYPE_ACCOUNT: doFireAccount(); break;
+    case TYPE_AUTO: doFireAuto(); break;
+    case TYPE_GAMEINFO: doFireGameInfo(); break;
     case CustomPanelMenu::TYPE: CustomPanelMenu::DoFire(*this); break;
     // The other pages' row actions come with their pages.
     default: break;
@@ -447,9 +457,16 @@ void Panel::doFire() {
 }
 
 void Panel::doFireMain() {
-  // The task tab takes its own keys; skills, clan and tools come with their
-  // pages.
-  if (currentTabIndex == INVENTORY_TAB) doFireInventory();
+  // The task tab takes its own keys; the clan tab comes with its page.
+  if (currentTabIndex == 0) {
+    fireTaskRow();
+  } else if (currentTabIndex == INVENTORY_TAB) {
+    doFireInventory();
+  } else if (currentTabIndex == 2) {
+    doFireSkill();
+  } else if (currentTabIndex == 4 || (currentTabIndex == 3 && mainTabName.size() != 5)) {
+    doFireTool();
+  }
 }
 
 void Panel::perform(int idAction, const std::any& p) {
@@ -461,12 +478,15 @@ void Panel::perform(int idAction, const std::any& p) {
   if ((idAction >= ACTION_BOX_TO_BAG && idAction <= ACTION_BODY_TO_BOX) ||
       (idAction >= ACTION_WEAR && idAction <= ACTION_OPEN_QUANTITY)) {
     bagAction(idAction, p);
+    return;
   }
   // The other pages' actions come with their pages.
+  pageAction(idAction, p);
 }
 
-void Panel::onChatFromMe(const std::string&, const std::string&) {
-  // The prompts that answer here come with their pages.
+void Panel::onChatFromMe(const std::string& text, const std::string&) {
+  // The other prompts that answer here come with their pages.
+  pageChat(text);
 }
 
 void Panel::onCancelChat() {

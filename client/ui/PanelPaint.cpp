@@ -99,8 +99,25 @@ void Panel::paint(mGraphics& g) {
 void Panel::paintPage(mGraphics& g) {
   switch (type) {
     case TYPE_MAIN:
-      if (currentTabIndex == INVENTORY_TAB) paintInventory(g);
+      switch (currentTabIndex) {
+        case 0: paintTask(g); break;
+        case INVENTORY_TAB: paintInventory(g); break;
+        case 2: paintSkill(g); break;
+        case 3:
+          if (mainTabName.size() != 5) paintTools(g);
+          break;
+        case 4: paintTools(g); break;
+        default: break;
+      }
       break;
+    case TYPE_SPEACIALSKILL: paintSpeacialSkill(g); break;
+    case TYPE_ARCHIVEMENT: paintArchivement(g); break;
+    case TYPE_FLAG: paintFlagChange(g); break;
+    case TYPE_OPTION: paintOption(g); break;
+    case TYPE_ACCOUNT: paintAccount(g); break;
+    case TYPE_AUTO: paintAuto(g); break;
+    case TYPE_GAMEINFO: paintGameInfo(g); break;
+    case TYPE_GAMEINFOSUB: paintGameSubInfo(g); break;
     case TYPE_BOX:
       if (isChestSection()) {
         paintBox(g);
@@ -112,6 +129,8 @@ void Panel::paintPage(mGraphics& g) {
     case TYPE_PET_MAIN:
       if (currentTabIndex == 0) {
         paintPetInventory(g);
+      } else if (currentTabIndex == 1) {
+        paintPetStatus(g);
       } else if (currentTabIndex == 2) {
         paintInventory(g);
       }
@@ -136,8 +155,20 @@ void Panel::paintTopInfo(mGraphics& g) {
     paintItemBoxInfo(g);
   } else if (type == TYPE_PET_MAIN) {
     avatar(*Char::myPetz());
+    if (currentTabIndex == 1) {
+      paintPetStatusInfo(g);
+    } else {
+      paintPetInfo(g);
+    }
   } else if (type == TYPE_MAIN) {
     avatar(me);
+    if (currentTabIndex == 2) {
+      paintSkillInfo(g);
+    } else if (currentTabIndex == 4 || (currentTabIndex == 3 && mainTabName.size() != 5)) {
+      paintToolInfo(g);
+    } else if (currentTabIndex == 0) {
+      paintMyInfo(g);
+    }
   }
   // The other pages' lines come with their pages.
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);

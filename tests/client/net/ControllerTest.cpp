@@ -375,9 +375,9 @@ struct Pending {
 };
 const std::vector<Pending> kPending = {
       {MessageRoute::kWorld, Table::First,
-       {-99, -96, -91, -86, -81, -80, -79, -76,
+       {-99, -96, -91, -86, -81, -80, -79,
         -63, -62, -61, -57, -53, -52, -51, -50, -47, -46, -44, 7,
-        39, 50, 92, 112}},
+        39, 92}},
 };
 
 TEST(ControllerRoutes, HandlersStillToBeFilledIn) {
