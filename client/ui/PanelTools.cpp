@@ -191,7 +191,7 @@ void Panel::doFireTool() {
     case TOOL_ACCOUNT: setTypeAccount(); break;
     case TOOL_OPTION: setTypeOption(); break;
     case TOOL_CHANGE_ACCOUNT:
-      if (!GameCanvas::loginScr) GameCanvas::loginScr = std::make_shared<LoginScr>();
+      GameCanvas::loginScr = std::make_shared<LoginScr>();
       GameCanvas::loginScr->backToRegister();
       break;
     case TOOL_PROTECT:

@@ -55,3 +55,10 @@ TEST(TextTest, ParseIntFollowsItsPolicy) {
   EXPECT_EQ(text::parseInt<int16_t>("-32768"), int16_t{-32768});
   EXPECT_EQ(text::parseInt<int64_t>("9000000000"), int64_t{9000000000});
 }
+
+TEST(TextTest, PercentEncodeLeavesOnlyTheUnreservedCharacters) {
+  EXPECT_EQ(text::percentEncode("abc-XYZ_0.9~"), "abc-XYZ_0.9~");
+  EXPECT_EQ(text::percentEncode("a b&c=d?e#f"), "a%20b%26c%3Dd%3Fe%23f");
+  EXPECT_EQ(text::percentEncode("Đ"), "%C4%90") << "each byte of a UTF-8 character";
+  EXPECT_EQ(text::percentEncode(""), "");
+}

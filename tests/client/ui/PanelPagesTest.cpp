@@ -12,10 +12,12 @@
 #include "client/core/Rms.h"
 #include "client/ui/MsgDlg.h"
 #include "client/world/Archivement.h"
+#include "client/world/GameInfo.h"
 #include "client/world/MoneyCharge.h"
 #include "client/world/SoundMn.h"
 #include "client/world/Task.h"
 #include "tests/client/ui/PanelFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace paneltest {
 namespace {
@@ -347,6 +349,68 @@ TEST_F(PanelPages, TheScreenSizeChangeKeepsTheLoginSoundAndAuraRecordsAndQuits) 
   EXPECT_EQ(Rms::loadRMSInt("levelScreenKN"), mGraphics::zoomLevel > 1 ? 1 : 0);
   EXPECT_TRUE(engine->quitRequested()) << "the application quits";
   Rms::clearAll();
+}
+
+TEST_F(PanelPages, TheNewsListOpensAnItemMarksItReadAndBackReturnsToTheList) {
+  send(Cmd::GAME_INFO, P().i8(2).i16(7).utf("Event").utf("Line one of the event").i16(9).utf("Patch").utf("Fixes").bytes());
+  ASSERT_TRUE(flush());
+  ASSERT_EQ(Panel::vGameInfo.size(), 2);
+  EXPECT_FALSE(Panel::vGameInfo.elementAt(0)->hasRead);
+  Panel& p = openMain(4);
+  p.selected = 2;  // the news row
+  p.doFire();
+  ASSERT_EQ(p.type, Panel::TYPE_GAMEINFO);
+  EXPECT_EQ(p.currentListLength, 2);
+  p.selected = 0;
+  p.doFire();
+  EXPECT_EQ(p.type, Panel::TYPE_GAMEINFOSUB);
+  EXPECT_EQ(p.infoSelect, Panel::vGameInfo.elementAt(0));
+  EXPECT_EQ(p.contenInfo, std::vector<std::string>{"Line one of the event"});
+  EXPECT_EQ(Rms::loadRMSInt(Panel::gameInfoKey(7)), 1);
+  settle();
+  press(CK::RIGHT_SOFT);
+  EXPECT_EQ(p.type, Panel::TYPE_GAMEINFO) << "back to the list";
+
+  // Sent again, the item read before is marked so; a short list changes
+  // nothing.
+  send(Cmd::GAME_INFO, P().i8(1).i16(7).utf("Event").utf("Again").bytes());
+  ASSERT_TRUE(flush());
+  ASSERT_EQ(Panel::vGameInfo.size(), 1);
+  EXPECT_TRUE(Panel::vGameInfo.elementAt(0)->hasRead);
+  testsupport::LogCapture log;
+  send(Cmd::GAME_INFO, P().i8(3).i16(1).utf("Cut").bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(Panel::vGameInfo.size(), 1);
+  EXPECT_TRUE(log.contains("(command 50)")) << log.all();
+  Panel::vGameInfo.removeAllElements();
+}
+
+TEST_F(PanelPages, TheSpecialSkillListOpensItsPageWithATabPerCaption) {
+  send(Cmd::SPEACIAL_SKILL, P().i8(0).i16(33).utf("Own skill").bytes());
+  send(Cmd::SPEACIAL_SKILL, P().i8(1)
+                                .i8(2)
+                                .utf("Tab\nOne").i8(2).i16(1).utf("First").i16(2).utf("Second")
+                                .utf("Two").i8(1).i16(3).utf("Third")
+                                .bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(me().imgSpeacialSkillMe, 33);
+  EXPECT_EQ(me().infoSpeacialSkillMe, "Own skill");
+  Panel& p = main();
+  ASSERT_EQ(p.type, Panel::TYPE_SPEACIALSKILL);
+  EXPECT_TRUE(p.isShow);
+  EXPECT_EQ(p.currentTabName, (std::vector<std::vector<std::string>>{{"Tab", "One"}, {"Two"}}));
+  EXPECT_EQ(p.currentListLength, 2);
+  EXPECT_EQ(me().imgSpeacialSkill, (std::vector<std::vector<int16_t>>{{1, 2}, {3}}));
+  settle();
+  press(CK::right());
+  EXPECT_EQ(p.currentTabIndex, 1);
+  EXPECT_EQ(p.currentListLength, 1);
+
+  testsupport::LogCapture log;
+  send(Cmd::SPEACIAL_SKILL, P().i8(1).i8(1).utf("Cut").i8(5).i16(1).bytes());
+  ASSERT_TRUE(flush());
+  EXPECT_EQ(me().infoSpeacialSkill.size(), 2u) << "a short list changes nothing";
+  EXPECT_TRUE(log.contains("(command 112)")) << log.all();
 }
 
 }  // namespace
