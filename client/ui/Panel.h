@@ -487,6 +487,11 @@ class Panel : public IActionListener, public IChatable {
   void spendPotential(int steps);
   // The panel's prompt, opened for an answer of this kind.
   void openPrompt(const std::string& title, const std::string& kind, int inputType);
+  // Lays the panel out in place as a page of that type, its list from
+  // loader, without a slide.
+  void openInPlace(int pageType, void (Panel::*loader)());
+  void setTabGameInfo();
+  void setTabGameSubInfo();
   // A list of rows rows of height rowHeight from the top.
   void openList(int rows, int rowHeight);
   // Paints the visible rows of the list: the row's background (selected or

@@ -85,24 +85,21 @@ void Panel::setTabTool() {
   openList(static_cast<int>(strTool.size()), kToolRow);
 }
 
-void Panel::setTypeOption() {
-  type = TYPE_OPTION;
+void Panel::openInPlace(int pageType, void (Panel::*loader)()) {
+  type = pageType;
   setType(0);
-  setTabOption();
+  (this->*loader)();
   cmx = cmtoX = 0;
 }
+
+void Panel::setTypeOption() { openInPlace(TYPE_OPTION, &Panel::setTabOption); }
 
 void Panel::setTabOption() {
   SoundMn::gI().getStrOption();
   openList(static_cast<int>(strCauhinh.size()), kToolRow);
 }
 
-void Panel::setTypeAccount() {
-  type = TYPE_ACCOUNT;
-  setType(0);
-  setTabAccount();
-  cmx = cmtoX = 0;
-}
+void Panel::setTypeAccount() { openInPlace(TYPE_ACCOUNT, &Panel::setTabAccount); }
 
 void Panel::setTabAccount() {
   strAccount = {mResources::inventory_Pass.value_or(""), mResources::friend_, mResources::enemy, mResources::msg,
@@ -110,37 +107,23 @@ void Panel::setTabAccount() {
   openList(static_cast<int>(strAccount.size()), kToolRow);
 }
 
-void Panel::setTypeFlag() {
-  type = TYPE_FLAG;
-  setType(0);
-  setTabFlag();
-  cmx = cmtoX = 0;
-}
+void Panel::setTypeFlag() { openInPlace(TYPE_FLAG, &Panel::setTabFlag); }
 
 void Panel::setTabFlag() { openList(vFlag.size(), kToolRow); }
 
-void Panel::setTypeGameInfo() {
-  type = TYPE_GAMEINFO;
-  setType(0);
-  openList(vGameInfo.size(), kToolRow);
-  cmx = cmtoX = 0;
-}
+void Panel::setTypeGameInfo() { openInPlace(TYPE_GAMEINFO, &Panel::setTabGameInfo); }
 
-void Panel::setTypeGameSubInfo() {
-  type = TYPE_GAMEINFOSUB;
-  setType(0);
+void Panel::setTabGameInfo() { openList(vGameInfo.size(), kToolRow); }
+
+void Panel::setTypeGameSubInfo() { openInPlace(TYPE_GAMEINFOSUB, &Panel::setTabGameSubInfo); }
+
+void Panel::setTabGameSubInfo() {
   contenInfo.clear();
   if (infoSelect && mFont::tahoma_7) contenInfo = mFont::tahoma_7->splitFontArray(infoSelect->content, wScroll - 10);
   openList(static_cast<int>(contenInfo.size()), mFont::tahoma_7 ? mFont::tahoma_7->getHeight() + 2 : 12);
-  cmx = cmtoX = 0;
 }
 
-void Panel::setTypeAuto() {
-  type = TYPE_AUTO;
-  setType(0);
-  setTabAuto();
-  cmx = cmtoX = 0;
-}
+void Panel::setTypeAuto() { openInPlace(TYPE_AUTO, &Panel::setTabAuto); }
 
 void Panel::setTabAuto() { openList(static_cast<int>(strAuto.size()), kToolRow); }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
@@ -18,7 +17,7 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/MoneyCharge.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/PanelRoadFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
@@ -32,20 +31,8 @@ constexpr uint32_t kRow = 0xE7DFD2;
 // The selected row (the first, with a keyboard).
 constexpr uint32_t kSelectedRow = 0xF9FF4A;
 
-class PanelPagesRoad : public road::InWorldFixture {
+class PanelPagesRoad : public road::PanelRoadFixture {
  protected:
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
-  void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
-    InWorldFixture::TearDown();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  static Panel& panel() { return *GameCanvas::panel; }
   // Centre of list row r of the panel.
   static std::pair<int, int> rowAt(int r) {
     const Panel& p = panel();

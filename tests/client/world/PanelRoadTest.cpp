@@ -17,7 +17,7 @@
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
-#include "tests/client/world/InWorldFixture.h"
+#include "tests/client/world/PanelRoadFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 
@@ -28,16 +28,8 @@ using P = testsupport::PayloadWriter;
 
 constexpr int kBlend = 6;
 
-class PanelRoad : public road::InWorldFixture {
+class PanelRoad : public road::PanelRoadFixture {
  protected:
-  void SetUp() override {
-    InWorldFixture::SetUp();
-    Rms::saveRMSInt("custom_zoom", 1);
-  }
-  void TearDown() override {
-    Rms::DeleteStorage("custom_zoom");
-    InWorldFixture::TearDown();
-  }
   // The road to the game screen, at zoom 1 on a screen wide for two panels.
   void enterWideWorld() {
     enterWorld();
@@ -45,10 +37,6 @@ class PanelRoad : public road::InWorldFixture {
     ASSERT_EQ(mGraphics::zoomLevel, 1);
     ASSERT_GT(GameCanvas::w, 2 * Panel::WIDTH_PANEL) << "room for two panels";
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  static Panel& panel() { return *GameCanvas::panel; }
 
   // The game screen's menu key (the left soft key), then the bag tab.
   void openBag() {
