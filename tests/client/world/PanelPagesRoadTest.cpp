@@ -10,6 +10,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
+#include "client/net/Session_ME.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/Panel.h"
@@ -71,15 +72,27 @@ TEST_F(PanelPagesRoad, TheFlagRowAsksForTheFlagsAndAChosenFlagGoesBack) {
   EXPECT_FALSE(rowColour(2, kRow)) << "two rows only";
 
   const auto [fx, fy] = rowAt(1);
+  const Menu& m = GameCanvas::menu;
+  const size_t asked = sent(Cmd::CHANGE_FLAG).size();
+  // The menu's BACK closes the menu only: the page and the connection stay.
   tap(fx, fy);
   ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "no flag menu";
-  ASSERT_EQ(GameCanvas::menu.menuItems.size(), 2);
-  EXPECT_EQ(GameCanvas::menu.menuItems.elementAt(1)->idAction, Panel::ACTION_FLAG_BACK);
-  const auto choose = GameCanvas::menu.menuItems.elementAt(0);
-  ASSERT_EQ(choose->idAction, Panel::ACTION_CHANGE_FLAG);
-  GameCanvas::menu.showMenu = false;
-  const size_t asked = sent(Cmd::CHANGE_FLAG).size();
-  choose->performAction();
+  ASSERT_EQ(m.menuItems.size(), 2);
+  EXPECT_EQ(m.menuItems.elementAt(1)->idAction, Panel::ACTION_FLAG_BACK);
+  frames(15);  // the menu's tiles slide in
+  tap(m.menuX + m.menuW + m.menuW / 2, m.menuY + m.menuH / 2);
+  ASSERT_TRUE(run([] { return !GameCanvas::menu.showMenu; }, 30)) << "the menu stays";
+  frames(10);
+  EXPECT_TRUE(panel().isShow);
+  EXPECT_EQ(panel().type, Panel::TYPE_FLAG);
+  EXPECT_TRUE(Session_ME::gI().isConnected());
+  EXPECT_EQ(sent(Cmd::CHANGE_FLAG).size(), asked);
+
+  tap(fx, fy);
+  ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "no flag menu";
+  ASSERT_EQ(m.menuItems.elementAt(0)->idAction, Panel::ACTION_CHANGE_FLAG);
+  frames(15);
+  tap(m.menuX + m.menuW / 2, m.menuY + m.menuH / 2);
   const auto chosen = nextSent(Cmd::CHANGE_FLAG, asked);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->payload, (testsupport::Bytes{1, 1})) << "getFlag(1, row)";
