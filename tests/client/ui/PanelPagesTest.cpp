@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "client/core/Rms.h"
+#include "client/net/Session_ME.h"
+#include "client/world/LoginScr.h"
+#include "client/world/ServerListScreen.h"
 #include "client/ui/MsgDlg.h"
 #include "client/world/Archivement.h"
 #include "client/world/GameInfo.h"
@@ -411,6 +414,52 @@ TEST_F(PanelPages, TheSpecialSkillListOpensItsPageWithATabPerCaption) {
   ASSERT_TRUE(flush());
   EXPECT_EQ(me().infoSpeacialSkill.size(), 2u) << "a short list changes nothing";
   EXPECT_TRUE(log.contains("(command 112)")) << log.all();
+}
+
+TEST_F(PanelPages, TheTopUpScreenSendsTheCardAndGoesBackToTheGame) {
+  MoneyCharge& screenOfCards = MoneyCharge::gI();
+  screenOfCards.switchToMe();
+  requests();
+  screenOfCards.perform(MoneyCharge::ACTION_SEND, {});
+  EXPECT_TRUE(sentPayloads(Cmd::NOT_MAP).empty()) << "nothing without a serial and a code";
+  EXPECT_EQ(GameCanvas::currentScreen, MoneyCharge::instance);
+  GameCanvas::endDlg();
+  EXPECT_EQ(screenOfCards.tfCode->inputType, TField::INPUT_TYPE_PASSWORD) << "the code is masked";
+  screenOfCards.tfSerial->setText("SER123");
+  screenOfCards.tfCode->setText("9876");
+  screenOfCards.perform(MoneyCharge::ACTION_SEND, {});
+  EXPECT_EQ(sentPayloads(Cmd::NOT_MAP),
+            std::vector<Bytes>{P().i8(Cmd::INPUT_CARD).utf("SER123").utf("9876").bytes()});
+  EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
+  screenOfCards.switchToMe();
+  screenOfCards.perform(MoneyCharge::ACTION_BACK, {});
+  EXPECT_EQ(GameCanvas::currentScreen, GameScr::instance);
+  EXPECT_TRUE(sentPayloads(Cmd::NOT_MAP).empty());
+}
+
+TEST_F(PanelPages, AGuestIsAskedBeforeTheChangeOfAccount) {
+  me().havePet = true;
+  Rms::saveRMSString("acc", "");
+  Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), "guest1");
+  Panel& p = openMain(4);
+  p.selected = 9;  // change account
+  p.doFire();
+  ASSERT_TRUE(std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog));
+  EXPECT_EQ(dialogText(), mResources::note.value_or(""));
+  EXPECT_TRUE(Session_ME::gI().isConnected()) << "nothing closes before the answer";
+  std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog)->right->performAction();
+  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+  EXPECT_TRUE(Session_ME::gI().isConnected()) << "NO keeps the game";
+
+  p.doFire();
+  GameCanvas::loginScr->tfUser->setText("someone");
+  std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog)->left->performAction();
+  EXPECT_FALSE(Session_ME::gI().isConnected());
+  EXPECT_EQ(Rms::loadRMSString("acc"), "");
+  EXPECT_EQ(Rms::loadRMSString("pass"), "");
+  EXPECT_EQ(GameCanvas::loginScr->tfUser->getText(), "");
+  EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+  EXPECT_FALSE(p.isShow);
 }
 
 }  // namespace
