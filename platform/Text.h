@@ -35,6 +35,10 @@ std::vector<std::string_view> lines(std::string_view s);
 // words(" 1\t 2 ", " \t") gives {"1", "2"}.
 std::vector<std::string_view> words(std::string_view s, std::string_view separators);
 
+// s for a query value of a web address: every byte but the unreserved
+// letters, digits and "-._~" as %XX.
+std::string percentEncode(std::string_view s);
+
 // How a whole decimal number may be written. By default the digits (with an
 // optional '-') must fill the text exactly.
 struct NumberPolicy {

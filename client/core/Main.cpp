@@ -70,14 +70,7 @@ bool keptOnZoomChange(std::string_view key) {
   for (auto k : kept) {
     if (key == k) return true;
   }
-  for (std::string_view prefix : {std::string_view("userAo"), std::string_view("passAo")}) {
-    if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) {
-      bool digits = true;
-      for (char c : key.substr(prefix.size())) digits = digits && c >= '0' && c <= '9';
-      if (digits) return true;
-    }
-  }
-  return false;
+  return Rms::isGuestRecord(key);
 }
 }  // namespace
 

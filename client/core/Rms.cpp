@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -183,6 +184,16 @@ std::string Rms::fileName(std::string_view key) { return escapeKey(key) + std::s
 
 bool Rms::isProtected(std::string_view key) {
   return key == "pass" || key.starts_with("passAo") || key.starts_with("userAo");
+}
+
+bool Rms::isGuestRecord(std::string_view key) {
+  for (std::string_view prefix : {std::string_view("userAo"), std::string_view("passAo")}) {
+    if (key.size() > prefix.size() && key.starts_with(prefix)) {
+      const auto number = key.substr(prefix.size());
+      if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    }
+  }
+  return false;
 }
 
 void Rms::saveRMS(std::string_view key, std::span<const int8_t> data) {

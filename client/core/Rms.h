@@ -66,6 +66,8 @@ class Rms {
   // The record's file name: the escaped key and the suffix.
   static std::string fileName(std::string_view key);
   static bool isProtected(std::string_view key);
+  // A guest account's record: "userAo" or "passAo" and the server's number.
+  static bool isGuestRecord(std::string_view key);
 };
 
 }  // namespace CLIENT_NS

@@ -195,7 +195,7 @@ std::vector<MessageRoute> Controller::routes() {
   std::vector<MessageRoute> all;
   for (const auto part : {coreRoutes(), loginRoutes(), dataRoutes(), mapRoutes(), charRoutes(), combatRoutes(),
                           petRoutes(), npcRoutes(), zoneRoutes(), eventRoutes(), ownStateRoutes(), menuRoutes(),
-                           clanRoutes(), socialRoutes(), worldRoutes(), tradeRoutes()}) {
+                           clanRoutes(), socialRoutes(), pageRoutes(), worldRoutes(), tradeRoutes()}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;

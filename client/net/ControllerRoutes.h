@@ -22,7 +22,8 @@ std::span<const MessageRoute> ownStateRoutes();  // values of the own character 
 std::span<const MessageRoute> menuRoutes();      // menus, dialogs and timed texts the server opens
 std::span<const MessageRoute> clanRoutes();      // the own clan, clan searches, emblems and invitations
 std::span<const MessageRoute> socialRoutes();    // friends, enemies, top lists, world chat, map transfer
-std::span<const MessageRoute> worldRoutes();     // world messages still to be filled in
+std::span<const MessageRoute> pageRoutes();      // lists of the panel's pages
+std::span<const MessageRoute> worldRoutes();     // item confirmations and a player's item options
 std::span<const MessageRoute> tradeRoutes();     // shops, trading and the upgrade page
 
 }  // namespace CLIENT_NS

@@ -1,5 +1,4 @@
-// World, combat and social messages. Those still to be filled in read
-// nothing yet; the item confirmation and a player's item options are built.
+// The item confirmation the server asks for and a player's worn item options.
 #include <memory>
 #include <vector>
 
@@ -23,7 +22,6 @@ using Table = MessageRoute::Table;
 // An item option on the wire: ubyte id, ushort param.
 constexpr int kOptionBytes = 3;
 
-void onArchivement(Message&) {}
 // The server asks to confirm an item action: byte action, byte place, byte
 // index, then the question.
 void onUseItem(Message& msg) {
@@ -34,7 +32,6 @@ void onUseItem(Message& msg) {
   const std::string info = r.readUTF();
   if (const auto panel = GameCanvas::panel) panel->itemRequest(action, info, where, index);
 }
-void onGameInfo(Message&) {}
 // The options of a worn item of a character: read whole before anything
 // changes.
 void onRequestItemPlayer(Message& msg) {
@@ -54,14 +51,10 @@ void onRequestItemPlayer(Message& msg) {
   if (!c || static_cast<size_t>(index) >= c->arrItemBody.size()) return;
   if (const auto& item = c->arrItemBody[static_cast<size_t>(index)]) item->itemOption = std::move(options);
 }
-void onSpeacialSkill(Message&) {}
 
 constexpr MessageRoute kRoutes[] = {
-    {Table::First, Cmd::ARCHIVEMENT, &onArchivement, MessageRoute::kWorld},
     {Table::First, Cmd::USE_ITEM, &onUseItem, nullptr},
-    {Table::First, Cmd::GAME_INFO, &onGameInfo, MessageRoute::kWorld},
     {Table::First, Cmd::REQUEST_ITEM_PLAYER, &onRequestItemPlayer, nullptr},
-    {Table::First, Cmd::SPEACIAL_SKILL, &onSpeacialSkill, MessageRoute::kWorld},
 };
 
 }  // namespace

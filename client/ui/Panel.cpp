@@ -230,17 +230,10 @@ void Panel::hide() {
     case TYPE_MESS:
     case TYPE_FRIEND:
     case TYPE_ENEMY:
-      // Back to the account page.
-      type = TYPE_ACCOUNT;
-      setType(0);
-      setTabAccount();
+      setTypeAccount();
       cmx = cmtoX = 0;
       break;
-    case TYPE_GAMEINFOSUB:
-      // Back to the news list, which comes with that page.
-      type = TYPE_GAMEINFO;
-      setType(0);
-      break;
+    case TYPE_GAMEINFOSUB: setTypeGameInfo(); break;
     default: isClose = true; break;
   }
   closeFinish();
@@ -332,9 +325,20 @@ void Panel::moveCamera() {
 void Panel::loadCurrentTab() {
   switch (type) {
     case TYPE_MAIN:
-      // Tasks, skills and tools are filled by their pages.
-      if (currentTabIndex == INVENTORY_TAB) setTabInventory(true);
-      if (isTabClans()) setTabClans();
+      switch (currentTabIndex) {
+        case 0: setTabTask(); break;
+        case INVENTORY_TAB: setTabInventory(true); break;
+        case 2: setTabSkill(); break;
+        case 3:
+          if (isTabClans()) {
+            setTabClans();
+          } else {
+            setTabTool();
+          }
+          break;
+        case 4: setTabTool(); break;
+        default: break;
+      }
       break;
     case TYPE_BOX:
       if (currentTabIndex == 0) {
@@ -372,6 +376,7 @@ void Panel::loadCurrentTab() {
         setTabInventory(true);
       }
       break;
+    case TYPE_SPEACIALSKILL: setTabSpeacialSkill(); break;
     case CustomPanelMenu::TYPE: CustomPanelMenu::SetTab(*this); break;
     default: break;
   }
@@ -457,6 +462,12 @@ void Panel::doFire() {
     case TYPE_KIGUI: doFireShop(); break;
     case TYPE_COMBINE: doFireCombine(); break;
     case TYPE_GIAODICH: doFireGiaoDich(); break;
+    case TYPE_ARCHIVEMENT: doFireArchivement(); break;
+    case TYPE_FLAG: doFireChangeFlag(); break;
+    case TYPE_OPTION: doFireOption(); break;
+    case TYPE_ACCOUNT: doFireAccount(); break;
+    case TYPE_AUTO: doFireAuto(); break;
+    case TYPE_GAMEINFO: doFireGameInfo(); break;
     case CustomPanelMenu::TYPE: CustomPanelMenu::DoFire(*this); break;
     // The other pages' row actions come with their pages.
     default: break;
@@ -464,10 +475,18 @@ void Panel::doFire() {
 }
 
 void Panel::doFireMain() {
-  // The task tab takes its own keys; skills, clan and tools come with their
-  // pages.
-  if (currentTabIndex == INVENTORY_TAB) doFireInventory();
-  if (isTabClans()) doFireClans();
+  // The task tab takes its own keys.
+  if (currentTabIndex == 0) {
+    fireTaskRow();
+  } else if (currentTabIndex == INVENTORY_TAB) {
+    doFireInventory();
+  } else if (currentTabIndex == 2) {
+    doFireSkill();
+  } else if (isTabClans()) {
+    doFireClans();
+  } else if (currentTabIndex == 4 || currentTabIndex == 3) {
+    doFireTool();
+  }
 }
 
 void Panel::perform(int idAction, const std::any& p) {
@@ -487,6 +506,7 @@ void Panel::perform(int idAction, const std::any& p) {
     socialAction(idAction, p);
     return;
   }
+  if (pageAction(idAction, p)) return;
   switch (idAction) {
     case ACTION_USE_FOR_COMBINE:
     case ACTION_COMBINE_GETOUT: combineAction(idAction, p); return;
@@ -503,7 +523,7 @@ void Panel::onChatFromMe(const std::string& text, const std::string&) {
     main->tradeAnswer(text);
     return;
   }
-  if (!tradeAnswer(text)) chatAnswer(text);
+  if (!tradeAnswer(text) && !pageChat(text)) chatAnswer(text);
 }
 
 void Panel::onCancelChat() {

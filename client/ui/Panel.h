@@ -21,6 +21,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,11 @@ class Item;
 class mFont;
 class mGraphics;
 class Image;
+class GameInfo;
 class InfoItem;
 class Member;
+class SkillTemplate;
+class TaskOrder;
 class Scroll;
 class TopInfo;
 
@@ -213,9 +217,6 @@ class Panel : public IActionListener, public IChatable {
   void setTypePetMain();
   // The zone page of GameScr's zone table.
   void setTypeZone();
-  // Not yet built: the flag page, which opens as an empty page of its type,
-  // and the other pages' tab loaders.
-  void setTypeFlag() { openEmptyPage(TYPE_FLAG); }
 
   // ---- bag, chest and disciple pages (PanelBag.cpp)
   void setTabInventory(bool resetSelect);
@@ -247,6 +248,107 @@ class Panel : public IActionListener, public IChatable {
   static int GetColor_Item_Upgrade(int level);
   static int GetColor_ItemBg(int code);
   static std::shared_ptr<mFont> GetFont(int colour);
+
+  // ---- character and utility pages: tasks (PanelTask.cpp), skills, special
+  // skills, achievements and the disciple's status (PanelSkill.cpp,
+  // PanelSkillPaint.cpp), tools, options, account, flags, news and the
+  // automatic functions (PanelTools.cpp, PanelToolsPaint.cpp)
+  enum PageAction : int {
+    ACTION_STAT_NO = 4007,          // NO of a stat confirmation
+    ACTION_STAT_1 = 9000,           // one step of the selected stat
+    ACTION_SKILL_UPGRADE = 9002,    // where the next level is learnt
+    ACTION_SKILL_SHORTCUT = 9003,   // the skill bar editors
+    ACTION_SKILL_LEARN = 9004,      // where the skill is learnt
+    ACTION_STAT_10 = 9006,          // ten steps
+    ACTION_STAT_100 = 9007,         // a hundred steps
+    ACTION_CHANGE_ACCOUNT = 10019,  // YES of the guest's change of account
+    ACTION_KEEP_ACCOUNT = 10020,    // NO of it
+    ACTION_CHANGE_FLAG = 10030,     // the flag row's choice
+    ACTION_FLAG_BACK = 10031,       // BACK of the flag row's menu
+    ACTION_RESIZE_SCREEN = 170391,  // YES of the screen-size question
+  };
+  // Potential points for the next critical-chance point, by its level.
+  static constexpr std::array<int64_t, 14> t_tiemnang{
+      50'000'000LL,      250'000'000LL,     1'250'000'000LL,   5'000'000'000LL,  15'000'000'000LL,
+      30'000'000'000LL,  45'000'000'000LL,  60'000'000'000LL,  75'000'000'000LL, 90'000'000'000LL,
+      110'000'000'000LL, 130'000'000'000LL, 150'000'000'000LL, 170'000'000'000LL};
+  // What a stat row of the skill tab offers for the potential owned.
+  struct StatOffer {
+    enum Kind { NotEnough, Confirm, Menu } kind = NotEnough;
+    int64_t cost1 = 0, cost10 = 0, cost100 = 0;
+    // The amount the not-enough dialog names.
+    int64_t needed = 0;
+    // Steps the menu offers (1, 10 and 100 in order).
+    int steps = 0;
+  };
+  static StatOffer statOffer(const Char& c, int row);
+  static inline std::vector<std::string> strAccount;
+  // The top-up row opens the operator's web page in this mode, else the
+  // top-up screen.
+  static constexpr int kTopUpWeb = 2;
+  static inline int topUpMode = 0;
+  // The record marking a news item read.
+  static std::string gameInfoKey(int id);
+  // The desktop's screen-size question (YES: ACTION_RESIZE_SCREEN).
+  void askChangeScreenSize();
+  static inline std::vector<std::string> strAuto;
+  // The game news (GAME_INFO).
+  static inline MyVector<std::shared_ptr<GameInfo>> vGameInfo;
+  std::shared_ptr<GameInfo> infoSelect;
+  // The row of the news, friend, enemy or log list last chosen.
+  int currInfoItem = 0;
+  // The news text shown, in lines of the list width.
+  std::vector<std::string> contenInfo;
+  int cmyQuest = 0;
+  void setTabTask();
+  void updateKeyQuest();
+  void showTaskDetail(int step);
+  void showTaskOrder(const std::shared_ptr<TaskOrder>& order);
+  static std::string getSmartTaskLocation(std::string_view text);
+  void paintTask(mGraphics& g);
+  void setTabSkill();
+  void doFireSkill();
+  void addSkillDetail(const std::shared_ptr<SkillTemplate>& t);
+  void addSkillDetail2(int row);
+  void setTypeSpeacialSkill();
+  void setTabSpeacialSkill();
+  void setTypeArchivement();
+  void doFireArchivement();
+  void doFirePetStatus();
+  void paintSkill(mGraphics& g);
+  void paintSpeacialSkill(mGraphics& g);
+  void paintArchivement(mGraphics& g);
+  void paintPetStatus(mGraphics& g);
+  void paintMyInfo(mGraphics& g);
+  void paintCharInfo(mGraphics& g, const Char& c);
+  void paintPetInfo(mGraphics& g);
+  void paintSkillInfo(mGraphics& g);
+  void paintPetStatusInfo(mGraphics& g);
+  void setTabTool();
+  void setTypeOption();
+  void setTabOption();
+  void setTypeAccount();
+  void setTabAccount();
+  void setTypeFlag();
+  void setTabFlag();
+  void setTypeGameInfo();
+  void setTypeGameSubInfo();
+  void setTypeAuto();
+  void setTabAuto();
+  void doFireTool();
+  void doFireOption();
+  void doFireAccount();
+  void doFireChangeFlag();
+  void doFireGameInfo();
+  void doFireAuto() {}
+  void paintTools(mGraphics& g);
+  void paintOption(mGraphics& g);
+  void paintAccount(mGraphics& g);
+  void paintFlagChange(mGraphics& g);
+  void paintGameInfo(mGraphics& g);
+  void paintGameSubInfo(mGraphics& g);
+  void paintAuto(mGraphics&) {}
+  void paintToolInfo(mGraphics& g);
 
   // ---- frame state
   bool isShow = false;
@@ -491,9 +593,6 @@ class Panel : public IActionListener, public IChatable {
   void setTabZone();
   void setTypeMapTrans();
   void setTabMapTrans();
-  // Not yet built: the account page's rows, which the message log, friends
-  // and enemies step back to.
-  void setTabAccount() {}
   // The world map of the own planet; nothing on maps off the pictures.
   void setTypeMap();
   void setTabMap();
@@ -549,7 +648,6 @@ class Panel : public IActionListener, public IChatable {
   MyVector<std::shared_ptr<TopInfo>> vTop;
   std::string topName;
   bool isThachDau = false;
-  int currInfoItem = -1;
   // The map transfer destinations the server sent last (after a capsule's
   // use, or at a map transfer NPC), empty when none, and their planets.
   // Travel clears mapNames before it uses a capsule and reads it afterwards.
@@ -654,6 +752,32 @@ class Panel : public IActionListener, public IChatable {
   int promptFor = PROMPT_NONE;
   // The player a private chat prompt writes to.
   int chatTo = -1;
+
+  // ---- task, skill, achievement, disciple and utility pages
+  // The character and utility pages' commands and prompt answers; false for
+  // an action or prompt that is not theirs.
+  bool pageAction(int idAction, const std::any& p);
+  bool pageChat(const std::string& text);
+  bool toolAction(int idAction, const std::any& p);
+  // The screen-size change: the record store cleared but for the login,
+  // guest, sound and aura records, and the application quits.
+  void resizeScreen();
+  void fireTaskRow();
+  void spendPotential(int steps);
+  // The panel's prompt, opened for an answer of this kind.
+  void openPrompt(const std::string& title, const std::string& kind, int inputType);
+  // Lays the panel out in place as a page of that type, its list from
+  // loader, without a slide.
+  void openInPlace(int pageType, void (Panel::*loader)());
+  void setTabGameInfo();
+  void setTabGameSubInfo();
+  // A list of rows rows of height rowHeight from the top.
+  void openList(int rows, int rowHeight);
+  // Paints the visible rows of the list: the row's background (selected or
+  // not), then `row` with its index and top.
+  void paintRows(mGraphics& g, const std::function<void(int row, int y)>& row);
+  // Painting of the plain text rows of the utility pages.
+  void paintTextRows(mGraphics& g, const std::vector<std::string>& rows);
 };
 
 }  // namespace CLIENT_NS

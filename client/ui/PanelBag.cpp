@@ -254,7 +254,10 @@ void Panel::doFirePetMain() {
     doFireInventory();
     return;
   }
-  // The status tab's rows come with the disciple status page.
+  if (currentTabIndex == 1) {
+    doFirePetStatus();
+    return;
+  }
   if (currentTabIndex != 0) return;
   const Char& pet = *Char::myPetz();
   if (selected < 0 || selected >= currentListLength) return;

@@ -176,8 +176,10 @@ void Panel::updateKey() {
 void Panel::updatePageKeys() {
   switch (type) {
     case TYPE_MAIN:
-      // The task keys (tab 0) and the clan keys (tab 3) come with their pages.
-      if (currentTabIndex == INVENTORY_TAB) {
+      // The clan keys (tab 3) come with their page.
+      if (currentTabIndex == 0) {
+        updateKeyQuest();
+      } else if (currentTabIndex == INVENTORY_TAB) {
         updateKeyInventory();
       } else if (isTabClans()) {
         updateKeyClans();

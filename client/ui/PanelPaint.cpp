@@ -100,9 +100,29 @@ void Panel::paint(mGraphics& g) {
 void Panel::paintPage(mGraphics& g) {
   switch (type) {
     case TYPE_MAIN:
-      if (currentTabIndex == INVENTORY_TAB) paintInventory(g);
-      if (isTabClans()) paintClans(g);
+      switch (currentTabIndex) {
+        case 0: paintTask(g); break;
+        case INVENTORY_TAB: paintInventory(g); break;
+        case 2: paintSkill(g); break;
+        case 3:
+          if (isTabClans()) {
+            paintClans(g);
+          } else {
+            paintTools(g);
+          }
+          break;
+        case 4: paintTools(g); break;
+        default: break;
+      }
       break;
+    case TYPE_SPEACIALSKILL: paintSpeacialSkill(g); break;
+    case TYPE_ARCHIVEMENT: paintArchivement(g); break;
+    case TYPE_FLAG: paintFlagChange(g); break;
+    case TYPE_OPTION: paintOption(g); break;
+    case TYPE_ACCOUNT: paintAccount(g); break;
+    case TYPE_AUTO: paintAuto(g); break;
+    case TYPE_GAMEINFO: paintGameInfo(g); break;
+    case TYPE_GAMEINFOSUB: paintGameSubInfo(g); break;
     case TYPE_ZONE: paintZone(g); break;
     case TYPE_MAPTRANS: paintMapTrans(g); break;
     case TYPE_MAP: paintMap(g); break;
@@ -138,6 +158,8 @@ void Panel::paintPage(mGraphics& g) {
     case TYPE_PET_MAIN:
       if (currentTabIndex == 0) {
         paintPetInventory(g);
+      } else if (currentTabIndex == 1) {
+        paintPetStatus(g);
       } else if (currentTabIndex == 2) {
         paintInventory(g);
       }
@@ -162,9 +184,22 @@ void Panel::paintTopInfo(mGraphics& g) {
     paintItemBoxInfo(g);
   } else if (type == TYPE_PET_MAIN) {
     avatar(*Char::myPetz());
+    if (currentTabIndex == 1) {
+      paintPetStatusInfo(g);
+    } else {
+      paintPetInfo(g);
+    }
   } else if (type == TYPE_MAIN) {
     avatar(me);
-    if (isTabClans()) paintClanInfo(g);
+    if (currentTabIndex == 2) {
+      paintSkillInfo(g);
+    } else if (isTabClans()) {
+      paintClanInfo(g);
+    } else if (currentTabIndex == 4 || currentTabIndex == 3) {
+      paintToolInfo(g);
+    } else if (currentTabIndex == 0) {
+      paintMyInfo(g);
+    }
   } else if (type == TYPE_SHOP || type == TYPE_KIGUI) {
     paintShopInfo(g);
   } else if (type == TYPE_COMBINE) {

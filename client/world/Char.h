@@ -39,6 +39,7 @@ class Skill;
 class SkillPaint;
 class SkillTemplate;
 class Task;
+class Archivement;
 class mGraphics;
 
 // A person of the world: the own character, the disciple, the other players
@@ -376,6 +377,15 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   // new task or step (the task marks and hints of the panel's task page).
   void clearTask() {}
   void taskAction(bool /*isNextStep*/) {}
+
+  // ---- achievements and special skills (the panel's pages)
+  std::vector<std::shared_ptr<Archivement>> arrArchive;
+  // Per special-skill tab: the rows' texts and icons.
+  std::vector<std::vector<std::string>> infoSpeacialSkill;
+  std::vector<std::vector<int16_t>> imgSpeacialSkill;
+  // The own special skill: its icon (-1 none) and text.
+  int16_t imgSpeacialSkillMe = -1;
+  std::string infoSpeacialSkillMe;
 
   // ---- the map object
   int getX() override { return cx; }

@@ -17,6 +17,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/MsgDlg.h"
+#include "client/ui/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TextParse.h"
 #include "client/ui/mFont.h"
@@ -208,6 +209,22 @@ void LoginScr::savePass() {
 void LoginScr::rememberFields() {
   Rms::saveRMSString("acc", platform::text::trim(tfUser->getText()));
   Rms::saveRMSString("pass", tfPass->getText());
+}
+
+void LoginScr::backToRegister() {
+  const auto user = Rms::loadRMSString("acc");
+  const auto guest = Rms::loadRMSString(guestKey("userAo"));
+  if ((!user || user->empty()) && guest && !guest->empty()) {
+    // Leaving a guest account may lose its character: the panel asks first.
+    IActionListener* panel = GameCanvas::panel.get();
+    GameCanvas::startYesNoDlg(mResources::note.value_or(""),
+                              std::make_shared<Command>(mResources::YES, panel, Panel::ACTION_CHANGE_ACCOUNT, std::any{}),
+                              std::make_shared<Command>(mResources::NO, panel, Panel::ACTION_KEEP_ACCOUNT, std::any{}));
+    return;
+  }
+  if (GameCanvas::instance) GameCanvas::instance->resetToLoginScr = false;
+  GameCanvas::doResetToLoginScr(shared_from_this());
+  Session_ME::gI().close();
 }
 
 void LoginScr::actRegister() {

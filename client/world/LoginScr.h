@@ -88,6 +88,10 @@ class LoginScr : public mScreen, public IActionListener {
   // Stores what the fields hold as the remembered account: the account
   // trimmed, the password as typed.
   void rememberFields();
+  // The tool list's change of account: a guest is asked first (the panel's
+  // actions answer); otherwise back to this screen and the main session
+  // closed.
+  void backToRegister();
   void actRegister();
   void actRegisterLeft();
   // The screen's own command ids (perform's idAction).

@@ -50,9 +50,10 @@ void flip(bool& flag, const char* record) {
   Rms::saveRMSInt(record, flag ? 1 : 0);
 }
 
-// Filled in with the dialogs and the panel's actions: the yes/no question
-// mResources::changeSizeScreen, YES → panel action 170391, NO → 4005.
-void askChangeScreenSize() {}
+// The panel's yes/no question mResources::changeSizeScreen.
+void askChangeScreenSize() {
+  if (const auto panel = GameCanvas::panel) panel->askChangeScreenSize();
+}
 
 }  // namespace
 

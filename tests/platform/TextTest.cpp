@@ -85,3 +85,10 @@ TEST(TextTest, FormatFillsNumberedPlaceholders) {
   EXPECT_EQ(text::format("{2} {x} {", {"a"}), "{2} {x} {");
   EXPECT_EQ(text::format("{0:F2}", {"a"}), "{0:F2}");
 }
+
+TEST(TextTest, PercentEncodeLeavesOnlyTheUnreservedCharacters) {
+  EXPECT_EQ(text::percentEncode("abc-XYZ_0.9~"), "abc-XYZ_0.9~");
+  EXPECT_EQ(text::percentEncode("a b&c=d?e#f"), "a%20b%26c%3Dd%3Fe%23f");
+  EXPECT_EQ(text::percentEncode("Đ"), "%C4%90") << "each byte of a UTF-8 character";
+  EXPECT_EQ(text::percentEncode(""), "");
+}

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "client/core/GameCanvas.h"
@@ -366,30 +365,15 @@ TEST(ControllerRoutes, EveryCommandHasItsTableAndNoOther) {
   }
 }
 
-// Handlers routed to their functions and not built yet, by the work that
-// fills them in. Remove a command here once its handler is built.
-struct Pending {
-  const char* owner;
-  Table table;
-  std::vector<int> commands;
-};
-const std::vector<Pending> kPending = {
-      {MessageRoute::kWorld, Table::First, {-76, 50, 112}},
-};
-
-TEST(ControllerRoutes, HandlersStillToBeFilledIn) {
-  std::set<std::tuple<std::string, Table, int>> expected;
-  for (const auto& p : kPending) {
-    for (int c : p.commands) expected.emplace(p.owner, p.table, c);
-  }
-  std::set<std::tuple<std::string, Table, int>> actual;
+// A route marked pending reads nothing; every routed command has its
+// handler now, so none may be marked.
+TEST(ControllerRoutes, NoRoutedHandlerIsLeftUnbuilt) {
   auto all = Controller::routes();
   const auto second = Controller2::routes();
   all.insert(all.end(), second.begin(), second.end());
   for (const auto& r : all) {
-    if (r.pending) actual.emplace(r.pending, r.table, r.command);
+    EXPECT_EQ(r.pending, nullptr) << "command " << r.command << " is routed to an unbuilt handler";
   }
-  EXPECT_EQ(actual, expected);
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// The panel's flag, achievement and top-up pages on the client's main road,
+// headless against the scripted world at zoom 1: the tool list asks for the
+// flags, the server's flag list opens the flag page and a chosen flag goes
+// back; the server's achievements show as rows; the server's card request
+// opens the top-up screen, whose back key returns to the game screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/core/GameCanvas.h"
+#include "client/net/Cmd.h"
+#include "client/net/Session_ME.h"
+#include "client/ui/Command.h"
+#include "client/ui/Menu.h"
+#include "client/ui/Panel.h"
+#include "client/world/Archivement.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "client/world/MoneyCharge.h"
+#include "tests/client/world/WideWorldFixture.h"
+#include "tests/support/Colour.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+using namespace CLIENT_NS;
+using testsupport::near;
+using P = testsupport::PayloadWriter;
+
+constexpr int kBlend = 6;
+constexpr uint32_t kRow = 0xE7DFD2;
+// The selected row (the first, with a keyboard).
+constexpr uint32_t kSelectedRow = 0xF9FF4A;
+
+class PanelPagesRoad : public road::WideWorldFixture {
+ protected:
+  // Centre of list row r of the panel.
+  static std::pair<int, int> rowAt(int r) {
+    const Panel& p = panel();
+    return {p.xScroll + 60, p.yScroll + r * p.ITEM_HEIGHT + p.ITEM_HEIGHT / 2 - p.cmy};
+  }
+  bool rowColour(int r, uint32_t colour) {
+    const auto [x, y] = rowAt(r);
+    return near(pixel(x + 40, y) & 0xFFFFFF, colour, kBlend);
+  }
+};
+
+TEST_F(PanelPagesRoad, TheFlagRowAsksForTheFlagsAndAChosenFlagGoesBack) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  // The game screen's menu key, then the tool tab (the last of five).
+  tap(20, GameCanvas::h - 10);
+  ASSERT_TRUE(run([] { return panel().isShow; }, 50)) << "the menu opens no panel";
+  frames(25);
+  tap(3 + 4 * 34 + 17, 64);
+  ASSERT_TRUE(run([] { return panel().currentTabIndex == 4; }, 20));
+  const int flagRow = me().havePet ? 4 : 3;
+  const size_t before = sent(Cmd::CHANGE_FLAG).size();
+  const auto [x, y] = rowAt(flagRow);
+  tap(x, y);
+  const auto ask = nextSent(Cmd::CHANGE_FLAG, before);
+  ASSERT_TRUE(ask) << "no flag request";
+  EXPECT_EQ(ask->payload, (testsupport::Bytes{0})) << "getFlag(0, -1)";
+
+  // Two flags: none, and flag template 0 without options.
+  world->send(Cmd::CHANGE_FLAG, P().i8(0).i8(2).i16(-1).i16(0).i8(0).bytes());
+  ASSERT_TRUE(run([] { return panel().type == Panel::TYPE_FLAG && panel().isShow; }, 100));
+  frames(25);
+  EXPECT_EQ(panel().currentListLength, 2);
+  EXPECT_TRUE(rowColour(0, kSelectedRow)) << std::hex << pixel(rowAt(0).first + 40, rowAt(0).second);
+  EXPECT_TRUE(rowColour(1, kRow));
+  EXPECT_FALSE(rowColour(2, kRow)) << "two rows only";
+
+  const auto [fx, fy] = rowAt(1);
+  const Menu& m = GameCanvas::menu;
+  const size_t asked = sent(Cmd::CHANGE_FLAG).size();
+  // The menu's BACK closes the menu only: the page and the connection stay.
+  tap(fx, fy);
+  ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "no flag menu";
+  ASSERT_EQ(m.menuItems.size(), 2);
+  EXPECT_EQ(m.menuItems.elementAt(1)->idAction, Panel::ACTION_FLAG_BACK);
+  frames(15);  // the menu's tiles slide in
+  tap(m.menuX + m.menuW + m.menuW / 2, m.menuY + m.menuH / 2);
+  ASSERT_TRUE(run([] { return !GameCanvas::menu.showMenu; }, 30)) << "the menu stays";
+  frames(10);
+  EXPECT_TRUE(panel().isShow);
+  EXPECT_EQ(panel().type, Panel::TYPE_FLAG);
+  EXPECT_TRUE(Session_ME::gI().isConnected());
+  EXPECT_EQ(sent(Cmd::CHANGE_FLAG).size(), asked);
+
+  tap(fx, fy);
+  ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "no flag menu";
+  ASSERT_EQ(m.menuItems.elementAt(0)->idAction, Panel::ACTION_CHANGE_FLAG);
+  frames(15);
+  tap(m.menuX + m.menuW / 2, m.menuY + m.menuH / 2);
+  const auto chosen = nextSent(Cmd::CHANGE_FLAG, asked);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->payload, (testsupport::Bytes{1, 1})) << "getFlag(1, row)";
+  EXPECT_FALSE(panel().isShow) << "the panel closes at once";
+  EXPECT_TRUE(onGameScreen());
+}
+
+TEST_F(PanelPagesRoad, TheServersAchievementsShowAsRows) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  world->send(Cmd::ARCHIVEMENT, P().i8(0)
+                                    .i8(3)
+                                    .utf("Kill 10 monsters").utf("Reward").i16(5).boolean(true).boolean(false)
+                                    .utf("Reach level 5").utf("Reward").i16(10).boolean(false).boolean(false)
+                                    .utf("Join a clan").utf("Reward").i16(20).boolean(true).boolean(true)
+                                    .bytes());
+  ASSERT_TRUE(run([] { return panel().type == Panel::TYPE_ARCHIVEMENT && panel().isShow; }, 100));
+  frames(25);
+  ASSERT_EQ(me().arrArchive.size(), 3u);
+  EXPECT_EQ(me().arrArchive[0]->info1, "Kill 10 monsters");
+  EXPECT_TRUE(me().arrArchive[2]->isRecieve);
+  EXPECT_EQ(panel().currentListLength, 3);
+  EXPECT_TRUE(rowColour(0, kSelectedRow));
+  EXPECT_TRUE(rowColour(2, kRow));
+  EXPECT_FALSE(rowColour(3, kRow));
+
+  // A list cut short is skipped: the shown rows stay.
+  world->send(Cmd::ARCHIVEMENT, P().i8(0).i8(4).utf("Only one").bytes());
+  frames(10);
+  EXPECT_EQ(me().arrArchive.size(), 3u);
+  EXPECT_EQ(panel().currentListLength, 3);
+}
+
+TEST_F(PanelPagesRoad, TheCardRequestShowsTheTopUpScreenAndBackReturnsToTheGame) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  world->send(Cmd::NOT_MAP, P().i8(Cmd::INPUT_CARD).bytes());
+  ASSERT_TRUE(run([] { return MoneyCharge::instance && GameCanvas::currentScreen == MoneyCharge::instance; }, 100));
+  frames(3);
+  EXPECT_FALSE(near(pixel(GameCanvas::w / 2, 40) & 0xFFFFFF, 0x102030, kBlend) &&
+               near(pixel(GameCanvas::w / 2 + 1, 30) & 0xFFFFFF, 0x102030, kBlend) &&
+               near(pixel(GameCanvas::w / 2 - 10, 32) & 0xFFFFFF, 0x102030, kBlend))
+      << "the caption";
+  EXPECT_TRUE(near(pixel(5, 40) & 0xFFFFFF, 0x102030, kBlend)) << "the screen's background";
+  press(platform::KeyCode::F2);
+  ASSERT_TRUE(run([] { return onGameScreen(); }, 30)) << "back leaves the top-up screen";
+}
+
+}  // namespace
