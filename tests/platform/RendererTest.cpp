@@ -118,6 +118,20 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
          g.setClip(std::nullopt);
          g.drawLine(0, 47, 63, 0, glass);
        }},
+      // Opaque fills wider than a cache line go in pieces at its bounds.
+      {"opaque fills with unaligned edges, clipped and into a target",
+       [&](Renderer& g) {
+         g.fillRect({3, 2, 45, 10}, red);
+         g.fillRect({17, 14, 33, 5}, Color::fromRgb(0x00FF00));
+         g.fillRect({0, 20, 16, 4}, Color::fromRgb(0x0000FF));
+         g.setClip(Rect{20, 25, 30, 10});
+         g.fillRect({1, 22, 61, 20}, Color::fromRgb(0x808000));
+         g.setClip(std::nullopt);
+         g.setTarget(target.get());
+         g.fillRect({1, 1, 7, 6}, red);
+         g.setTarget(nullptr);
+         g.drawTexture(*target, {0, 0, 8, 8}, {40, 36, 8, 8});
+       }},
       {"triangles over opaque fills",
        [&](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
