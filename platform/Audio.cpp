@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "platform/MixerLibrary.h"
@@ -20,7 +21,13 @@ std::vector<AudioListener*>& listeners() {
   static auto* v = new std::vector<AudioListener*>;
   return *v;
 }
-bool audioOpen = false;
+std::atomic<bool> audioOpen{false};
+// Audio asked for and not opened yet: it opens on first use (openSoon).
+std::atomic<bool> audioWanted{false};
+std::mutex& openMutex() {
+  static auto* m = new std::mutex;
+  return *m;
+}
 // Set when audio opens; every call into it is made while audio is open or
 // on what was made while it was.
 const MixerLibrary* mix = nullptr;
@@ -56,7 +63,7 @@ SoundClip::~SoundClip() {
 }
 
 std::shared_ptr<SoundClip> SoundClip::fromBytes(std::span<const uint8_t> bytes) {
-  if (!audioOpen || bytes.empty()) return nullptr;
+  if (!Audio::isOpen() || bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   Mix_Chunk* chunk = mix->LoadWAV_RW(rw, 1);
@@ -139,7 +146,7 @@ MusicTrack::~MusicTrack() {
 }
 
 std::shared_ptr<MusicTrack> MusicTrack::fromBytes(std::vector<uint8_t> bytes) {
-  if (!audioOpen || bytes.empty()) return nullptr;
+  if (!Audio::isOpen() || bytes.empty()) return nullptr;
   std::shared_ptr<MusicTrack> t(new MusicTrack());
   t->bytes_ = std::move(bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(t->bytes_.data(), static_cast<int>(t->bytes_.size()));
@@ -151,7 +158,13 @@ std::shared_ptr<MusicTrack> MusicTrack::fromBytes(std::vector<uint8_t> bytes) {
 bool MusicTrack::play(int loops) const { return audioOpen && music_ && mix->PlayMusic(music_, loops) == 0; }
 
 namespace Audio {
-bool isOpen() { return audioOpen; }
+bool isOpen() {
+  if (audioWanted.load()) {
+    std::lock_guard lock(openMutex());
+    if (audioWanted.exchange(false)) open();
+  }
+  return audioOpen;
+}
 void stopChannel(int channel) {
   if (audioOpen && channel >= 0) mix->HaltChannel(channel);
 }
@@ -164,7 +177,7 @@ void stopMusic() {
 }
 bool isMusicPlaying() { return audioOpen && mix->PlayingMusic() != 0; }
 void setMusicVolume(float volume) {
-  if (audioOpen) mix->VolumeMusic(toMixVolume(volume));
+  if (isOpen()) mix->VolumeMusic(toMixVolume(volume));
 }
 
 bool open() {
@@ -181,7 +194,14 @@ bool open() {
   return true;
 }
 
+void openSoon() {
+  if (audioOpen) return;
+  MixerLibrary::startLoading();
+  audioWanted = true;
+}
+
 void close() {
+  audioWanted = false;
   if (!audioOpen) return;
   mix->HaltChannel(-1);
   mix->HaltMusic();

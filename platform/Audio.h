@@ -114,8 +114,10 @@ void stopAllChannels();
 void stopMusic();
 bool isMusicPlaying();
 void setMusicVolume(float volume);  // 0..1
-// Engine side.
+// Engine side. open opens now; openSoon loads the mixer meanwhile and opens
+// on first use (isOpen, a clip or track made, the music's volume set).
 bool open();
+void openSoon();
 void close();
 }  // namespace Audio
 

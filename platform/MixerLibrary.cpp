@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include "platform/Log.h"
@@ -20,12 +22,28 @@ bool resolve(void* library, F& f, const char* name) {
 }
 }  // namespace
 
+namespace {
+std::mutex loadingMutex;
+std::shared_future<const MixerLibrary*> loading;
+}  // namespace
+
+void MixerLibrary::startLoading() {
+  std::lock_guard lock(loadingMutex);
+  if (loading.valid()) return;
+  loading = std::async(std::launch::async, [] {
+              static MixerLibrary m;
+              return m.load() ? static_cast<const MixerLibrary*>(&m) : nullptr;
+            }).share();
+}
+
 const MixerLibrary* MixerLibrary::get() {
-  static const MixerLibrary* loaded = [] {
-    static MixerLibrary m;
-    return m.load() ? &m : nullptr;
-  }();
-  return loaded;
+  startLoading();
+  std::shared_future<const MixerLibrary*> loaded;
+  {
+    std::lock_guard lock(loadingMutex);
+    loaded = loading;
+  }
+  return loaded.get();
 }
 
 bool MixerLibrary::load() {

@@ -9,8 +9,12 @@ namespace platform {
 // map and bind before its first frame.
 class MixerLibrary {
  public:
-  // The library's functions, loaded on the first call; null when the
-  // library or one of its functions is missing (audio then stays closed).
+  // Starts loading the library on a thread of its own (once), so that the
+  // caller goes on meanwhile.
+  static void startLoading();
+  // The library's functions, once loaded (waiting for a load started
+  // before, or loading now); null when the library or one of its functions
+  // is missing (audio then stays closed).
   static const MixerLibrary* get();
 
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
