@@ -120,12 +120,24 @@ void Renderer::useColor(Color c) {
   useBlend(c.a != 255);
 }
 
+uint32_t Renderer::frameFormat() const {
+  // The software renderer copies the frame to the window's own pixels: in
+  // their format (without alpha) that is a plain copy, not a conversion of
+  // every pixel. Drawing gives the same colours either way; the frame's
+  // alpha, which nothing shows, reads back as opaque.
+  if (software_) {
+    const uint32_t window = SDL_GetWindowPixelFormat(window_);
+    if (window == SDL_PIXELFORMAT_RGB888) return window;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void Renderer::ensureFrameTexture() {
   const int w = std::max(outputWidth(), 1);
   const int h = std::max(outputHeight(), 1);
   if (frame_ && w == frameW_ && h == frameH_) return;
   if (frame_) SDL_DestroyTexture(frame_);
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frame_ = SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
   // The frame stays opaque (cleared opaque, drawn on with opaque or
   // blending draws), so copying it replaces the window's pixels.
   if (frame_) SDL_SetTextureBlendMode(frame_, blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -490,7 +502,7 @@ void Renderer::endCachedLayer() {
 void Renderer::drawLayerIntoCopy() {
   if (!layerCopy_ || copyW_ != frameW_ || copyH_ != frameH_) {
     if (layerCopy_) SDL_DestroyTexture(layerCopy_);
-    layerCopy_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+    layerCopy_ = SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
     copyW_ = frameW_;
     copyH_ = frameH_;
     // Opaque all over (the layer's first draw fills it opaque): its copy

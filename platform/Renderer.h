@@ -141,6 +141,8 @@ class Renderer {
 
  private:
   void ensureFrameTexture();
+  // The pixel format of the frame texture (and the layer's copy).
+  uint32_t frameFormat() const;
   // Sets the draw colour and the blend mode it needs.
   void useColor(Color c);
   void useBlend(bool blend);
