@@ -195,9 +195,11 @@ bool open() {
 }
 
 void openSoon() {
-  if (audioOpen) return;
-  MixerLibrary::startLoading();
-  audioWanted = true;
+  if (!audioOpen) audioWanted = true;
+}
+
+void loadSoon() {
+  if (audioWanted) MixerLibrary::startLoading();
 }
 
 void close() {

@@ -114,10 +114,12 @@ void stopAllChannels();
 void stopMusic();
 bool isMusicPlaying();
 void setMusicVolume(float volume);  // 0..1
-// Engine side. open opens now; openSoon loads the mixer meanwhile and opens
-// on first use (isOpen, a clip or track made, the music's volume set).
+// Engine side. open opens now; openSoon opens on first use (isOpen, a clip
+// or track made, the music's volume set), and loadSoon, once audio is asked
+// for, starts loading the mixer on a thread of its own meanwhile.
 bool open();
 void openSoon();
+void loadSoon();
 void close();
 }  // namespace Audio
 

@@ -103,8 +103,9 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   }
   renderer_ = std::make_unique<Renderer>(window, headless_ ? RendererChoice::Software : options.renderer);
   if (!headless_) Log::info("renderer: " + renderer_->description());
-  // Audio opens on first use, the mixer loading meanwhile: the first frames
-  // do not wait for it.
+  // Audio opens on first use, the mixer loading after the first frame (its
+  // loading holds the dynamic linker's lock): the first frame waits for
+  // neither.
   if (options.audio) Audio::openSoon();
   Time::reset();
   Input::reset();
@@ -322,6 +323,7 @@ void Engine::stepFrame(float unscaledSeconds) {
   const GuiEvent repaint;
   forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
   renderer_->endFrame();
+  if (!framesShown_++) Audio::loadSoon();
   sweep();
 }
 

@@ -86,6 +86,7 @@ class Engine {
   void sweep();
 
   bool headless_ = false;
+  uint64_t framesShown_ = 0;
   bool quitRequested_ = false;
   bool quitDone_ = false;
   int appliedVSync_ = -1;
