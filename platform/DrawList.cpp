@@ -10,59 +10,39 @@ void DrawList::reset() {
 }
 
 void DrawList::setClip(std::optional<Rect> clip) {
-  Draw d;
-  d.kind = clip ? Kind::Clip : Kind::NoClip;
-  if (clip) d.rect = *clip;
-  draws_.push_back(std::move(d));
+  if (clip) {
+    add(Kind::Clip, *clip, {});
+  } else {
+    add(Kind::NoClip, {}, {});
+  }
 }
 
-void DrawList::clear(Color color) {
-  Draw d;
-  d.kind = Kind::Clear;
-  d.color = color;
-  draws_.push_back(std::move(d));
+void DrawList::add(Kind kind, const Rect& rect, Color color) {
+  draws_.push_back(Draw{.kind = kind, .rect = rect, .color = color});
 }
 
-void DrawList::fillRect(const Rect& rect, Color color) {
-  Draw d;
-  d.kind = Kind::Fill;
-  d.rect = rect;
-  d.color = color;
-  draws_.push_back(std::move(d));
-}
+void DrawList::clear(Color color) { add(Kind::Clear, {}, color); }
 
-void DrawList::drawRect(const Rect& rect, Color color) {
-  Draw d;
-  d.kind = Kind::Outline;
-  d.rect = rect;
-  d.color = color;
-  draws_.push_back(std::move(d));
-}
+void DrawList::fillRect(const Rect& rect, Color color) { add(Kind::Fill, rect, color); }
 
-void DrawList::drawLine(int x1, int y1, int x2, int y2, Color color) {
-  Draw d;
-  d.kind = Kind::Line;
-  d.rect = {x1, y1, x2, y2};
-  d.color = color;
-  draws_.push_back(std::move(d));
-}
+void DrawList::drawRect(const Rect& rect, Color color) { add(Kind::Outline, rect, color); }
+
+void DrawList::drawLine(int x1, int y1, int x2, int y2, Color color) { add(Kind::Line, {x1, y1, x2, y2}, color); }
 
 bool DrawList::addPicture(Kind kind, const Texture& texture, const Rect& src, const RectF& dst, double angle,
                           PointF pivot, Flip flip, Color tint) {
   if (texture.isTarget()) return false;
   std::shared_ptr<const Texture> held = texture.weak_from_this().lock();
   if (!held) return false;
-  Draw d;
-  d.kind = kind;
-  d.rect = src;
-  d.dst = dst;
-  d.pivot = pivot;
-  d.angle = angle;
-  d.flip = flip;
-  d.color = tint;
-  d.smooth = texture.smooth();
-  d.texture = std::move(held);
-  draws_.push_back(std::move(d));
+  draws_.push_back(Draw{.kind = kind,
+                        .rect = src,
+                        .dst = dst,
+                        .pivot = pivot,
+                        .angle = angle,
+                        .flip = flip,
+                        .color = tint,
+                        .smooth = texture.smooth(),
+                        .texture = std::move(held)});
   return true;
 }
 
@@ -77,12 +57,8 @@ bool DrawList::drawTextureAbout(const Texture& texture, const Rect& src, const R
 }
 
 void DrawList::drawTriangles(const std::vector<Renderer::Vertex>& vertices) {
-  Draw d;
-  d.kind = Kind::Triangles;
-  d.first = vertices_.size();
-  d.count = vertices.size();
+  draws_.push_back(Draw{.kind = Kind::Triangles, .first = vertices_.size(), .count = vertices.size()});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  draws_.push_back(std::move(d));
 }
 
 void DrawList::drawOnto(Renderer& r) const {

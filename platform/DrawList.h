@@ -45,17 +45,18 @@ class DrawList {
   enum class Kind { Clip, NoClip, Clear, Fill, Outline, Line, Picture, PictureAbout, Triangles };
   struct Draw {
     Kind kind = Kind::Fill;
-    Rect rect;  // Clip, Fill, Outline; Picture: the source; Line: the ends as x, y and w, h
-    RectF dst;
-    PointF pivot;
+    Rect rect{};  // Clip, Fill, Outline; Picture: the source; Line: the ends as x, y and w, h
+    RectF dst{};
+    PointF pivot{};
     double angle = 0;
     Flip flip = Flip::None;
-    Color color;  // Picture: the tint
+    Color color{};  // Picture: the tint
     bool smooth = false;
     size_t first = 0, count = 0;  // Triangles: their vertices in vertices_
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<const Texture> texture{};
     bool operator==(const Draw&) const = default;
   };
+  void add(Kind kind, const Rect& rect, Color color);
   bool addPicture(Kind kind, const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                   Flip flip, Color tint);
   std::vector<Draw> draws_;
