@@ -42,6 +42,17 @@ void BM_ShownFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownFrame)->ArgName("others")->Arg(0)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// The same with the renderer's cached scenery layer off: every frame draws
+// the scenery again, as frames did before the layer was kept.
+void BM_ShownFrameUncached(benchmark::State& state) {
+  auto* tabs = benchsupport::twoTabs(state);
+  if (!tabs) return;
+  tabs->engine().renderer().setLayerCache(false);
+  BM_ShownFrame(state);
+  tabs->engine().renderer().setLayerCache(true);
+}
+BENCHMARK(BM_ShownFrameUncached)->ArgName("others")->Arg(0)->Arg(16)->Unit(benchmark::kMicrosecond);
+
 // Argument: the shown tab (1 or 2).
 void BM_HostFrame(benchmark::State& state) {
   auto* tabs = benchsupport::twoTabs(state);

@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+
+#include "platform/MixerLibrary.h"
 
 namespace platform {
 namespace {
@@ -18,7 +21,16 @@ std::vector<AudioListener*>& listeners() {
   static auto* v = new std::vector<AudioListener*>;
   return *v;
 }
-bool audioOpen = false;
+std::atomic<bool> audioOpen{false};
+// Audio asked for and not opened yet: it opens on first use (openSoon).
+std::atomic<bool> audioWanted{false};
+std::mutex& openMutex() {
+  static auto* m = new std::mutex;
+  return *m;
+}
+// Set when audio opens; every call into it is made while audio is open or
+// on what was made while it was.
+const MixerLibrary* mix = nullptr;
 
 // Per channel, the number of the play that last started on it: a source owns
 // a channel while the channel plays and still holds the source's number.
@@ -47,14 +59,14 @@ std::vector<AudioListener*> AudioListener::all() {
 }
 
 SoundClip::~SoundClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  if (chunk_) mix->FreeChunk(chunk_);
 }
 
 std::shared_ptr<SoundClip> SoundClip::fromBytes(std::span<const uint8_t> bytes) {
-  if (!audioOpen || bytes.empty()) return nullptr;
+  if (!Audio::isOpen() || bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  Mix_Chunk* chunk = mix->LoadWAV_RW(rw, 1);
   if (!chunk) return nullptr;
   std::shared_ptr<SoundClip> clip(new SoundClip());
   clip->chunk_ = chunk;
@@ -68,9 +80,9 @@ int SoundClip::play(float volume, bool loop) const {
 
 int SoundClip::start(float volume, bool loop, uint64_t& playNumber) const {
   if (!audioOpen || !chunk_) return -1;
-  const int channel = Mix_PlayChannel(-1, chunk_, loop ? -1 : 0);
+  const int channel = mix->PlayChannelTimed(-1, chunk_, loop ? -1 : 0, -1);
   if (channel < 0) return -1;
-  Mix_Volume(channel, toMixVolume(volume));
+  mix->Volume(channel, toMixVolume(volume));
   auto& plays = channelPlays();
   if (static_cast<size_t>(channel) >= plays.size()) plays.resize(static_cast<size_t>(channel) + 1, 0);
   playNumber = ++lastPlay;
@@ -84,11 +96,11 @@ bool AudioSource::sounding(const Held& h) {
   if (!audioOpen || h.channel < 0) return false;
   const auto& plays = channelPlays();
   const auto c = static_cast<size_t>(h.channel);
-  return c < plays.size() && plays[c] == h.play && Mix_Playing(h.channel) != 0;
+  return c < plays.size() && plays[c] == h.play && mix->Playing(h.channel) != 0;
 }
 
 void AudioSource::play() {
-  if (own_ && sounding(*own_)) Mix_HaltChannel(own_->channel);
+  if (own_ && sounding(*own_)) mix->HaltChannel(own_->channel);
   own_.reset();
   if (!clip) return;
   Held h;
@@ -110,10 +122,10 @@ void AudioSource::playOneShot(std::shared_ptr<SoundClip> oneShot, float volumeSc
 }
 
 void AudioSource::stop() {
-  if (own_ && sounding(*own_)) Mix_HaltChannel(own_->channel);
+  if (own_ && sounding(*own_)) mix->HaltChannel(own_->channel);
   own_.reset();
   for (const Held& h : shots_) {
-    if (sounding(h)) Mix_HaltChannel(h.channel);
+    if (sounding(h)) mix->HaltChannel(h.channel);
   }
   shots_.clear();
 }
@@ -130,55 +142,72 @@ std::vector<AudioSource::Voice> AudioSource::playing() const {
 }
 
 MusicTrack::~MusicTrack() {
-  if (music_) Mix_FreeMusic(music_);
+  if (music_) mix->FreeMusic(music_);
 }
 
 std::shared_ptr<MusicTrack> MusicTrack::fromBytes(std::vector<uint8_t> bytes) {
-  if (!audioOpen || bytes.empty()) return nullptr;
+  if (!Audio::isOpen() || bytes.empty()) return nullptr;
   std::shared_ptr<MusicTrack> t(new MusicTrack());
   t->bytes_ = std::move(bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(t->bytes_.data(), static_cast<int>(t->bytes_.size()));
-  t->music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  t->music_ = rw ? mix->LoadMUS_RW(rw, 1) : nullptr;
   if (!t->music_) return nullptr;
   return t;
 }
 
-bool MusicTrack::play(int loops) const { return audioOpen && music_ && Mix_PlayMusic(music_, loops) == 0; }
+bool MusicTrack::play(int loops) const { return audioOpen && music_ && mix->PlayMusic(music_, loops) == 0; }
 
 namespace Audio {
-bool isOpen() { return audioOpen; }
-void stopChannel(int channel) {
-  if (audioOpen && channel >= 0) Mix_HaltChannel(channel);
+bool isOpen() {
+  if (audioWanted.load()) {
+    std::lock_guard lock(openMutex());
+    if (audioWanted.exchange(false)) open();
+  }
+  return audioOpen;
 }
-bool isChannelPlaying(int channel) { return audioOpen && channel >= 0 && Mix_Playing(channel) != 0; }
+void stopChannel(int channel) {
+  if (audioOpen && channel >= 0) mix->HaltChannel(channel);
+}
+bool isChannelPlaying(int channel) { return audioOpen && channel >= 0 && mix->Playing(channel) != 0; }
 void stopAllChannels() {
-  if (audioOpen) Mix_HaltChannel(-1);
+  if (audioOpen) mix->HaltChannel(-1);
 }
 void stopMusic() {
-  if (audioOpen) Mix_HaltMusic();
+  if (audioOpen) mix->HaltMusic();
 }
-bool isMusicPlaying() { return audioOpen && Mix_PlayingMusic() != 0; }
+bool isMusicPlaying() { return audioOpen && mix->PlayingMusic() != 0; }
 void setMusicVolume(float volume) {
-  if (audioOpen) Mix_VolumeMusic(toMixVolume(volume));
+  if (isOpen()) mix->VolumeMusic(toMixVolume(volume));
 }
 
 bool open() {
   if (audioOpen) return true;
+  if (!mix) mix = MixerLibrary::get();
+  if (!mix) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(16);
+  mix->AllocateChannels(16);
   audioOpen = true;
   return true;
 }
 
+void openSoon() {
+  if (!audioOpen) audioWanted = true;
+}
+
+void loadSoon() {
+  if (audioWanted) MixerLibrary::startLoading();
+}
+
 void close() {
+  audioWanted = false;
   if (!audioOpen) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  Mix_CloseAudio();
+  mix->HaltChannel(-1);
+  mix->HaltMusic();
+  mix->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioOpen = false;
   channelPlays().clear();

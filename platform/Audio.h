@@ -114,8 +114,12 @@ void stopAllChannels();
 void stopMusic();
 bool isMusicPlaying();
 void setMusicVolume(float volume);  // 0..1
-// Engine side.
+// Engine side. open opens now; openSoon opens on first use (isOpen, a clip
+// or track made, the music's volume set), and loadSoon, once audio is asked
+// for, starts loading the mixer on a thread of its own meanwhile.
 bool open();
+void openSoon();
+void loadSoon();
 void close();
 }  // namespace Audio
 

@@ -103,7 +103,10 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   }
   renderer_ = std::make_unique<Renderer>(window, headless_ ? RendererChoice::Software : options.renderer);
   if (!headless_) Log::info("renderer: " + renderer_->description());
-  if (options.audio) audioOpen_ = Audio::open();
+  // Audio opens on first use, the mixer loading after the first frame (its
+  // loading holds the dynamic linker's lock): the first frame waits for
+  // neither.
+  if (options.audio) Audio::openSoon();
   Time::reset();
   Input::reset();
   currentEngine = this;
@@ -127,6 +130,8 @@ Engine::~Engine() {
 Engine* Engine::current() { return currentEngine; }
 
 void Engine::registerScene(const std::string& name, Populate populate) { registry_[name] = std::move(populate); }
+
+bool Engine::audioAvailable() const { return Audio::isOpen(); }
 
 bool Engine::loadSceneAdditive(const std::string& name) {
   const auto it = registry_.find(name);
@@ -318,6 +323,7 @@ void Engine::stepFrame(float unscaledSeconds) {
   const GuiEvent repaint;
   forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
   renderer_->endFrame();
+  if (!framesShown_++) Audio::loadSoon();
   sweep();
 }
 

@@ -62,7 +62,7 @@ class Engine {
 
   Renderer& renderer() { return *renderer_; }
   bool headless() const { return headless_; }
-  bool audioAvailable() const { return audioOpen_; }
+  bool audioAvailable() const;
 
  private:
   friend class Scene;
@@ -86,7 +86,7 @@ class Engine {
   void sweep();
 
   bool headless_ = false;
-  bool audioOpen_ = false;
+  uint64_t framesShown_ = 0;
   bool quitRequested_ = false;
   bool quitDone_ = false;
   int appliedVSync_ = -1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DrawList.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 
@@ -72,7 +73,12 @@ Renderer::Renderer(SDL_Window* window, RendererChoice choice) : window_(window),
 }
 
 Renderer::~Renderer() {
+  // The kept layers hold pictures, whose renderer textures go first.
+  keeping_.reset();
+  lastLayer_.reset();
+  spareLayer_.reset();
   if (currentRenderer == this) currentRenderer = nullptr;
+  if (layerCopy_) SDL_DestroyTexture(layerCopy_);
   if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
 }
@@ -96,6 +102,7 @@ int Renderer::outputHeight() const {
 void Renderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
 void Renderer::setBlendAlways(bool on) {
+  if (keeping_) stopKeeping();
   if (drawsIntoFrame()) fillPending();
   blendAlways_ = on;
   if (frame_) SDL_SetTextureBlendMode(frame_, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -113,12 +120,24 @@ void Renderer::useColor(Color c) {
   useBlend(c.a != 255);
 }
 
+uint32_t Renderer::frameFormat() const {
+  // The software renderer copies the frame to the window's own pixels: in
+  // their format (without alpha) that is a plain copy, not a conversion of
+  // every pixel. Drawing gives the same colours either way; the frame's
+  // alpha, which nothing shows, reads back as opaque.
+  if (software_) {
+    const uint32_t window = SDL_GetWindowPixelFormat(window_);
+    if (window == SDL_PIXELFORMAT_RGB888) return window;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void Renderer::ensureFrameTexture() {
   const int w = std::max(outputWidth(), 1);
   const int h = std::max(outputHeight(), 1);
   if (frame_ && w == frameW_ && h == frameH_) return;
   if (frame_) SDL_DestroyTexture(frame_);
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frame_ = SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
   // The frame stays opaque (cleared opaque, drawn on with opaque or
   // blending draws), so copying it replaces the window's pixels.
   if (frame_) SDL_SetTextureBlendMode(frame_, blendAlways_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -127,6 +146,8 @@ void Renderer::ensureFrameTexture() {
 }
 
 void Renderer::beginFrame() {
+  if (keeping_) stopKeeping();
+  layerDepth_ = 0;
   ensureFrameTexture();
   target_ = nullptr;
   SDL_SetRenderTarget(renderer_, frame_);
@@ -135,7 +156,7 @@ void Renderer::beginFrame() {
   clear({0, 0, 0, 255});
 }
 
-bool Renderer::drawsIntoFrame() const { return !target_ || !target_->isTarget(); }
+bool Renderer::drawsIntoFrame() const { return !intoCopy_ && (!target_ || !target_->isTarget()); }
 
 namespace {
 Rect intersect(const Rect& a, const Rect& b) {
@@ -155,12 +176,29 @@ Rect Renderer::drawable() const {
   return clip_ ? intersect(frame, *clip_) : frame;
 }
 
+void Renderer::fillOpaque(const Rect& rect) {
+  // SDL fills rows of 16 pixels and more with streaming stores, which are
+  // slow where they share a cache line with the plain stores of a row's
+  // unaligned ends; the ends go as fills of their own, narrower than that.
+  const int x0 = rect.x, x1 = rect.x + rect.w;
+  const int a = (x0 + kStreamPixels - 1) / kStreamPixels * kStreamPixels, b = x1 / kStreamPixels * kStreamPixels;
+  if (x0 < 0 || rect.w < 2 * kStreamPixels || (a == x0 && b == x1)) {
+    const SDL_Rect r = toSdl(rect);
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  const std::array<SDL_Rect, 3> parts{SDL_Rect{x0, rect.y, a - x0, rect.h}, SDL_Rect{a, rect.y, b - a, rect.h},
+                                      SDL_Rect{b, rect.y, x1 - b, rect.h}};
+  for (const SDL_Rect& r : parts) {
+    if (r.w > 0) SDL_RenderFillRect(renderer_, &r);
+  }
+}
+
 void Renderer::fillNow(const PendingFill& f) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
   useBlend(false);
-  const SDL_Rect r = toSdl(f.rect);
-  SDL_RenderFillRect(renderer_, &r);
+  fillOpaque(f.rect);
   applyClip();
 }
 
@@ -191,6 +229,7 @@ void Renderer::beforeDraw(const Rect& bounds) {
 }
 
 void Renderer::endFrame() {
+  if (keeping_) stopKeeping();
   if (drawsIntoFrame()) fillPending();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -206,6 +245,10 @@ void Renderer::endFrame() {
 }
 
 void Renderer::clear(Color c) {
+  if (keeping_) {
+    keeping_->clear(c);
+    return;
+  }
   if (!blendAlways_ && drawsIntoFrame()) {
     // Every pixel of the frame, whatever the clip: what waits is overdrawn.
     pending_.assign(1, {{0, 0, frameW_, frameH_}, c});
@@ -217,6 +260,10 @@ void Renderer::clear(Color c) {
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  if (keeping_) {
+    keeping_->fillRect(rect, c);
+    return;
+  }
   if (c.a == 255 && !blendAlways_ && drawsIntoFrame()) {
     // An opaque fill of the frame waits: a later opaque fill across its
     // width takes its rows, and a draw over it makes it go first.
@@ -244,12 +291,20 @@ void Renderer::fillRect(const Rect& rect, Color c) {
   }
   beforeDraw(rect);
   useColor(c);
+  if (drawBlend_ == SDL_BLENDMODE_NONE) {
+    fillOpaque(rect);
+    return;
+  }
   const SDL_Rect r = toSdl(rect);
   SDL_RenderFillRect(renderer_, &r);
 }
 
 void Renderer::drawRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  if (keeping_) {
+    keeping_->drawRect(rect, c);
+    return;
+  }
   beforeDraw(rect);
   useColor(c);
   const SDL_Rect r = toSdl(rect);
@@ -257,6 +312,10 @@ void Renderer::drawRect(const Rect& rect, Color c) {
 }
 
 void Renderer::drawLine(int x1, int y1, int x2, int y2, Color c) {
+  if (keeping_) {
+    keeping_->drawLine(x1, y1, x2, y2, c);
+    return;
+  }
   beforeDraw({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
   useColor(c);
   SDL_RenderDrawLine(renderer_, x1, y1, x2, y2);
@@ -287,6 +346,10 @@ SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned, 
 void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle, Flip flip,
                            Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (keeping_) {
+    if (keeping_->drawTexture(texture, src, dst, angle, flip, tint)) return;
+    stopKeeping();
+  }
   SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
   const SDL_Rect s = toSdl(src);
@@ -297,6 +360,10 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
 void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                                 Flip flip, Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (keeping_) {
+    if (keeping_->drawTextureAbout(texture, src, dst, angle, pivot, flip, tint)) return;
+    stopKeeping();
+  }
   SDL_Texture* t = prepare(texture, tint, angle != 0 || flip != Flip::None, dst, angle);
   if (!t) return;
   const SDL_Rect s = toSdl(src);
@@ -307,6 +374,10 @@ void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const R
 
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
+  if (keeping_) {
+    keeping_->drawTriangles(vertices);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   bool opaque = true;
@@ -327,6 +398,10 @@ void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
 
 void Renderer::setClip(std::optional<Rect> clip) {
   clip_ = clip;
+  if (keeping_) {
+    keeping_->setClip(clip);
+    return;
+  }
   applyClip();
 }
 
@@ -341,6 +416,7 @@ void Renderer::applyClip() {
 }
 
 void Renderer::setTarget(const Texture* target) {
+  if (keeping_) stopKeeping();
   if (drawsIntoFrame()) fillPending();
   target_ = target;
   if (target && target->isTarget()) {
@@ -360,6 +436,7 @@ Rect Renderer::targetRect() const {
 
 std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
   if (rect.w <= 0 || rect.h <= 0) return {};
+  if (keeping_) stopKeeping();
   if (drawsIntoFrame()) fillPending();
   std::vector<uint32_t> out(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
   const SDL_Rect r = toSdl(rect);
@@ -370,6 +447,88 @@ std::vector<uint32_t> Renderer::readPixels(const Rect& rect) {
 uint32_t Renderer::readPixel(int x, int y) {
   const auto p = readPixels({x, y, 1, 1});
   return p.empty() ? 0 : p[0];
+}
+
+void Renderer::setLayerCache(bool on) {
+  if (keeping_) stopKeeping();
+  layerCache_ = on;
+  lastLayer_.reset();
+  copyFresh_ = false;
+}
+
+void Renderer::beginCachedLayer() {
+  if (++layerDepth_ > 1) return;
+  if (!layerCache_ || blendAlways_ || !frame_ || !drawsIntoFrame()) {
+    lastLayer_.reset();
+    copyFresh_ = false;
+    return;
+  }
+  keeping_ = spareLayer_ ? std::move(spareLayer_) : std::make_unique<DrawList>();
+  keeping_->reset();
+  // Drawn again later, the layer starts from the clip in force now.
+  keeping_->setClip(clip_);
+}
+
+void Renderer::stopKeeping() {
+  // What was kept is drawn now, and the rest of the layer as it comes.
+  std::unique_ptr<DrawList> kept = std::move(keeping_);
+  kept->drawOnto(*this);
+  spareLayer_ = std::move(kept);
+  lastLayer_.reset();
+  copyFresh_ = false;
+}
+
+void Renderer::endCachedLayer() {
+  if (layerDepth_ == 0 || --layerDepth_ > 0 || !keeping_) return;
+  std::unique_ptr<DrawList> layer = std::move(keeping_);
+  const bool same = lastLayer_ && *lastLayer_ == *layer;
+  if (!layer->coversWhole({0, 0, frameW_, frameH_}) || !same) {
+    // Drawn as it comes; a layer drawn the same next frame is copied.
+    layer->drawOnto(*this);
+    spareLayer_ = std::move(lastLayer_);
+    lastLayer_ = layer->coversWhole({0, 0, frameW_, frameH_}) ? std::move(layer) : nullptr;
+    copyFresh_ = false;
+    return;
+  }
+  spareLayer_ = std::move(layer);
+  if (!copyFresh_ || copyW_ != frameW_ || copyH_ != frameH_) drawLayerIntoCopy();
+  if (copyFresh_) {
+    showLayerFromCopy();
+  } else {
+    lastLayer_->drawOnto(*this);
+  }
+}
+
+void Renderer::drawLayerIntoCopy() {
+  if (!layerCopy_ || copyW_ != frameW_ || copyH_ != frameH_) {
+    if (layerCopy_) SDL_DestroyTexture(layerCopy_);
+    layerCopy_ = SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+    copyW_ = frameW_;
+    copyH_ = frameH_;
+    // Opaque all over (the layer's first draw fills it opaque): its copy
+    // replaces the frame's pixels.
+    if (layerCopy_) SDL_SetTextureBlendMode(layerCopy_, SDL_BLENDMODE_NONE);
+  }
+  copyFresh_ = false;
+  if (!layerCopy_ || SDL_SetRenderTarget(renderer_, layerCopy_) != 0) return;
+  const std::optional<Rect> clip = clip_;
+  intoCopy_ = true;
+  lastLayer_->drawOnto(*this);
+  intoCopy_ = false;
+  SDL_SetRenderTarget(renderer_, frame_);
+  clip_ = clip;
+  applyClip();
+  copyFresh_ = true;
+}
+
+void Renderer::showLayerFromCopy() {
+  // Every pixel of the frame is the layer's: what waits is overdrawn.
+  pending_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, layerCopy_, nullptr, nullptr);
+  clip_ = lastLayer_->clipAtEnd();
+  applyClip();
+  ++layersFromCopy_;
 }
 
 }  // namespace platform

@@ -11,19 +11,24 @@ struct SDL_Texture;
 
 namespace platform {
 
+class DrawList;
 class Texture;
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
 };
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const RectF&) const = default;
 };
 struct PointF {
   float x = 0, y = 0;
+  bool operator==(const PointF&) const = default;
 };
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
+  bool operator==(const Color&) const = default;
   static Color fromRgb(uint32_t rgb, uint8_t alpha = 255) {
     return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), alpha};
   }
@@ -78,6 +83,7 @@ class Renderer {
   struct Vertex {
     float x, y;
     Color color;
+    bool operator==(const Vertex&) const = default;
   };
   void drawTriangles(const std::vector<Vertex>& vertices);
 
@@ -98,6 +104,36 @@ class Renderer {
   // reference that frame comparisons hold the direct path to.
   void setBlendAlways(bool on);
 
+  // The draws between beginCachedLayer and endCachedLayer, when they are the
+  // same as those of the last frame's layer (the same pictures, places,
+  // colours and clips) and do not depend on what lies under them (the
+  // first is an opaque fill of the whole frame), are shown from a copy of
+  // the frame made the last time instead of being drawn again; otherwise
+  // they are drawn as they come. One layer a frame (the scenery behind
+  // the world); a layer begun inside another, into a render target or while
+  // every draw blends is drawn as it comes. CachedLayer ends it on every path.
+  void beginCachedLayer();
+  void endCachedLayer();
+  class CachedLayer {
+   public:
+    explicit CachedLayer(Renderer* r) : r_(r) {
+      if (r_) r_->beginCachedLayer();
+    }
+    ~CachedLayer() {
+      if (r_) r_->endCachedLayer();
+    }
+    CachedLayer(const CachedLayer&) = delete;
+    CachedLayer& operator=(const CachedLayer&) = delete;
+
+   private:
+    Renderer* r_;
+  };
+  // Off: every layer is drawn as it comes (the reference that frame
+  // comparisons hold the cached layer to).
+  void setLayerCache(bool on);
+  // Layers shown from the copy since the renderer was made.
+  uint64_t cachedLayersShown() const { return layersFromCopy_; }
+
   SDL_Renderer* sdl() const { return renderer_; }
   // Distinct for every renderer ever made; textures use it to know whether
   // their renderer texture still exists.
@@ -105,6 +141,8 @@ class Renderer {
 
  private:
   void ensureFrameTexture();
+  // The pixel format of the frame texture (and the layer's copy).
+  uint32_t frameFormat() const;
   // Sets the draw colour and the blend mode it needs.
   void useColor(Color c);
   void useBlend(bool blend);
@@ -119,6 +157,9 @@ class Renderer {
   static constexpr size_t kMaxPendingFills = 16;
   void beforeDraw(const Rect& bounds);
   void fillNow(const PendingFill& fill);
+  // An opaque fill (blending off) of rect, in pieces where that is faster.
+  void fillOpaque(const Rect& rect);
+  static constexpr int kStreamPixels = 16;  // a cache line of pixels
   void fillPending();
   // The frame cut by the clip: what a draw can change.
   Rect drawable() const;
@@ -140,6 +181,21 @@ class Renderer {
   int drawBlend_ = -1;  // SDL blend mode last set for drawing; -1 unknown
   std::vector<PendingFill> pending_;
   std::vector<PendingFill> spare_;  // the next pending_, built without allocating
+  // The cached layer: the draws being kept (non-null while a layer is
+  // kept), the last frame's layer, and the copy of the frame it drew.
+  void stopKeeping();
+  void showLayerFromCopy();
+  void drawLayerIntoCopy();
+  std::unique_ptr<DrawList> keeping_;
+  std::unique_ptr<DrawList> lastLayer_;
+  std::unique_ptr<DrawList> spareLayer_;  // the next keeping_, reused
+  int layerDepth_ = 0;  // layers begun and not yet ended
+  bool copyFresh_ = false;  // layerCopy_ holds lastLayer_'s pixels
+  bool layerCache_ = true;
+  bool intoCopy_ = false;  // drawing into layerCopy_
+  SDL_Texture* layerCopy_ = nullptr;
+  int copyW_ = 0, copyH_ = 0;
+  uint64_t layersFromCopy_ = 0;
 };
 
 }  // namespace platform

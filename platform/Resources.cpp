@@ -99,10 +99,17 @@ std::optional<std::filesystem::path> locate(std::string_view path) {
 bool exists(std::string_view path) { return locate(path).has_value(); }
 
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // One read of the whole file (fonts are hundreds of kilobytes), not a
+  // character at a time.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return bytes;
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 // A picture: its pixels kept in memory (ARGB, 0xAARRGGBB) for reading, and a
 // renderer texture created on first draw. Render targets have no memory copy.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   ~Texture();
   Texture(const Texture&) = delete;

@@ -8,6 +8,7 @@
 #include "client/core/Cout.h"
 #include "client/core/GameCanvas.h"
 #include "platform/GameError.h"
+#include "platform/Renderer.h"
 #include "client/core/Res.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
@@ -470,6 +471,9 @@ void GameCanvas::paintReduced(mGraphics& g) {
 }
 
 void GameCanvas::paintBGGameScr(mGraphics& g) {
+  // While the camera and the scenery's animations stand still, the scenery
+  // draws the same as last frame and is shown from the renderer's copy.
+  platform::Renderer::CachedLayer layer(platform::Renderer::current());
   try {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.resetClip();

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
@@ -280,6 +281,65 @@ TEST_F(TwoWorlds, TheShownFrameIsTheSameWhetherOpaqueDrawsBlendOrNot) {
   EXPECT_EQ(differing, 0u) << "first at x " << first % static_cast<size_t>(all.w) << ", y "
                            << first / static_cast<size_t>(all.w) << std::hex << ": " << direct[first] << " against "
                            << blended[first];
+}
+
+// The scenery behind the world is shown from the renderer's copy while it
+// draws the same as in the frame before. A run of frames, standing, after
+// the camera moved and while a scenery layer drifts, is the same pixel for
+// pixel with the copy as without it, and the copy was used.
+TEST_F(TwoWorlds, TheShownFrameIsTheSameWithTheSceneryCopiedOrDrawnAgain) {
+  testsupport::addStandinScenery(std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery");
+  engine->loadSceneAdditive("ZAZU");
+  logIn(kTab1, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  for (int i = 0; i < 10; ++i) frame();
+
+  platform::Renderer& r = engine->renderer();
+  const platform::Rect all{0, 0, r.outputWidth(), r.outputHeight()};
+  const int camera = kTab1.cameraX();
+  struct State {
+    int cameraDx;
+    int driftAt;  // the near layer's drift; 0: still
+  };
+  const std::vector<State> run = {{0, 0}, {0, 0}, {0, 0}, {37, 0}, {37, 0}, {37, 0}, {90, 0},
+                                  {90, 5}, {90, 9}, {90, 13}, {90, 0}, {90, 0}, {0, 0}, {0, 0}};
+  constexpr int kNearLayer = 0, kDriftSpeed = 2;  // the near layer moves a pixel for two
+  auto frames = [&](bool cached) {
+    r.setLayerCache(cached);
+    std::vector<std::vector<uint32_t>> out;
+    for (const State& s : run) {
+      Game1::probe::setCameraX(camera + s.cameraDx);
+      Game1::probe::driftScenery(kNearLayer, s.driftAt, s.driftAt == 0 ? 0 : kDriftSpeed);
+      r.beginFrame();
+      Game1::probe::repaint();
+      out.push_back(r.readPixels(all));
+      r.endFrame();
+    }
+    Game1::probe::setCameraX(camera);
+    Game1::probe::driftScenery(kNearLayer, 0, 0);
+    r.setLayerCache(true);
+    return out;
+  };
+  const uint64_t before = r.cachedLayersShown();
+  const auto copied = frames(true);
+  // The second and later frames of each still stretch: standing, moved
+  // twice, after the drift (the drifting frames differ one from the next).
+  EXPECT_EQ(r.cachedLayersShown() - before, 2u + 2u + 0u + 1u + 1u);
+  const auto drawn = frames(false);
+  ASSERT_EQ(copied.size(), drawn.size());
+  for (size_t f = 0; f < run.size(); ++f) {
+    ASSERT_EQ(copied[f].size(), static_cast<size_t>(all.w) * static_cast<size_t>(all.h)) << "frame " << f;
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < copied[f].size(); ++i) {
+      if (copied[f][i] == drawn[f][i]) continue;
+      if (differing++ == 0) first = i;
+    }
+    EXPECT_EQ(differing, 0u) << "frame " << f << ", first at x " << first % static_cast<size_t>(all.w) << ", y "
+                             << first / static_cast<size_t>(all.w) << std::hex << ": " << copied[f][first]
+                             << " against " << drawn[f][first];
+  }
+  EXPECT_NE(copied[3], copied[0]) << "the camera's move shows";
+  EXPECT_NE(copied[8], copied[7]) << "the drift shows";
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST(Resources, FirstRootWinsAndMissingIsReported) {
   std::filesystem::remove_all(base);
 }
 
+// A file is read whole in one go: every byte (zeros and high bytes too),
+// nothing for an empty one, and no bytes at all for what is not a file.
+TEST(Resources, ReadsAFileWholeAndNothingThatIsNoFile) {
+  const auto base = std::filesystem::temp_directory_path() / ("read-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(base / "folder");
+  std::string bytes(300000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 256);
+  std::ofstream(base / "big.bin", std::ios::binary) << bytes;
+  std::ofstream(base / "empty.bin", std::ios::binary).flush();
+  const auto big = platform::Resources::readFile(base / "big.bin");
+  ASSERT_TRUE(big.has_value());
+  EXPECT_TRUE(std::equal(big->begin(), big->end(), bytes.begin(), bytes.end(),
+                         [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); }));
+  const auto empty = platform::Resources::readFile(base / "empty.bin");
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_TRUE(empty->empty());
+  EXPECT_FALSE(platform::Resources::readFile(base / "missing.bin").has_value());
+  EXPECT_FALSE(platform::Resources::readFile(base / "folder").has_value());
+  std::filesystem::remove_all(base);
+}
+
 TEST(Application, OpensOnlyWebAddresses) {
   using platform::Application::isWebAddress;
   EXPECT_TRUE(isWebAddress("https://example.org/x"));

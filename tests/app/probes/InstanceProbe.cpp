@@ -117,5 +117,11 @@ int charX(int id) {
 }
 int cameraX() { return GameScr::cmx; }
 int cameraY() { return GameScr::cmy; }
+void setCameraX(int x) { GameScr::cmx = x; }
+void driftScenery(int layer, int at, int speed) {
+  const auto i = static_cast<size_t>(layer);
+  GameCanvas::moveX.at(i) = at;
+  GameCanvas::moveXSpeed.at(i) = speed;
+}
 
 }  // namespace CLIENT_NS::probe

@@ -47,6 +47,9 @@
   int charX(int id); /* -1 when not in the zone */                             \
   int cameraX();                                                               \
   int cameraY();                                                               \
+  void setCameraX(int x);                                                      \
+  /* the scenery layer stands at `at` (0: still) and drifts by speed a paint */ \
+  void driftScenery(int layer, int at, int speed);                            \
   /* the repaint pass alone: no logic tick; paints when the instance is shown */ \
   void repaint();                                                              \
   }
