@@ -10,7 +10,6 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
-#include "client/net/Service.h"
 #include "client/ui/ClanMessage.h"
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
@@ -63,8 +62,18 @@ TEST_F(SocialRoad, TheZoneListOpensItsPageAndATapChangesToThatZoneOnceThePanelSl
   w.zones = {{5, 0, 3, 10, "", "", 0, 0}, {9, 2, 10, 10, "Ace", "Bee", 1, 2}, {2, 1, 6, 10, "", "", 0, 0}};
   enter(std::move(w));
   ASSERT_FALSE(HasFatalFailure());
-  // What the tool page's zone row does.
-  Service::gI().openUIZone();
+  // The game screen's menu, the tool tab (the last of five), its zone row
+  // (the sixth with a disciple, else the fifth).
+  tap(20, GameCanvas::h - 10);
+  ASSERT_TRUE(run([] { return panel().isShow; }, 50)) << "the menu opens no panel";
+  frames(25);
+  tap(3 + 4 * 34 + 17, 64);
+  ASSERT_TRUE(run([] { return panel().currentTabIndex == 4; }, 20));
+  const int zoneRow = me().havePet ? 5 : 4;
+  tap(120, kListY + zoneRow * kRowH + kRowH / 2 - panel().cmy);
+  const auto ask = nextSent(Cmd::OPEN_UI_ZONE, 0);
+  ASSERT_TRUE(ask) << "the zone row asks for no list";
+  EXPECT_TRUE(ask->payload.empty());
   ASSERT_TRUE(run([] { return panel().isShow && panel().type == Panel::TYPE_ZONE; }, 100)) << "no zone page";
   EXPECT_EQ(GameScr::gI().zones, (std::vector<int>{5, 9, 2}));
   EXPECT_EQ(panel().currentListLength, 3);
