@@ -736,7 +736,6 @@ class Panel : public IActionListener, public IChatable {
   // ---- clan, social, zone and map pages
   void socialAction(int idAction, const std::any& p);
   bool chatAnswer(const std::string& text);
-  void openPrompt(const std::string& title, const std::string& caption);
   // A zone or transfer choice sent once the panel slid out: a row outside
   // the list sends nothing.
   void sendZoneChoice();
@@ -744,7 +743,6 @@ class Panel : public IActionListener, public IChatable {
   // A list of rows shown from its top, nothing selected.
   void startList(int rows);
   int clanRows() const;
-  void paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second);
   // The prompts of the panel's chat line for these pages.
   enum Prompt : int { PROMPT_NONE = 0, PROMPT_SEARCH_CLAN, PROMPT_CHAT_CLAN, PROMPT_CREATE_CLAN, PROMPT_SLOGAN,
                       PROMPT_CHAT_PLAYER };
@@ -764,8 +762,9 @@ class Panel : public IActionListener, public IChatable {
   void resizeScreen();
   void fireTaskRow();
   void spendPotential(int steps);
-  // The panel's prompt, opened for an answer of this kind.
-  void openPrompt(const std::string& title, const std::string& kind, int inputType);
+  // The panel's prompt, empty, opened for an answer of this kind (kept in
+  // strChat), with this input type and OK caption.
+  void openPrompt(const std::string& title, const std::string& kind, int inputType, const std::string& okCaption);
   // Lays the panel out in place as a page of that type, its list from
   // loader, without a slide.
   void openInPlace(int pageType, void (Panel::*loader)());
@@ -776,8 +775,9 @@ class Panel : public IActionListener, public IChatable {
   // Paints the visible rows of the list: the row's background (selected or
   // not), then `row` with its index and top.
   void paintRows(mGraphics& g, const std::function<void(int row, int y)>& row);
-  // Painting of the plain text rows of the utility pages.
-  void paintTextRows(mGraphics& g, const std::vector<std::string>& rows);
+  // Text rows in the list's rows: one line a row, or with `second` a bold
+  // first line over a grey second line.
+  void paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second = {});
 };
 
 }  // namespace CLIENT_NS

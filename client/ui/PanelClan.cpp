@@ -17,6 +17,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Panel.h"
+#include "client/ui/TField.h"
 #include "client/ui/TabClanIcon.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
@@ -272,31 +273,24 @@ void Panel::doFireClanOption() {
   }
 }
 
-void Panel::openPrompt(const std::string& title, const std::string& caption) {
-  if (!chatTField) chatTField = std::make_shared<ChatTextField>();
-  chatTField->strChat = title;
-  chatTField->startChat(this, title);
-  if (chatTField->left) chatTField->left->caption = caption;
-}
-
 void Panel::searchClan() {
   promptFor = PROMPT_SEARCH_CLAN;
-  openPrompt(mResources::input_clan_name, mResources::OK);
+  openPrompt(mResources::input_clan_name, mResources::input_clan_name, TField::INPUT_TYPE_ANY, mResources::OK);
 }
 
 void Panel::chatClan() {
   promptFor = PROMPT_CHAT_CLAN;
-  openPrompt(mResources::chat_clan, mResources::CHAT);
+  openPrompt(mResources::chat_clan, mResources::chat_clan, TField::INPUT_TYPE_ANY, mResources::CHAT);
 }
 
 void Panel::creatClan() {
   promptFor = PROMPT_CREATE_CLAN;
-  openPrompt(mResources::input_clan_name_to_create, mResources::OK);
+  openPrompt(mResources::input_clan_name_to_create, mResources::input_clan_name_to_create, TField::INPUT_TYPE_ANY, mResources::OK);
 }
 
 void Panel::chagenSlogan() {
   promptFor = PROMPT_SLOGAN;
-  openPrompt(mResources::input_clan_slogan, mResources::OK);
+  openPrompt(mResources::input_clan_slogan, mResources::input_clan_slogan, TField::INPUT_TYPE_ANY, mResources::OK);
 }
 
 void Panel::changeIcon() {

@@ -54,11 +54,17 @@ void Panel::paintRows(mGraphics& g, const std::function<void(int row, int y)>& r
   paintScrollArrow(g);
 }
 
-void Panel::paintTextRows(mGraphics& g, const std::vector<std::string>& rows) {
+void Panel::paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second) {
   paintRows(g, [&](int i, int y) {
-    if (static_cast<size_t>(i) >= rows.size()) return;
-    drawText(mFont::tahoma_7b_dark, g, rows[static_cast<size_t>(i)], xScroll + 10, y + ITEM_HEIGHT / 2 - 6,
-             mFont::LEFT);
+    const size_t k = static_cast<size_t>(i);
+    if (second.empty()) {
+      if (k < first.size()) {
+        drawText(mFont::tahoma_7b_dark, g, first[k], xScroll + 10, y + ITEM_HEIGHT / 2 - 6, mFont::LEFT);
+      }
+      return;
+    }
+    if (k < first.size()) drawText(mFont::tahoma_7b_dark, g, first[k], xScroll + 5, y + 1, mFont::LEFT);
+    if (k < second.size()) drawText(mFont::tahoma_7_grey, g, second[k], xScroll + 5, y + 11, mFont::LEFT);
   });
 }
 

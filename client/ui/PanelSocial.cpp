@@ -14,6 +14,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/Panel.h"
+#include "client/ui/TField.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
@@ -26,8 +27,6 @@ namespace {
 
 // The message log's first row switches the server chat lines.
 constexpr const char* kViewChatRecord = "viewchat";
-constexpr int kSelectedRow = 0xF9FF4A;
-constexpr int kRow = 0xE7DFD2;
 
 int playerOf(const std::any& p) {
   const int* id = std::any_cast<int>(&p);
@@ -227,7 +226,7 @@ void Panel::socialAction(int idAction, const std::any& p) {
     case ACTION_CHAT_PLAYER:
       chatTo = id;
       promptFor = PROMPT_CHAT_PLAYER;
-      openPrompt(mResources::chat_player, mResources::CHAT);
+      openPrompt(mResources::chat_player, mResources::chat_player, TField::INPUT_TYPE_ANY, mResources::CHAT);
       break;
     case ACTION_DELETE_FRIEND: service.friend_(2, id); break;
     case ACTION_MAKE_FRIEND: service.friend_(1, id); break;
@@ -246,22 +245,6 @@ void Panel::socialAction(int idAction, const std::any& p) {
 }
 
 // ---- painting ---------------------------------------------------------------------
-
-void Panel::paintTextRows(mGraphics& g, const std::vector<std::string>& first, const std::vector<std::string>& second) {
-  g.setClip(xScroll, yScroll, wScroll, hScroll);
-  g.translate(0, -cmy);
-  for (int i = 0; i < currentListLength; ++i) {
-    const int y = yScroll + i * ITEM_HEIGHT;
-    if (y + ITEM_HEIGHT < yScroll + cmy || y > yScroll + cmy + hScroll) continue;
-    g.setColor(i == selected ? kSelectedRow : kRow);
-    g.fillRect(xScroll, y, wScroll, ITEM_HEIGHT - 1);
-    const size_t k = static_cast<size_t>(i);
-    if (k < first.size()) drawText(mFont::tahoma_7b_dark, g, first[k], xScroll + 5, y + 1, mFont::LEFT);
-    if (k < second.size()) drawText(mFont::tahoma_7_grey, g, second[k], xScroll + 5, y + 11, mFont::LEFT);
-  }
-  g.translate(0, cmy);
-  g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
-}
 
 void Panel::paintFriend(mGraphics& g, const MyVector<std::shared_ptr<InfoItem>>& list) {
   std::vector<std::string> names, lines;

@@ -166,7 +166,7 @@ void Panel::doFireTool() {
       break;
     case TOOL_WORLD_CHAT:
       if (me.checkLuong() > kWorldChatGems) {
-        openPrompt(mResources::world_channel_5_luong, kPromptWorldChat, TField::INPUT_TYPE_ANY);
+        openPrompt(mResources::world_channel_5_luong, kPromptWorldChat, TField::INPUT_TYPE_ANY, mResources::CHAT);
       } else {
         GameCanvas::startOKDlg(mResources::not_enough_luong_world_channel);
       }
@@ -223,7 +223,8 @@ void Panel::doFireAccount() {
   Service& service = Service::gI();
   switch (selected) {
     case ACCOUNT_LOCK:
-      openPrompt(mResources::input_Inventory_Pass.value_or(""), kPromptBagLock, TField::INPUT_TYPE_PASSWORD);
+      openPrompt(mResources::input_Inventory_Pass.value_or(""), kPromptBagLock, TField::INPUT_TYPE_PASSWORD,
+                 mResources::CHAT);
       break;
     case ACCOUNT_FRIEND:
       service.friend_(0, -1);
@@ -277,7 +278,8 @@ std::string Panel::gameInfoKey(int id) { return "gameInfo" + std::to_string(id);
 
 // ---- prompts, commands -----------------------------------------------------------------
 
-void Panel::openPrompt(const std::string& title, const std::string& kind, int inputType) {
+void Panel::openPrompt(const std::string& title, const std::string& kind, int inputType,
+                       const std::string& okCaption) {
   if (!chatTField) chatTField = std::make_shared<ChatTextField>();
   chatTField->strChat = kind;
   chatTField->tfChat->name = title;
@@ -285,7 +287,7 @@ void Panel::openPrompt(const std::string& title, const std::string& kind, int in
   chatTField->tfChat->setText("");
   chatTField->tfChat->setIputType(inputType);
   chatTField->startChat(this, "");
-  if (chatTField->left) chatTField->left->caption = mResources::CHAT;
+  if (chatTField->left) chatTField->left->caption = okCaption;
 }
 
 bool Panel::pageChat(const std::string& text) {

@@ -57,10 +57,6 @@ class Utils {
   static void showMenuTeleNpc();
   // Asks for the zone list and shows the main panel's zone page.
   static void menuZone();
-  // Test seam, unset in the client: each NPC menu entry reports its NPC here
-  // when it is chosen, before it teleports.
-  static inline std::function<void(const std::shared_ptr<Npc>&)> onTeleToNpc;
-
 
   // Folders. The root data folder is the persistent data folder on a phone,
   // else the record store's data folder ("Data" in the application folder).

@@ -33,10 +33,7 @@ void Utils::showMenuTeleNpc() {
   }
   auto menu = MenuBuilder::make();
   menu->map(GameScr::vNpc, [](const std::shared_ptr<Npc>& npc) {
-    return MenuItem(npc ? captionOf(*npc) : std::string("(no name)"), [npc] {
-      if (onTeleToNpc) onTeleToNpc(npc);
-      teleToNpc(npc);
-    });
+    return MenuItem(npc ? captionOf(*npc) : std::string("(no name)"), [npc] { teleToNpc(npc); });
   });
   menu->start();
 }

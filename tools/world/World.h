@@ -51,6 +51,9 @@ constexpr int8_t GET_MAP_OFFLINE = -33;  // the map change out of a training map
 constexpr int8_t FINISH_LOAD_MAP = -39;
 // The flight between planets: the world starts it, the client asks to arrive.
 constexpr int8_t TRANSPORT = -105;
+// The capsule: its use, and the destination list that answers it.
+constexpr int8_t USE_ITEM = -43;
+constexpr int8_t MAP_TRASPORT = -91;
 }  // namespace worldcmd
 
 // An item record; template -1 is an empty slot.
@@ -212,6 +215,14 @@ struct World {
   static GameData travelData();
   // The map names of travelData by id ("" for an id without a map).
   static std::vector<std::string> travelMapNames();
+  // The capsule's destinations, each a map and a planet caption: the use of
+  // a capsule by its template (193 or 194) is answered with them. An empty
+  // list is not answered, as an answer that never comes.
+  std::vector<std::pair<std::string, std::string>> capsuleDestinations;
+  // The destination list for this item use (byte n, then per destination
+  // UTF map and UTF planet), or none when it is not a capsule's use or there
+  // is nothing to answer.
+  std::optional<Bytes> capsuleAnswer(const Bytes& useItem) const;
 };
 
 }  // namespace scripted

@@ -79,6 +79,9 @@ void WorldSession::onFrame(const WireFrame& f) {
     case worldcmd::OPEN_UI_ZONE:
       send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
       break;
+    case worldcmd::USE_ITEM:
+      if (const auto list = world_.capsuleAnswer(f.payload)) send(worldcmd::MAP_TRASPORT, *list);
+      break;
     case worldcmd::MOB_TEMPLATE: {
       PayloadReader r(f.payload);
       const int id = r.i8();

@@ -1,5 +1,6 @@
 // The maps of the stand-in map graph, added to the sample world.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,21 @@ GameData World::travelData() {
   templates[kCapsuleNormal] = {27, 3, "Viên nang", "Bay tới một nơi đã biết", 0, 0, 601, -1, false};
   templates[kCapsuleSpecial] = {27, 3, "Viên nang đặc biệt", "Bay tới một nơi đã biết", 0, 0, 602, -1, false};
   return g;
+}
+
+std::optional<Bytes> World::capsuleAnswer(const Bytes& useItem) const {
+  // Type 0 from the bag (1) by template: index -1, then the template.
+  constexpr int kUse = 0, kBag = 1, kByTemplate = -1;
+  PayloadReader r(useItem);
+  const int type = r.i8(), where = r.i8(), index = r.i8();
+  const int templateId = r.i16();
+  if (!r.ok() || type != kUse || where != kBag || index != kByTemplate) return std::nullopt;
+  if (templateId != kCapsuleNormal && templateId != kCapsuleSpecial) return std::nullopt;
+  if (capsuleDestinations.empty()) return std::nullopt;
+  PayloadWriter w;
+  w.i8(static_cast<int>(capsuleDestinations.size()));
+  for (const auto& [map, planet] : capsuleDestinations) w.utf(map).utf(planet);
+  return w.bytes();
 }
 
 }  // namespace scripted

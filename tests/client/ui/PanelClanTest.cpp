@@ -15,6 +15,7 @@
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/TField.h"
 #include "client/ui/TabClanIcon.h"
 #include "client/world/Clan.h"
 #include "client/world/Member.h"
@@ -237,6 +238,37 @@ TEST_F(PanelClan, EmptyClanNamesAndSlogansAreRefusedWithTheirInfoLines) {
   p.onChatFromMe("Onward", "");
   EXPECT_EQ(sentPayloads(Cmd::CLAN_CREATE_INFO), (std::vector<Bytes>{P().i8(4).i8(3).utf("Onward").bytes()}));
   GameScr::info1.reset();
+}
+
+TEST_F(PanelClan, EachClanPromptOpensEmptyAndUnmaskedUnderItsTitle) {
+  Panel& p = main();
+  struct Case {
+    void (Panel::*open)();
+    std::string title, ok;
+  };
+  const std::vector<Case> cases = {{&Panel::searchClan, mResources::input_clan_name, mResources::OK},
+                                   {&Panel::chatClan, mResources::chat_clan, mResources::CHAT},
+                                   {&Panel::creatClan, mResources::input_clan_name_to_create, mResources::OK},
+                                   {&Panel::chagenSlogan, mResources::input_clan_slogan, mResources::OK}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    // The prompt left masked and half typed (as the bag lock's after a
+    // wrong code), then opened again.
+    (p.*c.open)();
+    ASSERT_TRUE(p.chatTField);
+    p.chatTField->tfChat->setIputType(TField::INPUT_TYPE_PASSWORD);
+    p.chatTField->tfChat->setText("12");
+    p.chatTField->close();
+    (p.*c.open)();
+    ASSERT_TRUE(p.chatTField && p.chatTField->isShow);
+    const auto& field = *p.chatTField->tfChat;
+    EXPECT_EQ(field.getText(), "");
+    EXPECT_EQ(field.inputType, TField::INPUT_TYPE_ANY);
+    EXPECT_EQ(field.name, c.title);
+    ASSERT_TRUE(p.chatTField->left);
+    EXPECT_EQ(p.chatTField->left->caption, c.ok);
+    p.chatTField->close();
+  }
 }
 
 TEST_F(PanelClan, APrivateChatGoesToTheChosenPlayerButNeverToOneself) {

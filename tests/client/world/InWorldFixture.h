@@ -15,9 +15,11 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
+#include "client/ui/InfoDlg.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "platform/Input.h"
+#include "tests/client/support/Flush.h"
 #include "tests/client/world/RoadFixture.h"
 #include "tests/support/GameWorld.h"
 
@@ -65,6 +67,16 @@ class InWorldFixture : public RoadFixture {
     hold(key, true);
     hold(key, false);
   }
+  // A character key typed on the game screen: once the screen takes keys
+  // (the map's name box has gone), held until its key tick took the typed
+  // character (the tick runs less often than frames), then let go.
+  void typeKey(platform::KeyCode key) {
+    EXPECT_TRUE(run([] { return !InfoDlg::isShow; }, 300)) << "the name box stays";
+    engine->injectKey(key, true);
+    EXPECT_TRUE(run([] { return GameCanvas::keyAsciiPress != 0; }, 20)) << "the key typed nothing";
+    EXPECT_TRUE(run([] { return GameCanvas::keyAsciiPress == 0; }, 20)) << "nothing took the typed key";
+    hold(key, false);
+  }
   void type(std::initializer_list<platform::KeyCode> keys) {
     for (const auto k : keys) press(k);
   }
@@ -73,6 +85,17 @@ class InWorldFixture : public RoadFixture {
     std::vector<testsupport::WireFrame> out;
     for (const auto& f : world->client().frames()) {
       if (f.command == command) out.push_back(f);
+    }
+    return out;
+  }
+  // Everything the client sent from the `seen`th frame on, once all it
+  // queued has arrived (the flush's markers left out).
+  std::vector<testsupport::WireFrame> sentSince(size_t seen) {
+    EXPECT_TRUE(testsupport::flush(world->client()));
+    std::vector<testsupport::WireFrame> out;
+    const auto frames = world->client().frames();
+    for (size_t i = seen; i < frames.size(); ++i) {
+      if (frames[i].command != testsupport::kMarker) out.push_back(frames[i]);
     }
     return out;
   }

@@ -48,12 +48,9 @@ class PanelPagesRoad : public road::WideWorldFixture {
 TEST_F(PanelPagesRoad, TheFlagRowAsksForTheFlagsAndAChosenFlagGoesBack) {
   enterWorld();
   ASSERT_FALSE(HasFatalFailure());
-  // The game screen's menu key, then the tool tab (the last of five).
-  tap(20, GameCanvas::h - 10);
-  ASSERT_TRUE(run([] { return panel().isShow; }, 50)) << "the menu opens no panel";
-  frames(25);
-  tap(3 + 4 * 34 + 17, 64);
-  ASSERT_TRUE(run([] { return panel().currentTabIndex == 4; }, 20));
+  // The tool tab (the last of five).
+  openPanelTab(4);
+  ASSERT_FALSE(HasFatalFailure());
   const int flagRow = me().havePet ? 4 : 3;
   const size_t before = sent(Cmd::CHANGE_FLAG).size();
   const auto [x, y] = rowAt(flagRow);

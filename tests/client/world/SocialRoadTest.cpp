@@ -10,7 +10,6 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
-#include "client/net/Service.h"
 #include "client/ui/ClanMessage.h"
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
@@ -63,8 +62,15 @@ TEST_F(SocialRoad, TheZoneListOpensItsPageAndATapChangesToThatZoneOnceThePanelSl
   w.zones = {{5, 0, 3, 10, "", "", 0, 0}, {9, 2, 10, 10, "Ace", "Bee", 1, 2}, {2, 1, 6, 10, "", "", 0, 0}};
   enter(std::move(w));
   ASSERT_FALSE(HasFatalFailure());
-  // What the tool page's zone row does.
-  Service::gI().openUIZone();
+  // The tool tab (the last of five), its zone row (the sixth with a
+  // disciple, else the fifth).
+  openPanelTab(4);
+  ASSERT_FALSE(HasFatalFailure());
+  const int zoneRow = me().havePet ? 5 : 4;
+  tap(120, kListY + zoneRow * kRowH + kRowH / 2 - panel().cmy);
+  const auto ask = nextSent(Cmd::OPEN_UI_ZONE, 0);
+  ASSERT_TRUE(ask) << "the zone row asks for no list";
+  EXPECT_TRUE(ask->payload.empty());
   ASSERT_TRUE(run([] { return panel().isShow && panel().type == Panel::TYPE_ZONE; }, 100)) << "no zone page";
   EXPECT_EQ(GameScr::gI().zones, (std::vector<int>{5, 9, 2}));
   EXPECT_EQ(panel().currentListLength, 3);
@@ -99,12 +105,9 @@ TEST_F(SocialRoad, ClanInfoWithTwoMembersAndAMessageShowsTheClanTab) {
   ASSERT_TRUE(run([] { return me().clan != nullptr; }, 100));
   EXPECT_EQ(me().clan->name, "Dragons");
 
-  // The game screen's menu, then the clan tab (tab 3 of five 34-wide tabs).
-  tap(20, GameCanvas::h - 10);
-  ASSERT_TRUE(run([] { return panel().isShow; }, 50));
-  frames(25);
-  tap(3 + 3 * 34 + 17, 64);
-  ASSERT_TRUE(run([] { return panel().isTabClans(); }, 20));
+  openPanelTab(3);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(panel().isTabClans());
   frames(3);
   const Panel& p = panel();
   EXPECT_EQ(p.currentListLength, 2) << "the option row and the message";

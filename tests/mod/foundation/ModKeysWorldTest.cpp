@@ -1,6 +1,6 @@
-// The mod's quick keys against the scripted game world, logged in: each key's
-// operation is called as its hotkey calls it, and what reaches the server is
-// read from the wire.
+// The mod's quick keys against the scripted game world, logged in: each key
+// is typed on the game screen, reaches its operation through the hotkey
+// table, and what reaches the server is read from the wire.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,15 +15,15 @@
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
 #include "mod/foundation/Utils.h"
-#include "tests/client/support/Flush.h"
+#include "platform/Input.h"
 #include "tests/client/world/InWorldFixture.h"
 
 namespace {
 
 using namespace CLIENT_NS;
+using K = platform::KeyCode;
 using P = testsupport::PayloadWriter;
 using testsupport::Bytes;
-using testsupport::WireFrame;
 
 // The village's grass row, and the own character's id.
 constexpr int kGround = 264;
@@ -41,17 +41,6 @@ class ModKeysInWorld : public road::InWorldFixture {
     Utils::waypointLeft.reset();
     Utils::waypointMiddle.reset();
     Utils::waypointRight.reset();
-  }
-  // Everything the client sent from the `seen`th frame on, once all it
-  // queued has arrived (the flush's markers left out).
-  std::vector<WireFrame> sentSince(size_t seen) {
-    EXPECT_TRUE(testsupport::flush(world->client()));
-    std::vector<WireFrame> out;
-    const auto frames = world->client().frames();
-    for (size_t i = seen; i < frames.size(); ++i) {
-      if (frames[i].command != testsupport::kMarker) out.push_back(frames[i]);
-    }
-    return out;
   }
   // In the village, standing still, everything the entry raised answered.
   void enterAndStand(testsupport::World w = testsupport::World::sample(),
@@ -85,9 +74,11 @@ class ModKeysInWorld : public road::InWorldFixture {
     EXPECT_NE(Utils::waypointLeft, nullptr);
     EXPECT_EQ(Utils::waypointMiddle, nullptr);
     const size_t seen = world->client().frames().size();
-    Utils::ChangeMapRight();  // the "l" key
+    typeKey(K::L);
     const auto sent = sentSince(seen);
-    ASSERT_EQ(sent.size(), 4u);
+    // The key's teleport and request come first; the screen's own exit check
+    // may ask again once the character stands in the exit.
+    ASSERT_GE(sent.size(), 4u);
     // Onto the exit's centre (740, 240) and one pixel lower, in the air.
     EXPECT_EQ(sent[0].command, Cmd::PLAYER_MOVE);
     EXPECT_EQ(sent[0].payload, P().i8(1).i16(740).i16(240).bytes());
@@ -105,7 +96,7 @@ TEST_F(ModKeysInWorld, LeftKeyWithoutAnExitStandsAtX60OnTheGround) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Utils::waypointLeft, nullptr) << "nothing filed the village's exits";
   const size_t seen = world->client().frames().size();
-  Utils::ChangeMapLeft();  // the "j" key
+  typeKey(K::J);
   const auto sent = sentSince(seen);
   ASSERT_EQ(sent.size(), 3u);
   for (const auto& f : sent) EXPECT_EQ(f.command, Cmd::PLAYER_MOVE);
@@ -134,7 +125,7 @@ TEST_F(ModKeysInWorld, HealingKeySelectsCastsOnMeAndSelectsBack) {
   ASSERT_TRUE(me().myskill && me().myskill->tmpl());
   const int attack = me().myskill->tmpl()->id;
   const size_t seen = world->client().frames().size();
-  Utils::buffMe();  // the "b" key
+  typeKey(K::B);
   const auto sent = sentSince(seen);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0].command, Cmd::SELECT_SKILL);
@@ -151,9 +142,11 @@ TEST_F(ModKeysInWorld, CapsuleKeyWithAnEmptyBagSaysSoAndSendsNothing) {
   enterAndStand(w);
   ASSERT_FALSE(HasFatalFailure());
   const size_t seen = world->client().frames().size();
-  Utils::useCapsule();  // the "c" key
-  EXPECT_TRUE(sentSince(seen).empty());
+  typeKey(K::C);
+  // Only the pictures the frames meanwhile painted were asked for.
+  for (const auto& f : sentSince(seen)) EXPECT_EQ(f.command, Cmd::REQUEST_ICON);
   EXPECT_TRUE(infoShows("Không tìm thấy capsule"));
+
 }
 
 }  // namespace

@@ -8,26 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "client/net/ISession.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
+#include "tests/client/support/RecordingSession.h"
 #include "tests/mod/support/InstanceEngine.h"
 
 namespace modtest {
-
-class RecordingSession : public CLIENT_NS::ISession {
- public:
-  bool isConnected() override { return true; }
-  void setHandler(CLIENT_NS::IMessageHandler*) override {}
-  void connect(const std::string&, int) override {}
-  void sendMessage(CLIENT_NS::Message m) override { sent.push_back(std::move(m)); }
-  void close() override {}
-  std::vector<CLIENT_NS::Message> sent;
-};
 
 class CommandFixture : public InstanceEngine {
  protected:
@@ -57,7 +47,7 @@ class CommandFixture : public InstanceEngine {
     return out;
   }
 
-  RecordingSession session;
+  testsupport::RecordingSession session;
   CLIENT_NS::ISession* saved = nullptr;
 };
 

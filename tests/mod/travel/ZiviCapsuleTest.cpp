@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -62,10 +63,9 @@ class ZiviCapsuleTest : public road::InWorldFixture {
     std::vector<MapNext> links;  // of the current map
     int polls = 0;               // sleeps of 50 ms
   };
-  // Runs LoadLinkMapCapsule on a worker of its own while frames play; onFrame
-  // runs on the main thread after each frame, holding the world lock.
-  Outcome capsule(const std::function<void(int frames)>& onFrame = {},
-                  const std::function<bool()>& shouldContinue = {}) {
+  // Runs LoadLinkMapCapsule on a worker of its own while frames play and
+  // the world answers the capsule's use.
+  Outcome capsule(const std::function<bool()>& shouldContinue = {}) {
     const size_t sleepsBefore = harness.sleeps().size();
     auto graph = std::make_shared<ZiviData>();
     std::atomic<bool> done{false};
@@ -74,13 +74,7 @@ class ZiviCapsuleTest : public road::InWorldFixture {
       result = graph->LoadLinkMapCapsule(shouldContinue);
       done = true;
     });
-    for (int i = 0; i < 400 && !done; ++i) {
-      play();
-      if (onFrame) {
-        const WorldLock hold;
-        onFrame(i);
-      }
-    }
+    for (int i = 0; i < 400 && !done; ++i) play();
     worker.join();
     Outcome out;
     out.result = result;
@@ -103,21 +97,19 @@ class ZiviCapsuleTest : public road::InWorldFixture {
 
 TEST_F(ZiviCapsuleTest, TheSpecialCapsuleIsUsedByItsTemplateAndItsListBecomesLinks) {
   ASSERT_EQ(TileMap::mapID, 0);
-  std::optional<int> answeredAt;
-  const auto outcome = capsule([&](int frame) {
-    // The server's list comes a few polls after the use.
-    if (!answeredAt && !itemUses().empty()) answeredAt = frame;
-    if (answeredAt && frame == *answeredAt + 6) {
-      EXPECT_TRUE(GameCanvas::panel->mapNames.empty()) << "cleared before the use";
-      GameCanvas::panel->mapNames = {"Về nhà", "Trạm tàu vũ trụ", "Nowhere", "Làng Sương", "Về chỗ cũĐồi hoa cúc"};
-    }
-  });
+  const std::vector<std::string> names = {"Về nhà", "Trạm tàu vũ trụ", "Nowhere", "Làng Sương",
+                                          "Về chỗ cũĐồi hoa cúc"};
+  for (const auto& n : names) world->world().capsuleDestinations.push_back({n, "Trái Đất"});
+  // A list left from an earlier use is not this use's answer.
+  GameCanvas::panel->mapNames = {"Làng Cát"};
+  const auto outcome = capsule();
   EXPECT_TRUE(outcome.result);
   EXPECT_EQ(itemUses(), (std::vector<testsupport::Bytes>{{0, 1, 0xFF, 0x00, 194}}))
       << "type 0, the bag, index -1 and the template: once";
+  EXPECT_EQ(GameCanvas::panel->mapNames, names) << "the list the server sent";
   EXPECT_EQ(outcome.links, (std::vector<MapNext>{link(0, 21, T::Capsule, {0}), link(0, 24, T::Capsule, {1}),
                                                   link(0, 7, T::Capsule, {3}), link(0, 39, T::Capsule, {4})}));
-  EXPECT_GE(outcome.polls, 3);
+  EXPECT_GE(outcome.polls, 1);
   EXPECT_LT(outcome.polls, ZiviData::kCapsulePolls);
 }
 
@@ -134,6 +126,7 @@ TEST_F(ZiviCapsuleTest, TheSwitchesAndTheBagChooseTheCapsule) {
       {"the special one not carried", true, true, false, 193},
       {"neither allowed", false, false, true, std::nullopt},
   };
+  world->world().capsuleDestinations = {{"Làng Cát", "Namếc"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const size_t seen = itemUses().size();
@@ -143,9 +136,7 @@ TEST_F(ZiviCapsuleTest, TheSwitchesAndTheBagChooseTheCapsule) {
     const auto special = bag[2];
     if (!c.carriesVip) bag[2].reset();
     // Answered at once, so each case ends after a poll or two.
-    const auto outcome = capsule([&](int) {
-      if (itemUses(seen).size() == 1) GameCanvas::panel->mapNames = {"Làng Cát"};
-    });
+    const auto outcome = capsule();
     bag[2] = special;
     EXPECT_EQ(outcome.result, c.used.has_value());
     if (c.used) {
@@ -170,7 +161,7 @@ TEST_F(ZiviCapsuleTest, NoListWithin24PollsGivesNoLinksButCountsAsAsked) {
 
 TEST_F(ZiviCapsuleTest, AStopAsksNoMoreAndADeadOrBusyCharacterAsksNothing) {
   int checks = 0;
-  const auto stopped = capsule({}, [&] { return ++checks <= 2; });
+  const auto stopped = capsule([&] { return ++checks <= 2; });
   EXPECT_TRUE(stopped.result) << "the use was sent during the first sleeps";
   EXPECT_EQ(stopped.polls, 2);
   EXPECT_TRUE(stopped.links.empty());
@@ -241,13 +232,8 @@ TEST_F(ZiviCapsuleTest, AGraphLoadedThroughTheQueueIsSearchedOnTheWorkerWithItsC
     }
     done = true;
   });
-  std::optional<int> usedAt;
-  for (int i = 0; i < 400 && !done; ++i) {
-    play();
-    const WorldLock hold;
-    if (!usedAt && !itemUses().empty()) usedAt = i;
-    if (usedAt && i == *usedAt + 2) GameCanvas::panel->mapNames = {"Làng Aru", "Thành cổ"};
-  }
+  world->world().capsuleDestinations = {{"Làng Aru", "Trái Đất"}, {"Thành cổ", "Trái Đất"}};
+  for (int i = 0; i < 400 && !done; ++i) play();
   worker.join();
   EXPECT_TRUE(loadedOnMain);
   EXPECT_EQ(route, (std::vector<MapNext>{link(0, 19, T::Capsule, {1}), link(19, 5, T::NpcPanel, {13, 1, 0})}))
