@@ -9,6 +9,7 @@
 #include "client/core/GameCanvas.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/foundation/Strings.h"
 #include "platform/Text.h"
 #include "tests/mod/automation/PickMobFixture.h"
@@ -157,8 +158,15 @@ TEST_F(PickMobChat, DeathCounterCountsLivingMonstersAndWrapsAfterTen) {
   m->levelBoss = 1;
   VP::UpdateCountDieMob(m);
   EXPECT_EQ(m->countDie, 0);
-  // The client's own death no longer counts.
+  // The hooks forward to the counters.
+  m->levelBoss = 0;
   m->status = Mob::MA_STANDWAIT;
+  GameEvents::OnMobStartDie(std::any(m));
+  EXPECT_EQ(m->countDie, 1);
+  m->levelBoss = 2;
+  GameEvents::OnUpdateMob(m);
+  EXPECT_EQ(m->countDie, 0);
+  // The client's own death no longer counts.
   m->startDie();
   EXPECT_EQ(m->countDie, 0);
 }
