@@ -16,6 +16,7 @@
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
 #include "client/world/TileMap.h"
+#include "mod/automation/PickMobLists.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/MonsterType.h"
 #include "mod/foundation/SkillManaUseType.h"
@@ -25,11 +26,8 @@ namespace CLIENT_NS {
 namespace {
 
 using VP = VexaPickMob;
+using pickmob::holds;
 
-template <class T, class V>
-bool holds(const std::vector<T>& list, V value) {
-  return std::find(list.begin(), list.end(), static_cast<T>(value)) != list.end();
-}
 template <class A, class V>
 bool inArray(const A& list, V value) {
   return std::find(list.begin(), list.end(), value) != list.end();

@@ -18,6 +18,7 @@
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
 #include "mod/automation/PickMobController.h"
+#include "mod/automation/PickMobLists.h"
 #include "mod/foundation/Strings.h"
 #include "platform/GameError.h"
 #include "platform/Text.h"
@@ -25,45 +26,17 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr int INFO_PLAIN = 0;
-
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, INFO_PLAIN);
-}
-
-// Removes value where it stands or appends it; true when it was appended.
-template <class T, class V>
-bool toggleEntry(std::vector<T>& list, V value) {
-  const auto it = std::find(list.begin(), list.end(), static_cast<T>(value));
-  if (it != list.end()) {
-    list.erase(it);
-    return false;
-  }
-  list.push_back(static_cast<T>(value));
-  return true;
-}
+using pickmob::itemName;
+using pickmob::toggleEntry;
+using pickmob::showInfo;
 
 void showToggle(const std::string& title, bool value, const std::string& extra = {}) {
-  info(title + ": " + Strings::OnOffStatus(value) + extra);
+  showInfo(title + ": " + Strings::OnOffStatus(value) + extra);
 }
 
 void showListChange(bool added, const std::string& addedText, const std::string& removedText,
                     std::initializer_list<std::string_view> args) {
-  info(platform::text::format(added ? addedText : removedText, args) + "!");
-}
-
-std::string itemName(int16_t id) {
-  const auto t = ItemTemplates::get(id);
-  return t ? t->name : std::string();
-}
-
-std::string mobTemplateName(int index, int& templateId) {
-  templateId = index;
-  if (index < 0 || index >= static_cast<int>(Mob::arrMobTemplate.size())) return {};
-  const auto& t = Mob::arrMobTemplate[static_cast<size_t>(index)];
-  if (!t) return {};
-  templateId = t->mobTemplateId;
-  return t->name;
+  showInfo(platform::text::format(added ? addedText : removedText, args) + "!");
 }
 
 std::vector<std::shared_ptr<SkillTemplate>> classSkills() {
@@ -116,7 +89,7 @@ void VexaPickMob::TogglePickUpLimit() {
 }
 void VexaPickMob::SetPickUpLimit(int limit) {
   TimesAutoPickItemMax = limit;
-  info(Strings::pickMobLimitPickTimesTitle + ": " + std::to_string(limit));
+  showInfo(Strings::pickMobLimitPickTimesTitle + ": " + std::to_string(limit));
 }
 
 void VexaPickMob::AddOrRemoveMonsterAutoAttack(int mobId) {
@@ -125,10 +98,9 @@ void VexaPickMob::AddOrRemoveMonsterAutoAttack(int mobId) {
 }
 void VexaPickMob::AddOrRemoveMonsterTypeAutoAttack(int8_t type) {
   const bool added = toggleEntry(TypeMobsTanSat, type);
-  int templateId = 0;
-  const std::string name = mobTemplateName(type, templateId);
+  const auto t = pickmob::mobTemplateAt(type);
   showListChange(added, Strings::pickMobMonsterTypeAdded, Strings::pickMobMonsterTypeRemoved,
-                 {name, std::to_string(templateId)});
+                 {t ? t->name : std::string(), std::to_string(t ? t->mobTemplateId : type)});
 }
 void VexaPickMob::AddOrRemoveItemAutoPick(int16_t id) {
   const bool added = toggleEntry(IdItemPicks, id);
@@ -174,7 +146,7 @@ void VexaPickMob::ToggleSelectedMob() {
   } else if (me->itemFocus && me->itemFocus->template_) {
     AddOrRemoveItemAutoPick(me->itemFocus->template_->id);
   } else {
-    info(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
+    showInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
   }
 }
 void VexaPickMob::ToggleItemOrMobType() {
@@ -185,7 +157,7 @@ void VexaPickMob::ToggleItemOrMobType() {
   } else if (me->itemFocus && me->itemFocus->template_) {
     AddOrRemoveItemTypeAutoPick(me->itemFocus->template_->type);
   } else {
-    info(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
+    showInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
   }
 }
 void VexaPickMob::BlockFocusedItem() {
@@ -193,7 +165,7 @@ void VexaPickMob::BlockFocusedItem() {
   if (item && item->template_) {
     BlockItem(item->template_->id);
   } else {
-    info(Strings::pickMobPlsFocusOnItem + "!");
+    showInfo(Strings::pickMobPlsFocusOnItem + "!");
   }
 }
 void VexaPickMob::BlockFocusedItemType() {
@@ -201,7 +173,7 @@ void VexaPickMob::BlockFocusedItemType() {
   if (item && item->template_) {
     BlockItemType(item->template_->type);
   } else {
-    info(Strings::pickMobPlsFocusOnItem + "!");
+    showInfo(Strings::pickMobPlsFocusOnItem + "!");
   }
 }
 void VexaPickMob::ToggleSelectedSkillForSlaughter() {
@@ -212,22 +184,22 @@ void VexaPickMob::ToggleSelectedSkillForSlaughter() {
 
 void VexaPickMob::SaveCurrentSkillListAsDefault() {
   IdSkillsTanSat.assign(IdSkillsBase.begin(), IdSkillsBase.end());
-  info(Strings::pickMobSkillListResetToDefault + "!");
+  showInfo(Strings::pickMobSkillListResetToDefault + "!");
 }
 void VexaPickMob::ClearMonsterToFightList() {
   IdMobsTanSat.clear();
   TypeMobsTanSat.clear();
-  info(Strings::pickMobMonsterListCleared + "!");
+  showInfo(Strings::pickMobMonsterListCleared + "!");
 }
 void VexaPickMob::ResetItemFilterToDefault() {
   resetItemLists();
-  info(Strings::pickMobItemListResetToDefault + "!");
+  showInfo(Strings::pickMobItemListResetToDefault + "!");
 }
 void VexaPickMob::SetToPickOnlyGems() {
   resetItemLists();
   IdItemPicks.push_back(ID_ITEM_GEM);
   IdItemPicks.push_back(ID_ITEM_GEM_LOCK);
-  info(Strings::pickMobConfiguredPickGemsOnly + "!");
+  showInfo(Strings::pickMobConfiguredPickGemsOnly + "!");
 }
 
 void VexaPickMob::Update() { PickMobController::Update(); }

@@ -15,36 +15,20 @@
 #include "client/world/MobTemplate.h"
 #include "client/world/NClass.h"
 #include "client/world/SkillTemplate.h"
+#include "mod/automation/PickMobLists.h"
 #include "mod/automation/VexaPickMob.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
 
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
-template <class T, class V>
-bool toggle(std::vector<T>& list, V value) {
-  const auto it = std::find(list.begin(), list.end(), static_cast<T>(value));
-  if (it != list.end()) {
-    list.erase(it);
-    return false;
-  }
-  list.push_back(static_cast<T>(value));
-  return true;
-}
+using pickmob::itemName;
+using pickmob::showInfo;
 
 template <std::integral T>
 std::optional<T> glued(std::string_view text, std::string_view keyword) {
   if (!text.starts_with(keyword)) return std::nullopt;
   return platform::text::parseInt<T>(text.substr(keyword.size()));
-}
-
-std::string itemName(int16_t id) {
-  const auto t = ItemTemplates::get(id);
-  return t ? t->name : std::string();
 }
 
 std::string addedOrRemoved(bool added, const std::string& tail) {
@@ -57,44 +41,43 @@ bool VexaPickMob::Chat(const std::string& text) {
   using platform::text::format;
   if (const auto n = glued<int>(text, "sln")) {
     TimesAutoPickItemMax = *n;
-    info("Số lần nhặt giới hạn là: " + std::to_string(*n));
+    showInfo("Số lần nhặt giới hạn là: " + std::to_string(*n));
   } else if (const auto id = glued<int16_t>(text, "addi")) {
-    const bool added = toggle(IdItemPicks, *id);
-    info(format(added ? "Đã thêm vào danh sách chỉ tự động nhặt item: {0}[{1}]"
+    const bool added = pickmob::toggleEntry(IdItemPicks, *id);
+    showInfo(format(added ? "Đã thêm vào danh sách chỉ tự động nhặt item: {0}[{1}]"
                       : "Đã xoá khỏi danh sách chỉ tự động nhặt item: {0}[{1}]",
                 {itemName(*id), std::to_string(*id)}));
   } else if (const auto id = glued<int16_t>(text, "blocki")) {
-    const bool added = toggle(IdItemBlocks, *id);
-    info(added ? format("Đã thêm vào danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)})
+    const bool added = pickmob::toggleEntry(IdItemBlocks, *id);
+    showInfo(added ? format("Đã thêm vào danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)})
                : format("Đã xoá khỏi danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)}));
   } else if (const auto t = glued<int8_t>(text, "addti")) {
-    const bool added = toggle(TypeItemPicks, *t);
-    info((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách chỉ tự động nhặt loại item: ") +
+    const bool added = pickmob::toggleEntry(TypeItemPicks, *t);
+    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách chỉ tự động nhặt loại item: ") +
          std::to_string(*t));
   } else if (const auto t = glued<int8_t>(text, "blockti")) {
-    const bool added = toggle(TypeItemBlocks, *t);
-    info((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách không tự động nhặt loại item: ") +
+    const bool added = pickmob::toggleEntry(TypeItemBlocks, *t);
+    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách không tự động nhặt loại item: ") +
          std::to_string(*t));
   } else if (const auto m = glued<int>(text, "addm")) {
-    info(addedOrRemoved(toggle(IdMobsTanSat, *m), "mob: " + std::to_string(*m)));
+    showInfo(addedOrRemoved(pickmob::toggleEntry(IdMobsTanSat, *m), "mob: " + std::to_string(*m)));
   } else if (const auto m = glued<int>(text, "addtm")) {
-    const bool added = toggle(TypeMobsTanSat, *m);
-    const bool known = *m >= 0 && *m < static_cast<int>(Mob::arrMobTemplate.size()) &&
-                       Mob::arrMobTemplate[static_cast<size_t>(*m)];
-    const std::string name = known ? Mob::arrMobTemplate[static_cast<size_t>(*m)]->name : std::string();
-    info(addedOrRemoved(added, format("loại mob: {0}[{1}]", {name, std::to_string(*m)})));
+    const bool added = pickmob::toggleEntry(TypeMobsTanSat, *m);
+    const auto t = pickmob::mobTemplateAt(*m);
+    const std::string name = t ? t->name : std::string();
+    showInfo(addedOrRemoved(added, format("loại mob: {0}[{1}]", {name, std::to_string(*m)})));
   } else if (const auto n = glued<int>(text, "skill")) {
     const auto& me = Char::myCharz();
     if (!me->nClass || *n < 1 || *n > static_cast<int>(me->nClass->skillTemplates.size())) return false;
     const auto& t = me->nClass->skillTemplates[static_cast<size_t>(*n - 1)];
     if (!t) return false;
-    const bool added = toggle(IdSkillsTanSat, t->id);
-    info(format(added ? "Đã thêm vào danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]"
+    const bool added = pickmob::toggleEntry(IdSkillsTanSat, t->id);
+    showInfo(format(added ? "Đã thêm vào danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]"
                       : "Đã xoá khỏi danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]",
                 {t->name, std::to_string(t->id)}));
   } else if (const auto s = glued<int8_t>(text, "skillid")) {
-    const bool added = toggle(IdSkillsTanSat, *s);
-    info((added ? "Đã thêm vào" : "Đã xoá khỏi") +
+    const bool added = pickmob::toggleEntry(IdSkillsTanSat, *s);
+    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") +
          std::string(" danh sách skill sử dụng tự động đánh quái skill: ") + std::to_string(*s));
   } else {
     return false;

@@ -12,6 +12,7 @@
 #include "client/world/NClass.h"
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
+#include "mod/automation/PickMobLists.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"
@@ -20,12 +21,8 @@
 namespace CLIENT_NS {
 namespace {
 
+using pickmob::holds;
 using platform::text::format;
-
-template <class T, class V>
-bool holds(const std::vector<T>& list, V value) {
-  return std::find(list.begin(), list.end(), static_cast<T>(value)) != list.end();
-}
 
 const std::string& caption(bool listed, const std::string& add, const std::string& remove) {
   return listed ? remove : add;
@@ -45,14 +42,10 @@ std::string joined(const std::vector<T>& list, F text) {
 
 std::string number(int v) { return std::to_string(v); }
 
-std::string itemEntry(int16_t id) {
-  const auto t = ItemTemplates::get(id);
-  return format("{0} [{1}]", {t ? t->name : std::string(), std::to_string(id)});
-}
+std::string itemEntry(int16_t id) { return format("{0} [{1}]", {pickmob::itemName(id), std::to_string(id)}); }
 
 std::string mobTemplateName(int index) {
-  if (index < 0 || index >= static_cast<int>(Mob::arrMobTemplate.size())) return {};
-  const auto& t = Mob::arrMobTemplate[static_cast<size_t>(index)];
+  const auto t = pickmob::mobTemplateAt(index);
   return t ? t->name : std::string();
 }
 
