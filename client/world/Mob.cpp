@@ -347,8 +347,6 @@ void Mob::startDie() {
   p1 = 0;
   vy = -5;
   fy = 0;
-  lastTimeDie = mSystem::currentTimeMillis();
-  ++countDie;
 }
 
 void Mob::updateDeadFly() {

@@ -11,7 +11,6 @@
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
-#include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
@@ -45,33 +44,6 @@ void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNo
 void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
 void TeleportMenuMain::ShowMenu() { notBuilt("TeleportMenuMain::ShowMenu"); }
 void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
-
-void VexaPickMob::ToggleSlaughter() { notBuilt("VexaPickMob::ToggleSlaughter"); }
-void VexaPickMob::ToggleSelectedMob() { notBuilt("VexaPickMob::ToggleSelectedMob"); }
-void VexaPickMob::AddOrRemoveMonsterAutoAttack(int) { notBuilt("VexaPickMob::AddOrRemoveMonsterAutoAttack"); }
-void VexaPickMob::AddOrRemoveItemAutoPick(int16_t) { notBuilt("VexaPickMob::AddOrRemoveItemAutoPick"); }
-void VexaPickMob::ToggleItemOrMobType() { notBuilt("VexaPickMob::ToggleItemOrMobType"); }
-void VexaPickMob::AddOrRemoveMonsterTypeAutoAttack(int8_t) {
-  notBuilt("VexaPickMob::AddOrRemoveMonsterTypeAutoAttack");
-}
-void VexaPickMob::AddOrRemoveItemTypeAutoPick(int8_t) { notBuilt("VexaPickMob::AddOrRemoveItemTypeAutoPick"); }
-void VexaPickMob::ClearMonsterToFightList() { notBuilt("VexaPickMob::ClearMonsterToFightList"); }
-void VexaPickMob::ToggleCrossTerrain() { notBuilt("VexaPickMob::ToggleCrossTerrain"); }
-void VexaPickMob::ToggleAvoidSuperMonsters() { notBuilt("VexaPickMob::ToggleAvoidSuperMonsters"); }
-void VexaPickMob::ToggleAutoPickUpItems() { notBuilt("VexaPickMob::ToggleAutoPickUpItems"); }
-void VexaPickMob::ToggleFilterOtherCharItems() { notBuilt("VexaPickMob::ToggleFilterOtherCharItems"); }
-void VexaPickMob::TogglePickUpLimit() { notBuilt("VexaPickMob::TogglePickUpLimit"); }
-void VexaPickMob::SetPickUpLimit(int) { notBuilt("VexaPickMob::SetPickUpLimit"); }
-void VexaPickMob::ResetItemFilterToDefault() { notBuilt("VexaPickMob::ResetItemFilterToDefault"); }
-void VexaPickMob::SetToPickOnlyGems() { notBuilt("VexaPickMob::SetToPickOnlyGems"); }
-void VexaPickMob::ToggleSelectedSkillForSlaughter() { notBuilt("VexaPickMob::ToggleSelectedSkillForSlaughter"); }
-void VexaPickMob::AddOrRemoveSkillAutoAttack(int) { notBuilt("VexaPickMob::AddOrRemoveSkillAutoAttack(int)"); }
-void VexaPickMob::AddOrRemoveSkillAutoAttack(int8_t) { notBuilt("VexaPickMob::AddOrRemoveSkillAutoAttack(sbyte)"); }
-void VexaPickMob::SaveCurrentSkillListAsDefault() { notBuilt("VexaPickMob::SaveCurrentSkillListAsDefault"); }
-void VexaPickMob::BlockFocusedItem() { notBuilt("VexaPickMob::BlockFocusedItem"); }
-void VexaPickMob::BlockFocusedItemType() { notBuilt("VexaPickMob::BlockFocusedItemType"); }
-void VexaPickMob::BlockItem(int16_t) { notBuilt("VexaPickMob::BlockItem"); }
-void VexaPickMob::BlockItemType(int8_t) { notBuilt("VexaPickMob::BlockItemType"); }
 
 void ModMenuMain::ShowPanel() { notBuilt("ModMenuMain::ShowPanel"); }
 void ModMenuMain::ChatAdminCommand(const std::string&) { notBuilt("ModMenuMain::ChatAdminCommand"); }

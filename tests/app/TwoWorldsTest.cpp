@@ -23,6 +23,7 @@
 #include "tests/app/BothInstances.h"
 #include "tests/app/probes/CommandProbe.h"
 #include "tests/app/probes/InstanceProbe.h"
+#include "tests/app/probes/PickMobProbe.h"
 #include "tests/support/Colour.h"
 #include "tests/support/GameWorld.h"
 #include "platform/Resources.h"
@@ -103,11 +104,10 @@ class TwoWorlds : public testing::Test {
     frame();
   }
   // The shown tab from its server list to its first map, on connection i.
-  void logIn(const Tab& tab, size_t i) {
+  void logIn(const Tab& tab, size_t i, World w = World::sample()) {
     tab.saveAccount("tester" + std::to_string(i + 1), "secret");
     ASSERT_TRUE(framesUntil(tab.showsServerList));
     ASSERT_TRUE(server.waitForClients(i + 1));
-    World w = World::sample();
     w.me.id = static_cast<int32_t>(i + 1);
     worlds.push_back(std::make_unique<GameWorldServer>(server.client(i), World::sampleData(), w));
     ASSERT_TRUE(framesUntil([&] { return tab.playButton()[2] > 0; }));
@@ -119,13 +119,13 @@ class TwoWorlds : public testing::Test {
   // Tab 1 logs in on connection 0; F1: the second tab starts, reaches its
   // own server list and logs in on connection 1, the first goes on in the
   // background. Tab 2 is shown.
-  void logInBoth() {
+  void logInBoth(const World& w = World::sample()) {
     engine->loadSceneAdditive("ZAZU");
-    logIn(kTab1, 0);
+    logIn(kTab1, 0, w);
     ASSERT_FALSE(HasFatalFailure());
     testsupport::pressF1(*engine, [&] { frame(); });
     ASSERT_EQ(Management::tab, TabType::Tab2);
-    logIn(kTab2, 1);
+    logIn(kTab2, 1, w);
   }
   uint32_t mapPixel(const Tab& tab, int x, int y) {
     const int z = tab.zoom();
@@ -343,3 +343,41 @@ TEST_F(TwoWorlds, TheShownFrameIsTheSameWithTheSceneryCopiedOrDrawnAgain) {
 }
 
 }  // namespace
+
+// ---- auto-fight in both tabs at once ----
+
+// Each tab, typed on, kills the nearer monster of its own zone, picks up its
+// own drop and turns to the other monster, the hidden tab as well as the shown.
+TEST_F(TwoWorlds, AutoFightRunsInBothTabsSideBySide) {
+  World w = World::sample();
+  w.fight = scripted::FightSpec{60, 0, "Bạn nhặt được vật phẩm"};
+  scripted::MobSpec far, near;
+  far.x = 700;
+  near.x = 260;
+  far.y = near.y = 264;
+  w.maps[0].mobs = {far, near};
+  Game1::pickprobe::reset();
+  Game2::pickprobe::reset();
+  logInBoth(w);
+  ASSERT_FALSE(HasFatalFailure());
+  const int bag1 = Game1::pickprobe::bagItems(), bag2 = Game2::pickprobe::bagItems();
+  for (const auto handle : {&Game1::cmdprobe::handleChatText, &Game2::cmdprobe::handleChatText}) {
+    ASSERT_TRUE(handle("ts"));
+    ASSERT_TRUE(handle("anhat"));
+  }
+  const auto fightFrame = [&] {
+    Game1::pickprobe::update();
+    Game2::pickprobe::update();
+    frame();
+  };
+  const auto done = [&] {
+    return Game1::pickprobe::bagItems() > bag1 && Game2::pickprobe::bagItems() > bag2 &&
+           Game1::pickprobe::focusedMob() == 0 && Game2::pickprobe::focusedMob() == 0;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0; i < 3000 && !done() && std::chrono::steady_clock::now() < deadline; ++i) fightFrame();
+  EXPECT_TRUE(done()) << Game1::pickprobe::bagItems() << " " << Game2::pickprobe::bagItems() << " "
+                      << Game1::pickprobe::focusedMob() << " " << Game2::pickprobe::focusedMob();
+  Game1::pickprobe::reset();
+  Game2::pickprobe::reset();
+}

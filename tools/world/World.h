@@ -43,6 +43,7 @@ constexpr int8_t NPC_ATTACK_PLAYER = -10;
 constexpr int8_t PLAYER_ATTACK_NPC = 54;
 constexpr int8_t ITEMMAP_MYPICK = -20;
 constexpr int8_t ITEMMAP_PLAYERPICK = -19;
+constexpr int8_t BAG = -36;
 constexpr int8_t CHAT_MAP = 44;
 // Requests of the client.
 constexpr int8_t CHAR_MOVE = -7;
@@ -181,8 +182,19 @@ struct Route {
   std::optional<std::pair<int, int>> at = std::nullopt;
 };
 
+// Fighting answered by the world playing alone (WorldCombat): the damage of
+// every hit, the template of the item a dying monster drops and the text of
+// its pick-up message.
+struct FightSpec {
+  int32_t damage = 50;
+  int dropTemplate = 0;
+  std::string pickText = "Bạn nhặt được vật phẩm";
+};
+
 struct World {
   OwnCharSpec me;
+  // Attacks and pick-ups are answered only when set.
+  std::optional<FightSpec> fight;
   PointsSpec points;
   std::vector<MapSpec> maps;
   std::vector<Route> routes;

@@ -12,7 +12,9 @@ constexpr int kPetMonster = -1;
 }  // namespace
 
 WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
-    : out_(out), data_(std::move(data)), world_(std::move(world)), rules_(rules) {}
+    : out_(out), data_(std::move(data)), world_(std::move(world)), rules_(rules) {
+  if (!rules_ && world_.fight) combat_.emplace(*world_.fight);
+}
 
 void WorldSession::onFrame(const WireFrame& f) {
   if (dataServer_ && !ready_) {
@@ -67,6 +69,7 @@ void WorldSession::onFrame(const WireFrame& f) {
       PayloadReader r(f.payload);
       const int id = r.i16();
       if (rules_ && r.ok() && me_) rules_->picked(*this, id);
+      if (combat_ && r.ok() && me_) combat_->picked(*this, id);
       break;
     }
     case worldcmd::CHAT_MAP: {
@@ -148,6 +151,7 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   lastX_ = m->x;
   lastY_ = m->y;
   if (rules_) rules_->entered(*this);
+  if (combat_) combat_->entered(*m);
 }
 
 void WorldSession::onMove(const WireFrame& f) {
@@ -180,7 +184,7 @@ void WorldSession::onChangeMap(int8_t command) {
 }
 
 void WorldSession::onAttack(const WireFrame& f) {
-  if (!rules_ || !me_) return;
+  if ((!rules_ && !combat_) || !me_) return;
   PayloadReader r(f.payload);
   std::vector<int> mobs;
   while (r.left() > 0) {
@@ -191,7 +195,12 @@ void WorldSession::onAttack(const WireFrame& f) {
     }
     mobs.push_back(index & 0xFF);
   }
-  if (r.ok() && !mobs.empty()) rules_->attacked(*this, mobs);
+  if (!r.ok() || mobs.empty()) return;
+  if (rules_) {
+    rules_->attacked(*this, mobs);
+  } else {
+    combat_->attacked(*this, mobs);
+  }
 }
 
 void WorldSession::transport(int seconds, int type, int toMap, int arrival) {

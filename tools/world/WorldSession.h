@@ -23,6 +23,7 @@
 #include "tools/world/FrameSink.h"
 #include "tools/world/GameData.h"
 #include "tools/world/World.h"
+#include "tools/world/WorldCombat.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
 
@@ -89,6 +90,8 @@ class WorldSession {
   bool ready_ = false;
   int zoom_ = 1;
   std::optional<OwnCharSpec> me_;
+  // Fighting when the world plays alone and asks for it.
+  std::optional<WorldCombat> combat_;
   int mapId_ = -1;
   int arrival_ = -1;
   int mapsSent_ = 0;

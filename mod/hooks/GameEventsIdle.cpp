@@ -1,0 +1,36 @@
+// The hooks the client does not raise: the death counters of auto-fight
+// forward to it, the connection hook records the connection, and the rest
+// stay idle until their features are there.
+#include "mod/automation/VexaPickMob.h"
+#include "mod/hooks/GameEvents.h"
+
+namespace CLIENT_NS {
+
+void GameEvents::OnMobStartDie(const std::any& mob) { VexaPickMob::MobStartDie(mob); }
+void GameEvents::OnUpdateMob(const std::shared_ptr<Mob>& mob) { VexaPickMob::UpdateCountDieMob(mob); }
+
+void GameEvents::OnSessionConnecting(std::string& host, uint16_t& port) {
+  currentHost = host;
+  currentPort = port;
+}
+
+void GameEvents::OnUpdateChar(const std::shared_ptr<Char>&) {}
+bool GameEvents::OnUseSkill(const std::shared_ptr<Char>&) { return false; }
+void GameEvents::OnCharSetHoldChar(const std::shared_ptr<Char>&, const std::shared_ptr<Char>&) {}
+void GameEvents::OnCharSetHoldMob(const std::shared_ptr<Char>&) {}
+void GameEvents::OnCharRemoveHoldEff(const std::shared_ptr<Char>&) {}
+bool GameEvents::OnMenuStartAt(MyVector<std::shared_ptr<Command>>&) { return false; }
+void GameEvents::OnAddInfoMe(const std::string&) {}
+void GameEvents::OnSetPointItemMap(int, int) {}
+bool GameEvents::OnChatPopupMultiLine(const std::string&) { return false; }
+bool GameEvents::OnAddBigMessage(const std::string&, const std::shared_ptr<Npc>&) { return false; }
+void GameEvents::OnAddInfoChar(const std::shared_ptr<Char>&, const std::string&) {}
+void GameEvents::OnServerListScreenLoaded() {}
+bool GameEvents::OnMGraphicsDrawImage(const std::shared_ptr<Image>&, int, int, int) { return false; }
+bool GameEvents::OnSkillPaint(const std::shared_ptr<Skill>&, int, int, mGraphics&) { return false; }
+bool GameEvents::OnGameScrPaintSelectedSkill(GameScr&, mGraphics&) { return false; }
+bool GameEvents::OnPaintBgGameScr(mGraphics&) { return false; }
+void GameEvents::OnLogin(std::string&, std::string&, int8_t&) {}
+void GameEvents::OnPanelPaintToolInfo(mGraphics&, int, int) {}
+
+}  // namespace CLIENT_NS
