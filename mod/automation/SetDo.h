@@ -8,6 +8,10 @@ namespace CLIENT_NS {
 class SetDo {
  public:
   static void ShowMenu();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void LoadData() {}
+  static void SaveData() {}
 };
 
 }  // namespace CLIENT_NS

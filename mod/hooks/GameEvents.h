@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,14 +16,49 @@ class Panel;
 
 // The points where the client calls into the mod layer. Hooks returning bool
 // report that the mod handled the event and the client skips its own handling.
+// Main thread only, except the costume thread of OnGotoPlayer.
 class GameEvents {
  public:
+  // ---- state, one set per client instance ----
+  // The screen size OnUpdateMain last laid the interface out for.
+  static inline float _previousWidth = -1, _previousHeight = -1;
+  // The pause debounce: the time of the previous notification.
+  static inline int64_t lastTimeGamePause = 0;
+  static inline bool isFirstPause = true;
+  // The server the account snapshot compares with; nothing records it.
+  static inline std::string currentHost;
+  static inline uint16_t currentPort = 0;
+  // The frame-rate counter and its badge.
+  static inline bool isShowFPS = true;
+  static inline int fpsFrameCount = 0;
+  static inline float fpsTimeElapsed = 0;
+  static inline std::string fpsString = "FPS: 60";
+  static inline int currentFPS = 60;
+  // Set by the first OnGameStart: a second raise (the intro, then the host
+  // object) loads and registers nothing twice.
+  static inline bool gameStarted = false;
+
+  // One start-up or save step, run in its own guard by runSteps.
+  struct Step {
+    std::string_view name;
+    void (*run)();
+  };
+  // Runs every step in order; one that raises GameError is logged as
+  // "Loi " + hook + ": " + step + ": " + the error and the next step runs.
+  static void runSteps(std::string_view hook, std::span<const Step> steps);
+
   static void OnGameStart();
   static void OnMainStart();
   static void OnUpdateMain();
   static void OnFixedUpdateMain();
   static void OnGamePause(bool paused);
   static void OnGameClosing();
+  // The window size the external account manager handed over, if any.
+  static void OnSetResolution();
+  static bool OnCheckZoomLevel(int w, int h);
+  // Counts one frame on unscaled time; a window of 0.25 s or more gives the
+  // rate, rounded half to even.
+  static void UpdateFPS();
   static void OnPaintGameCanvas(mGraphics& g);
   static void OnUpdateGameScr();
   static void OnPaintGameScr(mGraphics& g);
@@ -32,12 +70,18 @@ class GameEvents {
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);
   static bool OnPanelUpdateKeyInTabBar(Panel& panel);
   // The map-loaded hook: the quick exits of the new map; the client raises
-  // it nowhere, a full-name chat line can (not built yet: logs once).
+  // it nowhere, a full-name chat line can.
   static void OnInfoMapLoaded();
+  // The mod texts and menu in another language; nothing raises it.
+  static void OnLoadLanguage(int8_t newLanguage);
+  // The external account manager's remote keys: nothing to do.
+  static bool OnKeyPressed(int keyCode, bool isFromSync);
+  static bool OnKeyReleased(int keyCode, bool isFromSync);
 
   // Test seam, unset in the client: the game screen's and the panel's hooks
-  // report their name here first; a true answer makes a tested hook
-  // (OnSendChat, OnUpdateTouchGameScr, OnPaintPanel,
+  // report their name here first, the lifecycle hooks each step's name
+  // ("ModMenuMain.SaveData", "relayout") before it runs; a true answer makes a
+  // tested hook (OnSendChat, OnUpdateTouchGameScr, OnPaintPanel,
   // OnPanelUpdateKeyInTabBar) report the event as handled.
   static inline std::function<bool(std::string_view hook)> probe;
 };
