@@ -11,6 +11,8 @@ class AutoLogin {
 
   // ---- called by the game event hooks (not built yet: they do nothing) ----
   static void Update() {}
+  static void OnGameScrUpdate() {}
+  static inline bool IsRunning = false;
 };
 
 }  // namespace CLIENT_NS

@@ -12,6 +12,7 @@ class SetDo {
   // ---- called by the game event hooks (not built yet: they do nothing) ----
   static void LoadData() {}
   static void SaveData() {}
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

@@ -33,6 +33,10 @@ class VexaPickMob {
   static void BlockFocusedItemType();
   static void BlockItem(int16_t id);
   static void BlockItemType(int8_t type);
+
+  // ---- called by the game screen's hook (not built yet: they do nothing) ----
+  static inline bool IsTanSat = false;
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

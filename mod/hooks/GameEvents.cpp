@@ -2,11 +2,8 @@
 
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
-#include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/Strings.h"
-#include "mod/foundation/UIReportersManager.h"
 #include "mod/foundation/Utils.h"
-#include "mod/hooks/HistoryChat.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
@@ -34,24 +31,7 @@ void GameEvents::OnLoadLanguage(int8_t newLanguage) {
 bool GameEvents::OnKeyPressed(int, bool) { return false; }
 bool GameEvents::OnKeyReleased(int, bool) { return false; }
 
-void GameEvents::OnUpdateGameScr() { report("OnUpdateGameScr"); }
-void GameEvents::OnPaintGameScr(mGraphics& g) {
-  report("OnPaintGameScr");
-  // The overlay painters, first of the mod's drawing on the game screen.
-  try {
-    UIReportersManager::handlePaintGameScr(g);
-  } catch (const GameError& e) {
-    platform::Log::error(std::string("Loi OnPaintGameScr: ") + e.what());
-  }
-}
-bool GameEvents::OnSendChat(const std::string& text) {
-  const bool handled = report("OnSendChat");
-  // Every line is kept, a command's too, before the command runs.
-  HistoryChat::append(text);
-  return handled || ChatCommandHandler::handleChatText(text);
-}
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
-void GameEvents::OnChatVip(const std::string&) { report("OnChatVip"); }
 bool GameEvents::OnUpdatePanel(Panel&) {
   report("OnUpdatePanel");
   return false;

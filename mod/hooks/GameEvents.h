@@ -65,6 +65,10 @@ class GameEvents {
   static bool OnSendChat(const std::string& text);
   static bool OnUpdateTouchGameScr(GameScr& screen);
   static void OnChatVip(const std::string& text);
+  // With isAutoUseYarden, a thread wears a teleport costume from the bag (when
+  // none is worn), asks to go to player id, then wears the outfit it took
+  // off again, and the result is true; else false and the caller asks.
+  static bool OnGotoPlayer(int id, bool isAutoUseYarden);
   static bool OnUpdatePanel(Panel& panel);
   static bool OnPaintPanel(Panel& panel, mGraphics& g);
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);

@@ -9,6 +9,8 @@
 
 namespace CLIENT_NS {
 
+class mGraphics;
+
 class ModMenuMain {
  public:
   static void ShowPanel();
@@ -19,6 +21,8 @@ class ModMenuMain {
   static void SaveData() {}
   static void UpdatePosition() {}
   static void UpdateLanguage(int8_t) {}
+  static void Paint(mGraphics&) {}
+  static bool UpdateTouch() { return false; }
 
   // The built-in developer character names (the build setting
   // TWINTAB_ADMIN_NAMES, separated by ";"), in the setting's order.

@@ -27,6 +27,9 @@ class Boss {
   // ---- called by the game event hooks (not built yet: they do nothing) ----
   // The boss list's overlay painter; takes no room yet.
   static int Paint(int, mGraphics&) { return 0; }
+  static void Update() {}
+  static void AddBoss(const std::string&) {}
+  static bool UpdateTouch() { return false; }
 };
 
 }  // namespace CLIENT_NS

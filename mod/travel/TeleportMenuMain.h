@@ -11,6 +11,7 @@ class TeleportMenuMain {
 
   // ---- called by the game event hooks (not built yet: they do nothing) ----
   static void SaveData() {}
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS
