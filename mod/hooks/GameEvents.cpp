@@ -32,12 +32,4 @@ bool GameEvents::OnKeyPressed(int, bool) { return false; }
 bool GameEvents::OnKeyReleased(int, bool) { return false; }
 
 bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
-bool GameEvents::OnUpdatePanel(Panel&) {
-  report("OnUpdatePanel");
-  return false;
-}
-bool GameEvents::OnPaintPanel(Panel&, mGraphics&) { return report("OnPaintPanel"); }
-void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) { report("OnAfterPaintPanel"); }
-bool GameEvents::OnPanelUpdateKeyInTabBar(Panel&) { return report("OnPanelUpdateKeyInTabBar"); }
-
 }  // namespace CLIENT_NS

@@ -52,8 +52,6 @@ constexpr int64_t kPauseSaveGapMs = 1000;
 // The full-screen re-apply thread's poll.
 constexpr auto kFullScreenPoll = std::chrono::milliseconds(100);
 
-bool shown(const std::shared_ptr<Panel>& p) { return p && p->isShow; }
-
 void makeDataFolder() {
   std::error_code ec;
   std::filesystem::create_directories(Utils::dataPath(), ec);
@@ -208,24 +206,10 @@ void GameEvents::OnUpdateMain() {
   AutoLogin::Update();
 }
 
-void GameEvents::OnFixedUpdateMain() {
-  if (GameCanvas::currentScreen && !shown(GameCanvas::panel) && shown(GameCanvas::panel2)) {
-    Panel& p2 = *GameCanvas::panel2;
-    GameCanvas::isFocusPanel2 = true;
-    p2.update();
-    if (p2.chatTField && p2.chatTField->isShow) {
-      p2.chatTFUpdateKey();
-    } else {
-      p2.updateKey();
-    }
-    // The update may have closed the main panel's view or the second panel.
-    if (!shown(GameCanvas::panel) && shown(GameCanvas::panel2) && !GameCanvas::isPointer(p2.X, p2.Y, p2.W, p2.H) &&
-        GameCanvas::isPointerJustRelease && p2.isDoneCombine) {
-      p2.hide();
-    }
-  }
-  CustomBackground::Update();
-}
+// The second panel's own tick, its focus and its close on a tap outside it
+// belong to the canvas's panel update (GameCanvas::updatePanels), which runs
+// them every tick; running them here too would update that panel twice.
+void GameEvents::OnFixedUpdateMain() { CustomBackground::Update(); }
 
 void GameEvents::OnGamePause(bool) {
   const int64_t now = mSystem::currentTimeMillis();
