@@ -164,3 +164,17 @@ TEST_F(GameScrHooks, TheCostumeThreadWearsTheCostumeGoesAndPutsTheOutfitBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapLoadedHook, ForgetsTheOldMapsZoneTable) {
+  using namespace CLIENT_NS;
+  GameScr::gI().pts = {1, 2};
+  GameScr::gI().zones = {0, 1};
+  GameEvents::OnInfoMapLoaded();
+  EXPECT_TRUE(GameScr::gI().pts.empty());
+  EXPECT_TRUE(GameScr::gI().zones.empty());
+  GameScr::instance.reset();
+}
+
+}  // namespace
