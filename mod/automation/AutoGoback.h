@@ -8,6 +8,10 @@ namespace CLIENT_NS {
 class AutoGoback {
  public:
   static void ToggleGoBack();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void Update() {}
+  static inline bool isGoingBack = false;
 };
 
 }  // namespace CLIENT_NS

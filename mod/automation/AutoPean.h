@@ -10,6 +10,9 @@ class AutoPean {
   static void ToggleAutoEat();
   static void SetHpThreshold(int hp);
   static void SetKiThreshold(int ki);
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

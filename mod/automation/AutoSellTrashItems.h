@@ -13,6 +13,10 @@ class AutoSellTrashItems {
   static void AddKeptItem(int16_t id);
   static void RemoveKeptItem(int16_t id);
   static void ViewKeptItems();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void Update() {}
+  static inline bool IsRunning = false;
 };
 
 }  // namespace CLIENT_NS

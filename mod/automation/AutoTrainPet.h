@@ -8,6 +8,9 @@ namespace CLIENT_NS {
 class AutoTrainPet {
  public:
   static void ToggleAutoTrainPet();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

@@ -8,6 +8,11 @@ namespace CLIENT_NS {
 class SetDo {
  public:
   static void ShowMenu();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void LoadData() {}
+  static void SaveData() {}
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

@@ -13,7 +13,6 @@
 #include "mod/automation/SetDo.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
-#include "mod/hooks/GameEvents.h"
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
@@ -36,8 +35,6 @@ void notBuilt(std::string_view operation) {
 void Boss::ToggleBoss() { notBuilt("Boss::ToggleBoss"); }
 void Boss::Test() { notBuilt("Boss::Test"); }
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
-
-void GameEvents::OnInfoMapLoaded() { notBuilt("GameEvents::OnInfoMapLoaded"); }
 
 void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip"); }
 void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNormal"); }

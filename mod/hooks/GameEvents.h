@@ -1,8 +1,10 @@
 #pragma once
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,27 +26,71 @@ class Skill;
 
 // The points where the client calls into the mod layer. Hooks returning bool
 // report that the mod handled the event and the client skips its own handling.
+// Main thread only, except the costume thread of OnGotoPlayer.
 class GameEvents {
  public:
+  // ---- state, one set per client instance ----
+  // The screen size OnUpdateMain last laid the interface out for.
+  static inline float _previousWidth = -1, _previousHeight = -1;
+  // The pause debounce: the time of the previous notification.
+  static inline int64_t lastTimeGamePause = 0;
+  static inline bool isFirstPause = true;
+  // The server the account snapshot compares with; nothing records it.
+  static inline std::string currentHost;
+  static inline uint16_t currentPort = 0;
+  // The frame-rate counter and its badge.
+  static inline bool isShowFPS = true;
+  static inline int fpsFrameCount = 0;
+  static inline float fpsTimeElapsed = 0;
+  static inline std::string fpsString = "FPS: 60";
+  static inline int currentFPS = 60;
+  // Set by the first OnGameStart: a second raise (the intro, then the host
+  // object) loads and registers nothing twice.
+  static inline bool gameStarted = false;
+
+  // One start-up or save step, run in its own guard by runSteps.
+  struct Step {
+    std::string_view name;
+    void (*run)();
+  };
+  // Runs every step in order; one that raises GameError is logged as
+  // "Loi " + hook + ": " + step + ": " + the error and the next step runs.
+  static void runSteps(std::string_view hook, std::span<const Step> steps);
+
   static void OnGameStart();
   static void OnMainStart();
   static void OnUpdateMain();
   static void OnFixedUpdateMain();
   static void OnGamePause(bool paused);
   static void OnGameClosing();
+  // The window size the external account manager handed over, if any.
+  static void OnSetResolution();
+  static bool OnCheckZoomLevel(int w, int h);
+  // Counts one frame on unscaled time; a window of 0.25 s or more gives the
+  // rate, rounded half to even.
+  static void UpdateFPS();
   static void OnPaintGameCanvas(mGraphics& g);
   static void OnUpdateGameScr();
   static void OnPaintGameScr(mGraphics& g);
   static bool OnSendChat(const std::string& text);
   static bool OnUpdateTouchGameScr(GameScr& screen);
   static void OnChatVip(const std::string& text);
+  // With isAutoUseYarden, a thread wears a teleport costume from the bag (when
+  // none is worn), asks to go to player id, then wears the outfit it took
+  // off again, and the result is true; else false and the caller asks.
+  static bool OnGotoPlayer(int id, bool isAutoUseYarden);
   static bool OnUpdatePanel(Panel& panel);
   static bool OnPaintPanel(Panel& panel, mGraphics& g);
   static void OnAfterPaintPanel(Panel& panel, mGraphics& g);
   static bool OnPanelUpdateKeyInTabBar(Panel& panel);
   // The map-loaded hook: the quick exits of the new map; the client raises
-  // it nowhere, a full-name chat line can (not built yet: logs once).
+  // it nowhere, a full-name chat line can.
   static void OnInfoMapLoaded();
+  // The mod texts and menu in another language; nothing raises it.
+  static void OnLoadLanguage(int8_t newLanguage);
+  // The external account manager's remote keys: nothing to do.
+  static bool OnKeyPressed(int keyCode, bool isFromSync);
+  static bool OnKeyReleased(int keyCode, bool isFromSync);
 
   // ---- Hooks the client does not raise. Each forwards to its feature, or
   // does nothing (returns false: not handled) while that feature is absent.
@@ -75,8 +121,9 @@ class GameEvents {
   static inline uint16_t currentPort = 0;
 
   // Test seam, unset in the client: the game screen's and the panel's hooks
-  // report their name here first; a true answer makes a tested hook
-  // (OnSendChat, OnUpdateTouchGameScr, OnPaintPanel,
+  // report their name here first, the lifecycle hooks each step's name
+  // ("ModMenuMain.SaveData", "relayout") before it runs; a true answer makes a
+  // tested hook (OnSendChat, OnUpdateTouchGameScr, OnPaintPanel,
   // OnPanelUpdateKeyInTabBar) report the event as handled.
   static inline std::function<bool(std::string_view hook)> probe;
 };

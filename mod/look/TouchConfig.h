@@ -27,6 +27,8 @@ class TouchConfig {
   static void ChatCmdStartEdit();
   // One tick of the button editor.
   void UpdateEdit() {}
+  // Paints the editor while it is open (not built yet: nothing).
+  void PaintEdit(mGraphics&) {}
   // The stored layout of the game screen's touch buttons and skill bar.
   void ApplyToGame() {}
   void ApplySkillBar() {}

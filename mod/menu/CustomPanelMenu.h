@@ -9,6 +9,7 @@
 namespace CLIENT_NS {
 
 class Panel;
+class mGraphics;
 
 class CustomPanelMenu {
  public:
@@ -19,6 +20,18 @@ class CustomPanelMenu {
   static void DoFire(Panel& panel);
   // The tab loader of the custom page.
   static void SetTab(Panel& panel);
+  // ---- the page's painting, called by the panel hook (not built yet: they
+  // report their name and paint nothing) ----
+  static void PaintTopInfo(Panel&, mGraphics&) {
+    if (probe) probe("PaintTopInfo");
+  }
+  static bool PaintTabHeader(Panel&, mGraphics&) {
+    if (probe) probe("PaintTabHeader");
+    return false;
+  }
+  static void Paint(Panel&, mGraphics&) {
+    if (probe) probe("Paint");
+  }
 
   // Test seam, unset in the client: each entry point reports its name here.
   static inline std::function<void(std::string_view entry)> probe;

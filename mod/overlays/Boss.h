@@ -8,6 +8,8 @@
 
 namespace CLIENT_NS {
 
+class mGraphics;
+
 class Boss {
  public:
   // True when the boss hunt takes the text (a zone list it asked for).
@@ -21,6 +23,13 @@ class Boss {
   // ---- chat commands (not built yet: they log once and do nothing) ----
   static void ToggleBoss();
   static void Test();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  // The boss list's overlay painter; takes no room yet.
+  static int Paint(int, mGraphics&) { return 0; }
+  static void Update() {}
+  static void AddBoss(const std::string&) {}
+  static bool UpdateTouch() { return false; }
 };
 
 }  // namespace CLIENT_NS

@@ -8,6 +8,10 @@ namespace CLIENT_NS {
 class TeleportMenuMain {
  public:
   static void ShowMenu();
+
+  // ---- called by the game event hooks (not built yet: they do nothing) ----
+  static void SaveData() {}
+  static void Update() {}
 };
 
 }  // namespace CLIENT_NS

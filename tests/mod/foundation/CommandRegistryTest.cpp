@@ -99,12 +99,14 @@ TEST_F(CommandRegistry, AFailedExportStillLeavesTheCommandsRegistered) {
   std::filesystem::create_directories(Utils::PathChatCommand() / "blocked");
   EXPECT_THROW(ChatCommandHandler::loadDefault(), GameError);
   EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 140u);
-  // The start hook logs it and goes on to the hotkeys.
+  // The start hook logs it and goes on to the hotkeys (raised here as for
+  // an instance not started yet: it runs once per instance).
   testsupport::LogCapture log;
+  GameEvents::gameStarted = false;
   EXPECT_NO_THROW(GameEvents::OnGameStart());
   EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 210u);
   EXPECT_EQ(HotkeyCommandHandler::hotkeyCommands.size(), 24u);
-  EXPECT_TRUE(log.contains("Loi ChatCommandHandler.loadDefault"));
+  EXPECT_TRUE(log.contains("Loi OnGameStart: ChatCommandHandler.loadDefault: "));
 }
 
 }  // namespace
