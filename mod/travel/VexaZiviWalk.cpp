@@ -18,6 +18,7 @@
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
 #include "mod/foundation/ExtensionMethods.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
@@ -176,8 +177,9 @@ class ExitWalk {
     while (!path.empty() && going()) {
       const CellEnd end = walkCell(path.top());
       if (end == CellEnd::TimedOut) {
-        WorldLock lock;
-        Utils::ChangeMap(exit_);
+        // The teleport and its request reach records the main thread keeps:
+        // handed over like the controller's own map changes.
+        MainThreadDispatcher::Dispatch([exit = exit_] { Utils::ChangeMap(exit); });
         return;
       }
       if (end == CellEnd::NewPath) {
