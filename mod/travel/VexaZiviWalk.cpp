@@ -103,7 +103,48 @@ void runWalk(std::atomic<bool>& flag, const char* name, std::function<void()> wa
   }
 }
 
-class PositionWalk {
+// What both walks share: the time limit from the walk's start and the walk
+// along one cell, checked every 100 ms.
+class Walk {
+ public:
+  virtual ~Walk() = default;
+
+ protected:
+  // The walk goes on (the trip runs, and for the exit walk the map is the same).
+  virtual bool going() const = 0;
+  // At the first check of a cell and every fifth one, counted ms after the
+  // first: may move the target (tx, ty); true asks for a new path instead.
+  virtual bool retarget(Tile cell, int counted, int& tx, int& ty) = 0;
+
+  bool timedOut() const { return now() - t0_ > int64_t{VexaZivi::aStarTimeout} * 1000; }
+
+  CellEnd walkCell(Tile cell) {
+    const int s = TileMap::size;
+    int tx = cell.x * s, ty = cell.y * s;
+    {
+      WorldLock lock;
+      if (timedOut()) return CellEnd::TimedOut;
+      Char::myCharz()->currentMovePoint = std::make_shared<MovePoint>(tx, ty);
+    }
+    int counted = 0;
+    for (int check = 0;; ++check, counted += kCheckMs) {
+      {
+        WorldLock lock;
+        if (near(tx, ty) || !going()) return CellEnd::Reached;
+        if (timedOut()) return CellEnd::TimedOut;
+        if (check % kRetargetEvery == 0) {
+          if (retarget(cell, counted, tx, ty)) return CellEnd::NewPath;
+          aimAt(tx, ty);
+        }
+      }
+      WorkerThreads::sleep(kCheckMs);
+    }
+  }
+
+  int64_t t0_ = 0;
+};
+
+class PositionWalk final : public Walk {
  public:
   PositionWalk(int x, int y) : x_(x), y_(y) {}
 
@@ -122,41 +163,24 @@ class PositionWalk {
   }
 
  private:
-  CellEnd walkCell(Tile cell) {
+  bool going() const override { return travelling(); }
+  // After 2 s on the cell, and every 2 s after: up to half a tile aside.
+  bool retarget(Tile cell, int counted, int& tx, int& ty) override {
+    if (counted == 0) offsetAt_ = 0;  // a new cell
+    if (counted - offsetAt_ < kPositionOffsetAfterMs) return false;
     const int s = TileMap::size;
-    int tx = cell.x * s, ty = cell.y * s;
-    {
-      WorldLock lock;
-      if (timedOut()) return CellEnd::TimedOut;
-      Char::myCharz()->currentMovePoint = std::make_shared<MovePoint>(tx, ty);
-    }
-    int counted = 0;
-    for (int check = 0;; ++check, counted += kCheckMs) {
-      {
-        WorldLock lock;
-        if (near(tx, ty) || !travelling()) return CellEnd::Reached;
-        if (timedOut()) return CellEnd::TimedOut;
-        if (check % kRetargetEvery == 0) {
-          if (counted >= kPositionOffsetAfterMs) {
-            std::uniform_int_distribution<int> offset(-(s / 2), s / 2 - 1);
-            tx = cell.x * s + offset(VexaZivi::random());
-            ty = cell.y * s + offset(VexaZivi::random());
-            counted = 0;
-          }
-          aimAt(tx, ty);
-        }
-      }
-      WorkerThreads::sleep(kCheckMs);
-    }
+    std::uniform_int_distribution<int> offset(-(s / 2), s / 2 - 1);
+    tx = cell.x * s + offset(VexaZivi::random());
+    ty = cell.y * s + offset(VexaZivi::random());
+    offsetAt_ = counted;
+    return false;
   }
 
-  bool timedOut() const { return now() - t0_ > int64_t{VexaZivi::aStarTimeout} * 1000; }
-
   int x_, y_;
-  int64_t t0_ = 0;
+  int offsetAt_ = 0;
 };
 
-class ExitWalk {
+class ExitWalk final : public Walk {
  public:
   explicit ExitWalk(std::shared_ptr<Waypoint> exit) : exit_(std::move(exit)) {}
 
@@ -203,38 +227,21 @@ class ExitWalk {
   }
 
  private:
-  bool going() const {
+  bool going() const override {
     WorldLock lock;
     return travelling() && TileMap::mapID == map0_;
   }
-  bool timedOut() const { return now() - t0_ > int64_t{VexaZivi::aStarTimeout} * 1000; }
-
-  CellEnd walkCell(Tile cell) {
-    const int s = TileMap::size;
-    int tx = cell.x * s, ty = cell.y * s;
-    {
-      WorldLock lock;
-      if (timedOut()) return CellEnd::TimedOut;
-      Char::myCharz()->currentMovePoint = std::make_shared<MovePoint>(tx, ty);
+  // After 1.5 s on the cell half a tile or a tile aside, every 0.5 s; after
+  // 5 s a new path.
+  bool retarget(Tile cell, int counted, int& tx, int& ty) override {
+    if (counted >= kExitNewSearchAfterMs) return true;
+    if (counted >= kExitOffsetAfterMs) {
+      const int s = TileMap::size;
+      const int g = draw(), h = draw();
+      tx = cell.x * s + (g * s) / 2;
+      ty = cell.y * s + (h * s) / 2;
     }
-    int counted = 0;
-    for (int check = 0;; ++check, counted += kCheckMs) {
-      {
-        WorldLock lock;
-        if (near(tx, ty) || !going()) return CellEnd::Reached;
-        if (timedOut()) return CellEnd::TimedOut;
-        if (check % kRetargetEvery == 0) {
-          if (counted >= kExitNewSearchAfterMs) return CellEnd::NewPath;
-          if (counted >= kExitOffsetAfterMs) {
-            const int g = draw(), h = draw();
-            tx = cell.x * s + (g * s) / 2;
-            ty = cell.y * s + (h * s) / 2;
-          }
-          aimAt(tx, ty);
-        }
-      }
-      WorkerThreads::sleep(kCheckMs);
-    }
+    return false;
   }
 
   static int draw() {
@@ -246,7 +253,6 @@ class ExitWalk {
 
   std::shared_ptr<Waypoint> exit_;
   Tile destination_;
-  int64_t t0_ = 0;
   int map0_ = 0;
 };
 
