@@ -1,15 +1,66 @@
 #pragma once
-// Not yet built: automatic travel. The re-entry of the current map and the
-// capsule switches.
+// Automatic travel's actions on the current map: taking one link of a route
+// (NextMap), leaving through an exit and going to a position, by teleport or
+// by walking along a tile path on a background walk; the re-entry of the
+// current map and the capsule switches.
+#include <atomic>
+#include <memory>
+#include <random>
+
 #include "client/core/Tab.h"
+#include "mod/travel/MapNext.h"
 
 namespace CLIENT_NS {
+
+class Waypoint;
 
 class VexaZivi {
  public:
   // Enters the current map again (a plain arrival) and tells the server it
   // is loaded.
   static void FixBlackScreen();
+
+  // ---- map-change actions (VexaZiviNextMap.cpp), on the main thread or
+  // under the world lock.
+  // The NPC that wanders between maps 27, 28 and 29.
+  static constexpr int kWanderingNpc = 38;
+  static constexpr int kWanderingNpcMapA = 27;
+  static constexpr int kWanderingNpcMapMiddle = 28;
+  static constexpr int kWanderingNpcMapB = 29;
+
+  // Takes one link by its type; a type without an action, or an info too
+  // short for its type (logged), does nothing.
+  static void NextMap(const MapNext& mapNext);
+  static void NextMapAutoWaypoint(const MapNext& mapNext);
+  static void NextMapNpcMenu(const MapNext& mapNext);
+  static void NextMapNpcPanel(const MapNext& mapNext);
+  static void NextMapPosition(const MapNext& mapNext);
+  static void NextMapCapsule(const MapNext& mapNext);
+  // Leaves through the exit (nothing for none): teleport and ask, or an exit
+  // walk unless one runs.
+  static void ChangeMap(const std::shared_ptr<Waypoint>& waypoint);
+  // Brings the own character to the pixel position: teleport, or a position
+  // walk unless one runs.
+  static void MoveMyChar(int x, int y);
+
+  // ---- walking (VexaZiviWalk.cpp)
+  static constexpr int kDefaultAStarTimeoutSeconds = 60;
+  static inline std::atomic<bool> isZiviAStar{false};
+  // A walk of that kind runs: set before its thread starts, cleared when it
+  // ends, whatever the outcome.
+  static inline std::atomic<bool> isChangingMap{false};
+  static inline std::atomic<bool> isMovingMyChar{false};
+  static inline std::atomic<int> aStarTimeout{kDefaultAStarTimeoutSeconds};
+  // This thread's own random source (seeded once per thread).
+  static std::mt19937& random();
+
+ private:
+  // Each starts its walk's thread; the walk's flag is already set and the
+  // walk clears it when it ends (here too, when no thread could be made).
+  static void StartExitWalk(const std::shared_ptr<Waypoint>& waypoint);
+  static void StartPositionWalk(int x, int y);
+
+ public:
 
   // ---- capsule switches (VexaZiviCapsule.cpp)
   // Travel may use the normal capsule (193) or the special one (194) for a

@@ -7,10 +7,19 @@
 #include "client/world/ItemTemplate.h"
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
+#include "client/ui/InfoMe.h"
+#include "client/world/GameScr.h"
 #include "mod/foundation/LocalizedString.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 
 namespace CLIENT_NS {
+
+void ZiviUtils::ShowInfo(std::string text) {
+  MainThreadDispatcher::Dispatch([text = std::move(text)] {
+    if (GameScr::info1) GameScr::info1->addInfo(text, 0);
+  });
+}
 
 std::string ZiviUtils::GetMapName(int id) {
   const auto& names = TileMap::mapNames;

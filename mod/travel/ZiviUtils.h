@@ -34,6 +34,9 @@ class ZiviUtils {
   // The current map's first exit whose caption is the name of map idMap.
   static std::shared_ptr<Waypoint> findWaypoint(int idMap);
 
+  // Hands the text to the main thread, which shows it in the info line.
+  static void ShowInfo(std::string text);
+
   static int32_t getIdMapHome(int cgender) { return ID_MAP_HOME_BASE + cgender; }
   static int32_t getIdMapLang(int cgender) { return cgender * ID_MAP_LANG_BASE; }
   static int32_t getIdMapStation(int cgender) { return ID_MAP_TTVT_BASE + cgender; }
