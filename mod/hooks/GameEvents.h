@@ -35,9 +35,6 @@ class GameEvents {
   // The pause debounce: the time of the previous notification.
   static inline int64_t lastTimeGamePause = 0;
   static inline bool isFirstPause = true;
-  // The server the account snapshot compares with; nothing records it.
-  static inline std::string currentHost;
-  static inline uint16_t currentPort = 0;
   // The frame-rate counter and its badge.
   static inline bool isShowFPS = true;
   static inline int fpsFrameCount = 0;
