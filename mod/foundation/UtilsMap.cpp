@@ -177,6 +177,10 @@ void Utils::requestChangeMap(const std::shared_ptr<Waypoint>& waypoint) {
   } else {
     Service::gI().requestChangeMap();
   }
+  // As the client's own exit check does: one request per exit, the map
+  // messages clear the flag. Without it the character, now standing in the
+  // exit, makes the client ask a second time (-23 after an offline -33).
+  Char::ischangingMap = true;
 }
 
 void Utils::ChangeMapLeft() {

@@ -3,6 +3,7 @@
 // table, and what reaches the server is read from the wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,9 +77,12 @@ class ModKeysInWorld : public road::InWorldFixture {
     const size_t seen = world->client().frames().size();
     typeKey(K::L);
     const auto sent = sentSince(seen);
-    // The key's teleport and request come first; the screen's own exit check
-    // may ask again once the character stands in the exit.
+    // The key's teleport and its one request: the screen's own exit check
+    // does not ask again while the character stands in the exit.
     ASSERT_GE(sent.size(), 4u);
+    const auto changes = std::ranges::count_if(
+        sent, [](const auto& f) { return f.command == Cmd::MAP_OFFLINE || f.command == Cmd::CHANGE_MAP; });
+    EXPECT_EQ(changes, 1);
     // Onto the exit's centre (740, 240) and one pixel lower, in the air.
     EXPECT_EQ(sent[0].command, Cmd::PLAYER_MOVE);
     EXPECT_EQ(sent[0].payload, P().i8(1).i16(740).i16(240).bytes());
