@@ -220,7 +220,9 @@ struct World {
   // villages and stations, the market, the city, the cold plain, an island
   // and map 40, each with an exit for every neighbour of the graph's exit
   // chains, captioned with the neighbour's name. Maps 0 and 39 keep their
-  // first exit and get the chains' others after it.
+  // first exit and get the chains' others after it. A character arriving
+  // through an added exit enters beside the exit that leads back, clear of
+  // it even after the client's arrival shift.
   static World travelSample();
   // sampleData with a map-name table that names those maps by id, and item
   // templates up to the capsules (193 normal, 194 special).

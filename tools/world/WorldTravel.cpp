@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/world/World.h"
@@ -43,6 +44,11 @@ constexpr int kGateMap = 5;
 constexpr int kGateTo = 40;
 const WaypointSpec kGate{580, 180, 620, 240, false, false, "Cổng đá"};
 
+// The client moves a character entering a map up to this far right of the
+// place the map gives; an arrival beside an exit starts this far past it.
+constexpr int kClientArrivalShift = 80;
+constexpr int kArrivalGap = 20;
+
 constexpr int kCapsuleNormal = 193;
 constexpr int kCapsuleSpecial = 194;
 
@@ -53,10 +59,26 @@ std::string nameOf(int id) {
   return {};
 }
 
-// Exit i of an added map: 40 px wide, 200 px apart from x 100.
+// Exit i of an added map: 40 px wide, 200 px apart from x 100, so that an
+// arrival right of one exit, shifted by the client, stays short of the next.
+constexpr int kExitWidth = 40, kExitSpacing = 200;
+static_assert(kArrivalGap + kClientArrivalShift < kExitSpacing - kExitWidth);
 WaypointSpec exitTo(int to, size_t i) {
-  const int x = 100 + static_cast<int>(i) * 200;
-  return {x, 200, x + 40, 280, false, false, nameOf(to)};
+  const int x = 100 + static_cast<int>(i) * kExitSpacing;
+  return {x, 200, x + kExitWidth, 280, false, false, nameOf(to)};
+}
+
+// Where a character coming from `from` enters `to`: right of the exit that
+// leads back, so that the client does not walk straight back through it;
+// right of the map's last exit when none leads back (a gate's arrival).
+std::optional<std::pair<int, int>> arrivalBeside(const World& w, int from, int to) {
+  const MapSpec* m = w.map(to);
+  if (!m || m->exits.empty()) return std::nullopt;
+  size_t beside = m->exits.size() - 1;
+  for (const auto& r : w.routes) {
+    if (r.fromMap == to && r.toMap == from && r.exit < m->exits.size()) beside = r.exit;
+  }
+  return std::pair{m->exits[beside].maxX + kArrivalGap, m->y};
 }
 
 }  // namespace
@@ -71,6 +93,7 @@ std::vector<std::string> World::travelMapNames() {
 
 World World::travelSample() {
   World w = sample();
+  const size_t sampleRoutes = w.routes.size();
   for (const auto& t : travelMaps()) {
     MapSpec* m = nullptr;
     for (auto& existing : w.maps) {
@@ -94,6 +117,11 @@ World World::travelSample() {
       m->exits.push_back(kGate);
       w.routes.push_back({t.id, m->exits.size() - 1, kGateTo, 0});
     }
+  }
+  // The sample's own routes keep their entry places.
+  for (size_t i = sampleRoutes; i < w.routes.size(); ++i) {
+    auto& r = w.routes[i];
+    r.at = arrivalBeside(w, r.fromMap, r.toMap);
   }
   return w;
 }

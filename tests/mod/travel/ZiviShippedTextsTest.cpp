@@ -92,6 +92,24 @@ TEST_F(ZiviShippedTexts, EveryMapItNamesIsServedAndEveryExitLinkHasItsExit) {
   EXPECT_EQ(linkTypes, (std::set<int>{0, 1, 2, 3})) << "exits, an NPC menu, a destination list and a position";
 }
 
+// The client moves an arriving character up to 80 px right of the place the
+// map gives; anywhere in that stretch it must not stand in an exit, or the
+// client's own exit check sends it on at once (back, for the exit it came by).
+TEST_F(ZiviShippedTexts, EveryArrivalThroughAnExitStandsClearOfTheExitsThere) {
+  constexpr int kClientArrivalShift = 80;
+  const auto world = World::travelSample();
+  for (const auto& r : world.routes) {
+    SCOPED_TRACE(std::to_string(r.fromMap) + " exit " + std::to_string(r.exit) + " -> " + std::to_string(r.toMap));
+    const auto* to = world.map(r.toMap);
+    ASSERT_TRUE(to);
+    const int x = r.at ? r.at->first : to->x;
+    for (const auto& e : to->exits) {
+      EXPECT_TRUE(x + kClientArrivalShift < e.minX || x > e.maxX)
+          << "enters at " << x << ", the exit to " << e.name << " spans " << e.minX << "-" << e.maxX;
+    }
+  }
+}
+
 TEST_F(ZiviShippedTexts, EveryGroupMapIsReachedFromEveryHome) {
   for (const bool coldQuest : {false, true}) {
     for (int gender = 0; gender < 3; ++gender) {
