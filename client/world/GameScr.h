@@ -473,17 +473,23 @@ class GameScr : public mScreen, public IChatable {
   // The dragon is called on the current map and zone (its scene is shown).
   bool isRongThanHere() const;
 
- private:
+  // ---- the touch targets, read by the mod's touch hook
   // A touch button of the screen (logical pixels).
   struct TouchBtn {
     int x, y, w, h;
     bool held() const;
     bool tapped() const;
   };
-  static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
   // Slot i of the skill bar.
   static TouchBtn skillSlot(int i);
   static int skillSlots();
+  static const TouchBtn& chatButton() { return btnChat; }
+  static const TouchBtn& fireButton() { return btnFire; }
+  // The skill slot the pointer is held on; -1 none.
+  int keyTouchSkill = -1;
+
+ private:
+  static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
   // Slots of the key bar on this device.
   static int keySkillSlots();
   // Puts a skill in slot of a bar, out of any other slot of it, and sends

@@ -11,12 +11,6 @@
 // The game screen's, the panel's and the remaining small hooks; the
 // lifecycle hooks are in GameEventsLifecycle.cpp.
 namespace CLIENT_NS {
-namespace {
-
-bool report(std::string_view hook) { return GameEvents::probe && GameEvents::probe(hook); }
-
-}  // namespace
-
 void GameEvents::OnInfoMapLoaded() {
   Utils::UpdateWaypointChangeMap();
   GameScr::gI().pts.clear();
@@ -30,6 +24,4 @@ void GameEvents::OnLoadLanguage(int8_t newLanguage) {
 
 bool GameEvents::OnKeyPressed(int, bool) { return false; }
 bool GameEvents::OnKeyReleased(int, bool) { return false; }
-
-bool GameEvents::OnUpdateTouchGameScr(GameScr&) { return report("OnUpdateTouchGameScr"); }
 }  // namespace CLIENT_NS
