@@ -20,9 +20,6 @@ struct MessageRoute {
   };
   using Handler = void (*)(Message&);
 
-  // The work that fills in a handler not built yet.
-  static constexpr const char* kWorld = "world, combat and social messages";
-
   Table table;
   int8_t command;
   Handler handler;
