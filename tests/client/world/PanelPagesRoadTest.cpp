@@ -27,8 +27,6 @@ using namespace CLIENT_NS;
 using testsupport::near;
 using P = testsupport::PayloadWriter;
 
-constexpr int kBlend = 6;
-constexpr uint32_t kRow = 0xE7DFD2;
 // The selected row (the first, with a keyboard).
 constexpr uint32_t kSelectedRow = 0xF9FF4A;
 

@@ -25,8 +25,6 @@ using namespace CLIENT_NS;
 using testsupport::near;
 using P = testsupport::PayloadWriter;
 
-constexpr int kBlend = 6;
-constexpr uint32_t kRow = 0xE7DFD2;
 // The list starts at y 80; its rows are 24 high.
 constexpr int kListY = 80;
 constexpr int kRowH = 24;

@@ -15,8 +15,6 @@ namespace road {
 
 class WideWorldFixture : public ZoomOneFixture {
  protected:
-  static constexpr int kBlend = 6;
-
   // The road to the game screen, at zoom 1 on a screen wide for two panels.
   void enterWideWorld() {
     enterWorld();

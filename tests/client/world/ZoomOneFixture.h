@@ -1,6 +1,8 @@
 #pragma once
 // The main road against the scripted world at zoom 1, so that the tests'
 // pixels are the canvas's logical pixels.
+#include <cstdint>
+
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
 #include "client/ui/Panel.h"
@@ -10,6 +12,11 @@ namespace road {
 
 class ZoomOneFixture : public InWorldFixture {
  protected:
+  // How far a sampled pixel may stray from the colour drawn (blending,
+  // scaling), and the colour of a panel list's row.
+  static constexpr int kBlend = 6;
+  static constexpr uint32_t kRow = 0xE7DFD2;
+
   void SetUp() override {
     InWorldFixture::SetUp();
     CLIENT_NS::Rms::saveRMSInt("custom_zoom", 1);
