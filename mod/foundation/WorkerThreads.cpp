@@ -11,37 +11,48 @@
 namespace CLIENT_NS {
 namespace {
 
-std::mutex seamMutex;
-WorkerThreads::Spawn spawnSeam;
-WorkerThreads::Sleep sleepSeam;
+// Detached workers may still end, sleep or be released after the process has
+// begun destroying its statics, so what they share is made once and never
+// destroyed.
+struct Shared {
+  std::mutex seamMutex;
+  WorkerThreads::Spawn spawnSeam;
+  WorkerThreads::Sleep sleepSeam;
 
-std::mutex listMutex;
-std::vector<std::shared_ptr<WorkerThreads::Worker>> live;
-std::vector<std::weak_ptr<ThreadActionBase>> features;
+  std::mutex listMutex;
+  std::vector<std::shared_ptr<WorkerThreads::Worker>> live;
+  std::vector<std::weak_ptr<ThreadActionBase>> features;
+};
+
+Shared& shared() {
+  static Shared* const kept = new Shared;
+  return *kept;
+}
 
 void finish(const std::shared_ptr<WorkerThreads::Worker>& worker) {
   worker->alive = false;
-  std::lock_guard lock(listMutex);
-  std::erase(live, worker);
+  auto& s = shared();
+  std::lock_guard lock(s.listMutex);
+  std::erase(s.live, worker);
 }
 
 }  // namespace
 
 void WorkerThreads::setSpawn(Spawn spawn) {
-  std::lock_guard lock(seamMutex);
-  spawnSeam = std::move(spawn);
+  std::lock_guard lock(shared().seamMutex);
+  shared().spawnSeam = std::move(spawn);
 }
 
 void WorkerThreads::setSleep(Sleep sleep) {
-  std::lock_guard lock(seamMutex);
-  sleepSeam = std::move(sleep);
+  std::lock_guard lock(shared().seamMutex);
+  shared().sleepSeam = std::move(sleep);
 }
 
 void WorkerThreads::spawn(Entry entry) {
   Spawn seam;
   {
-    std::lock_guard lock(seamMutex);
-    seam = spawnSeam;
+    std::lock_guard lock(shared().seamMutex);
+    seam = shared().spawnSeam;
   }
   if (seam) {
     seam(std::move(entry));
@@ -55,8 +66,8 @@ void WorkerThreads::spawn(Entry entry) {
 void WorkerThreads::sleep(int ms) {
   Sleep seam;
   {
-    std::lock_guard lock(seamMutex);
-    seam = sleepSeam;
+    std::lock_guard lock(shared().seamMutex);
+    seam = shared().sleepSeam;
   }
   if (seam) {
     seam(ms);
@@ -67,28 +78,29 @@ void WorkerThreads::sleep(int ms) {
 
 std::shared_ptr<void> WorkerThreads::enrol(const std::shared_ptr<Worker>& worker) {
   {
-    std::lock_guard lock(listMutex);
-    live.push_back(worker);
+    std::lock_guard lock(shared().listMutex);
+    shared().live.push_back(worker);
   }
   return {nullptr, [worker](void*) { finish(worker); }};
 }
 
 void WorkerThreads::enrolFeature(std::weak_ptr<ThreadActionBase> feature) {
-  std::lock_guard lock(listMutex);
+  std::lock_guard lock(shared().listMutex);
+  auto& features = shared().features;
   std::erase_if(features, [](const std::weak_ptr<ThreadActionBase>& f) { return f.expired(); });
   features.push_back(std::move(feature));
 }
 
 int WorkerThreads::running() {
-  std::lock_guard lock(listMutex);
-  return static_cast<int>(live.size());
+  std::lock_guard lock(shared().listMutex);
+  return static_cast<int>(shared().live.size());
 }
 
 void WorkerThreads::cancelAll() {
   std::vector<std::weak_ptr<ThreadActionBase>> all;
   {
-    std::lock_guard lock(listMutex);
-    all = features;
+    std::lock_guard lock(shared().listMutex);
+    all = shared().features;
   }
   for (const auto& weak : all) {
     if (auto feature = weak.lock()) feature->cancelAction();
@@ -105,8 +117,8 @@ bool WorkerThreads::awaitAll(std::chrono::milliseconds bound) {
   }
   std::vector<std::shared_ptr<Worker>> left;
   {
-    std::lock_guard lock(listMutex);
-    left = live;
+    std::lock_guard lock(shared().listMutex);
+    left = shared().live;
   }
   for (const auto& w : left) platform::Log::warning("worker still running at exit: " + w->name);
   return left.empty();

@@ -2,6 +2,7 @@
 // names, as the first instance sees them (no second instance in this program).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/net/Cmd.h"
 #include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/Utils.h"
+#include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/travel/ZiviController.h"
 #include "platform/GameError.h"
@@ -142,6 +144,8 @@ TEST_F(ChatLines, TheMapShortcutStartsTravelAndTheSlashFormDoesNot) {
   const int idle = zivi.CurrentGeneration();
   EXPECT_FALSE(ChatCommandHandler::handleChatText("/m5"));
   EXPECT_EQ(zivi.CurrentGeneration(), idle);
+  // The stopped trips' threads end here, not while the program is exiting.
+  EXPECT_TRUE(WorkerThreads::awaitAll(std::chrono::seconds(5)));
 }
 
 TEST_F(ChatLines, TheGameSpeedIsTakenInRangeAndShownInItsShortestForm) {
