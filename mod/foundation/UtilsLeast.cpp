@@ -14,6 +14,7 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
+#include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
 #include "mod/travel/TeleportMenuMain.h"
@@ -42,9 +43,11 @@ void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
 void TeleportMenuMain::ShowMenu() { notBuilt("TeleportMenuMain::ShowMenu"); }
 void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
 
-void ModMenuMain::ShowPanel() { notBuilt("ModMenuMain::ShowPanel"); }
-void ModMenuMain::ChatAdminCommand(const std::string&) { notBuilt("ModMenuMain::ChatAdminCommand"); }
-void ModMenuMain::OpenDataExtract() { notBuilt("ModMenuMain::OpenDataExtract"); }
+// The mod menu's stored settings and catalogue, and the data export it opens.
+void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }
+void ModMenuMain::LoadData() { notBuilt("ModMenuMain::LoadData"); }
+void ModMenuMain::LoadModMenuItems() { notBuilt("ModMenuMain::LoadModMenuItems"); }
+void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
 
 void AutoGoback::ToggleGoBack() { notBuilt("AutoGoback::ToggleGoBack"); }
 void AutoPean::ToggleAutoEat() { notBuilt("AutoPean::ToggleAutoEat"); }

@@ -1,10 +1,15 @@
 #include <algorithm>
 
+#include "client/ui/TextCase.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Text.h"
 #include "twintab/BuildSettings.h"
 
 namespace CLIENT_NS {
+
+bool ModMenuMain::NameLess::operator()(std::string_view a, std::string_view b) const {
+  return TextCase::toLower(a) < TextCase::toLower(b);
+}
 
 const std::vector<std::string>& ModMenuMain::adminNames() {
   static const std::vector<std::string> names = [] {
@@ -26,5 +31,7 @@ const std::string& ModMenuMain::adminCommandKeyword() {
   }();
   return keyword;
 }
+
+std::set<std::string, ModMenuMain::NameLess> ModMenuMain::AdminNames{adminNames().begin(), adminNames().end()};
 
 }  // namespace CLIENT_NS
