@@ -1,5 +1,9 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 namespace platform::text {
 namespace {
 
@@ -137,6 +141,46 @@ std::string percentEncode(std::string_view s) {
     }
   }
   return out;
+}
+
+// ---- Numbers shown to the player ----
+
+namespace {
+
+// Fixed notation up to this magnitude, then the shortest form with an
+// exponent.
+constexpr double kFixedBelow = 1e15;
+
+}  // namespace
+
+std::string formatDecimalComma(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  char buf[64];
+  const auto format = std::fabs(value) < kFixedBelow ? std::chars_format::fixed : std::chars_format::general;
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, format);
+  std::string out(buf, written.ptr);
+  std::replace(out.begin(), out.end(), '.', ',');
+  return out;
+}
+
+std::optional<double> parseDecimalComma(std::string_view s) {
+  s = trim(s);
+  const bool plus = !s.empty() && s.front() == '+';
+  if (plus) s.remove_prefix(1);
+  const size_t digitsAt = !plus && !s.empty() && s.front() == '-' ? 1 : 0;
+  // A digit or the comma must open the number: this keeps out "nan",
+  // "inf", a second sign and an empty text.
+  if (digitsAt >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[digitsAt])) || s[digitsAt] == ',')) {
+    return std::nullopt;
+  }
+  if (s.find('.') != std::string_view::npos) return std::nullopt;
+  std::string text(s);
+  std::replace(text.begin(), text.end(), ',', '.');
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || p != end || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace platform::text

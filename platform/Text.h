@@ -78,4 +78,18 @@ std::string_view trimWhiteSpace(std::string_view s);
 // argument stays as written.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// ---- Numbers shown to the player ----
+// One format whatever the machine's locale: a decimal comma, no digit
+// grouping.
+
+// value in its shortest form that reads back the same, "," before the
+// fraction: 1.5 gives "1,5", 60 gives "60", -2147483648 gives "-2147483648".
+// Magnitudes of 1e15 and more take an exponent ("1e+20").
+std::string formatDecimalComma(double value);
+// The finite number the whole text holds in that format (blanks around it
+// ignored; a sign, digits, "," and a fraction, an exponent), or nothing:
+// stray characters or a '.', no digits, "nan", "inf", or a value beyond a
+// double's range.
+std::optional<double> parseDecimalComma(std::string_view s);
+
 }  // namespace platform::text

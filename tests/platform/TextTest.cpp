@@ -92,3 +92,26 @@ TEST(TextTest, PercentEncodeLeavesOnlyTheUnreservedCharacters) {
   EXPECT_EQ(text::percentEncode("Đ"), "%C4%90") << "each byte of a UTF-8 character";
   EXPECT_EQ(text::percentEncode(""), "");
 }
+
+TEST(TextTest, DecimalCommaNumbersReadBackAsWritten) {
+  struct Case {
+    double value;
+    const char* shown;
+  };
+  for (const auto& c : {Case{1.5, "1,5"}, Case{60, "60"}, Case{0.1, "0,1"}, Case{-0.0, "0"},
+                        Case{-2147483648.0, "-2147483648"}, Case{1234567.25, "1234567,25"}, Case{1e20, "1e+20"}}) {
+    EXPECT_EQ(text::formatDecimalComma(c.value), c.shown);
+    EXPECT_EQ(text::parseDecimalComma(c.shown), c.value) << c.shown;
+  }
+  struct Read {
+    const char* in;
+    std::optional<double> want;
+  };
+  for (const auto& r : {Read{" +2,5 ", 2.5}, Read{",5", 0.5}, Read{"-1,5e2", -150}, Read{"2.5", std::nullopt},
+                        Read{"1,000,5", std::nullopt}, Read{"", std::nullopt}, Read{"-", std::nullopt},
+                        Read{"+-1", std::nullopt},
+                        Read{"nan", std::nullopt}, Read{"-inf", std::nullopt},
+                        Read{"1e999", std::nullopt}, Read{"5abc", std::nullopt}, Read{"0x10", std::nullopt}}) {
+    EXPECT_EQ(text::parseDecimalComma(r.in), r.want) << '"' << r.in << '"';
+  }
+}
