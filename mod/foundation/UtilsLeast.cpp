@@ -46,7 +46,14 @@ void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
 // The mod menu's stored settings and catalogue, and the data export it opens.
 void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }
 void ModMenuMain::LoadData() { notBuilt("ModMenuMain::LoadData"); }
-void ModMenuMain::LoadModMenuItems() { notBuilt("ModMenuMain::LoadModMenuItems"); }
+// Until the catalogue is built the page's lists are empty.
+void ModMenuMain::LoadModMenuItems() {
+  notBuilt("ModMenuMain::LoadModMenuItems");
+  if (!modMenuItemBools) modMenuItemBools.emplace();
+  if (!modMenuItemValues) modMenuItemValues.emplace();
+  if (!modMenuItemFunctions) modMenuItemFunctions.emplace();
+  if (!modMenuItemDeveloperFunctions) modMenuItemDeveloperFunctions.emplace();
+}
 void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
 
 void AutoGoback::ToggleGoBack() { notBuilt("AutoGoback::ToggleGoBack"); }

@@ -1,11 +1,32 @@
+// The mod menu's administrator gate: the configured names, the session flag
+// and the two chat commands it guards.
 #include <algorithm>
+#include <string_view>
 
+#include "client/ui/InfoMe.h"
 #include "client/ui/TextCase.h"
+#include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Text.h"
 #include "twintab/BuildSettings.h"
 
 namespace CLIENT_NS {
+namespace {
+
+constexpr std::string_view kAdminState = "Quyền Admin: ", kOn = "BẬT", kOff = "TẮT";
+constexpr std::string_view kAdminOnly = "Chỉ Admin mới có quyền sử dụng tính năng này!";
+// The words of the administrator command that flip the session flag.
+constexpr std::string_view kFlipWords[] = {"toggle", "1", "on"};
+
+void addInfo(std::string_view text) {
+  if (GameScr::info1) GameScr::info1->addInfo(std::string(text), 0);
+}
+
+void tellAdminState(bool on) { addInfo(std::string(kAdminState) + std::string(on ? kOn : kOff)); }
+
+}  // namespace
 
 bool ModMenuMain::NameLess::operator()(std::string_view a, std::string_view b) const {
   return TextCase::toLower(a) < TextCase::toLower(b);
@@ -33,5 +54,30 @@ const std::string& ModMenuMain::adminCommandKeyword() {
 }
 
 std::set<std::string, ModMenuMain::NameLess> ModMenuMain::AdminNames{adminNames().begin(), adminNames().end()};
+
+bool ModMenuMain::IsAdmin() {
+  if (IsAdminSession) return true;
+  const auto& me = Char::myCharz();
+  return me && !me->cName.empty() && AdminNames.contains(me->cName);
+}
+
+void ModMenuMain::ChatAdminCommand(const std::string& text) {
+  if (text.empty()) {
+    tellAdminState(IsAdmin());
+    return;
+  }
+  const std::string word = TextCase::toLower(text);
+  if (std::find(std::begin(kFlipWords), std::end(kFlipWords), word) == std::end(kFlipWords)) return;
+  IsAdminSession = !IsAdminSession;
+  tellAdminState(IsAdminSession);
+}
+
+void ModMenuMain::OpenDataExtract() {
+  if (IsAdmin()) {
+    GameData::ShowMenu();
+  } else {
+    addInfo(kAdminOnly);
+  }
+}
 
 }  // namespace CLIENT_NS

@@ -125,10 +125,12 @@ TEST_F(GameScrFrame, TheWorldWithCharactersAndTheInterface) {
   EXPECT_COLOUR(110, 16, 0x2060E0u);
 
   // The skill bar at the right: the selected slot's border, its frame
-  // picture and the skill's icon; the empty second slot.
+  // picture and the skill's icon, whose right part lies under the mod menu's
+  // button (32 wide at the screen's right edge); the empty second slot.
   EXPECT_COLOUR(279, 50, 0xF0C020u);
   EXPECT_COLOUR(280, 50, 0xF0C040u);
-  EXPECT_COLOUR(292, 54, kIcon);
+  EXPECT_COLOUR(286, 54, kIcon);
+  EXPECT_COLOUR(292, 54, 0xDAC9B4u);
   EXPECT_COLOUR(279, 75, 0x000000u);
   EXPECT_COLOUR(286, 75, 0x403830u);
 
