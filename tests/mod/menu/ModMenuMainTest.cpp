@@ -13,6 +13,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
 #include "client/ui/Panel.h"
+#include "client/ui/TextInfo.h"
 #include "client/world/Char.h"
 #include "client/world/MovePoint.h"
 #include "mod/foundation/UIReportersManager.h"
@@ -42,13 +43,13 @@ class ModMenuPage : public MenuFixture {
     MenuFixture::TearDown();
   }
   // A switch over flags[i], disabled while disabled[i].
-  void addSwitch(const std::string& title, bool disabledNow = false) {
+  void addSwitch(const std::string& title, bool disabledNow = false, const std::string& description = "") {
     const size_t i = flags.size();
     flags.push_back(false);
     disabled.push_back(disabledNow);
     auto c = std::make_shared<ModMenuItemBooleanConfig>();
     c->Title = title;
-    c->Description = title + " description";
+    c->Description = description.empty() ? title + " description" : description;
     c->GetValueFunc = [this, i] { return static_cast<bool>(flags[i]); };
     c->SetValueAction = [this, i](bool v) { flags[i] = v; };
     c->GetIsDisabled = [this, i] { return static_cast<bool>(disabled[i]); };
@@ -115,6 +116,37 @@ TEST_F(ModMenuPage, AHeadlessFrameShowsTheSelectedAndDisabledRowsInTheirColours)
   paintFrame();
   EXPECT_FALSE(isColour(rowColour(p, 0), 0xE7DFD2u));
   EXPECT_FALSE(isColour(rowColour(p, 3), 0xD0D73Bu));
+}
+
+TEST_F(ModMenuPage, RowsFollowTheScrollAndOnlyTheSelectedRowsTooWideLineScrolls) {
+  const std::string wide(120, 'w');
+  for (int i = 0; i < 30; ++i) addSwitch("S" + std::to_string(i), false, i == 20 ? wide : "");
+  Panel& p = open(ModMenuMain::TAB_BOOLS);
+  ASSERT_GT(p.cmyLim, 0);
+  p.cmy = p.cmtoY = 18 * p.ITEM_HEIGHT;
+  p.selected = 20;
+  TextInfo::laststring.clear();
+  paintFrame();
+  EXPECT_TRUE(isColour(rowColour(p, 20), 0xF9FF4Au)) << "the selected row, scrolled into view";
+  EXPECT_TRUE(isColour(rowColour(p, 19), 0xE7DFD2u));
+  EXPECT_EQ(TextInfo::laststring, wide) << "the selected row's line scrolls";
+
+  // Another row selected, or the panel closing: the wide line is cut.
+  TextInfo::laststring.clear();
+  p.selected = 19;
+  paintFrame();
+  EXPECT_EQ(TextInfo::laststring, "");
+  p.selected = 20;
+  p.isClose = true;
+  paintFrame();
+  EXPECT_EQ(TextInfo::laststring, "");
+}
+
+TEST_F(ModMenuPage, ThePagesCloseButtonStandsAtTheTopRight) {
+  Panel& p = open(ModMenuMain::TAB_BOOLS);
+  ASSERT_TRUE(p.cmdClose);
+  EXPECT_EQ(p.cmdClose->x, GameCanvas::w - mGraphics::getImageWidth(p.cmdClose->img.get()) - 1);
+  EXPECT_EQ(p.cmdClose->y, 1);
 }
 
 TEST_F(ModMenuPage, FiringADisabledSwitchOnlyShowsItsReason) {
