@@ -329,9 +329,26 @@ TEST_F(ModMenuPage, TheButtonIsPaintedMirroredOnlyWhileNothingCoversIt) {
   EXPECT_GE(b.y, 40) << "below the overlay lists";
   EXPECT_TRUE(isColour(pixel(b.x + 1, b.y + 1), 0x0000FFu));
   EXPECT_TRUE(isColour(pixel(b.x + b.w - 2, b.y + 1), 0xFF0000u));
-  ChatTextField::gI().isShow = true;
-  paintButton();
-  EXPECT_FALSE(isColour(pixel(b.x + 1, b.y + 1), 0x0000FFu));
+  struct Cover {
+    std::string name;
+    std::function<void()> put, take;
+  };
+  const Cover covers[] = {
+      {"the chat line", [] { ChatTextField::gI().isShow = true; }, [] { ChatTextField::gI().isShow = false; }},
+      {"the game menu", [] { GameCanvas::menu.showMenu = true; }, [] { GameCanvas::menu.showMenu = false; }},
+      {"a map loading", [] { Char::isLoadingMap = true; }, [] { Char::isLoadingMap = false; }},
+      {"the second panel", [] { GameCanvas::panel2 = std::make_shared<Panel>(); GameCanvas::panel2->isShow = true; },
+       [] { GameCanvas::panel2.reset(); }},
+  };
+  for (const auto& c : covers) {
+    SCOPED_TRACE(c.name);
+    c.put();
+    paintButton();
+    EXPECT_FALSE(isColour(pixel(b.x + 1, b.y + 1), 0x0000FFu));
+    c.take();
+    paintButton();
+    EXPECT_TRUE(isColour(pixel(b.x + 1, b.y + 1), 0x0000FFu));
+  }
 }
 
 }  // namespace
