@@ -87,8 +87,9 @@ class ModMenuMain {
   static void ChatAdminCommand(const std::string& text);
   static void OpenDataExtract();
 
-  // The catalogue and its stored settings (built with the catalogue; until
-  // then they leave the lists as they are).
+  // The catalogue and its stored settings. Until the catalogue is built,
+  // LoadModMenuItems makes the missing lists empty and the other two do
+  // nothing.
   static void SaveData();
   static void LoadData();
   static void LoadModMenuItems();

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "client/ui/Panel.h"
 #include "client/ui/TField.h"
 #include "mod/menu/CustomPanelMenu.h"
+#include "mod/menu/ModMenuItemValues.h"
 #include "mod/menu/ModMenuMain.h"
 #include "tests/client/world/InWorldFixture.h"
 
@@ -25,6 +27,11 @@ class ModMenuRoad : public road::InWorldFixture {
  protected:
   void TearDown() override {
     ModMenuMain::IsAdminSession = false;
+    ModMenuMain::modMenuItemBools.reset();
+    ModMenuMain::modMenuItemValues.reset();
+    ModMenuMain::modMenuItemFunctions.reset();
+    ModMenuMain::modMenuItemDeveloperFunctions.reset();
+    ModMenuMain::cmdOpenModMenu.reset();
     InWorldFixture::TearDown();
   }
   static bool pageShown() {
@@ -74,6 +81,39 @@ TEST_F(ModMenuRoad, AClickBesideTheButtonOpensThePageAndTheCharacterStaysWhereIt
   EXPECT_EQ(me().cx, cx) << "the character walked to the click";
   EXPECT_EQ(me().cy, cy);
   EXPECT_EQ(me().currentMovePoint, nullptr);
+}
+
+TEST_F(ModMenuRoad, ATappedNumberRowTakesItsAnswerFromThePrompt) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(run([] { return ModMenuMain::cmdOpenModMenu != nullptr; }, 100)) << "no menu button";
+  ASSERT_TRUE(ModMenuMain::modMenuItemValues);
+  double speed = 5;
+  auto c = std::make_shared<ModMenuItemValuesConfig>();
+  c->Title = c->TextFieldTitle = "Speed";
+  c->Description = "Run speed";
+  c->MinValue = 1;
+  c->MaxValue = 10;
+  c->GetValueFunc = [&] { return speed; };
+  c->SetValueAction = [&](double v) { speed = v; };
+  ModMenuMain::modMenuItemValues->push_back(std::make_shared<ModMenuItemValues>(c));
+
+  tap(*ModMenuMain::cmdOpenModMenu);
+  ASSERT_TRUE(run([] { return pageShown(); }, 50)) << "the page did not open";
+  const auto page = GameCanvas::panel2;
+  ASSERT_TRUE(run([&] { return page->cmx == page->cmtoX && page->timeShow <= 0; }, 100)) << "the page did not slide in";
+  tap(page->startTabPos + page->TAB_W + page->TAB_W / 2, 64);
+  ASSERT_TRUE(run([&] { return page->currentTabIndex == ModMenuMain::TAB_VALUES; }, 20)) << "no number tab";
+  tap(page->xScroll + 30, page->yScroll + page->ITEM_HEIGHT / 2);
+  ASSERT_TRUE(run([&] { return page->chatTField && page->chatTField->isShow; }, 50)) << "no prompt";
+  const auto prompt = page->chatTField;
+  EXPECT_EQ(prompt->tfChat->getText(), "5");
+
+  prompt->tfChat->setText("7");
+  ASSERT_TRUE(prompt->left);
+  tap(*prompt->left);
+  ASSERT_TRUE(run([&] { return speed == 7; }, 50)) << "the answer was not taken";
+  EXPECT_FALSE(prompt->isShow);
 }
 
 TEST_F(ModMenuRoad, TheMenuCommandsOpenThePageAndTheAdministratorCommandFlipsBackWhenGivenTwice) {
