@@ -1,5 +1,7 @@
 // The mod menu page's rows: one painter per tab over a shared row loop.
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -78,13 +80,24 @@ void paintTab(Panel& panel, mGraphics& g, const std::optional<std::vector<std::s
   panel.paintScrollArrow(g);
 }
 
+// text shortened to fit width in the menu's style. Cutting measures the text
+// once per character it drops, so each row's cut line is kept between
+// frames (the page has a few dozen rows; the cache starts over when full).
+const std::string& cutToWidth(const std::string& text, int width) {
+  static std::map<std::pair<std::string, int>, std::string> cut;
+  constexpr size_t kMostKept = 512;
+  auto key = std::make_pair(text, width);
+  if (const auto it = cut.find(key); it != cut.end()) return it->second;
+  if (cut.size() >= kMostKept) cut.clear();
+  return cut.emplace(std::move(key), Utils::TrimUntilFit(text, ModMenuMain::style(), width)).first->second;
+}
+
 // The second line cut to width, or handed back whole to scroll when it is
 // the selected row's and wider than scrollOver.
 std::optional<Scrolling> secondLine(mGraphics& g, const std::string& text, int x, int y, int cutWidth, int scrollOver,
                                     int boxWidth, bool scrolls) {
   if (scrolls && widthIn(mFont::tahoma_7_blue, text) > scrollOver) return Scrolling{text, x, y, boxWidth};
-  mFont::drawIfAny(g, mFont::tahoma_7_blue, Utils::TrimUntilFit(text, ModMenuMain::style(), cutWidth), x, y,
-                   mFont::LEFT);
+  mFont::drawIfAny(g, mFont::tahoma_7_blue, cutToWidth(text, cutWidth), x, y, mFont::LEFT);
   return std::nullopt;
 }
 
