@@ -19,7 +19,7 @@
 #include "mod/automation/ClanUtils.h"
 #include "mod/foundation/ChatCommandHandler.h"
 #include "platform/Time.h"
-#include "tests/mod/support/CommandFixture.h"
+#include "tests/mod/support/ResettingFixture.h"
 #include "tests/mod/support/Items.h"
 #include "tests/support/FakeClock.h"
 
@@ -29,19 +29,13 @@ using namespace CLIENT_NS;
 
 constexpr int16_t kBean = 595;
 
-class Beans : public modtest::CommandFixture {
+class Beans : public modtest::ResettingFixture {
  protected:
-  void SetUp() override {
-    CommandFixture::SetUp();
-    if (HasFatalFailure()) return;
-    clean();
-  }
   void TearDown() override {
-    clean();
     platform::Time::setTimeScale(1.0f);
-    CommandFixture::TearDown();
+    ResettingFixture::TearDown();
   }
-  void clean() {
+  void clean() override {
     AutoPean::Reset();
     *Char::myCharz() = Char();
     *Char::myPetz() = Char();
@@ -81,9 +75,7 @@ class Beans : public modtest::CommandFixture {
     std::vector<int> ids;
     for (const auto& m : session.sent) {
       if (m.command != Cmd::CLAN_DONATE) continue;
-      const auto d = m.getData();
-      ids.push_back(static_cast<uint8_t>(d[0]) << 24 | static_cast<uint8_t>(d[1]) << 16 |
-                    static_cast<uint8_t>(d[2]) << 8 | static_cast<uint8_t>(d[3]));
+      ids.push_back(int32At(m.getData()));
     }
     return ids;
   }

@@ -16,7 +16,7 @@
 #include "mod/automation/AutoSkill.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
-#include "tests/mod/support/CommandFixture.h"
+#include "tests/mod/support/ResettingFixture.h"
 #include "tests/mod/support/Items.h"
 #include "tests/support/FakeClock.h"
 
@@ -27,18 +27,9 @@ using Mode = AutoSkill::TargetMode;
 
 constexpr int kMe = 500;
 
-class Rescue : public modtest::CommandFixture {
+class Rescue : public modtest::ResettingFixture {
  protected:
-  void SetUp() override {
-    CommandFixture::SetUp();
-    if (HasFatalFailure()) return;
-    clean();
-  }
-  void TearDown() override {
-    clean();
-    CommandFixture::TearDown();
-  }
-  void clean() {
+  void clean() override {
     AutoSkill::targetMode = Mode::None;
     *Char::myCharz() = Char();
     me().me = true;
@@ -83,9 +74,7 @@ class Rescue : public modtest::CommandFixture {
     std::vector<int> ids;
     for (const auto& m : session.sent) {
       if (m.command != Cmd::PLAYER_ATTACK_PLAYER) continue;
-      const auto d = m.getData();
-      ids.push_back(static_cast<uint8_t>(d[0]) << 24 | static_cast<uint8_t>(d[1]) << 16 |
-                    static_cast<uint8_t>(d[2]) << 8 | static_cast<uint8_t>(d[3]));
+      ids.push_back(int32At(m.getData()));
     }
     return ids;
   }
