@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "client/core/GameCanvas.h"
@@ -86,17 +87,11 @@ std::optional<std::string> Setup::chatLine() {
 }
 
 void Setup::writeLines(const std::vector<std::string>& lines) {
-  const auto path = Utils::PathAutoChat();
   std::string text;
   for (const auto& line : lines) text += line + "\n";
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  auto temp = path;
-  temp += ".tmp";
-  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
-  if (!platform::files::replace(path, temp, {data, text.size()}, ec)) {
-    throw GameError("cannot write " + path.string() + ": " + ec.message());
-  }
+  // The settings writer: a temporary of its own per save, then a rename, so
+  // the other client never meets half a file, nor the two saves each other.
+  Utils::SaveData(Utils::PathAutoChat().filename().string(), std::string_view(text));
 }
 
 void Setup::loadFile() {

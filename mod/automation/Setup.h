@@ -13,8 +13,8 @@ namespace CLIENT_NS {
 // The automatic chat's file and delay, and the owner of its two prompts.
 // The file "autochat.txt" in the shared settings folder holds the line to
 // send (line 1) and the delay between two lines in ms (line 2); further
-// lines are kept as they are. Every change rewrites it whole through a
-// temporary file, so a reader never meets half a file.
+// lines are kept as they are. Every change rewrites it whole through the
+// settings writer, so a reader never meets half a file.
 //
 // The worker reads the file and the delay; everything else runs on the
 // main thread.
@@ -49,7 +49,7 @@ class Setup : public IChatable {
   // Any thread: the line to send, or none: no readable file, an empty one,
   // or one whose delay is 0 or less (it would send without pause).
   static std::optional<std::string> chatLine();
-  // Rewrites the file whole; GameError on failure.
+  // Rewrites the file whole; GameError (logged) on failure.
   static void writeLines(const std::vector<std::string>& lines);
   // The delay in seconds as the menu and the info line show it ("6.5").
   static std::string delaySeconds(int ms);

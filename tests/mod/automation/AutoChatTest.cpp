@@ -103,7 +103,6 @@ TEST_F(AutomaticChat, AFirstStartWritesTheDefaultsAndTakesTheirDelay) {
   Setup::loadFile();
   EXPECT_EQ(file(), "QIV Mod Cộng đồng\n6500\n");
   EXPECT_EQ(Setup::delayAutoChat, 6500);
-  EXPECT_FALSE(fs::exists(Utils::dataPath() / "autochat.txt.tmp"));
 }
 
 TEST_F(AutomaticChat, TheStartTakesAWholeDelayAboveZeroAndKeepsItsValueOtherwise) {
@@ -182,6 +181,9 @@ TEST_F(AutomaticChat, TheDelayPromptStoresTheTextAndRaisesShortDelays) {
   EXPECT_EQ(ChatTextField::gI().tfChat->name, Strings::timeMilliseconds + " (> 5000)");
   answer("3000");
   EXPECT_EQ(file(), "hi\n3000\nkept\n");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(Utils::dataPath())) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"autochat.txt"}) << "no temporary is left";
   EXPECT_EQ(Setup::delayAutoChat, 5000) << "raised in memory";
   EXPECT_EQ(lastInfo(), "Đã thay đổi delay thành 5");
   EXPECT_EQ(ChatTextField::gI().strChat, "Chat") << "back to plain chat";
@@ -241,15 +243,14 @@ TEST_F(AutomaticChat, AFileWithoutItsLineOrThatCannotBeWrittenIsAnError) {
   EXPECT_THAT(dialog(), HasSubstr("Có lỗi xảy ra!")) << "no delay line";
   EXPECT_EQ(file(), "only\n");
 
-  // The save goes through a temporary file: when that cannot be made the
-  // old file stays whole.
+  // A file that is no text is not overwritten by a prompt.
   GameCanvas::currentDialog.reset();
-  file("hi\n6500\n");
-  fs::create_directories(Utils::dataPath() / "autochat.txt.tmp" / "x");
-  Setup::openTextPrompt();
-  answer("new");
+  const std::string binary("\x00\x01\n\x02\n", 5);
+  file(binary);
+  Setup::openDelayPrompt();
+  answer("9000");
   EXPECT_THAT(dialog(), HasSubstr("Có lỗi xảy ra!"));
-  EXPECT_EQ(file(), "hi\n6500\n");
+  EXPECT_EQ(file(), binary);
 }
 
 TEST_F(AutomaticChat, TheMenuSwitchesShowsTheDelayAndTheContent) {
