@@ -191,6 +191,9 @@ TEST_F(AutomaticChat, TheDelayPromptStoresTheTextAndRaisesShortDelays) {
   EXPECT_EQ(Setup::delayAutoChat, 3000) << "the next start reads the file";
 
   Setup::openDelayPrompt();
+  answer("5000");
+  EXPECT_EQ(Setup::delayAutoChat, 5000);
+  Setup::openDelayPrompt();
   answer("7250");
   EXPECT_EQ(Setup::delayAutoChat, 7250);
   EXPECT_EQ(lastInfo(), "Đã thay đổi delay thành 7.25");
@@ -227,6 +230,9 @@ TEST_F(AutomaticChat, EmptyInputKeepsThePromptAndTheFile) {
     EXPECT_TRUE(ChatTextField::gI().isShow) << "the prompt stays open";
     EXPECT_EQ(dialog(), "");
   }
+  Setup::gI().onCancelChat();
+  EXPECT_FALSE(ChatTextField::gI().isShow);
+  EXPECT_EQ(ChatTextField::gI().strChat, "Chat") << "a cancel gives the box back to plain chat";
 }
 
 TEST_F(AutomaticChat, AFileWithoutItsLineOrThatCannotBeWrittenIsAnError) {
