@@ -17,7 +17,8 @@ namespace CLIENT_NS {
 void AutoSendAttack::toggleAutoAttack() {
   auto& worker = gI();
   worker.toggle();
-  if (GameScr::info1) GameScr::info1->addInfo(Strings::autoAttack + ": " + Strings::OnOffStatus(worker.IsActing()) + "!", 0);
+  if (GameScr::info1)
+    GameScr::info1->addInfo(Strings::autoAttack + ": " + Strings::OnOffStatus(worker.IsActing()) + "!", 0);
 }
 
 void AutoSendAttack::update(int generation) {

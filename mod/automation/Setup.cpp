@@ -27,7 +27,9 @@ namespace {
 constexpr size_t kTextLine = 0, kDelayLine = 1;
 constexpr size_t kMarkerDigits = 2;
 
-std::optional<int> wholeNumber(const std::string& s) { return platform::text::parseInt<int>(s, platform::text::kLenient); }
+std::optional<int> wholeNumber(const std::string& s) {
+  return platform::text::parseInt<int>(s, platform::text::kLenient);
+}
 
 // The file's text, or none (missing, unreadable, not text).
 std::optional<std::string> readText() {
@@ -35,7 +37,8 @@ std::optional<std::string> readText() {
   std::error_code ec;
   const auto bytes = platform::files::readAll(path, ec);
   if (!bytes) {
-    if (ec != std::errc::no_such_file_or_directory) platform::Log::warning("cannot read " + path.string() + ": " + ec.message());
+    if (ec != std::errc::no_such_file_or_directory)
+      platform::Log::warning("cannot read " + path.string() + ": " + ec.message());
     return std::nullopt;
   }
   bool malformed = false;
@@ -107,7 +110,8 @@ void Setup::loadFile() {
   if (delay && *delay > 0) {
     delayAutoChat = *delay;
   } else {
-    platform::Log::warning("automatic chat file without a usable delay; it stays " + std::to_string(delayAutoChat.load()) + " ms");
+    platform::Log::warning("automatic chat file without a usable delay; it stays " +
+                           std::to_string(delayAutoChat.load()) + " ms");
   }
 }
 
