@@ -160,6 +160,12 @@ class Utils {
   static bool CanNextMap();
   static bool IsMyCharHome();
 
+  // ---- Game-tick beats (UtilsTicks.cpp)
+  // True on every ticks-th game tick at time scale 1: the tick counter
+  // leaves no floating remainder divided by ticks times the time scale (a
+  // faster game runs the beat on fewer ticks).
+  static bool IsGameTickBeat(int ticks);
+
   // ---- Skill, bag, equipment-set, item-option, disciple and trade helpers.
   // The healing skill the own character learnt; false without it.
   static bool canBuffMe(std::shared_ptr<Skill>& skill);

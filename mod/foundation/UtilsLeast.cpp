@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "mod/automation/AutoChat.h"
 #include "mod/automation/AutoGoback.h"
-#include "mod/automation/AutoPean.h"
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
@@ -57,14 +55,10 @@ void ModMenuMain::LoadModMenuItems() {
 void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
 
 void AutoGoback::ToggleGoBack() { notBuilt("AutoGoback::ToggleGoBack"); }
-void AutoPean::ToggleAutoEat() { notBuilt("AutoPean::ToggleAutoEat"); }
-void AutoPean::SetHpThreshold(int) { notBuilt("AutoPean::SetHpThreshold"); }
-void AutoPean::SetKiThreshold(int) { notBuilt("AutoPean::SetKiThreshold"); }
 void AutoSellTrashItems::ToggleAutoSell() { notBuilt("AutoSellTrashItems::ToggleAutoSell"); }
 void AutoSellTrashItems::AddKeptItem(int16_t) { notBuilt("AutoSellTrashItems::AddKeptItem"); }
 void AutoSellTrashItems::RemoveKeptItem(int16_t) { notBuilt("AutoSellTrashItems::RemoveKeptItem"); }
 void AutoSellTrashItems::ViewKeptItems() { notBuilt("AutoSellTrashItems::ViewKeptItems"); }
 void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
-void AutoChat::showMenu() { notBuilt("AutoChat::showMenu"); }
 
 }  // namespace CLIENT_NS

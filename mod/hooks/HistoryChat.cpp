@@ -29,6 +29,10 @@ void moveAside(const std::filesystem::path& path, const std::string& why) {
                        (ec ? "; it stays (cannot move it aside: " + ec.message() + ")" : "; kept as " + bad.string()));
 }
 
+bool isListOfLines(const nlohmann::json& parsed) {
+  return parsed.is_array() && std::all_of(parsed.begin(), parsed.end(), [](const auto& e) { return e.is_string(); });
+}
+
 }  // namespace
 
 std::string HistoryChat::format(const std::vector<std::string>& lines) {
@@ -47,12 +51,19 @@ std::vector<std::string> HistoryChat::read() {
   }
   const auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (parsed.is_null()) return {};
-  const bool ok =
-      parsed.is_array() && std::all_of(parsed.begin(), parsed.end(), [](const auto& e) { return e.is_string(); });
-  if (!ok) {
+  if (!isListOfLines(parsed)) {
     moveAside(path, parsed.is_discarded() ? "is not JSON" : "is not a list of lines");
     return {};
   }
+  return parsed.get<std::vector<std::string>>();
+}
+
+std::optional<std::vector<std::string>> HistoryChat::readIfList() {
+  std::error_code ec;
+  const auto bytes = platform::files::readAll(Utils::PathChatHistory(), ec);
+  if (!bytes) return std::nullopt;
+  const auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!isListOfLines(parsed)) return std::nullopt;
   return parsed.get<std::vector<std::string>>();
 }
 

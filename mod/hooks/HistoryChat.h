@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ class HistoryChat {
   // an array of strings is logged, moved aside as "chat.txt.bad" and gives
   // none.
   static std::vector<std::string> read();
+  // The stored lines, or none when the file is missing or does not hold a
+  // list of strings; the file stays as it is either way.
+  static std::optional<std::vector<std::string>> readIfList();
   // Replaces the file whole (temporary file, then rename); GameError on
   // failure.
   static void write(const std::vector<std::string>& lines);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/BothInstances.h"
+#include "tests/app/probes/AutoChatProbe.h"
 #include "tests/app/probes/CommandProbe.h"
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/app/probes/PickMobProbe.h"
@@ -380,4 +382,46 @@ TEST_F(TwoWorlds, AutoFightRunsInBothTabsSideBySide) {
                       << Game1::pickprobe::focusedMob() << " " << Game2::pickprobe::focusedMob();
   Game1::pickprobe::reset();
   Game2::pickprobe::reset();
+}
+
+// ---- the automatic chat of both tabs ----
+
+// The shared file's line goes out from both tabs, marked, each tab at the
+// delay it holds.
+TEST_F(TwoWorlds, AutomaticChatSendsTheSharedLineFromBothTabsAtTheirOwnDelays) {
+  logInBoth();
+  ASSERT_FALSE(HasFatalFailure());
+  std::ofstream(Game1::chatprobe::filePath(), std::ios::binary) << "rao vặt\n6500\n";
+  constexpr int kDelays[] = {300, 700};
+  Game1::chatprobe::setDelay(kDelays[0]);
+  Game2::chatprobe::setDelay(kDelays[1]);
+  struct Stop {
+    ~Stop() {
+      EXPECT_TRUE(Game1::chatprobe::stop());
+      EXPECT_TRUE(Game2::chatprobe::stop());
+    }
+  } stop;
+  Game1::chatprobe::switchOn();
+  Game2::chatprobe::switchOn();
+
+  // When each world read each tab's lines.
+  using Clock = std::chrono::steady_clock;
+  std::array<std::vector<Clock::time_point>, 2> seen;
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (seen[1].size() < 4 && Clock::now() < deadline) {
+    frame();
+    for (size_t i = 0; i < 2; ++i) {
+      while (worlds[i]->beans().chats().size() > seen[i].size()) seen[i].push_back(Clock::now());
+    }
+  }
+  ASSERT_GE(seen[1].size(), 4u);
+  ASSERT_GE(seen[0].size(), 5u);
+  const std::regex marked("pzk[1-9][0-9]: rao vặt");
+  for (size_t i = 0; i < 2; ++i) {
+    for (const auto& line : worlds[i]->beans().chats()) EXPECT_TRUE(std::regex_match(line, marked)) << line;
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(seen[i].back() - seen[i].front());
+    const auto gap = span.count() / static_cast<int64_t>(seen[i].size() - 1);
+    EXPECT_GE(gap, kDelays[i] - 40) << "tab " << i + 1;
+    EXPECT_LE(gap, kDelays[i] + 250) << "tab " << i + 1;
+  }
 }

@@ -237,6 +237,11 @@ struct World {
   // UTF map and UTF planet), or none when it is not a capsule's use or there
   // is nothing to answer.
   std::optional<Bytes> capsuleAnswer(const Bytes& useItem) const;
+
+  // ---- the healing beans (WorldBeans.cpp)
+  // The sample world entered at the own character's home (map 21, the
+  // sample's first map under that id, without exits), where its tree grows.
+  static World beansSample();
 };
 
 }  // namespace scripted

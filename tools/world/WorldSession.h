@@ -23,6 +23,7 @@
 #include "tools/world/FrameSink.h"
 #include "tools/world/GameData.h"
 #include "tools/world/World.h"
+#include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
@@ -69,6 +70,8 @@ class WorldSession {
   World& world() { return world_; }
   // The trading partner, shopkeeper and upgrading NPC.
   WorldTrade& trade() { return trade_; }
+  // The healing beans, the clan's bean requests and the map chat.
+  WorldBeans& beans() { return beans_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -84,6 +87,7 @@ class WorldSession {
   World world_;
   WorldRules* rules_;
   WorldTrade trade_{out_};
+  WorldBeans beans_{out_};
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;

@@ -22,24 +22,15 @@
 #include "client/world/TileMap.h"
 #include "mod/automation/PickMobController.h"
 #include "mod/automation/VexaPickMob.h"
-#include "tests/mod/support/CommandFixture.h"
+#include "tests/mod/support/ResettingFixture.h"
 
 namespace modtest {
 
 using namespace CLIENT_NS;
 
-class PickMobFixture : public CommandFixture {
+class PickMobFixture : public ResettingFixture {
  protected:
-  void SetUp() override {
-    CommandFixture::SetUp();
-    if (HasFatalFailure()) return;
-    clean();
-  }
-  void TearDown() override {
-    clean();
-    CommandFixture::TearDown();
-  }
-  void clean() {
+  void clean() override {
     VexaPickMob::ResetAll();
     PickMobController::Reset();
     *Char::myCharz() = Char();

@@ -29,7 +29,7 @@ TEST(WorkerFeatures, SwitchedFeaturesLoopAndTheAccountLinkRunsOnce) {
   EXPECT_EQ(ZiviController::kIntervalMs, 100);
   EXPECT_EQ(AutoSendAttack::kIntervalMs, 100);
   EXPECT_EQ(ShareInfo::kIntervalMs, 1000);
-  EXPECT_EQ(AutoChat::kDefaultDelayMs, 6500);
+  EXPECT_EQ(Setup::kStartDelayMs, 5000);
   EXPECT_EQ(ZiviController::gI().name(), "Game1::ZiviController");
 }
 
@@ -43,14 +43,14 @@ TEST(WorkerFeatures, TheAttackSwitchAndTheChatDelayPaceTheirWorkers) {
     EXPECT_FALSE(AutoSendAttack::gI().IsActing());
   }
   WorkerHarness h;
-  AutoChat::delayMs = 70;
+  Setup::delayAutoChat = 70;
   h.onSleep = [](size_t n) {
     if (n == 2) AutoChat::gI().toggle(false);
   };
   AutoChat::gI().toggle();
   h.joinAll();
   EXPECT_EQ(h.sleeps(), (std::vector<int>{50, 20}));
-  AutoChat::delayMs = AutoChat::kDefaultDelayMs;
+  Setup::delayAutoChat = Setup::kStartDelayMs;
 }
 
 TEST(WorkerFeatures, ATripWithNoRouteEndsItselfAndOnlyItself) {
