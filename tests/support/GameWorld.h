@@ -52,6 +52,12 @@ class GameWorldServer {
   TestServer::Client& client() { return client_; }
   World& world() { return session_.world(); }
   scripted::WorldTrade& trade() { return session_.trade(); }
+  // ---- death, revival and zones
+  // The own character dies where it stands; a revival request brings it
+  // back in its home map.
+  void kill() { session_.death().kill(session_); }
+  scripted::WorldDeath& death() { return session_.death(); }
+  int zoneRequests() const { return session_.zoneRequests(); }
 
  private:
   TestServer::Client& client_;

@@ -7,7 +7,7 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports; it answers the zone-list request with the
-// world's zones. Attacks, pick-ups, chat and
+// world's zones, a zone change with the map in that zone. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade.
 //
@@ -24,6 +24,7 @@
 #include "tools/world/GameData.h"
 #include "tools/world/World.h"
 #include "tools/world/WorldCombat.h"
+#include "tools/world/WorldDeath.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
 
@@ -70,6 +71,18 @@ class WorldSession {
   // The trading partner, shopkeeper and upgrading NPC.
   WorldTrade& trade() { return trade_; }
 
+  // ---- death and revival (WorldDeath)
+  WorldDeath& death() { return death_; }
+  // Takes the character to a map: the map clear, then the map as entered
+  // through arrival at `at` (the map's own place when none).
+  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
+    send(worldcmd::MAP_CLEAR, {});
+    enterMap(id, arrival, at);
+  }
+  // The zone-change requests (each answered with the map again, in the
+  // asked zone, at the character's place).
+  int zoneRequests() const { return zoneRequests_; }
+
  private:
   void onNotLogin(const WireFrame& f);
   void onNotMap(const WireFrame& f);
@@ -78,12 +91,17 @@ class WorldSession {
   void onMove(const WireFrame& f);
   void onChangeMap(int8_t command);
   void onAttack(const WireFrame& f);
+  void onChangeZone(const WireFrame& f);
 
   FrameSink& out_;
   GameData data_;
   World world_;
   WorldRules* rules_;
   WorldTrade trade_{out_};
+  WorldDeath death_;
+  // The zone the next map entry takes instead of the map's own.
+  std::optional<int> nextZone_;
+  int zoneRequests_ = 0;
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;
