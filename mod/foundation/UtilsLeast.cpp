@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "mod/automation/AutoChat.h"
-#include "mod/automation/AutoGoback.h"
 #include "mod/automation/AutoPean.h"
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoTrainPet.h"
@@ -46,7 +45,6 @@ void ModMenuMain::ShowPanel() { notBuilt("ModMenuMain::ShowPanel"); }
 void ModMenuMain::ChatAdminCommand(const std::string&) { notBuilt("ModMenuMain::ChatAdminCommand"); }
 void ModMenuMain::OpenDataExtract() { notBuilt("ModMenuMain::OpenDataExtract"); }
 
-void AutoGoback::ToggleGoBack() { notBuilt("AutoGoback::ToggleGoBack"); }
 void AutoPean::ToggleAutoEat() { notBuilt("AutoPean::ToggleAutoEat"); }
 void AutoPean::SetHpThreshold(int) { notBuilt("AutoPean::SetHpThreshold"); }
 void AutoPean::SetKiThreshold(int) { notBuilt("AutoPean::SetKiThreshold"); }
