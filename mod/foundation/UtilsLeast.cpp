@@ -7,7 +7,6 @@
 
 #include "mod/automation/AutoChat.h"
 #include "mod/automation/AutoPean.h"
-#include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
 #include "mod/foundation/Strings.h"
@@ -48,10 +47,6 @@ void ModMenuMain::OpenDataExtract() { notBuilt("ModMenuMain::OpenDataExtract"); 
 void AutoPean::ToggleAutoEat() { notBuilt("AutoPean::ToggleAutoEat"); }
 void AutoPean::SetHpThreshold(int) { notBuilt("AutoPean::SetHpThreshold"); }
 void AutoPean::SetKiThreshold(int) { notBuilt("AutoPean::SetKiThreshold"); }
-void AutoSellTrashItems::ToggleAutoSell() { notBuilt("AutoSellTrashItems::ToggleAutoSell"); }
-void AutoSellTrashItems::AddKeptItem(int16_t) { notBuilt("AutoSellTrashItems::AddKeptItem"); }
-void AutoSellTrashItems::RemoveKeptItem(int16_t) { notBuilt("AutoSellTrashItems::RemoveKeptItem"); }
-void AutoSellTrashItems::ViewKeptItems() { notBuilt("AutoSellTrashItems::ViewKeptItems"); }
 void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
 void AutoChat::showMenu() { notBuilt("AutoChat::showMenu"); }
 

@@ -25,6 +25,8 @@ using namespace CLIENT_NS;
 constexpr int kLedgeX = 250, kLedgeY = 168;
 constexpr int kDeathZone = 2;
 constexpr int kVillage = 0, kHome = 21;
+// The return waits on the clock, not on frames: only the 20 s bound counts.
+constexpr int kWallClockBound = 1'000'000;
 
 class AutoGobackRoadTest : public traveltest::TripRoadFixture {
  protected:
@@ -67,7 +69,7 @@ TEST_F(AutoGobackRoadTest, ADeathInAnotherZoneIsFollowedByTheRevivalTheTripBackT
   ASSERT_TRUE(play([&] {
     note();
     return world->death().returnTownRequests() > 0;
-  })) << "no revival request";
+  }, kWallClockBound)) << "no revival request";
   const auto waited =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed).count();
   EXPECT_GE(waited, AutoGoback::kReviveAfterMs);
@@ -77,7 +79,7 @@ TEST_F(AutoGobackRoadTest, ADeathInAnotherZoneIsFollowedByTheRevivalTheTripBackT
     note();
     WorldLock lock;
     return !AutoGoback::IsGoingBack();
-  })) << "the return did not end";
+  }, kWallClockBound)) << "the return did not end";
   EXPECT_EQ(visited, (std::vector<int>{kVillage, kHome, kVillage}));
   EXPECT_EQ(world->death().returnTownRequests(), 1);
   EXPECT_GE(world->zoneRequests() - zoneRequestsBefore, 1);
