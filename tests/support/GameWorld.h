@@ -58,6 +58,8 @@ class GameWorldServer {
   void kill() { session_.death().kill(session_); }
   scripted::WorldDeath& death() { return session_.death(); }
   int zoneRequests() const { return session_.zoneRequests(); }
+  // The chest and the shop.
+  scripted::WorldShop& shop() { return session_.shop(); }
 
  private:
   TestServer::Client& client_;

@@ -92,7 +92,11 @@ void WorldSession::onFrame(const WireFrame& f) {
       onChangeZone(f);
       break;
     case worldcmd::USE_ITEM:
-      if (const auto list = world_.capsuleAnswer(f.payload)) send(worldcmd::MAP_TRASPORT, *list);
+      if (const auto list = world_.capsuleAnswer(f.payload)) {
+        send(worldcmd::MAP_TRASPORT, *list);
+      } else {
+        shop_.onFrame(*this, f);
+      }
       break;
     case worldcmd::MOB_TEMPLATE: {
       PayloadReader r(f.payload);
@@ -101,7 +105,7 @@ void WorldSession::onFrame(const WireFrame& f) {
       break;
     }
     default:
-      trade_.onFrame(f);
+      if (!trade_.onFrame(f)) shop_.onFrame(*this, f);
       break;
   }
 }

@@ -9,7 +9,9 @@
 // it records the position reports; it answers the zone-list request with the
 // world's zones, a zone change with the map in that zone. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
-// trade and upgrade requests to its WorldTrade.
+// trade and upgrade requests to its WorldTrade; the chest, shop and drop
+// requests to its WorldShop. A revival request of the dead character
+// (WorldDeath) brings it back in its home map; the dead change no maps.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -25,6 +27,7 @@
 #include "tools/world/World.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
+#include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
 
@@ -71,8 +74,9 @@ class WorldSession {
   // The trading partner, shopkeeper and upgrading NPC.
   WorldTrade& trade() { return trade_; }
 
-  // ---- death and revival (WorldDeath)
+  // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
+  WorldShop& shop() { return shop_; }
   // Takes the character to a map: the map clear, then the map as entered
   // through arrival at `at` (the map's own place when none).
   void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
@@ -99,6 +103,7 @@ class WorldSession {
   WorldRules* rules_;
   WorldTrade trade_{out_};
   WorldDeath death_;
+  WorldShop shop_;
   // The zone the next map entry takes instead of the map's own.
   std::optional<int> nextZone_;
   int zoneRequests_ = 0;

@@ -34,7 +34,7 @@ class TripRoadFixture : public road::InWorldFixture {
     InWorldFixture::SetUp();
     TravelFixture::resetTravel();
     Strings::LoadLanguage(0);
-    enterWorld(worldToPlay(), testsupport::World::travelData());
+    enterWorld(worldToPlay(), dataToPlay());
     {
       // Lines an earlier test queued are not this one's.
       WorldLock lock;
@@ -56,12 +56,14 @@ class TripRoadFixture : public road::InWorldFixture {
   }
 
   virtual testsupport::World worldToPlay() { return testsupport::World::travelSample(); }
+  virtual testsupport::GameData dataToPlay() { return testsupport::World::travelData(); }
 
   // Frames with the world answering until done() holds, at most limit
-  // frames and 20 s; every info line queued on the way is kept, as the
-  // screen shows them one after another and lets them go.
-  bool play(const std::function<bool()>& done, int limit = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // frames and `bound` of wall-clock time; every info line queued on the
+  // way is kept, as the screen shows them one after another and lets them go.
+  bool play(const std::function<bool()>& done, int limit = 3000,
+            std::chrono::seconds bound = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     for (int i = 0; i < limit && std::chrono::steady_clock::now() < deadline; ++i) {
       frame();
       world->step();
