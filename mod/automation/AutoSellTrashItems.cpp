@@ -67,6 +67,13 @@ void travelTo(int mapId) {
   if (!AutoTravel::isActing()) AutoTravel::start(mapId);
 }
 
+// True on the map; else travels there.
+bool reached(int mapId) {
+  if (TileMap::mapID == mapId) return true;
+  travelTo(mapId);
+  return false;
+}
+
 }  // namespace
 
 void AutoSellTrashItems::reset() {
@@ -85,13 +92,9 @@ void AutoSellTrashItems::SetState(bool value) {
   const bool endsRun = IsRunning();
   isEnabled = value;
   SetStep(kCheck);
-  if (value) {
-    showInfo("Tự động bán đồ rác: BẬT");
-    return;
-  }
   // Only a run saved the auto-fight switch; outside one it stays as it is.
   if (endsRun) ResumePickMob();
-  showInfo("Tự động bán đồ rác: TẮT");
+  showInfo(value ? "Tự động bán đồ rác: BẬT" : "Tự động bán đồ rác: TẮT");
 }
 
 void AutoSellTrashItems::ToggleAutoSell() { SetState(!isEnabled); }
@@ -162,12 +165,7 @@ void AutoSellTrashItems::CheckShouldSellTrashItems() {
 }
 
 void AutoSellTrashItems::GoHome() {
-  const int home = kFirstHome + Char::myCharz()->cgender;
-  if (TileMap::mapID == home) {
-    SetStep(kChest);
-  } else {
-    travelTo(home);
-  }
+  if (reached(kFirstHome + Char::myCharz()->cgender)) SetStep(kChest);
 }
 
 void AutoSellTrashItems::MoveVipItemsToChest() {
@@ -195,12 +193,7 @@ void AutoSellTrashItems::MoveVipItemsToChest() {
 }
 
 void AutoSellTrashItems::GotoSpaceshipStation() {
-  const int station = kFirstStation + Char::myCharz()->cgender;
-  if (TileMap::mapID == station) {
-    SetStep(kSell);
-  } else {
-    travelTo(station);
-  }
+  if (reached(kFirstStation + Char::myCharz()->cgender)) SetStep(kSell);
 }
 
 int AutoSellTrashItems::nextTrashSlot() {
