@@ -173,6 +173,9 @@ TEST_P(AutoGobackStepTest, OneActionPerTick) {
   tick();
   EXPECT_EQ(travel.starts, c.trip < 0 ? std::vector<int>{} : std::vector<int>{c.trip});
   EXPECT_EQ(commands(), c.requests);
+  if (c.requests == std::vector<int>{Cmd::ITEMMAP_MYPICK}) {
+    EXPECT_EQ(payload(0), (testsupport::Bytes{0xFF, 0xFF})) << "the pick-up of item -1";
+  }
   EXPECT_EQ(AutoGoback::IsGoingBack(), c.stillGoingBack);
 }
 

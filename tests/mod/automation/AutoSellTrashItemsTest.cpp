@@ -34,8 +34,8 @@ using T = ItemTemplateType;
 using Sell = AutoSellTrashItems;
 
 // An item of a template with a name, a level, an upgrade and buy prices.
-struct ItemSpec {
-  ItemSpec(int id, int type, std::string name, int level = 0, int upgrade = 0, int buyGold = 0, int buyCoin = 0,
+struct TemplateItem {
+  TemplateItem(int id, int type, std::string name, int level = 0, int upgrade = 0, int buyGold = 0, int buyCoin = 0,
            int buyRuby = 0, std::vector<std::pair<int, int>> options = {})
       : id(id), type(type), name(std::move(name)), level(level), upgrade(upgrade), buyGold(buyGold),
         buyCoin(buyCoin), buyRuby(buyRuby), options(std::move(options)) {}
@@ -44,7 +44,7 @@ struct ItemSpec {
   int level, upgrade, buyGold, buyCoin, buyRuby;
   std::vector<std::pair<int, int>> options;
 };
-std::shared_ptr<Item> make(const ItemSpec& s) {
+std::shared_ptr<Item> make(const TemplateItem& s) {
   auto i = modtest::item(s.id, s.type);
   i->template_->name = s.name;
   i->template_->level = static_cast<int8_t>(s.level);
@@ -109,7 +109,7 @@ class SellFixture : public modtest::OwnCharFixture {
 
 struct RuleCase {
   const char* what;
-  ItemSpec item;
+  TemplateItem item;
   bool keep, chest, trash;
 };
 
