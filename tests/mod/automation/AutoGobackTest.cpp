@@ -75,6 +75,13 @@ class AutoGobackTest : public modtest::OwnCharFixture {
     session.sent.clear();
     AutoGoback::Update();
   }
+  // Dies and ticks until the revival request went out (at most two
+  // timer windows).
+  void dieUntilTheRequest() {
+    die();
+    for (int i = 0; i < 8 && !sent(Cmd::RETURN_TOWN); ++i) tick();
+    ASSERT_EQ(sent(Cmd::RETURN_TOWN), 1);
+  }
   int sent(int command) const {
     int n = 0;
     for (const int c : commands()) n += c == command;
@@ -123,8 +130,7 @@ TEST_F(AutoGobackTest, ModeOneRecordsEveryDeathPlaceModeTwoOnlyTheOneItWasSetAt)
   AutoGoback::setState(1);
   EXPECT_TRUE(infoLines().empty()) << "mode 1 reports nothing";
   at(5, 3, 100, 40);  // in the air
-  die();
-  for (int i = 0; i < 4; ++i) tick();
+  dieUntilTheRequest();
   EXPECT_EQ(AutoGoback::goingBackTo(), (InfoGoBack{5, 3, 100, kGround}));
   at(7, 1, 150, kGround);
   for (int i = 0; i < 4; ++i) tick();
@@ -163,8 +169,7 @@ TEST_P(AutoGobackStepTest, OneActionPerTick) {
   // The stored place: map 5, zone 3, (100, 96).
   at(5, 3, 100, kGround);
   AutoGoback::setState(c.mode);
-  die();
-  for (int i = 0; i < 4; ++i) tick();
+  dieUntilTheRequest();
   ASSERT_TRUE(AutoGoback::IsGoingBack());
   revive(c.hp);
   quest(c.quest);
@@ -200,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AutoGobackTest, AZoneRequestEveryTickUntilTheZoneMatchesThenTheTeleport) {
   at(5, 3, 100, kGround);
   AutoGoback::setState(1);
-  die();
-  for (int i = 0; i < 4; ++i) tick();
+  dieUntilTheRequest();
   revive(100);
   at(5, 1, 20, 30);
   for (int i = 0; i < 3; ++i) {
@@ -219,8 +223,7 @@ TEST_F(AutoGobackTest, AZoneRequestEveryTickUntilTheZoneMatchesThenTheTeleport) 
 TEST_F(AutoGobackTest, APlaceOnTheHomeMapIsReachedByTheZoneAndPositionSteps) {
   at(kHome, 2, 100, kGround);
   AutoGoback::setState(2);
-  die();
-  for (int i = 0; i < 8; ++i) tick();
+  dieUntilTheRequest();
   revive(100);
   at(kHome, 0, 40, kGround);
   tick();
@@ -247,8 +250,7 @@ TEST_F(AutoGobackTest, TheChatToggleSwitchesOffFromEitherModeAndOnToModeOne) {
 
 TEST_F(AutoGobackTest, SwitchingOffEndsTheReturnAndAnyTrip) {
   AutoGoback::setState(1);
-  die();
-  for (int i = 0; i < 4; ++i) tick();
+  dieUntilTheRequest();
   ASSERT_TRUE(AutoGoback::IsGoingBack());
   AutoGoback::setState(0);
   EXPECT_FALSE(AutoGoback::IsGoingBack());
