@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include "platform/Utf8.h"
 
 namespace platform::text {
 namespace {
@@ -181,6 +182,32 @@ std::optional<double> parseDecimalComma(std::string_view s) {
   const auto [p, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || p != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// ---- Letter case ----
+
+char32_t foldCase(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
+  if (c < 0xC0) return c;
+  // Latin-1: À to Þ, not the multiplication sign.
+  if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+  // Latin Extended-A: upper even, lower odd, ...
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  // ... then upper odd, lower even.
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+  if (c == 0x178) return 0xFF;
+  // The horned O and U.
+  if (c == 0x1A0 || c == 0x1AF) return c + 1;
+  // Latin Extended Additional, where the Vietnamese letters with two marks are.
+  if (c >= 0x1E00 && c <= 0x1EFF && c != 0x1E9E && (c < 0x1E96 || c > 0x1E9F)) return c | 1;
+  return c;
+}
+
+bool containsIgnoreCase(std::string_view text, std::string_view needle) {
+  std::u32string t = utf8::decode(text), n = utf8::decode(needle);
+  for (auto& c : t) c = foldCase(c);
+  for (auto& c : n) c = foldCase(c);
+  return t.find(n) != std::u32string::npos;
 }
 
 }  // namespace platform::text

@@ -91,5 +91,14 @@ std::string formatDecimalComma(double value);
 // stray characters or a '.', no digits, "nan", "inf", or a value beyond a
 // double's range.
 std::optional<double> parseDecimalComma(std::string_view s);
+// ---- Letter case ----
+
+// The lower-case letter of c for the Latin letters (ASCII, Latin-1,
+// Latin Extended-A and Additional, and the horned O and U), so that
+// Vietnamese text compares without regard to case; c itself otherwise.
+char32_t foldCase(char32_t c);
+// Whether needle occurs in text, code point by code point with foldCase;
+// both are UTF-8 (ill-formed bytes compare as the replacement character).
+bool containsIgnoreCase(std::string_view text, std::string_view needle);
 
 }  // namespace platform::text

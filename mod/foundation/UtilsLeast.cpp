@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "mod/automation/AutoGoback.h"
-#include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
 #include "mod/foundation/Strings.h"
@@ -54,11 +52,6 @@ void ModMenuMain::LoadModMenuItems() {
 }
 void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
 
-void AutoGoback::ToggleGoBack() { notBuilt("AutoGoback::ToggleGoBack"); }
-void AutoSellTrashItems::ToggleAutoSell() { notBuilt("AutoSellTrashItems::ToggleAutoSell"); }
-void AutoSellTrashItems::AddKeptItem(int16_t) { notBuilt("AutoSellTrashItems::AddKeptItem"); }
-void AutoSellTrashItems::RemoveKeptItem(int16_t) { notBuilt("AutoSellTrashItems::RemoveKeptItem"); }
-void AutoSellTrashItems::ViewKeptItems() { notBuilt("AutoSellTrashItems::ViewKeptItems"); }
 void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
 
 }  // namespace CLIENT_NS

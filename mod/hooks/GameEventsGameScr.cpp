@@ -131,12 +131,12 @@ void GameEvents::OnUpdateGameScr() {
   TeleportMenuMain::Update();
   ListCharsInMap::Update();
   AutoGoback::Update();
-  if (!AutoSellTrashItems::IsRunning) AutoTrainNewAccount::Update();
+  if (!AutoSellTrashItems::IsRunning()) AutoTrainNewAccount::Update();
   AutoTrainPet::Update();
   AutoSellTrashItems::Update();
   AutoLogin::OnGameScrUpdate();
   // Auto-fight only while no other automation holds the character.
-  if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning &&
+  if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning() &&
       !AutoLogin::IsRunning) {
     if (VexaPickMob::IsTanSat) {
       GameScr::isAutoPlay = false;

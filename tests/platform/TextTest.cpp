@@ -115,3 +115,22 @@ TEST(TextTest, DecimalCommaNumbersReadBackAsWritten) {
     EXPECT_EQ(text::parseDecimalComma(r.in), r.want) << '"' << r.in << '"';
   }
 }
+
+TEST(TextTest, ContainsIgnoreCaseFoldsVietnameseLettersAndNothingElse) {
+  struct Case {
+    const char* text;
+    const char* needle;
+    bool found;
+  };
+  for (const Case& c : {Case{"Viên CAPSULE", "capsule", true}, Case{"Bông Tai Cấp 2", "bông tai", true},
+                        Case{"GĂNG THẦN", "thần", true}, Case{"Giày HỦY DIỆT", "hủy diệt", true},
+                        Case{"ĐÁ ĐỎ", "đá đỏ", true}, Case{"ƯỚC ƠI", "ước ơi", true},
+                        // Another mark is another letter.
+                        Case{"Giày huỷ diệt", "hủy diệt", false}, Case{"Thân", "thần", false},
+                        Case{"abc", "", true}, Case{"", "a", false}, Case{"x\xFFy", "X\xFFY", true}}) {
+    EXPECT_EQ(platform::text::containsIgnoreCase(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+  }
+  EXPECT_EQ(platform::text::foldCase(0xD7), 0xD7u) << "the multiplication sign has no case";
+  EXPECT_EQ(platform::text::foldCase(0x178), 0xFFu);
+  EXPECT_EQ(platform::text::foldCase(U'1'), U'1');
+}

@@ -53,6 +53,14 @@ class GameWorldServer {
   World& world() { return session_.world(); }
   scripted::WorldTrade& trade() { return session_.trade(); }
   scripted::WorldBeans& beans() { return session_.beans(); }
+  // ---- death, revival and zones
+  // The own character dies where it stands; a revival request brings it
+  // back in its home map.
+  void kill() { session_.death().kill(session_); }
+  scripted::WorldDeath& death() { return session_.death(); }
+  int zoneRequests() const { return session_.zoneRequests(); }
+  // The chest and the shop.
+  scripted::WorldShop& shop() { return session_.shop(); }
 
  private:
   TestServer::Client& client_;

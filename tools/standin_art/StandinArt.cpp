@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/standin_art/TownMaps.h"
 #include "tools/standin_art/WorldArt.h"
 
 namespace fs = std::filesystem;
@@ -651,6 +652,7 @@ int main(int argc, char** argv) {
     makeTiles(res);
     makeTestMap(res);
     makeCreationMaps(res);
+    makeTownMaps(res);
     makeWorldArt(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());

@@ -91,12 +91,18 @@ void WorldBeans::sendRequest(const BeanRequestSpec& r) {
   send(beancmd::CLAN_MESSAGE, w.bytes());
 }
 
+namespace {
+// The top of the ground row of the generated town maps (21 to 26).
+constexpr int kTownGround = 336;
+}  // namespace
+
 World World::beansSample() {
   World w = sample();
   MapSpec home = w.maps.front();
   home.id = kHomeMap;
   home.name = "Nhà";
   home.exits.clear();
+  home.y = kTownGround;  // the generated town maps' ground
   w.maps.push_back(home);
   w.firstMap = kHomeMap;
   return w;

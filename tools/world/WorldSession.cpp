@@ -9,6 +9,8 @@ constexpr const char* kGuestName = "guest";
 constexpr int kGuestLogin = 1;
 // A monster the client's attack names by its own pet id (not a map monster).
 constexpr int kPetMonster = -1;
+// A zone change puts the character down where it stood (no flight).
+constexpr int kZoneArrival = 0;
 }  // namespace
 
 WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
@@ -84,8 +86,19 @@ void WorldSession::onFrame(const WireFrame& f) {
     case worldcmd::OPEN_UI_ZONE:
       send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
       break;
+    // Death and revival.
+    case worldcmd::RETURN_TOWN:
+      death_.returnTown(*this);
+      break;
+    case worldcmd::CHANGE_ZONE:
+      onChangeZone(f);
+      break;
     case worldcmd::USE_ITEM:
-      if (const auto list = world_.capsuleAnswer(f.payload)) send(worldcmd::MAP_TRASPORT, *list);
+      if (const auto list = world_.capsuleAnswer(f.payload)) {
+        send(worldcmd::MAP_TRASPORT, *list);
+      } else {
+        shop_.onFrame(*this, f);
+      }
       break;
     case worldcmd::MOB_TEMPLATE: {
       PayloadReader r(f.payload);
@@ -94,7 +107,7 @@ void WorldSession::onFrame(const WireFrame& f) {
       break;
     }
     default:
-      trade_.onFrame(f);
+      if (!trade_.onFrame(f)) shop_.onFrame(*this, f);
       break;
   }
 }
@@ -146,6 +159,7 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   }
   if (!m) return;
   if (at) std::tie(m->x, m->y) = *at;
+  if (nextZone_) m->zone = *std::exchange(nextZone_, std::nullopt);
   send(worldcmd::MAP_INFO, m->mapInfo(arrival));
   mapId_ = id;
   arrival_ = arrival;
@@ -168,6 +182,8 @@ void WorldSession::onMove(const WireFrame& f) {
 void WorldSession::onChangeMap(int8_t command) {
   ++changeRequests_;
   lastChangeCommand_ = command;
+  // The dead go nowhere but home.
+  if (death_.dead()) return;
   const MapSpec* m = world_.map(mapId_);
   if (!m) return;
   // The exit at the last reported place, else the map's first one.
@@ -203,6 +219,15 @@ void WorldSession::onAttack(const WireFrame& f) {
   } else {
     combat_->attacked(*this, mobs);
   }
+}
+
+void WorldSession::onChangeZone(const WireFrame& f) {
+  ++zoneRequests_;
+  PayloadReader r(f.payload);
+  const int zone = r.i8();
+  if (!r.ok() || !me_ || mapId_ < 0 || death_.dead()) return;
+  nextZone_ = zone;
+  changeMap(mapId_, kZoneArrival, std::pair{lastX_, lastY_});
 }
 
 void WorldSession::transport(int seconds, int type, int toMap, int arrival) {

@@ -7,9 +7,11 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports; it answers the zone-list request with the
-// world's zones. Attacks, pick-ups, chat and
+// world's zones, a zone change with the map in that zone. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
-// trade and upgrade requests to its WorldTrade.
+// trade and upgrade requests to its WorldTrade; the chest, shop and drop
+// requests to its WorldShop. A revival request of the dead character
+// (WorldDeath) brings it back in its home map; the dead change no maps.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -25,6 +27,8 @@
 #include "tools/world/World.h"
 #include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
+#include "tools/world/WorldDeath.h"
+#include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
 
@@ -73,6 +77,19 @@ class WorldSession {
   // The healing beans, the clan's bean requests and the map chat.
   WorldBeans& beans() { return beans_; }
 
+  // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
+  WorldDeath& death() { return death_; }
+  WorldShop& shop() { return shop_; }
+  // Takes the character to a map: the map clear, then the map as entered
+  // through arrival at `at` (the map's own place when none).
+  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
+    send(worldcmd::MAP_CLEAR, {});
+    enterMap(id, arrival, at);
+  }
+  // The zone-change requests (each answered with the map again, in the
+  // asked zone, at the character's place).
+  int zoneRequests() const { return zoneRequests_; }
+
  private:
   void onNotLogin(const WireFrame& f);
   void onNotMap(const WireFrame& f);
@@ -81,6 +98,7 @@ class WorldSession {
   void onMove(const WireFrame& f);
   void onChangeMap(int8_t command);
   void onAttack(const WireFrame& f);
+  void onChangeZone(const WireFrame& f);
 
   FrameSink& out_;
   GameData data_;
@@ -88,6 +106,11 @@ class WorldSession {
   WorldRules* rules_;
   WorldTrade trade_{out_};
   WorldBeans beans_{out_};
+  WorldDeath death_;
+  WorldShop shop_;
+  // The zone the next map entry takes instead of the map's own.
+  std::optional<int> nextZone_;
+  int zoneRequests_ = 0;
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;

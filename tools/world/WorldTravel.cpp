@@ -144,8 +144,10 @@ std::optional<Bytes> World::capsuleAnswer(const Bytes& useItem) const {
   constexpr int kUse = 0, kBag = 1, kByTemplate = -1;
   PayloadReader r(useItem);
   const int type = r.i8(), where = r.i8(), index = r.i8();
-  const int templateId = r.i16();
+  // Only a use by template carries the template.
   if (!r.ok() || type != kUse || where != kBag || index != kByTemplate) return std::nullopt;
+  const int templateId = r.i16();
+  if (!r.ok()) return std::nullopt;
   if (templateId != kCapsuleNormal && templateId != kCapsuleSpecial) return std::nullopt;
   if (capsuleDestinations.empty()) return std::nullopt;
   PayloadWriter w;

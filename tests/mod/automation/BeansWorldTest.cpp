@@ -115,7 +115,7 @@ TEST_F(BeansWorld, AkAttacksTheFocusedMonsterAtTheSkillsCoolDownUntilSwitchedOff
   auto w = testsupport::World::beansSample();
   scripted::MobSpec mob;
   mob.x = w.maps.back().x + 40;  // beside the arrival, in reach
-  mob.y = 264;
+  mob.y = w.maps.back().y;
   w.maps.back().mobs = {mob};
   enterHome(w);
   ASSERT_EQ(GameScr::vMob.size(), 1);

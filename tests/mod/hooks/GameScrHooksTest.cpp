@@ -12,6 +12,7 @@
 #include "mod/accounts/AutoLogin.h"
 #include "mod/automation/AutoGoback.h"
 #include "mod/automation/AutoSellTrashItems.h"
+#include "tests/mod/automation/AutoTravelRecorder.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/Utils.h"
@@ -39,7 +40,8 @@ class GameScrHooks : public modtest::OwnCharFixture {
     GameEvents::probe = nullptr;
     platform::Time::reset();
     GameCanvas::gameTick = 0;
-    AutoTrainNewAccount::isEnabled = AutoGoback::isGoingBack = AutoSellTrashItems::IsRunning = false;
+    AutoTrainNewAccount::isEnabled = AutoGoback::isGoingBack = false;
+    AutoSellTrashItems::reset();
     AutoLogin::IsRunning = VexaPickMob::IsTanSat = false;
     GameScr::isAutoPlay = GameScr::canAutoPlay = false;
     OwnCharFixture::TearDown();
@@ -88,19 +90,29 @@ TEST_F(GameScrHooks, AutoFightRunsOnlyWhileNoOtherAutomationHoldsTheCharacter) {
   me().cspeed = 1;
   Utils::myCharSpeed = 6;
   VexaPickMob::IsTanSat = true;
-  std::vector<std::pair<const char*, bool*>> holders = {{"questing", &AutoTrainNewAccount::isEnabled},
-                                                        {"going back", &AutoGoback::isGoingBack},
-                                                        {"bag clean-up", &AutoSellTrashItems::IsRunning},
-                                                        {"re-login", &AutoLogin::IsRunning}};
-  for (auto& [name, flag] : holders) {
-    *flag = true;
+  // A run of the bag clean-up waits for a trip that is under way.
+  modtest::AutoTravelRecorder travel;
+  travel.acting = true;
+  const auto cleanUp = [](bool on) {
+    AutoSellTrashItems::isEnabled = on;
+    AutoSellTrashItems::SetStep(on ? AutoSellTrashItems::kGoHome : AutoSellTrashItems::kCheck);
+  };
+  const auto flag = [](bool& f) { return [&f](bool on) { f = on; }; };
+  std::vector<std::pair<const char*, std::function<void(bool)>>> holders = {
+      {"questing", flag(AutoTrainNewAccount::isEnabled)},
+      {"going back", flag(AutoGoback::isGoingBack)},
+      {"bag clean-up", cleanUp},
+      {"re-login", flag(AutoLogin::IsRunning)}};
+  for (auto& [name, hold] : holders) {
+    hold(true);
     GameScr::isAutoPlay = GameScr::canAutoPlay = true;
     steps.clear();
     GameEvents::OnUpdateGameScr();
     EXPECT_EQ(count("VexaPickMob.Update"), 0) << name;
     EXPECT_TRUE(GameScr::isAutoPlay && GameScr::canAutoPlay) << name << ": the client's own play is left alone";
-    *flag = false;
+    hold(false);
   }
+  EXPECT_TRUE(travel.starts.empty());
   EXPECT_EQ(me().cspeed, 6) << "the walking speed is set on every update";
   steps.clear();
   GameEvents::OnUpdateGameScr();
