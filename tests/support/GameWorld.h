@@ -52,6 +52,7 @@ class GameWorldServer {
   TestServer::Client& client() { return client_; }
   World& world() { return session_.world(); }
   scripted::WorldTrade& trade() { return session_.trade(); }
+  scripted::WorldBoss& boss() { return session_.boss(); }
 
  private:
   TestServer::Client& client_;

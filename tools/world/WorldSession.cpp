@@ -80,7 +80,11 @@ void WorldSession::onFrame(const WireFrame& f) {
     }
     // The zone list.
     case worldcmd::OPEN_UI_ZONE:
-      send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
+      if (world_.boss.answersZoneList) send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
+      break;
+    // Zone changes and the bosses of a zone.
+    case worldcmd::CHANGE_ZONE:
+      if (me_ && !rules_) boss_.changeZone(*this, f.payload);
       break;
     case worldcmd::USE_ITEM:
       if (const auto list = world_.capsuleAnswer(f.payload)) send(worldcmd::MAP_TRASPORT, *list);
@@ -152,6 +156,7 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   lastY_ = m->y;
   if (rules_) rules_->entered(*this);
   if (combat_) combat_->entered(*m);
+  boss_.entered(*this, id, m->zone);
 }
 
 void WorldSession::onMove(const WireFrame& f) {

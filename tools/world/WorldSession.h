@@ -69,6 +69,8 @@ class WorldSession {
   World& world() { return world_; }
   // The trading partner, shopkeeper and upgrading NPC.
   WorldTrade& trade() { return trade_; }
+  // The bosses in zones and the zone changes.
+  WorldBoss& boss() { return boss_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -84,6 +86,7 @@ class WorldSession {
   World world_;
   WorldRules* rules_;
   WorldTrade trade_{out_};
+  WorldBoss boss_{world_.boss};
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;
