@@ -75,6 +75,15 @@ std::string colored(std::string_view colour, std::string_view text) {
   return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
 }
 
+// The newest living entry of that name (only one without a map, when asked).
+std::shared_ptr<Boss> lastLiving(const std::string& bossName, bool withoutMap) {
+  for (auto it = Boss::listBosses.rbegin(); it != Boss::listBosses.rend(); ++it) {
+    const Boss& b = **it;
+    if (b.name == bossName && !b.isDied && (!withoutMap || b.map.empty())) return *it;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Boss::Boss(std::string bossName, std::string mapName)
@@ -92,10 +101,7 @@ void Boss::AddBoss(const std::string& chatVip) {
     const std::string who = trimmed(pieces[0]);
     const std::string bossName = trimmed(pieces[1]);
     if (bossName.empty()) return;
-    std::shared_ptr<Boss> entry;
-    for (auto it = listBosses.rbegin(); it != listBosses.rend() && !entry; ++it) {
-      if ((*it)->name == bossName && !(*it)->isDied) entry = *it;
-    }
+    std::shared_ptr<Boss> entry = lastLiving(bossName, false);
     if (!entry) {
       entry = std::make_shared<Boss>(bossName, "");
       listBosses.push_back(entry);
@@ -109,10 +115,7 @@ void Boss::AddBoss(const std::string& chatVip) {
     const std::string bossName = trimmed(pieces[1]);
     const std::string mapName = trimmed(pieces[2]);
     if (bossName.empty()) return;
-    std::shared_ptr<Boss> entry;
-    for (auto it = listBosses.rbegin(); it != listBosses.rend() && !entry; ++it) {
-      if ((*it)->map.empty() && (*it)->name == bossName && !(*it)->isDied) entry = *it;
-    }
+    std::shared_ptr<Boss> entry = lastLiving(bossName, true);
     if (entry) {
       entry->map = mapName;
       entry->GetMapId(entry->name, entry->map);

@@ -203,10 +203,13 @@ TEST_F(BossWorldTest, AListThatNeverComesEndsTheHuntAfterThreeRequests) {
   }));
   announceAndTap(scripted::worldcmd::SERVER_MESSAGE, "BOSS Vorax vừa xuất hiện tại Đồi hoa cúc");
   ASSERT_TRUE(play([] { return TileMap::mapID == kBossMap; }));
-  const int64_t arrived = now();
+  ASSERT_TRUE(play([this] { return zoneListRequests() == 1; }, 200));
+  const int64_t firstAsked = now();
   ASSERT_TRUE(play([] { return Boss::targetAutoBoss == nullptr; }, 1000));
   EXPECT_EQ(zoneListRequests(), 3u);
-  EXPECT_NEAR(static_cast<double>(now() - arrived), 12'000.0, 500.0);
+  // Each request waits a little over 4000 ms; the world sees a request a
+  // frame or two after it was sent.
+  EXPECT_NEAR(static_cast<double>(now() - firstAsked), 12'060.0, 3.0 * kFrameMs);
   EXPECT_TRUE(saw("Không lấy được danh sách khu của Đồi hoa cúc!"));
   EXPECT_TRUE(world->boss().zoneRequests().empty());
 }
