@@ -54,6 +54,9 @@ _TTF_Font* Font::handle() const {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
   font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
+  if (font_ && look_) {
+    TTF_SetFontStyle(font_, ((look_ & kBold) ? TTF_STYLE_BOLD : 0) | ((look_ & kItalic) ? TTF_STYLE_ITALIC : 0));
+  }
   if (font_) {
     auto& open = openHandles();
     std::lock_guard lock(open.mutex);
@@ -63,10 +66,15 @@ _TTF_Font* Font::handle() const {
 }
 
 std::shared_ptr<Font> Font::fromBytes(std::vector<uint8_t> bytes, int pointSize) {
+  return make(std::move(bytes), pointSize, 0);
+}
+
+std::shared_ptr<Font> Font::make(std::vector<uint8_t> bytes, int pointSize, int look) {
   if (bytes.empty() || pointSize <= 0) return nullptr;
   std::shared_ptr<Font> f(new Font());
   f->bytes_ = std::move(bytes);
   f->pointSize_ = pointSize;
+  f->look_ = look;
   if (!f->handle()) return nullptr;
   f->self_ = f;
   return f;
@@ -78,8 +86,16 @@ std::shared_ptr<Font> Font::atSize(int pointSize) const {
     if (auto self = self_.lock()) return std::const_pointer_cast<Font>(self);
   }
   auto& sized = sizes_[pointSize];
-  if (!sized) sized = fromBytes(bytes_, pointSize);
+  if (!sized) sized = make(bytes_, pointSize, look_);
   return sized;
+}
+
+std::shared_ptr<Font> Font::styled(bool bold, bool italic) const {
+  const int look = (bold ? kBold : 0) | (italic ? kItalic : 0);
+  if (look == look_) return std::const_pointer_cast<Font>(self_.lock());
+  auto& made = looks_[look];
+  if (!made) made = make(bytes_, pointSize_, look);
+  return made;
 }
 
 int Font::lineHeight() const {

@@ -31,6 +31,11 @@ class Font {
   // The same face at another point size (itself for its own size, null for
   // a size of 0 or less); made once per size and kept.
   std::shared_ptr<Font> atSize(int pointSize) const;
+  // The same face and size drawn bold and/or italic (itself when unchanged);
+  // its other sizes keep that look. Made once per look and kept.
+  std::shared_ptr<Font> styled(bool bold, bool italic) const;
+  bool bold() const { return (look_ & kBold) != 0; }
+  bool italic() const { return (look_ & kItalic) != 0; }
   int lineHeight() const;
   int ascent() const;
   // Width of the widest line ("\n" separates lines).
@@ -45,13 +50,17 @@ class Font {
 
  private:
   Font() = default;
+  static constexpr int kBold = 1, kItalic = 2;
+  static std::shared_ptr<Font> make(std::vector<uint8_t> bytes, int pointSize, int look);
   // The font handle of the current session, opened on demand; null when the
   // font library cannot start.
   _TTF_Font* handle() const;
   std::vector<uint8_t> bytes_;
   int pointSize_ = 0;
   mutable std::weak_ptr<const Font> self_;
+  int look_ = 0;  // kBold, kItalic
   mutable std::map<int, std::shared_ptr<Font>> sizes_;
+  mutable std::map<int, std::shared_ptr<Font>> looks_;
   mutable _TTF_Font* font_ = nullptr;
   mutable uint64_t session_ = 0;  // session that opened font_
 };

@@ -29,6 +29,10 @@ std::optional<uint32_t> hex(std::string_view digits) {
   return v;
 }
 
+// A size tag outside 1..100 is text: labels carry names the server sent, and
+// a huge size would build a huge font.
+constexpr int kMaxTagSize = 100;
+
 enum class Tag { None, OpenColor, CloseColor, OpenSize, CloseSize };
 
 struct Parsed {
@@ -56,7 +60,7 @@ Parsed tagAt(std::string_view s, size_t i) {
     p.color = *c;
   } else if (body.starts_with("size=")) {
     const auto n = platform::text::parseInt<int>(body.substr(5));
-    if (!n || *n <= 0) return {};
+    if (!n || *n <= 0 || *n > kMaxTagSize) return {};
     p.tag = Tag::OpenSize;
     p.size = *n;
   }

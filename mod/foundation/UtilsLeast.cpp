@@ -12,7 +12,6 @@
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
-#include "mod/overlays/Boss.h"
 #include "mod/travel/TeleportMenuMain.h"
 #include "mod/travel/VexaZivi.h"
 #include "platform/Log.h"
@@ -29,8 +28,6 @@ void notBuilt(std::string_view operation) {
 
 }  // namespace
 
-void Boss::ToggleBoss() { notBuilt("Boss::ToggleBoss"); }
-void Boss::Test() { notBuilt("Boss::Test"); }
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
 
 void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip"); }

@@ -61,6 +61,7 @@ class GameWorldServer {
   int zoneRequests() const { return session_.zoneRequests(); }
   // The chest and the shop.
   scripted::WorldShop& shop() { return session_.shop(); }
+  scripted::WorldBoss& boss() { return session_.boss(); }
 
  private:
   TestServer::Client& client_;

@@ -12,6 +12,7 @@
 
 #include "tools/world/GameData.h"
 #include "tools/world/Payload.h"
+#include "tools/world/WorldBoss.h"
 #include "tools/world/WorldZone.h"
 
 namespace scripted {
@@ -203,6 +204,8 @@ struct World {
   int firstArrival = 0;
   // The zones every map has (the zone list's answer).
   std::vector<ZoneSpec> zones;
+  // Bosses standing in zones, and how zone changes are answered (WorldBoss).
+  BossWorldSpec boss;
 
   const MapSpec* map(int id) const;
   // The generated map 0 ("Làng Aru": exit at its left edge to map 39) and

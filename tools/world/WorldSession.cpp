@@ -84,7 +84,7 @@ void WorldSession::onFrame(const WireFrame& f) {
     }
     // The zone list.
     case worldcmd::OPEN_UI_ZONE:
-      send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
+      if (world_.boss.answersZoneList) send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
       break;
     // Death and revival.
     case worldcmd::RETURN_TOWN:
@@ -168,6 +168,7 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   lastY_ = m->y;
   if (rules_) rules_->entered(*this);
   if (combat_) combat_->entered(*m);
+  boss_.entered(*this, id, m->zone);
 }
 
 void WorldSession::onMove(const WireFrame& f) {
@@ -226,6 +227,8 @@ void WorldSession::onChangeZone(const WireFrame& f) {
   PayloadReader r(f.payload);
   const int zone = r.i8();
   if (!r.ok() || !me_ || mapId_ < 0 || death_.dead()) return;
+  // A zone may be silent or full; the bosses of the new zone come with the map.
+  if (!boss_.answersZoneChange(*this, zone)) return;
   nextZone_ = zone;
   changeMap(mapId_, kZoneArrival, std::pair{lastX_, lastY_});
 }

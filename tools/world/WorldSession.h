@@ -89,6 +89,8 @@ class WorldSession {
   // The zone-change requests (each answered with the map again, in the
   // asked zone, at the character's place).
   int zoneRequests() const { return zoneRequests_; }
+  // The bosses in zones and the zone changes.
+  WorldBoss& boss() { return boss_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -111,6 +113,7 @@ class WorldSession {
   // The zone the next map entry takes instead of the map's own.
   std::optional<int> nextZone_;
   int zoneRequests_ = 0;
+  WorldBoss boss_{world_.boss};
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;
