@@ -14,6 +14,7 @@ constexpr int kPetMonster = -1;
 WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
     : out_(out), data_(std::move(data)), world_(std::move(world)), rules_(rules) {
   if (!rules_ && world_.fight) combat_.emplace(*world_.fight);
+  if (!rules_ && world_.wear) wear_.emplace(*world_.wear, data_);
 }
 
 void WorldSession::onFrame(const WireFrame& f) {
@@ -89,6 +90,14 @@ void WorldSession::onFrame(const WireFrame& f) {
       PayloadReader r(f.payload);
       const int id = r.i8();
       if (rules_ && r.ok()) rules_->mobTemplateAsked(*this, id);
+      break;
+    }
+    // Wearing.
+    case worldcmd::GET_ITEM: {
+      PayloadReader r(f.payload);
+      const int code = r.i8();
+      const int slot = r.i8();
+      if (wear_ && r.ok() && me_) wear_->requested(*this, code, slot);
       break;
     }
     default:
