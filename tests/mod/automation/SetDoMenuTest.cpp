@@ -15,11 +15,14 @@
 #include "mod/foundation/MenuBuilder.h"
 #include "tests/mod/automation/SetDoFixture.h"
 #include "tests/mod/support/CommandFixture.h"
+#include "tests/mod/support/MenuEntries.h"
 #include "tests/mod/support/WorkerHarness.h"
 
 namespace {
 
 using namespace CLIENT_NS;
+using modtest::captions;
+using modtest::choose;
 using modtest::gear;
 
 class SetDoMenu : public modtest::CommandFixture {
@@ -34,17 +37,6 @@ class SetDoMenu : public modtest::CommandFixture {
     GameCanvas::menu.showMenu = false;
     GameCanvas::menu.menuItems.removeAllElements();
     CommandFixture::TearDown();
-  }
-  static std::vector<std::string> captions(const MenuBuilder& m) {
-    std::vector<std::string> out;
-    for (const auto& i : m.menuItems) out.push_back(i.caption);
-    return out;
-  }
-  static void choose(const MenuBuilder& m, const std::string& caption) {
-    for (size_t i = 0; i < m.menuItems.size(); ++i) {
-      if (m.menuItems[i].caption == caption) return m.menuItems[i].action.Invoke(static_cast<int>(i), caption, {});
-    }
-    ADD_FAILURE() << "no entry " << testing::PrintToString(caption);
   }
   // n unnamed sets, set i holding an item named "I<i>".
   static void sets(int n) {
