@@ -151,6 +151,10 @@ class Panel : public IActionListener, public IChatable {
   static inline bool isUp = true;
   // The shop strip's second greeting line.
   static inline std::string strWantToBuy;
+  // ---- equipment set page: the icon cell of an item carrying option 34, 35
+  // or 36 (entry 0, 1, 2); color2 on the selected row, color1 on the others.
+  static constexpr std::array<int, 3> color1{0x4B5A8C, 0x7A4B8C, 0x8C6A2E};
+  static constexpr std::array<int, 3> color2{0x6E82C8, 0xA46EC8, 0xC8983F};
 
   Panel();
   Panel(const Panel&) = delete;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "mod/automation/AutoTrainPet.h"
-#include "mod/automation/SetDo.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
@@ -34,7 +33,6 @@ void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip")
 void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNormal"); }
 void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
 void TeleportMenuMain::ShowMenu() { notBuilt("TeleportMenuMain::ShowMenu"); }
-void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
 
 // The mod menu's stored settings and catalogue, and the data export it opens.
 void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }

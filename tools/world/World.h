@@ -56,6 +56,9 @@ constexpr int8_t TRANSPORT = -105;
 // The capsule: its use, and the destination list that answers it.
 constexpr int8_t USE_ITEM = -43;
 constexpr int8_t MAP_TRASPORT = -91;
+// Wearing: the client's item request, and the worn items that answer it.
+constexpr int8_t GET_ITEM = -40;
+constexpr int8_t BODY = -37;
 }  // namespace worldcmd
 
 // An item record; template -1 is an empty slot.
@@ -192,10 +195,18 @@ struct FightSpec {
   std::string pickText = "Bạn nhặt được vật phẩm";
 };
 
+// Item requests answered by the world playing alone (WorldWear): the
+// templates whose items it never moves.
+struct WearSpec {
+  std::vector<int> refusedTemplates;
+};
+
 struct World {
   OwnCharSpec me;
   // Attacks and pick-ups are answered only when set.
   std::optional<FightSpec> fight;
+  // Item requests are answered only when set.
+  std::optional<WearSpec> wear;
   PointsSpec points;
   std::vector<MapSpec> maps;
   std::vector<Route> routes;

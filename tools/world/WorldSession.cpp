@@ -16,6 +16,7 @@ constexpr int kZoneArrival = 0;
 WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
     : out_(out), data_(std::move(data)), world_(std::move(world)), rules_(rules) {
   if (!rules_ && world_.fight) combat_.emplace(*world_.fight);
+  if (!rules_ && world_.wear) wear_.emplace(*world_.wear, data_);
 }
 
 void WorldSession::onFrame(const WireFrame& f) {
@@ -104,6 +105,18 @@ void WorldSession::onFrame(const WireFrame& f) {
       PayloadReader r(f.payload);
       const int id = r.i8();
       if (rules_ && r.ok()) rules_->mobTemplateAsked(*this, id);
+      break;
+    }
+    // Wearing, when the script has a wardrobe; else the chest's moves.
+    case worldcmd::GET_ITEM: {
+      if (!wear_) {
+        shop_.onFrame(*this, f);
+        break;
+      }
+      PayloadReader r(f.payload);
+      const int code = r.i8();
+      const int slot = r.i8();
+      if (r.ok() && me_) wear_->requested(*this, code, slot);
       break;
     }
     default:

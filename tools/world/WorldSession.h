@@ -31,6 +31,7 @@
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTrade.h"
+#include "tools/world/WorldWear.h"
 
 namespace scripted {
 
@@ -122,6 +123,8 @@ class WorldSession {
   std::optional<OwnCharSpec> me_;
   // Fighting when the world plays alone and asks for it.
   std::optional<WorldCombat> combat_;
+  // Wearing when the world plays alone and asks for it.
+  std::optional<WorldWear> wear_;
   int mapId_ = -1;
   int arrival_ = -1;
   int mapsSent_ = 0;

@@ -11,10 +11,13 @@
 #include "mod/foundation/Strings.h"
 #include "platform/Text.h"
 #include "tests/mod/automation/PickMobFixture.h"
+#include "tests/mod/support/MenuEntries.h"
 
 namespace {
 
 using namespace CLIENT_NS;
+using modtest::captions;
+using modtest::choose;
 using platform::text::format;
 using VP = VexaPickMob;
 
@@ -26,17 +29,6 @@ class PickMobMenu : public modtest::PickMobFixture {
     itemTemplate(225, 9, "Gold");
     slime = mob(4, 3, 100, 100);
     gold = item(1, 225, 110, 100);
-  }
-  static std::vector<std::string> captions(const MenuBuilder& m) {
-    std::vector<std::string> out;
-    for (const auto& i : m.menuItems) out.push_back(i.caption);
-    return out;
-  }
-  static void choose(const MenuBuilder& m, const std::string& caption) {
-    for (size_t i = 0; i < m.menuItems.size(); ++i) {
-      if (m.menuItems[i].caption == caption) return m.menuItems[i].action.Invoke(static_cast<int>(i), caption, {});
-    }
-    ADD_FAILURE() << "no entry " << caption;
   }
   std::shared_ptr<Mob> slime;
   std::shared_ptr<ItemMap> gold;
