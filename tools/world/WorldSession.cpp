@@ -78,7 +78,10 @@ void WorldSession::onFrame(const WireFrame& f) {
       if (rules_ && r.ok() && me_) rules_->chatted(*this, text);
       break;
     }
-    // The zone list.
+    // The zone list and a move to another zone.
+    case worldcmd::CHANGE_ZONE:
+      onChangeZone(f);
+      break;
     case worldcmd::OPEN_UI_ZONE:
       send(worldcmd::OPEN_UI_ZONE, zoneList(world_.zones));
       break;
@@ -106,11 +109,15 @@ void WorldSession::onNotLogin(const WireFrame& f) {
     if (r.ok() && zoom >= 1) zoom_ = zoom;
     return;
   }
-  if (sub != worldcmd::LOGIN || loggedIn_) return;
-  login_.account = r.utf();
-  login_.password = r.utf();
-  login_.version = r.utf();
-  login_.guest = r.i8() == kGuestLogin;
+  if (sub != worldcmd::LOGIN) return;
+  Login login;
+  login.account = r.utf();
+  login.password = r.utf();
+  login.version = r.utf();
+  login.guest = r.i8() == kGuestLogin;
+  logins_.push_back(login);
+  if (loggedIn_) return;
+  login_ = std::move(login);
   loggedIn_ = true;
   dataServer_.emplace(out_, data_);
   dataServer_->sendVersionCheck();
@@ -135,7 +142,7 @@ void WorldSession::play(OwnCharSpec me) {
   enterMap(world_.firstMap, world_.firstArrival, std::nullopt);
 }
 
-void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
+void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, int>> at, std::optional<int> zone) {
   std::optional<MapSpec> m;
   if (rules_) {
     m = rules_->mapAsSeen(id);
@@ -144,6 +151,8 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   }
   if (!m) return;
   if (at) std::tie(m->x, m->y) = *at;
+  if (zone) m->zone = *zone;
+  zone_ = m->zone;
   send(worldcmd::MAP_INFO, m->mapInfo(arrival));
   mapId_ = id;
   arrival_ = arrival;

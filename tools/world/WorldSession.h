@@ -46,6 +46,12 @@ class WorldSession {
 
   bool loggedIn() const { return loggedIn_; }
   const Login& login() const { return login_; }
+  // Zone changes and the login requests of this connection (WorldZoneChange.cpp).
+  const std::vector<Login>& logins() const { return logins_; }
+  // The zone the character is in on its current map.
+  int zone() const { return zone_.value_or(-1); }
+  int zoneRequests() const { return zoneRequests_; }
+  const GameData& data() const { return data_; }
   // The zoom level the client reported (1 before it did).
   int zoom() const { return zoom_; }
   // The character in play; set once the client entered its first map.
@@ -74,10 +80,11 @@ class WorldSession {
   void onNotLogin(const WireFrame& f);
   void onNotMap(const WireFrame& f);
   void play(OwnCharSpec me);
-  void enterMap(int id, int arrival, std::optional<std::pair<int, int>> at);
+  void enterMap(int id, int arrival, std::optional<std::pair<int, int>> at, std::optional<int> zone = std::nullopt);
   void onMove(const WireFrame& f);
   void onChangeMap(int8_t command);
   void onAttack(const WireFrame& f);
+  void onChangeZone(const WireFrame& f);
 
   FrameSink& out_;
   GameData data_;
@@ -102,6 +109,10 @@ class WorldSession {
   std::optional<std::pair<int, int>> flightTo_;  // map, arrival
   std::vector<std::pair<int, int>> moves_;
   int lastX_ = 0, lastY_ = 0;
+  // Zone changes and logins.
+  std::vector<Login> logins_;
+  std::optional<int> zone_;
+  int zoneRequests_ = 0;
 };
 
 }  // namespace scripted

@@ -40,7 +40,8 @@ class GameScrHooks : public modtest::OwnCharFixture {
     platform::Time::reset();
     GameCanvas::gameTick = 0;
     AutoTrainNewAccount::isEnabled = AutoGoback::isGoingBack = AutoSellTrashItems::IsRunning = false;
-    AutoLogin::IsRunning = VexaPickMob::IsTanSat = false;
+    AutoLogin::Reset();
+    VexaPickMob::IsTanSat = false;
     GameScr::isAutoPlay = GameScr::canAutoPlay = false;
     OwnCharFixture::TearDown();
   }
@@ -88,10 +89,11 @@ TEST_F(GameScrHooks, AutoFightRunsOnlyWhileNoOtherAutomationHoldsTheCharacter) {
   me().cspeed = 1;
   Utils::myCharSpeed = 6;
   VexaPickMob::IsTanSat = true;
+  AutoLogin::steps = AutoLogin::STEP_GOING_BACK;  // re-login holds while switched on
   std::vector<std::pair<const char*, bool*>> holders = {{"questing", &AutoTrainNewAccount::isEnabled},
                                                         {"going back", &AutoGoback::isGoingBack},
                                                         {"bag clean-up", &AutoSellTrashItems::IsRunning},
-                                                        {"re-login", &AutoLogin::IsRunning}};
+                                                        {"re-login", &AutoLogin::isEnabled}};
   for (auto& [name, flag] : holders) {
     *flag = true;
     GameScr::isAutoPlay = GameScr::canAutoPlay = true;
