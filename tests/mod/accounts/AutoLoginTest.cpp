@@ -50,6 +50,21 @@ class AutoLoginTest : public modtest::OwnCharFixture {
     return n;
   }
 
+  // Going back to map 21, zone `zone`, (300, 200), standing on map 21 in zone
+  // 4; the next Update ticks.
+  void goingBackTo(int zone) {
+    session.sent.clear();
+    TileMap::mapID = 21;
+    TileMap::zoneID = 4;
+    AutoLogin::isEnabled = AutoLogin::recorded = true;
+    AutoLogin::steps = AutoLogin::STEP_GOING_BACK;
+    AutoLogin::lastMapID = 21;
+    AutoLogin::lastZoneID = zone;
+    AutoLogin::lastX = 300;
+    AutoLogin::lastY = 200;
+    now += AutoLogin::kTickGateMs + 1;
+  }
+
   int64_t now = 5'000'000;
   bool wasConnected = false;
 };
@@ -82,19 +97,10 @@ TEST_F(AutoLoginTest, TheWayBackTeleportsOnlyWhenTheCharacterStandsMoreThanFifte
   // 15.0 exactly stays; 15.52 and more go.
   const Case cases[] = {{0, 0, false}, {15, 0, false}, {9, 12, false}, {15, 4, true}, {0, -16, true}, {40, 0, true}};
   for (const auto& c : cases) {
-    session.sent.clear();
-    TileMap::mapID = 21;
-    TileMap::zoneID = 4;
-    AutoLogin::isEnabled = AutoLogin::recorded = true;
-    AutoLogin::steps = AutoLogin::STEP_GOING_BACK;
-    AutoLogin::lastMapID = 21;
-    AutoLogin::lastZoneID = 4;
-    AutoLogin::lastX = 300;
-    AutoLogin::lastY = 200;
+    goingBackTo(4);
     me().cx = 300 + c.dx;
     me().cy = 200 + c.dy;
     Char::chatPopup = std::make_shared<ChatPopup>();
-    now += AutoLogin::kTickGateMs + 1;
     AutoLogin::Update();
     const std::string name = std::to_string(c.dx) + ", " + std::to_string(c.dy);
     if (c.teleports) {
@@ -112,13 +118,7 @@ TEST_F(AutoLoginTest, TheWayBackTeleportsOnlyWhenTheCharacterStandsMoreThanFifte
 }
 
 TEST_F(AutoLoginTest, OnTheRightMapInAnotherZoneTheWayBackAsksForTheZone) {
-  TileMap::mapID = 21;
-  TileMap::zoneID = 0;
-  AutoLogin::isEnabled = AutoLogin::recorded = true;
-  AutoLogin::steps = AutoLogin::STEP_GOING_BACK;
-  AutoLogin::lastMapID = 21;
-  AutoLogin::lastZoneID = 6;
-  now += AutoLogin::kTickGateMs + 1;
+  goingBackTo(6);
   AutoLogin::Update();
   ASSERT_EQ(sentOf(Cmd::CHANGE_ZONE), 1);
   for (const auto& m : session.sent) {
