@@ -1,6 +1,5 @@
 #include "mod/accounts/AutoLogin.h"
 
-#include <cmath>
 #include <string>
 
 #include "client/core/GameCanvas.h"
@@ -21,7 +20,6 @@
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "mod/travel/ZiviController.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 
 namespace CLIENT_NS {
 
@@ -72,8 +70,7 @@ void AutoLogin::Update() {
 
 void AutoLogin::OnGameScrUpdate() {
   if (!isEnabled || steps != STEP_WATCHING) return;
-  const float period = static_cast<float>(kRecordTicks) * platform::Time::timeScale();
-  if (std::fmod(static_cast<float>(GameCanvas::gameTick), period) != 0.0f) return;
+  if (!Utils::IsScaledTick(kRecordTicks)) return;
   const Char& me = *Char::myCharz();
   lastMapID = TileMap::mapID;
   lastZoneID = TileMap::zoneID;

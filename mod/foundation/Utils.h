@@ -208,6 +208,10 @@ class Utils {
   static void syncKey(int channel);        // -1: off
   // A zone request (chat "k" with an argument).
   static void changeZone(int zone);
+  // ---- scaled tick gates ----
+  // The game tick divides evenly by ticks × the engine's time scale (a
+  // float): once every `ticks` game ticks at time scale 1.
+  static bool IsScaledTick(int ticks);
   // The zones a zone request can carry (one signed byte on the wire) and
   // the game speeds the platform runs sensibly (0 stalls both clients).
   static constexpr int MIN_ZONE = 0;

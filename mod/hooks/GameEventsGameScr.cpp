@@ -1,7 +1,6 @@
 // The game screen's hooks: the per-tick features, the overlays, chat lines,
 // boss notices and the teleport-costume swap.
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -36,7 +35,6 @@
 #include "mod/travel/TeleportMenuMain.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -44,7 +42,7 @@ namespace {
 bool report(std::string_view step) { return GameEvents::probe && GameEvents::probe(step); }
 
 // The account snapshot's tick gate, before the time scale.
-constexpr float kSnapshotTicks = 60;
+constexpr int kSnapshotTicks = 60;
 
 // The teleport costumes and the body slot they are worn in.
 constexpr std::array<int16_t, 3> kCostumes = {592, 593, 594};
@@ -122,10 +120,7 @@ void costumeThread(int id) {
 
 // The float gate of the account snapshot: a tick that divides evenly by 60
 // scaled ticks.
-bool snapshotTick() {
-  const float every = kSnapshotTicks * platform::Time::timeScale();
-  return std::fmod(static_cast<float>(GameCanvas::gameTick), every) == 0.0f;
-}
+bool snapshotTick() { return Utils::IsScaledTick(kSnapshotTicks); }
 
 }  // namespace
 
