@@ -10,8 +10,11 @@
 #include "client/net/Session_ME.h"
 #include "client/ui/ChatPopup.h"
 #include "client/world/Char.h"
+#include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
+#include "client/world/LoginScr.h"
 #include "client/world/TileMap.h"
+#include "client/world/TransportScr.h"
 #include "mod/accounts/AutoLogin.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
@@ -164,13 +167,27 @@ TEST_F(AutoLoginTest, TheReturnPointIsTakenEverySixtyScaledTicksWhileWatching) {
 }
 
 TEST_F(AutoLoginTest, ATransportOrMiniGameScreenOnALiveSessionIsNoLoss) {
-  GameCanvas::currentScreen = std::make_shared<mScreen>();
-  EXPECT_FALSE(AutoLogin::IsConnectionLost());
-  Session_ME::connected = false;
-  EXPECT_TRUE(AutoLogin::IsConnectionLost());
-  Session_ME::connected = true;
-  GameCanvas::currentScreen = GameScr::instance;
-  EXPECT_FALSE(AutoLogin::IsConnectionLost());
+  TransportScr::gI();
+  CrackBallScr::gI();
+  GameCanvas::loginScr = std::make_shared<LoginScr>();
+  struct Case {
+    const char* name;
+    std::shared_ptr<mScreen> screen;
+    bool connected, lost;
+  };
+  const Case cases[] = {{"game", GameScr::instance, true, false},
+                        {"transport", TransportScr::instance, true, false},
+                        {"mini-game", CrackBallScr::instance, true, false},
+                        {"login", GameCanvas::loginScr, true, true},
+                        {"none", nullptr, true, true},
+                        {"game, session down", GameScr::instance, false, true},
+                        {"transport, session down", TransportScr::instance, false, true}};
+  for (const auto& c : cases) {
+    GameCanvas::currentScreen = c.screen;
+    Session_ME::connected = c.connected;
+    EXPECT_EQ(AutoLogin::IsConnectionLost(), c.lost) << c.name;
+  }
+  GameCanvas::loginScr.reset();
 }
 
 TEST_F(AutoLoginTest, TheMenuItemReadsAndSwitchesTheFeature) {
