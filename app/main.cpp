@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Process.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -35,6 +36,8 @@ struct Watch final : platform::Behaviour {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  // Kept for the features that read them (the account manager's "-port").
+  platform::process::setArguments({argv + 1, argv + argc});
   const auto parsed = CommandLine::parse(args);
   if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
     std::cerr << "twintab: " << error->message << " (see --help)\n";

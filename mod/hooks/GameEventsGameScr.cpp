@@ -137,7 +137,7 @@ void GameEvents::OnUpdateGameScr() {
   AutoLogin::OnGameScrUpdate();
   // Auto-fight only while no other automation holds the character.
   if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning() &&
-      !AutoLogin::IsRunning) {
+      !AutoLogin::IsRunning()) {
     if (VexaPickMob::IsTanSat) {
       GameScr::isAutoPlay = false;
       GameScr::canAutoPlay = false;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,20 @@ class GameWorldServer {
   void send(int8_t command, const Bytes& payload) { client_.sendFrame(command, payload); }
 
   bool loggedIn() const { return session_.loggedIn(); }
+  // ---- connection drops, logins and zones ----
+  // Closes the client's connection now.
+  void drop() { client_.close(); }
+  // A server for another connection of the client that plays this world as
+  // it stands now (the character back on the world's first map).
+  // It answers that connection's frames from its first one on.
+  std::unique_ptr<GameWorldServer> serveNext(TestServer::Client& next) {
+    auto served = std::make_unique<GameWorldServer>(next, session_.data(), session_.world());
+    served->seen_ = 0;
+    return served;
+  }
+  // Every login request of this connection, in order.
+  const std::vector<scripted::Login>& logins() const { return session_.logins(); }
+  int zone() const { return session_.zone(); }
   // The map the client was sent last (-1 before the first), and its arrival.
   int mapId() const { return session_.mapId(); }
   int arrival() const { return session_.arrival(); }

@@ -11,6 +11,7 @@ constexpr int kGuestLogin = 1;
 constexpr int kPetMonster = -1;
 // A zone change puts the character down where it stood (no flight).
 constexpr int kZoneArrival = 0;
+constexpr int kHighestZone = 127;
 }  // namespace
 
 WorldSession::WorldSession(FrameSink& out, GameData data, World world, WorldRules* rules)
@@ -91,6 +92,7 @@ void WorldSession::onFrame(const WireFrame& f) {
     case worldcmd::RETURN_TOWN:
       death_.returnTown(*this);
       break;
+    // A move to another zone of the map.
     case worldcmd::CHANGE_ZONE:
       onChangeZone(f);
       break;
@@ -134,11 +136,15 @@ void WorldSession::onNotLogin(const WireFrame& f) {
     if (r.ok() && zoom >= 1) zoom_ = zoom;
     return;
   }
-  if (sub != worldcmd::LOGIN || loggedIn_) return;
-  login_.account = r.utf();
-  login_.password = r.utf();
-  login_.version = r.utf();
-  login_.guest = r.i8() == kGuestLogin;
+  if (sub != worldcmd::LOGIN) return;
+  Login login;
+  login.account = r.utf();
+  login.password = r.utf();
+  login.version = r.utf();
+  login.guest = r.i8() == kGuestLogin;
+  logins_.push_back(login);
+  if (loggedIn_) return;
+  login_ = std::move(login);
   loggedIn_ = true;
   dataServer_.emplace(out_, data_);
   dataServer_->sendVersionCheck();
@@ -173,6 +179,7 @@ void WorldSession::enterMap(int id, int arrival, std::optional<std::pair<int, in
   if (!m) return;
   if (at) std::tie(m->x, m->y) = *at;
   if (nextZone_) m->zone = *std::exchange(nextZone_, std::nullopt);
+  zone_ = m->zone;
   send(worldcmd::MAP_INFO, m->mapInfo(arrival));
   mapId_ = id;
   arrival_ = arrival;
@@ -239,7 +246,7 @@ void WorldSession::onChangeZone(const WireFrame& f) {
   ++zoneRequests_;
   PayloadReader r(f.payload);
   const int zone = r.i8();
-  if (!r.ok() || !me_ || mapId_ < 0 || death_.dead()) return;
+  if (!r.ok() || !me_ || mapId_ < 0 || death_.dead() || zone < 0 || zone > kHighestZone) return;
   // A zone may be silent or full; the bosses of the new zone come with the map.
   if (!boss_.answersZoneChange(*this, zone)) return;
   nextZone_ = zone;

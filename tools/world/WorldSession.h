@@ -52,6 +52,11 @@ class WorldSession {
 
   bool loggedIn() const { return loggedIn_; }
   const Login& login() const { return login_; }
+  // The login requests of this connection.
+  const std::vector<Login>& logins() const { return logins_; }
+  // The zone the character is in on its current map.
+  int zone() const { return zone_.value_or(-1); }
+  const GameData& data() const { return data_; }
   // The zoom level the client reported (1 before it did).
   int zoom() const { return zoom_; }
   // The character in play; set once the client entered its first map.
@@ -135,6 +140,9 @@ class WorldSession {
   std::optional<std::pair<int, int>> flightTo_;  // map, arrival
   std::vector<std::pair<int, int>> moves_;
   int lastX_ = 0, lastY_ = 0;
+  // Logins and the current zone.
+  std::vector<Login> logins_;
+  std::optional<int> zone_;
 };
 
 }  // namespace scripted

@@ -42,7 +42,8 @@ class GameScrHooks : public modtest::OwnCharFixture {
     GameCanvas::gameTick = 0;
     AutoTrainNewAccount::isEnabled = AutoGoback::isGoingBack = false;
     AutoSellTrashItems::reset();
-    AutoLogin::IsRunning = VexaPickMob::IsTanSat = false;
+    AutoLogin::Reset();
+    VexaPickMob::IsTanSat = false;
     GameScr::isAutoPlay = GameScr::canAutoPlay = false;
     OwnCharFixture::TearDown();
   }
@@ -90,6 +91,7 @@ TEST_F(GameScrHooks, AutoFightRunsOnlyWhileNoOtherAutomationHoldsTheCharacter) {
   me().cspeed = 1;
   Utils::myCharSpeed = 6;
   VexaPickMob::IsTanSat = true;
+  AutoLogin::steps = AutoLogin::STEP_GOING_BACK;  // re-login holds while switched on
   // A run of the bag clean-up waits for a trip that is under way.
   modtest::AutoTravelRecorder travel;
   travel.acting = true;
@@ -102,7 +104,7 @@ TEST_F(GameScrHooks, AutoFightRunsOnlyWhileNoOtherAutomationHoldsTheCharacter) {
       {"questing", flag(AutoTrainNewAccount::isEnabled)},
       {"going back", flag(AutoGoback::isGoingBack)},
       {"bag clean-up", cleanUp},
-      {"re-login", flag(AutoLogin::IsRunning)}};
+      {"re-login", flag(AutoLogin::isEnabled)}};
   for (auto& [name, hold] : holders) {
     hold(true);
     GameScr::isAutoPlay = GameScr::canAutoPlay = true;
