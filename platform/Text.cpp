@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <locale>
+#include <stdexcept>
+
 namespace platform::text {
 namespace {
 
@@ -137,6 +140,25 @@ std::string percentEncode(std::string_view s) {
     }
   }
   return out;
+}
+
+namespace {
+
+const std::collate<char>& userCollation() {
+  static const std::locale user = [] {
+    try {
+      return std::locale("");
+    } catch (const std::runtime_error&) {
+      return std::locale::classic();  // an unknown locale name: byte order
+    }
+  }();
+  return std::use_facet<std::collate<char>>(user);
+}
+
+}  // namespace
+
+bool collateLess(std::string_view a, std::string_view b) {
+  return userCollation().compare(a.data(), a.data() + a.size(), b.data(), b.data() + b.size()) < 0;
 }
 
 }  // namespace platform::text

@@ -78,4 +78,11 @@ std::string_view trimWhiteSpace(std::string_view s);
 // argument stays as written.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// ---- ordering texts for the user ----
+
+// Whether a sorts before b in the collation of the user's locale (taken
+// from the environment once); byte order under the C locale, or when the
+// environment names a locale the system does not have.
+bool collateLess(std::string_view a, std::string_view b);
+
 }  // namespace platform::text

@@ -17,7 +17,6 @@
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
-#include "mod/travel/TeleportMenuMain.h"
 #include "mod/travel/VexaZivi.h"
 #include "platform/Log.h"
 
@@ -40,7 +39,6 @@ void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit")
 void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip"); }
 void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNormal"); }
 void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
-void TeleportMenuMain::ShowMenu() { notBuilt("TeleportMenuMain::ShowMenu"); }
 void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
 
 // The mod menu's stored settings and catalogue, and the data export it opens.
