@@ -17,7 +17,6 @@
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
-#include "mod/travel/VexaZivi.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {
@@ -36,9 +35,6 @@ void Boss::ToggleBoss() { notBuilt("Boss::ToggleBoss"); }
 void Boss::Test() { notBuilt("Boss::Test"); }
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
 
-void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip"); }
-void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNormal"); }
-void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
 void SetDo::ShowMenu() { notBuilt("SetDo::ShowMenu"); }
 
 // The mod menu's stored settings and catalogue, and the data export it opens.
