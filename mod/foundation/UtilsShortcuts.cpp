@@ -33,7 +33,7 @@ std::string shortest(float v) {
 }
 
 void showOutOfRange(const std::string& min, const std::string& max) {
-  showInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}));
+  showInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}) + "!");
 }
 
 }  // namespace

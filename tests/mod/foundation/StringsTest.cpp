@@ -114,7 +114,7 @@ TEST_F(StringsTest, AListTakenBeforeAReloadKeepsItsEntries) {
 TEST_F(StringsTest, QuotedTextsAreExact) {
   Strings::LoadLanguage(0);
   EXPECT_EQ(Strings::functionShouldBeDisabled, "Bạn cần tắt chức năng \"{0}\"!");
-  EXPECT_EQ(Strings::inputNumberOutOfRange, "Số đã nhập phải trong khoảng {0} và {1}!");
+  EXPECT_EQ(Strings::inputNumberOutOfRange, "Số đã nhập phải trong khoảng {0} và {1}");
   EXPECT_EQ(Strings::delaySeconds, "Delay:\n{0} giây");
   EXPECT_EQ(Strings::inGameAccountManagerImportAccountsResult,
             "Nhập thành công {0} tài khoản ({1:F2}%), nhập thất bại {2} tài khoản ({3:F2}%)");
