@@ -3,6 +3,7 @@
 // the list page with its row popup and detail bubble, and the name filling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -284,6 +285,21 @@ TEST_F(TeleportMenu, TeleportingKeepsTheOrderUntilThePageSortsTheTargetFirst) {
   M::showTeleportCharListPanel();
   EXPECT_EQ(names(M::listTeleportChars), (std::vector<std::string>{"binh", "an", "cam"}));
   EXPECT_EQ(names(M::listTeleportChars_orderByName), (std::vector<std::string>{"an", "binh", "cam"}));
+}
+
+TEST_F(TeleportMenu, SortingKeepsTheListOrderAmongEqualNamesAndEqualTimes) {
+  ::setenv("LC_ALL", "C", 1);  // the names' collation, read at its first use
+  save("b", 1, 5);
+  save("a", 2, 5);
+  save("b", 3, 9);
+  save("a", 4, 1);
+  save("B", 5, 5);
+  M::SortList();
+  std::vector<int> byName, byTime;
+  for (const auto& t : M::listTeleportChars_orderByName) byName.push_back(t->ID);
+  for (const auto& t : M::listTeleportChars) byTime.push_back(t->ID);
+  EXPECT_EQ(byName, (std::vector<int>{5, 2, 4, 1, 3})) << "byte order under the test's C locale";
+  EXPECT_EQ(byTime, (std::vector<int>{3, 1, 2, 5, 4}));
 }
 
 TEST_F(TeleportMenu, ThePageRowsActByTheStatusTheShortListOpenedItWith) {
