@@ -52,6 +52,7 @@ class GameWorldServer {
   TestServer::Client& client() { return client_; }
   World& world() { return session_.world(); }
   scripted::WorldTrade& trade() { return session_.trade(); }
+  const scripted::WorldTeleport& teleport() const { return session_.teleport(); }
 
  private:
   TestServer::Client& client_;

@@ -7,7 +7,9 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports; it answers the zone-list request with the
-// world's zones. Attacks, pick-ups, chat and
+// world's zones, and a go-to-player request (WorldTeleport) for a character
+// it placed with the map entered again at that character's place. Attacks,
+// pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade.
 //
@@ -25,6 +27,7 @@
 #include "tools/world/World.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldRules.h"
+#include "tools/world/WorldTeleport.h"
 #include "tools/world/WorldTrade.h"
 
 namespace scripted {
@@ -69,6 +72,8 @@ class WorldSession {
   World& world() { return world_; }
   // The trading partner, shopkeeper and upgrading NPC.
   WorldTrade& trade() { return trade_; }
+  // The go-to-player requests and the places of the characters placed.
+  const WorldTeleport& teleport() const { return teleport_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -84,6 +89,7 @@ class WorldSession {
   World world_;
   WorldRules* rules_;
   WorldTrade trade_{out_};
+  WorldTeleport teleport_;
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;
