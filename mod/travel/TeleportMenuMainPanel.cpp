@@ -60,12 +60,11 @@ void showDetail(Panel& panel, const TeleportChar& t) {
 
 void TeleportMenuMain::showTeleportCharListPanel() {
   SortList();
-  CustomPanelMenuConfig config;
-  config.SetTabAction = SetTabTeleportListPanel;
-  config.DoFireItemAction = DoFireTeleportListPanel;
-  config.PaintTabHeaderAction = PaintTabHeader;
-  config.PaintAction = PaintTeleportListPanel;
-  CustomPanelMenu::Show(config);
+  CustomPanelMenu::Show({.SetTabAction = SetTabTeleportListPanel,
+                         .DoFireItemAction = DoFireTeleportListPanel,
+                         .PaintTabHeaderAction = PaintTabHeader,
+                         .PaintTopInfoAction = {},  // the page's default band
+                         .PaintAction = PaintTeleportListPanel});
 }
 
 void TeleportMenuMain::SetTabTeleportListPanel(Panel& panel) {

@@ -15,12 +15,11 @@ namespace CLIENT_NS {
 void ZiviPanel::Show(const Maps& maps) {
   currentMaps = maps ? maps : std::make_shared<std::vector<int32_t>>();
   if (GameCanvas::panel2 && GameCanvas::panel2->isShow) GameCanvas::panel2->hide();
-  CustomPanelMenuConfig config;
-  config.SetTabAction = SetTab;
-  config.DoFireItemAction = DoFire;
-  config.PaintTabHeaderAction = PaintTabHeader;
-  config.PaintAction = Paint;
-  CustomPanelMenu::Show(config);
+  CustomPanelMenu::Show({.SetTabAction = SetTab,
+                         .DoFireItemAction = DoFire,
+                         .PaintTabHeaderAction = PaintTabHeader,
+                         .PaintTopInfoAction = {},  // the page's default band
+                         .PaintAction = Paint});
 }
 
 void ZiviPanel::SetTab(Panel& panel) { SetTabPanelTemplates::setTabListTemplate(panel, currentMaps.get()); }

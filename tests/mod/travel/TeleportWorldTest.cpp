@@ -21,6 +21,7 @@
 #include "mod/travel/TeleportMenuMain.h"
 #include "platform/Input.h"
 #include "tests/client/world/InWorldFixture.h"
+#include "tests/mod/travel/GameMenuEntries.h"
 
 namespace {
 
@@ -53,25 +54,10 @@ class TeleportWorld : public road::InWorldFixture {
     std::error_code ec;
     std::filesystem::remove_all(Utils::dataPath(), ec);
   }
-  static std::vector<std::string> captions() {
-    std::vector<std::string> out;
-    if (!GameCanvas::menu.showMenu) return out;
-    const auto& items = GameCanvas::menu.menuItems;
-    for (int i = 0; i < items.size(); ++i) out.push_back(items.elementAt(i)->caption);
-    return out;
-  }
-  // Runs the entry with this caption as the game menu does when it is chosen.
+  static std::vector<std::string> captions() { return traveltest::menuCaptions(); }
+  // Chosen as from the game menu, then a frame.
   void choose(const std::string& caption) {
-    const auto& items = GameCanvas::menu.menuItems;
-    for (int i = 0; i < items.size(); ++i) {
-      if (items.elementAt(i)->caption != caption) continue;
-      const auto cmd = items.elementAt(i);
-      GameCanvas::menu.showMenu = false;
-      cmd->performAction();
-      frame();
-      return;
-    }
-    ADD_FAILURE() << "no entry " << caption;
+    if (traveltest::chooseMenuEntry(caption)) frame();
   }
   // Bao stands on the grass of the first map.
   std::shared_ptr<Char> enterWithBao() {

@@ -30,6 +30,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "tests/mod/support/CommandFixture.h"
+#include "tests/mod/travel/GameMenuEntries.h"
 
 namespace traveltest {
 
@@ -99,26 +100,8 @@ class TravelMenuFixture : public modtest::CommandFixture {
     GameCanvas::menu.showMenu = false;
     GameCanvas::menu.menuItems.removeAllElements();
   }
-  static std::vector<std::string> captions() {
-    std::vector<std::string> out;
-    if (!GameCanvas::menu.showMenu) return out;
-    const auto& items = GameCanvas::menu.menuItems;
-    for (int i = 0; i < items.size(); ++i) out.push_back(items.elementAt(i)->caption);
-    return out;
-  }
-  // Runs the entry with this caption the way the game menu does once its
-  // row has gone.
-  static void choose(const std::string& caption) {
-    const auto& items = GameCanvas::menu.menuItems;
-    for (int i = 0; i < items.size(); ++i) {
-      if (items.elementAt(i)->caption != caption) continue;
-      const auto cmd = items.elementAt(i);
-      GameCanvas::menu.showMenu = false;
-      cmd->performAction();
-      return;
-    }
-    ADD_FAILURE() << "no entry " << caption;
-  }
+  static std::vector<std::string> captions() { return menuCaptions(); }
+  static void choose(const std::string& caption) { chooseMenuEntry(caption); }
   // The shown OK dialog's lines joined by blanks; "" for none.
   static std::string dialogText() {
     const auto dlg = std::dynamic_pointer_cast<MsgDlg>(GameCanvas::currentDialog);
