@@ -234,6 +234,19 @@ TEST_F(TeleportMenu, TheIdPromptTakesZeroAndMoreAndAddsTheSameIdTwice) {
   tf.tfChat->name = prompt;
   TeleportMenuChatable::gI().onCancelChat();
   EXPECT_EQ(tf.tfChat->name, "chat");
+
+  // A save that fails (the data folder is a file) ends in the invalid-value
+  // dialog; the target stays for the next save.
+  std::filesystem::remove_all(Utils::dataPath());
+  std::ofstream(Utils::dataPath()) << "in the way";
+  M::isDataLoaded = false;
+  M::loadedFile.reset();
+  GameCanvas::currentDialog.reset();
+  TeleportMenuChatable::gI().onChatFromMe("12", to);
+  EXPECT_EQ(dialogText(), Strings::invalidValue + "!");
+  EXPECT_EQ(M::listTeleportChars.size(), 4u);
+  EXPECT_EQ(M::listTeleportChars.back()->ID, 12);
+  std::filesystem::remove(Utils::dataPath());
 }
 
 TEST_F(TeleportMenu, NamesOfTargetsAddedByIdAreFilledOnEverySixtiethScaledTick) {
