@@ -21,6 +21,7 @@
 #include "mod/travel/TeleportMenuMain.h"
 #include "platform/Input.h"
 #include "tests/client/world/InWorldFixture.h"
+#include "tests/mod/support/WorkerHarness.h"
 #include "tests/mod/travel/GameMenuEntries.h"
 
 namespace {
@@ -93,8 +94,12 @@ TEST_F(TeleportWorld, ASavedPlayerIsGoneToFromTheShortList) {
   typeKey(K::Z);
   choose(Strings::teleportMenuOpenSavedCharList);
   ASSERT_EQ(captions(), (std::vector<std::string>{"bao\n[501]"}));
-  choose("bao\n[501]");
-  ASSERT_TRUE(run([this] { return !world->teleport().requests().empty(); }, 300)) << "no go-to-player request";
+  {
+    modtest::WorkerHarness workers;  // the costume hook's thread, joined here
+    choose("bao\n[501]");
+    ASSERT_TRUE(run([this] { return !world->teleport().requests().empty(); }, 300)) << "no go-to-player request";
+    workers.joinAll();
+  }
   EXPECT_EQ(world->teleport().requests(), (std::vector<int32_t>{kBaoId}));
   // The world enters the map again at bao's place, which the client shifts
   // up to its arrival distance to the right.
