@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include "platform/Utf8.h"
+#include <locale>
+#include <stdexcept>
 
 namespace platform::text {
 namespace {
@@ -208,6 +210,27 @@ bool containsIgnoreCase(std::string_view text, std::string_view needle) {
   for (auto& c : t) c = foldCase(c);
   for (auto& c : n) c = foldCase(c);
   return t.find(n) != std::u32string::npos;
+}
+
+// ---- Ordering texts for the user ----
+
+namespace {
+
+const std::collate<char>& userCollation() {
+  static const std::locale user = [] {
+    try {
+      return std::locale("");
+    } catch (const std::runtime_error&) {
+      return std::locale::classic();  // an unknown locale name: byte order
+    }
+  }();
+  return std::use_facet<std::collate<char>>(user);
+}
+
+}  // namespace
+
+bool collateLess(std::string_view a, std::string_view b) {
+  return userCollation().compare(a.data(), a.data() + a.size(), b.data(), b.data() + b.size()) < 0;
 }
 
 }  // namespace platform::text

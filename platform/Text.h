@@ -91,6 +91,7 @@ std::string formatDecimalComma(double value);
 // stray characters or a '.', no digits, "nan", "inf", or a value beyond a
 // double's range.
 std::optional<double> parseDecimalComma(std::string_view s);
+
 // ---- Letter case ----
 
 // The lower-case letter of c for the Latin letters (ASCII, Latin-1,
@@ -100,5 +101,12 @@ char32_t foldCase(char32_t c);
 // Whether needle occurs in text, code point by code point with foldCase;
 // both are UTF-8 (ill-formed bytes compare as the replacement character).
 bool containsIgnoreCase(std::string_view text, std::string_view needle);
+
+// ---- ordering texts for the user ----
+
+// Whether a sorts before b in the collation of the user's locale (taken
+// from the environment once); byte order under the C locale, or when the
+// environment names a locale the system does not have.
+bool collateLess(std::string_view a, std::string_view b);
 
 }  // namespace platform::text

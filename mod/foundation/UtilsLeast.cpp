@@ -11,8 +11,6 @@
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
-#include "mod/travel/TeleportMenuMain.h"
-#include "mod/travel/VexaZivi.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {
@@ -28,11 +26,6 @@ void notBuilt(std::string_view operation) {
 }  // namespace
 
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
-
-void VexaZivi::ToggleUseCapsuleVip() { notBuilt("VexaZivi::ToggleUseCapsuleVip"); }
-void VexaZivi::ToggleUseCapsuleNormal() { notBuilt("VexaZivi::ToggleUseCapsuleNormal"); }
-void VexaZivi::ShowZiviMenu() { notBuilt("VexaZivi::ShowZiviMenu"); }
-void TeleportMenuMain::ShowMenu() { notBuilt("TeleportMenuMain::ShowMenu"); }
 
 // The mod menu's stored settings and catalogue, and the data export it opens.
 void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }

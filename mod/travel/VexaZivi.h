@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "client/core/Tab.h"
 #include "mod/travel/MapNext.h"
@@ -71,10 +72,23 @@ class VexaZivi {
   static bool CanUseCapsuleNormal();
   static bool CanUseCapsuleVip();
 
-  // ---- chat commands and hotkey (not built yet: they log once) ----
+  // ---- the travel menus (VexaZiviMenu.cpp), main thread
+  // The walking time limit's accepted range, in seconds.
+  static constexpr int kMinAStarTimeout = 10, kMaxAStarTimeout = 300;
+  // Flips the capsule switch and shows its new state in the info line.
   static void ToggleUseCapsuleVip();
   static void ToggleUseCapsuleNormal();
+  // Flips walking between maps' places and shows its new state.
+  static void ToggleUseAStar();
+  // Ends a running trip; otherwise the destination groups and the settings.
   static void ShowZiviMenu();
+  // The two capsule switches, walking and the time limit.
+  static void ShowZiviSettings();
+  // The number prompt for the walking time limit (ZiviChatable answers it).
+  static void ShowTimeoutPrompt();
+  // The prompt's answer: a number in range is taken and the chat line is
+  // plain again; anything else is an OK dialog and the prompt stays.
+  static void OnTimeoutAnswer(const std::string& text);
 };
 
 }  // namespace CLIENT_NS

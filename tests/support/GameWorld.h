@@ -77,6 +77,7 @@ class GameWorldServer {
   // The chest and the shop.
   scripted::WorldShop& shop() { return session_.shop(); }
   scripted::WorldBoss& boss() { return session_.boss(); }
+  const scripted::WorldTeleport& teleport() const { return session_.teleport(); }
 
  private:
   TestServer::Client& client_;

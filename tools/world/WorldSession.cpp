@@ -121,6 +121,13 @@ void WorldSession::onFrame(const WireFrame& f) {
       if (r.ok() && me_) wear_->requested(*this, code, slot);
       break;
     }
+    // Going to another character: the map entered again at its place.
+    case worldcmd::REQUEST_PLAYERS:
+      if (const auto at = teleport_.goTo(f)) {
+        send(worldcmd::MAP_CLEAR, {});
+        enterMap(mapId_, WorldTeleport::kArrival, at);
+      }
+      break;
     default:
       if (!trade_.onFrame(f)) shop_.onFrame(*this, f);
       break;
@@ -260,8 +267,17 @@ void WorldSession::transport(int seconds, int type, int toMap, int arrival) {
   send(worldcmd::TRANSPORT, w.bytes());
 }
 
-void WorldSession::addPlayer(const PlayerSpec& p) { send(worldcmd::PLAYER_ADD, p.bytes()); }
-void WorldSession::movePlayer(int32_t id, int x, int y) { send(worldcmd::PLAYER_MOVE, playerMove(id, x, y)); }
-void WorldSession::removePlayer(int32_t id) { send(worldcmd::PLAYER_REMOVE, playerRemove(id)); }
+void WorldSession::addPlayer(const PlayerSpec& p) {
+  teleport_.placed(p.id, p.x, p.y);
+  send(worldcmd::PLAYER_ADD, p.bytes());
+}
+void WorldSession::movePlayer(int32_t id, int x, int y) {
+  teleport_.placed(id, x, y);
+  send(worldcmd::PLAYER_MOVE, playerMove(id, x, y));
+}
+void WorldSession::removePlayer(int32_t id) {
+  teleport_.removed(id);
+  send(worldcmd::PLAYER_REMOVE, playerRemove(id));
+}
 
 }  // namespace scripted

@@ -7,7 +7,9 @@
 // the training maps' offline one) with the map clear and the map behind the
 // exit, the arrival request of a flight it started with the flight's map, and
 // it records the position reports; it answers the zone-list request with the
-// world's zones, a zone change with the map in that zone. Attacks, pick-ups, chat and
+// world's zones, a zone change with the map in that zone, and a go-to-player
+// request (WorldTeleport) for a character it placed with the map entered
+// again at that character's place. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade; the chest, shop and drop
 // requests to its WorldShop. A revival request of the dead character
@@ -30,6 +32,7 @@
 #include "tools/world/WorldDeath.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
+#include "tools/world/WorldTeleport.h"
 #include "tools/world/WorldTrade.h"
 #include "tools/world/WorldWear.h"
 
@@ -97,6 +100,8 @@ class WorldSession {
   int zoneRequests() const { return zoneRequests_; }
   // The bosses in zones and the zone changes.
   WorldBoss& boss() { return boss_; }
+  // The go-to-player requests and the places of the characters placed.
+  const WorldTeleport& teleport() const { return teleport_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -120,6 +125,7 @@ class WorldSession {
   std::optional<int> nextZone_;
   int zoneRequests_ = 0;
   WorldBoss boss_{world_.boss};
+  WorldTeleport teleport_;
   std::optional<GameDataServer> dataServer_;
   Login login_;
   bool loggedIn_ = false;

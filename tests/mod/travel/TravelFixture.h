@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/world/Char.h"
@@ -43,6 +45,26 @@ inline void PrintTo(const MapNext& l, std::ostream* os) {
   *os << "}";
 }
 
+// A resource root of the running test's own (tag tells apart roots of one
+// test) holding TextData files; a text given as nullptr is left out. The
+// root is set as the only one; the caller removes it.
+inline std::filesystem::path textDataRoot(uintptr_t tag,
+                                          std::initializer_list<std::pair<std::string_view, const char*>> texts) {
+  const auto root = std::filesystem::temp_directory_path() /
+                    ("travel-res-" + std::to_string(tag) + "-" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
+  std::filesystem::create_directories(root / "TextData");
+  for (const auto& [name, text] : texts) {
+    if (!text) continue;
+    std::ofstream out(root / "TextData" / std::string(name), std::ios::binary);
+    out << text;
+  }
+  platform::Resources::setRoots({root});
+  return root;
+}
+
 class TravelFixture : public testing::Test {
  public:
   // The state the graph reads, as at start.
@@ -69,19 +91,8 @@ class TravelFixture : public testing::Test {
   // The built-in texts come from a root of this test's own; a text given
   // as nullptr is missing.
   void resources(const char* links, const char* chain, const char* groups = nullptr) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("travel-res-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-    std::filesystem::create_directories(root_ / "TextData");
-    const auto put = [&](std::string_view name, const char* text) {
-      if (text) write(root_ / "TextData" / std::string(name), text);
-    };
-    put(ZiviData::kLinksText, links);
-    put(ZiviData::kChainText, chain);
-    put(ZiviData::kGroupsText, groups);
-    platform::Resources::setRoots({root_});
+    root_ = textDataRoot(reinterpret_cast<uintptr_t>(this),
+                         {{ZiviData::kLinksText, links}, {ZiviData::kChainText, chain}, {ZiviData::kGroupsText, groups}});
   }
   static void overrideFile(std::string_view text, std::string_view content) {
     const auto path = ZiviData::overridePath(text);
