@@ -300,7 +300,11 @@ void Engine::stepFrame(float unscaledSeconds) {
   std::vector<GuiEvent> gui;
   std::vector<bool> pauses;
   applyEvents(gui, pauses);
-  if (const int vs = Time::vSyncCount(); vs != appliedVSync_) {
+  // The first frame is presented as soon as it is drawn: paced presents
+  // (simulated by SDL for the software renderer) would hold it until one
+  // display refresh after SDL started, with nothing shown yet to keep pace
+  // with. The pacing asked for applies from the second frame on.
+  if (const int vs = Time::vSyncCount(); framesShown_ > 0 && vs != appliedVSync_) {
     renderer_->setVSync(vs > 0);
     appliedVSync_ = vs;
   }
@@ -323,7 +327,10 @@ void Engine::stepFrame(float unscaledSeconds) {
   const GuiEvent repaint;
   forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
   renderer_->endFrame();
-  if (!framesShown_++) Audio::loadSoon();
+  if (!framesShown_++) {
+    firstFrameShown_ = std::chrono::steady_clock::now();
+    Audio::loadSoon();
+  }
   sweep();
 }
 
