@@ -1,7 +1,6 @@
 #include "platform/Font.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontLibrary.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -32,8 +32,8 @@ OpenHandles& openHandles() {
 void Font::endSession() {
   auto& open = openHandles();
   std::lock_guard lock(open.mutex);
-  if (TTF_WasInit()) {
-    for (_TTF_Font* h : open.handles) TTF_CloseFont(h);
+  if (const FontLibrary* ttf = FontLibrary::ifLoaded(); ttf && ttf->WasInit()) {
+    for (_TTF_Font* h : open.handles) ttf->CloseFont(h);
   }
   open.handles.clear();
   ++currentSession;
@@ -44,15 +44,16 @@ Font::~Font() {
   std::lock_guard lock(open.mutex);
   if (!font_ || session_ != currentSession) return;
   std::erase(open.handles, font_);
-  if (TTF_WasInit()) TTF_CloseFont(font_);
+  if (const FontLibrary* ttf = FontLibrary::ifLoaded(); ttf && ttf->WasInit()) ttf->CloseFont(font_);
 }
 
 _TTF_Font* Font::handle() const {
   if (font_ && session_ == currentSession) return font_;
   font_ = nullptr;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  const FontLibrary* ttf = FontLibrary::get();
+  if (!ttf || (!ttf->WasInit() && ttf->Init() != 0)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize_) : nullptr;
+  font_ = rw ? ttf->OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
   if (font_) {
     auto& open = openHandles();
@@ -84,24 +85,25 @@ std::shared_ptr<Font> Font::atSize(int pointSize) const {
 
 int Font::lineHeight() const {
   _TTF_Font* font = handle();
-  return font ? TTF_FontHeight(font) : 0;
+  return font ? FontLibrary::get()->FontHeight(font) : 0;
 }
 
 int Font::ascent() const {
   _TTF_Font* font = handle();
-  return font ? TTF_FontAscent(font) : 0;
+  return font ? FontLibrary::get()->FontAscent(font) : 0;
 }
 
 int Font::textWidth(std::string_view utf8) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return 0;
+  const FontLibrary& ttf = *FontLibrary::get();
   int widest = 0;
   size_t start = 0;
   while (start <= utf8.size()) {
     const size_t end = std::min(utf8.find('\n', start), utf8.size());
     const std::string line(utf8.substr(start, end - start));
     int w = 0, h = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (!line.empty() && ttf.SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
     start = end + 1;
   }
   return widest;
@@ -110,16 +112,17 @@ int Font::textWidth(std::string_view utf8) const {
 std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color, TextAlign align) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return nullptr;
+  const FontLibrary& ttf = *FontLibrary::get();
   const std::string s(utf8);
   const SDL_Color c{color.r, color.g, color.b, color.a};
   SDL_Surface* surf = nullptr;
   if (s.find('\n') == std::string::npos) {
-    surf = TTF_RenderUTF8_Blended(font, s.c_str(), c);
+    surf = ttf.RenderUTF8_Blended(font, s.c_str(), c);
   } else {
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+    ttf.SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-    surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
+    surf = ttf.RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
   }
   if (!surf) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
