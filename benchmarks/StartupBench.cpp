@@ -4,9 +4,10 @@
 // reports when its first frame was shown (its present returned), when the
 // second frame began (after the loop's pacing) and when the list was shown,
 // counted from the moment it was spawned. Its server list names a scripted
-// server of its own on a free port. And the resident memory of this process
-// with both tabs logged in (the two clients, the scripted servers and the
-// benchmark library together).
+// server on a free port, which this process runs (the application starts no
+// server of its own). And the resident memory of this process with both
+// tabs logged in (the two clients, the scripted servers and the benchmark
+// library together).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -67,13 +68,11 @@ double statusKb(const std::string& field) {
 
 }  // namespace
 
-int runStartupChild(int64_t spawnedNanos) {
+int runStartupChild(int64_t spawnedNanos, int serverPort) {
   const double entered = msSince(spawnedNanos);
-  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
-  server.setAutoKey(testsupport::KeySpec{});
   {
     std::ofstream config(Game1::probe::serverConfigPath());
-    config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
+    config << "Test:127.0.0.1:" << serverPort << ":1\n1\n0\n";
   }
   Game1::probe::chooseServer(0);
   double firstFrame = -1, secondFrame = -1, serverList = -1;
@@ -120,8 +119,9 @@ struct ChildTimes {
   double main = -1, engine = -1, firstFrame = -1, secondFrame = -1, serverList = -1;
 };
 
-// Runs the start-up mode in a new process with its own application folder.
-ChildTimes spawnChild(int run) {
+// Runs the start-up mode in a new process with its own application folder,
+// its server list naming the server on serverPort.
+ChildTimes spawnChild(int run, int serverPort) {
   const auto home = std::filesystem::path(std::getenv("TWINTAB_HOME")) / ("startup" + std::to_string(run));
   std::filesystem::create_directories(home);
   const auto out = home / "times.txt";
@@ -141,8 +141,9 @@ ChildTimes spawnChild(int run) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const int64_t start = monotonicNanos();
   std::string startArg = std::to_string(start);
+  std::string portArg = std::to_string(serverPort);
   std::string mode = kStartupChildFlag;
-  char* argv[] = {const_cast<char*>(exe.c_str()), mode.data(), startArg.data(), nullptr};
+  char* argv[] = {const_cast<char*>(exe.c_str()), mode.data(), startArg.data(), portArg.data(), nullptr};
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -166,8 +167,10 @@ ChildTimes spawnChild(int run) {
 void BM_StartUp(benchmark::State& state) {
   double main = 0, engine = 0, firstFrame = 0, secondFrame = 0, serverList = 0;
   int run = 0;
+  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
+  server.setAutoKey(testsupport::KeySpec{});
   for (auto _ : state) {
-    const ChildTimes t = spawnChild(run++);
+    const ChildTimes t = spawnChild(run++, server.port());
     if (t.firstFrame < 0 || t.serverList < 0) {
       state.SkipWithError("the start-up process did not show its server list");
       return;
