@@ -20,6 +20,7 @@ std::atomic<uint64_t> currentSession{1};
 struct OpenHandles {
   std::mutex mutex;
   std::vector<_TTF_Font*> handles;
+  const FontLibrary* library = nullptr;  // that opened them
 };
 
 OpenHandles& openHandles() {
@@ -32,8 +33,8 @@ OpenHandles& openHandles() {
 void Font::endSession() {
   auto& open = openHandles();
   std::lock_guard lock(open.mutex);
-  if (const FontLibrary* ttf = FontLibrary::ifLoaded(); ttf && ttf->WasInit()) {
-    for (_TTF_Font* h : open.handles) ttf->CloseFont(h);
+  if (open.library && open.library->WasInit()) {
+    for (_TTF_Font* h : open.handles) open.library->CloseFont(h);
   }
   open.handles.clear();
   ++currentSession;
@@ -44,7 +45,7 @@ Font::~Font() {
   std::lock_guard lock(open.mutex);
   if (!font_ || session_ != currentSession) return;
   std::erase(open.handles, font_);
-  if (const FontLibrary* ttf = FontLibrary::ifLoaded(); ttf && ttf->WasInit()) ttf->CloseFont(font_);
+  if (library_->WasInit()) library_->CloseFont(font_);
 }
 
 _TTF_Font* Font::handle() const {
@@ -56,9 +57,11 @@ _TTF_Font* Font::handle() const {
   font_ = rw ? ttf->OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
   if (font_) {
+    library_ = ttf;
     auto& open = openHandles();
     std::lock_guard lock(open.mutex);
     open.handles.push_back(font_);
+    open.library = ttf;
   }
   return font_;
 }
@@ -85,18 +88,18 @@ std::shared_ptr<Font> Font::atSize(int pointSize) const {
 
 int Font::lineHeight() const {
   _TTF_Font* font = handle();
-  return font ? FontLibrary::get()->FontHeight(font) : 0;
+  return font ? library_->FontHeight(font) : 0;
 }
 
 int Font::ascent() const {
   _TTF_Font* font = handle();
-  return font ? FontLibrary::get()->FontAscent(font) : 0;
+  return font ? library_->FontAscent(font) : 0;
 }
 
 int Font::textWidth(std::string_view utf8) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return 0;
-  const FontLibrary& ttf = *FontLibrary::get();
+  const FontLibrary& ttf = *library_;
   int widest = 0;
   size_t start = 0;
   while (start <= utf8.size()) {
@@ -112,7 +115,7 @@ int Font::textWidth(std::string_view utf8) const {
 std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color, TextAlign align) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return nullptr;
-  const FontLibrary& ttf = *FontLibrary::get();
+  const FontLibrary& ttf = *library_;
   const std::string s(utf8);
   const SDL_Color c{color.r, color.g, color.b, color.a};
   SDL_Surface* surf = nullptr;

@@ -18,7 +18,9 @@ class FontLibrary {
   // font then opens).
   static const FontLibrary* get();
   // The library's functions if a load has ended, without waiting: no font
-  // can have opened before that.
+  // can have opened before that. Fonts keep the functions that opened them
+  // (the table is never destroyed), for fonts that end after the program's
+  // other static objects.
   static const FontLibrary* ifLoaded();
 
   decltype(&TTF_Init) Init = nullptr;

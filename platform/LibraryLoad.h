@@ -2,14 +2,20 @@
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <type_traits>
 
 namespace platform {
 
 // One load of a library's function table (Table has a default constructor
 // and bool load()), on a thread of its own when started early so that the
-// starter goes on meanwhile, or by the first caller that needs it.
+// starter goes on meanwhile, or by the first caller that needs it. The load
+// ends before the program's exit goes past this object.
 template <class Table>
 class LibraryLoad {
+  // The table is never destroyed: what holds its functions may end after
+  // every other static object.
+  static_assert(std::is_trivially_destructible_v<Table>);
+
  public:
   // Starts the load on its own thread (once).
   void start() {
