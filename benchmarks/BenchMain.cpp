@@ -14,10 +14,10 @@
 #include "benchmarks/TwoTabs.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], benchsupport::kStartupChildFlag) == 0) {
+  if (argc == 4 && std::strcmp(argv[1], benchsupport::kStartupChildFlag) == 0) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return benchsupport::runStartupChild(std::strtoll(argv[2], nullptr, 10));
+    return benchsupport::runStartupChild(std::strtoll(argv[2], nullptr, 10), std::atoi(argv[3]));
   }
   const auto home = std::filesystem::temp_directory_path() / ("twintab-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(home);

@@ -1,17 +1,20 @@
 // What starting costs: a fresh process (this program again, in its start-up
 // mode) builds the engine and both instances as the application does and
 // runs the real-time loop until the first tab shows its server list; it
-// reports when its first frame was shown and when the list was, counted
-// from the moment it was spawned. Its server list names a scripted server
-// of its own on a free port. And the resident memory of this process with
-// both tabs logged in (the two clients, the scripted servers and the
-// benchmark library together).
+// reports when its first frame was shown (its present returned), when the
+// second frame began (after the loop's pacing) and when the list was shown,
+// counted from the moment it was spawned. Its server list names a scripted
+// server on a free port, which this process runs (the application starts no
+// server of its own). And the resident memory of this process with both
+// tabs logged in (the two clients, the scripted servers and the benchmark
+// library together).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +50,12 @@ int64_t monotonicNanos() {
 
 double msSince(int64_t startNanos) { return static_cast<double>(monotonicNanos() - startNanos) / 1e6; }
 
+// The steady clock is CLOCK_MONOTONIC.
+double msBetween(int64_t startNanos, std::chrono::steady_clock::time_point end) {
+  const auto endNanos = std::chrono::duration_cast<std::chrono::nanoseconds>(end.time_since_epoch()).count();
+  return static_cast<double>(endNanos - startNanos) / 1e6;
+}
+
 // Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
 double statusKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -59,16 +68,14 @@ double statusKb(const std::string& field) {
 
 }  // namespace
 
-int runStartupChild(int64_t spawnedNanos) {
+int runStartupChild(int64_t spawnedNanos, int serverPort) {
   const double entered = msSince(spawnedNanos);
-  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
-  server.setAutoKey(testsupport::KeySpec{});
   {
     std::ofstream config(Game1::probe::serverConfigPath());
-    config << "Test:127.0.0.1:" << server.port() << ":1\n1\n0\n";
+    config << "Test:127.0.0.1:" << serverPort << ":1\n1\n0\n";
   }
   Game1::probe::chooseServer(0);
-  double firstFrame = -1, serverList = -1;
+  double firstFrame = -1, secondFrame = -1, serverList = -1;
   platform::EngineOptions options;
   options.headless = true;
   platform::Engine engine(options);
@@ -76,13 +83,18 @@ int runStartupChild(int64_t spawnedNanos) {
   const double started = msSince(spawnedNanos);
   struct Watch final : platform::Behaviour {
     int64_t spawned;
+    const platform::Engine& engine;
     double& firstFrame;
+    double& secondFrame;
     double& serverList;
     int frames = 0;
-    Watch(int64_t s, double& f, double& l) : spawned(s), firstFrame(f), serverList(l) {}
+    Watch(int64_t s, const platform::Engine& e, double& f, double& f2, double& l)
+        : spawned(s), engine(e), firstFrame(f), secondFrame(f2), serverList(l) {}
     void update() override {
-      // The second frame's calls begin once the first frame was shown.
-      if (++frames == 2) firstFrame = msSince(spawned);
+      if (++frames == 2) {
+        secondFrame = msSince(spawned);
+        if (const auto shown = engine.firstFrameShown()) firstFrame = msBetween(spawned, *shown);
+      }
       if (serverList < 0 && Game1::probe::showsServerList()) {
         serverList = msSince(spawned);
         platform::Application::quit();
@@ -91,12 +103,12 @@ int runStartupChild(int64_t spawnedNanos) {
     }
   };
   engine.registerScene("startup", [&](platform::Scene& s) {
-    s.add(std::make_unique<Watch>(spawnedNanos, firstFrame, serverList));
+    s.add(std::make_unique<Watch>(spawnedNanos, engine, firstFrame, secondFrame, serverList));
   });
   engine.loadSceneAdditive("startup");
   engine.run();
   std::cout << "main_ms " << entered << "\nengine_ms " << started << "\nfirst_frame_ms " << firstFrame
-            << "\nserver_list_ms " << serverList << std::endl;
+            << "\nsecond_frame_ms " << secondFrame << "\nserver_list_ms " << serverList << std::endl;
   InstanceRegistry::clear();
   return firstFrame >= 0 && serverList >= 0 ? 0 : 1;
 }
@@ -104,11 +116,12 @@ int runStartupChild(int64_t spawnedNanos) {
 namespace {
 
 struct ChildTimes {
-  double main = -1, engine = -1, firstFrame = -1, serverList = -1;
+  double main = -1, engine = -1, firstFrame = -1, secondFrame = -1, serverList = -1;
 };
 
-// Runs the start-up mode in a new process with its own application folder.
-ChildTimes spawnChild(int run) {
+// Runs the start-up mode in a new process with its own application folder,
+// its server list naming the server on serverPort.
+ChildTimes spawnChild(int run, int serverPort) {
   const auto home = std::filesystem::path(std::getenv("TWINTAB_HOME")) / ("startup" + std::to_string(run));
   std::filesystem::create_directories(home);
   const auto out = home / "times.txt";
@@ -128,8 +141,9 @@ ChildTimes spawnChild(int run) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const int64_t start = monotonicNanos();
   std::string startArg = std::to_string(start);
+  std::string portArg = std::to_string(serverPort);
   std::string mode = kStartupChildFlag;
-  char* argv[] = {const_cast<char*>(exe.c_str()), mode.data(), startArg.data(), nullptr};
+  char* argv[] = {const_cast<char*>(exe.c_str()), mode.data(), startArg.data(), portArg.data(), nullptr};
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -144,16 +158,19 @@ ChildTimes spawnChild(int run) {
     if (key == "main_ms") t.main = value;
     if (key == "engine_ms") t.engine = value;
     if (key == "first_frame_ms") t.firstFrame = value;
+    if (key == "second_frame_ms") t.secondFrame = value;
     if (key == "server_list_ms") t.serverList = value;
   }
   return t;
 }
 
 void BM_StartUp(benchmark::State& state) {
-  double main = 0, engine = 0, firstFrame = 0, serverList = 0;
+  double main = 0, engine = 0, firstFrame = 0, secondFrame = 0, serverList = 0;
   int run = 0;
+  testsupport::TestServer server{testsupport::TestServer::ListPort{}};
+  server.setAutoKey(testsupport::KeySpec{});
   for (auto _ : state) {
-    const ChildTimes t = spawnChild(run++);
+    const ChildTimes t = spawnChild(run++, server.port());
     if (t.firstFrame < 0 || t.serverList < 0) {
       state.SkipWithError("the start-up process did not show its server list");
       return;
@@ -161,14 +178,18 @@ void BM_StartUp(benchmark::State& state) {
     main += t.main;
     engine += t.engine;
     firstFrame += t.firstFrame;
+    secondFrame += t.secondFrame;
     serverList += t.serverList;
   }
   const auto n = static_cast<double>(state.iterations());
   // Its main entered (the program loaded), the engine and both instances
-  // made, the first frame shown, the server list shown.
+  // made, the first frame shown, the second begun (the first frame's time
+  // and the loop's pacing of 16 ms from the first frame's start), the
+  // server list shown.
   state.counters["main_ms"] = main / n;
   state.counters["engine_ms"] = engine / n;
   state.counters["first_frame_ms"] = firstFrame / n;
+  state.counters["second_frame_ms"] = secondFrame / n;
   state.counters["server_list_ms"] = serverList / n;
   // Beyond the splash's own 45 ticks of 20 ms.
   state.counters["list_late_ms"] = serverList / n - kSplashScheduleMs;

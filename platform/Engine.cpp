@@ -1,8 +1,6 @@
 #include "platform/Engine.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -10,7 +8,9 @@
 
 #include "platform/Audio.h"
 #include "platform/Font.h"
+#include "platform/FontLibrary.h"
 #include "platform/Log.h"
+#include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
 #include "platform/ScreenKeyboard.h"
 #include "platform/Time.h"
@@ -91,9 +91,6 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
   }
-  // Here, once: pictures are also decoded on a worker thread.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  TTF_Init();
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,
                                         (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE);
@@ -104,8 +101,8 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   renderer_ = std::make_unique<Renderer>(window, headless_ ? RendererChoice::Software : options.renderer);
   if (!headless_) Log::info("renderer: " + renderer_->description());
   // Audio opens on first use, the mixer loading after the first frame (its
-  // loading holds the dynamic linker's lock): the first frame waits for
-  // neither.
+  // loading holds the dynamic linker's lock), like the picture and font
+  // libraries: the first frame waits for none of them.
   if (options.audio) Audio::openSoon();
   Time::reset();
   Input::reset();
@@ -121,8 +118,7 @@ Engine::~Engine() {
   if (window) SDL_DestroyWindow(window);
   Audio::close();
   Font::endSession();
-  TTF_Quit();
-  IMG_Quit();
+  if (const FontLibrary* ttf = FontLibrary::ifLoaded()) ttf->Quit();
   SDL_Quit();
   currentEngine = nullptr;
 }
@@ -300,7 +296,11 @@ void Engine::stepFrame(float unscaledSeconds) {
   std::vector<GuiEvent> gui;
   std::vector<bool> pauses;
   applyEvents(gui, pauses);
-  if (const int vs = Time::vSyncCount(); vs != appliedVSync_) {
+  // The first frame is presented as soon as it is drawn: paced presents
+  // (simulated by SDL for the software renderer) would hold it until one
+  // display refresh after SDL started, with nothing shown yet to keep pace
+  // with. The pacing asked for applies from the second frame on.
+  if (const int vs = Time::vSyncCount(); framesShown_ > 0 && vs != appliedVSync_) {
     renderer_->setVSync(vs > 0);
     appliedVSync_ = vs;
   }
@@ -323,7 +323,13 @@ void Engine::stepFrame(float unscaledSeconds) {
   const GuiEvent repaint;
   forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
   renderer_->endFrame();
-  if (!framesShown_++) Audio::loadSoon();
+  if (!framesShown_++) {
+    firstFrameShown_ = std::chrono::steady_clock::now();
+    // The pictures and texts of the next frames first, then the sound.
+    PictureLibrary::startLoading();
+    FontLibrary::startLoading();
+    Audio::loadSoon();
+  }
   sweep();
 }
 

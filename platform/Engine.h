@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,9 @@ class Engine {
   void injectScroll(Vec2 delta);
   void injectPause(bool paused);
 
+  // When the first frame's present returned; none before it.
+  std::optional<std::chrono::steady_clock::time_point> firstFrameShown() const { return firstFrameShown_; }
+
   Renderer& renderer() { return *renderer_; }
   bool headless() const { return headless_; }
   bool audioAvailable() const;
@@ -87,6 +92,7 @@ class Engine {
 
   bool headless_ = false;
   uint64_t framesShown_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> firstFrameShown_;
   bool quitRequested_ = false;
   bool quitDone_ = false;
   int appliedVSync_ = -1;

@@ -1,7 +1,6 @@
 #include "platform/Font.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontLibrary.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -20,6 +20,7 @@ std::atomic<uint64_t> currentSession{1};
 struct OpenHandles {
   std::mutex mutex;
   std::vector<_TTF_Font*> handles;
+  const FontLibrary* library = nullptr;  // that opened them
 };
 
 OpenHandles& openHandles() {
@@ -32,8 +33,8 @@ OpenHandles& openHandles() {
 void Font::endSession() {
   auto& open = openHandles();
   std::lock_guard lock(open.mutex);
-  if (TTF_WasInit()) {
-    for (_TTF_Font* h : open.handles) TTF_CloseFont(h);
+  if (open.library && open.library->WasInit()) {
+    for (_TTF_Font* h : open.handles) open.library->CloseFont(h);
   }
   open.handles.clear();
   ++currentSession;
@@ -44,23 +45,26 @@ Font::~Font() {
   std::lock_guard lock(open.mutex);
   if (!font_ || session_ != currentSession) return;
   std::erase(open.handles, font_);
-  if (TTF_WasInit()) TTF_CloseFont(font_);
+  if (library_->WasInit()) library_->CloseFont(font_);
 }
 
 _TTF_Font* Font::handle() const {
   if (font_ && session_ == currentSession) return font_;
   font_ = nullptr;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  const FontLibrary* ttf = FontLibrary::get();
+  if (!ttf || (!ttf->WasInit() && ttf->Init() != 0)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  font_ = rw ? TTF_OpenFontRW(rw, 1, pointSize_) : nullptr;
+  font_ = rw ? ttf->OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
   if (font_ && look_) {
     TTF_SetFontStyle(font_, ((look_ & kBold) ? TTF_STYLE_BOLD : 0) | ((look_ & kItalic) ? TTF_STYLE_ITALIC : 0));
   }
   if (font_) {
+    library_ = ttf;
     auto& open = openHandles();
     std::lock_guard lock(open.mutex);
     open.handles.push_back(font_);
+    open.library = ttf;
   }
   return font_;
 }
@@ -100,24 +104,25 @@ std::shared_ptr<Font> Font::styled(bool bold, bool italic) const {
 
 int Font::lineHeight() const {
   _TTF_Font* font = handle();
-  return font ? TTF_FontHeight(font) : 0;
+  return font ? library_->FontHeight(font) : 0;
 }
 
 int Font::ascent() const {
   _TTF_Font* font = handle();
-  return font ? TTF_FontAscent(font) : 0;
+  return font ? library_->FontAscent(font) : 0;
 }
 
 int Font::textWidth(std::string_view utf8) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return 0;
+  const FontLibrary& ttf = *library_;
   int widest = 0;
   size_t start = 0;
   while (start <= utf8.size()) {
     const size_t end = std::min(utf8.find('\n', start), utf8.size());
     const std::string line(utf8.substr(start, end - start));
     int w = 0, h = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (!line.empty() && ttf.SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
     start = end + 1;
   }
   return widest;
@@ -126,16 +131,17 @@ int Font::textWidth(std::string_view utf8) const {
 std::shared_ptr<Texture> Font::render(std::string_view utf8, Color color, TextAlign align) const {
   _TTF_Font* font = handle();
   if (utf8.empty() || !font) return nullptr;
+  const FontLibrary& ttf = *library_;
   const std::string s(utf8);
   const SDL_Color c{color.r, color.g, color.b, color.a};
   SDL_Surface* surf = nullptr;
   if (s.find('\n') == std::string::npos) {
-    surf = TTF_RenderUTF8_Blended(font, s.c_str(), c);
+    surf = ttf.RenderUTF8_Blended(font, s.c_str(), c);
   } else {
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+    ttf.SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-    surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
+    surf = ttf.RenderUTF8_Blended_Wrapped(font, s.c_str(), c, 0);  // breaks at line feeds only
   }
   if (!surf) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -11,6 +11,7 @@ struct _TTF_Font;
 
 namespace platform {
 
+class FontLibrary;
 class Texture;
 
 // Alignment of the lines of a text against each other.
@@ -62,7 +63,8 @@ class Font {
   mutable std::map<int, std::shared_ptr<Font>> sizes_;
   mutable std::map<int, std::shared_ptr<Font>> looks_;
   mutable _TTF_Font* font_ = nullptr;
-  mutable uint64_t session_ = 0;  // session that opened font_
+  mutable const FontLibrary* library_ = nullptr;  // that opened font_
+  mutable uint64_t session_ = 0;                  // session that opened font_
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include "platform/LibraryLoad.h"
+
 namespace platform {
 
 // The sound mixer library, loaded when audio first opens rather than with
@@ -34,6 +36,7 @@ class MixerLibrary {
   decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 
  private:
+  friend class LibraryLoad<MixerLibrary>;
   MixerLibrary() = default;
   bool load();
 };

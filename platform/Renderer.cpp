@@ -148,7 +148,17 @@ void Renderer::ensureFrameTexture() {
 void Renderer::beginFrame() {
   if (keeping_) stopKeeping();
   layerDepth_ = 0;
-  ensureFrameTexture();
+  // A software renderer's first frame draws straight into the window's
+  // pixels, where the frame's copy would put the same: making the frame
+  // texture, a zeroed buffer of the window's size, waits for the second.
+  intoWindow_ = software_ && !begun_;
+  begun_ = true;
+  if (intoWindow_) {
+    frameW_ = std::max(outputWidth(), 1);
+    frameH_ = std::max(outputHeight(), 1);
+  } else {
+    ensureFrameTexture();
+  }
   target_ = nullptr;
   SDL_SetRenderTarget(renderer_, frame_);
   setClip(std::nullopt);
@@ -233,7 +243,8 @@ void Renderer::endFrame() {
   if (drawsIntoFrame()) fillPending();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (!frame_ || blendAlways_) {
+  // Without a frame texture the frame was drawn into the window itself.
+  if (frame_ && blendAlways_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
@@ -422,7 +433,7 @@ void Renderer::setTarget(const Texture* target) {
   if (target && target->isTarget()) {
     SDL_SetRenderTarget(renderer_, target->sdlTexture());
   } else {
-    ensureFrameTexture();
+    if (!intoWindow_) ensureFrameTexture();
     SDL_SetRenderTarget(renderer_, frame_);
   }
   setClip(std::nullopt);
@@ -458,7 +469,7 @@ void Renderer::setLayerCache(bool on) {
 
 void Renderer::beginCachedLayer() {
   if (++layerDepth_ > 1) return;
-  if (!layerCache_ || blendAlways_ || !frame_ || !drawsIntoFrame()) {
+  if (!layerCache_ || blendAlways_ || (!frame_ && !intoWindow_) || !drawsIntoFrame()) {
     lastLayer_.reset();
     copyFresh_ = false;
     return;

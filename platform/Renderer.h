@@ -172,6 +172,8 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
+  bool begun_ = false;       // a frame has begun
+  bool intoWindow_ = false;  // the first frame and after it: no frame texture yet
   const Texture* target_ = nullptr;
   std::optional<Rect> clip_;
   uint64_t id_;

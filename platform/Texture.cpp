@@ -1,12 +1,12 @@
 #include "platform/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
 
 #include "platform/PictureHeader.h"
+#include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -24,15 +24,17 @@ namespace {
 
 // Only the decoder of the format the header names is run.
 SDL_Surface* decode(SDL_RWops* rw, PictureHeader::Format format) {
+  const PictureLibrary* img = PictureLibrary::get();
+  if (!img) return nullptr;
   switch (format) {
     case PictureHeader::Format::Png:
-      return IMG_LoadPNG_RW(rw);
+      return img->LoadPNG_RW(rw);
     case PictureHeader::Format::Gif:
-      return IMG_LoadGIF_RW(rw);
+      return img->LoadGIF_RW(rw);
     case PictureHeader::Format::Bmp:
-      return IMG_LoadBMP_RW(rw);
+      return img->LoadBMP_RW(rw);
     case PictureHeader::Format::Jpeg:
-      return IMG_LoadJPG_RW(rw);
+      return img->LoadJPG_RW(rw);
   }
   return nullptr;
 }

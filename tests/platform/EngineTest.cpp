@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <vector>
@@ -272,6 +273,29 @@ TEST(Engine, PaintedPixelsReadBackHeadless) {
   EXPECT_EQ(r.readPixel(40, 20), 0xff000000u);
   EXPECT_EQ(r.readPixel(49, 49), 0xff00ff00u);
   EXPECT_EQ(r.readPixel(50, 50), 0xff000000u);  // clipped away
+}
+
+// SDL paces a software renderer's presents itself, from the time SDL
+// started: a paced first present would wait out the rest of a refresh.
+TEST(Engine, TheFirstFrameIsShownAtOnceAndPacedFramesFollow) {
+  using clock = std::chrono::steady_clock;
+  auto engine = testsupport::makeHeadlessEngine();
+  platform::Time::setVSyncCount(1);
+  EXPECT_FALSE(engine->firstFrameShown());
+  const auto before = clock::now();
+  engine->stepFrame(0.016f);
+  const auto after = clock::now();
+  ASSERT_TRUE(engine->firstFrameShown());
+  EXPECT_GE(*engine->firstFrameShown(), before);
+  EXPECT_LE(*engine->firstFrameShown(), after);
+  EXPECT_LT(after - before, std::chrono::milliseconds(8)) << "a refresh is 16.7 ms";
+
+  engine->stepFrame(0.016f);
+  const auto shown = *engine->firstFrameShown();
+  const auto pacedStart = clock::now();
+  for (int i = 0; i < 3; ++i) engine->stepFrame(0.016f);
+  EXPECT_GE(clock::now() - pacedStart, std::chrono::milliseconds(30)) << "three paced frames span two refreshes";
+  EXPECT_EQ(*engine->firstFrameShown(), shown);
 }
 
 }  // namespace

@@ -41,50 +41,49 @@ struct Drawing {
   std::shared_ptr<platform::Texture> target = platform::Texture::createTarget(8, 8);
 };
 
-TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
-  Drawing d;
-  auto& [engine, r, opaque, translucent, target] = d;
-  ASSERT_TRUE(opaque->isOpaque());
-  ASSERT_FALSE(translucent->isOpaque());
+struct Case {
+  std::string name;
+  std::function<void(Renderer&)> draw;
+};
+
+// Frames of every kind of draw, over d's pictures.
+std::vector<Case> drawCases(const Drawing& d) {
+  const auto opaque = d.opaque, translucent = d.translucent, target = d.target;
   const Color red = Color::fromRgb(0xC03020), glass = Color::fromRgb(0x3050C0, 0x80);
-  struct Case {
-    std::string name;
-    std::function<void(Renderer&)> draw;
-  };
-  const std::vector<Case> cases = {
+  return {
       {"nothing", [](Renderer&) {}},
-      {"an opaque fill over all", [&](Renderer& g) { g.fillRect({0, 0, kW, kH}, red); }},
-      {"an opaque fill past every edge", [&](Renderer& g) { g.fillRect({-5, -5, kW + 10, kH + 10}, red); }},
-      {"a translucent fill over all", [&](Renderer& g) { g.fillRect({0, 0, kW, kH}, glass); }},
-      {"an opaque fill of a part", [&](Renderer& g) { g.fillRect({4, 4, 20, 20}, red); }},
+      {"an opaque fill over all", [=](Renderer& g) { g.fillRect({0, 0, kW, kH}, red); }},
+      {"an opaque fill past every edge", [=](Renderer& g) { g.fillRect({-5, -5, kW + 10, kH + 10}, red); }},
+      {"a translucent fill over all", [=](Renderer& g) { g.fillRect({0, 0, kW, kH}, glass); }},
+      {"an opaque fill of a part", [=](Renderer& g) { g.fillRect({4, 4, 20, 20}, red); }},
       {"an opaque fill over all inside a clip",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.setClip(Rect{2, 2, 30, 30});
          g.fillRect({0, 0, kW, kH}, red);
          g.setClip(std::nullopt);
        }},
       {"a line, then an opaque fill over all",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.drawLine(0, 0, kW, kH, glass);
          g.fillRect({0, 0, kW, kH}, red);
          g.fillRect({0, 0, 10, 10}, glass);
        }},
-      {"an opaque picture", [&](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 16, 16}); }},
-      {"an opaque picture, scaled", [&](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 40, 30}); }},
+      {"an opaque picture", [=](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 16, 16}); }},
+      {"an opaque picture, scaled", [=](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 40, 30}); }},
       {"an opaque picture, flipped",
-       [&](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 16, 16}, 0, platform::Flip::Horizontal); }},
+       [=](Renderer& g) { g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 16, 16}, 0, platform::Flip::Horizontal); }},
       {"an opaque picture, faded",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
          g.drawTexture(*opaque, {0, 0, 16, 16}, {3, 5, 16, 16}, 0, platform::Flip::None, {255, 255, 255, 100});
        }},
       {"a translucent picture over a fill",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
          g.drawTexture(*translucent, {0, 0, 16, 16}, {0, 0, 16, 16});
        }},
       {"a fill into another target first, then a part of the frame",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.setTarget(target.get());
          g.fillRect({0, 0, 8, 8}, red);
          g.setTarget(nullptr);
@@ -94,7 +93,7 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
       // Scenery-like bands: each opaque fill waits, a picture crossing one
       // makes the rows it crosses go first, a later band takes the rest.
       {"bands of opaque fills with pictures between",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
          g.fillRect({0, 10, kW, 100}, Color::fromRgb(0x208020));
          g.drawTexture(*translucent, {0, 0, 16, 16}, {5.5f, 4.25f, 16, 16});
@@ -104,21 +103,21 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
          g.fillRect({0, 40, kW, 8}, Color::fromRgb(0x808000));
        }},
       {"a narrower opaque fill between two wide ones",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
          g.fillRect({10, 5, 20, 30}, Color::fromRgb(0x00FF00));
          g.fillRect({0, 20, kW, 10}, Color::fromRgb(0x0000FF));
          g.drawRect({8, 3, 30, 40}, glass);
        }},
       {"more opaque fills than wait at once",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          for (int i = 0; i < 40; ++i) {
            g.fillRect({(i * 7) % kW, (i * 5) % kH, 9 + i % 5, 6 + i % 3}, Color::fromRgb(0x010203u * (i + 1)));
          }
          g.fillRect({0, 20, kW, 3}, Color::fromRgb(0x445566));
        }},
       {"a clear with a clip, after fills",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, 20, 20}, red);
          g.setClip(Rect{5, 5, 10, 10});
          g.clear(Color::fromRgb(0x102030));
@@ -128,7 +127,7 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
        }},
       // Opaque fills wider than a cache line go in pieces at its bounds.
       {"opaque fills with unaligned edges, clipped and into a target",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({3, 2, 45, 10}, red);
          g.fillRect({17, 14, 33, 5}, Color::fromRgb(0x00FF00));
          g.fillRect({0, 20, 16, 4}, Color::fromRgb(0x0000FF));
@@ -141,13 +140,21 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
          g.drawTexture(*target, {0, 0, 8, 8}, {40, 36, 8, 8});
        }},
       {"triangles over opaque fills",
-       [&](Renderer& g) {
+       [=](Renderer& g) {
          g.fillRect({0, 0, kW, kH}, red);
          g.fillRect({0, 24, kW, 24}, Color::fromRgb(0x00FF00));
          g.drawTriangles({{2.5f, 2.5f, glass}, {40.2f, 30.7f, red}, {10, 44, glass}});
          g.fillRect({0, 40, kW, 8}, Color::fromRgb(0x0000FF));
        }},
   };
+}
+
+TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
+  Drawing d;
+  auto& r = d.r;
+  ASSERT_TRUE(d.opaque->isOpaque());
+  ASSERT_FALSE(d.translucent->isOpaque());
+  const std::vector<Case> cases = drawCases(d);
   auto frame = [&](const Case& c, bool blendAlways) {
     r.setBlendAlways(blendAlways);
     r.beginFrame();
@@ -167,6 +174,27 @@ TEST(Renderer, EveryFirstDrawOfAFrameGivesTheReferenceFrame) {
     EXPECT_EQ(frame(c, false), reference);
   }
   EXPECT_EQ(frame(cases[0], false)[0], 0xFF000000u) << "an empty frame is black";
+}
+
+// A software renderer draws its first frame straight into the window (the
+// frame texture is made for the second): each kind of first frame is the
+// frame a later one gives.
+TEST(Renderer, TheFirstFrameDrawnIntoTheWindowIsTheOneLaterFramesGive) {
+  const auto count = drawCases(Drawing{}).size();
+  for (size_t i = 0; i < count; ++i) {
+    Drawing d;
+    const Case c = drawCases(d)[i];
+    SCOPED_TRACE(c.name);
+    auto frame = [&] {
+      d.r.beginFrame();
+      c.draw(d.r);
+      d.r.endFrame();
+      return d.r.readPixels({0, 0, kW, kH});
+    };
+    const auto first = frame();
+    ASSERT_EQ(first.size(), static_cast<size_t>(kW * kH));
+    EXPECT_EQ(first, frame());
+  }
 }
 
 // A cached layer (the scenery behind the world) drawing the same as in the

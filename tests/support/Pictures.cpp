@@ -1,9 +1,10 @@
 #include "tests/support/Pictures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
+
+#include "platform/PictureLibrary.h"
 
 namespace testsupport {
 namespace {
@@ -92,10 +93,12 @@ std::vector<uint8_t> encodedPicture(PictureFormat format, int w, int h, uint32_t
   SDL_FillRect(s, nullptr, 0xFF000000u | rgb);
   std::vector<uint8_t> buffer(static_cast<size_t>(w) * static_cast<size_t>(h) * 4 + 4096);
   SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  const platform::PictureLibrary* img = platform::PictureLibrary::get();
+  if (!img) throw std::runtime_error("no picture library");
   int saved = -1;
-  if (format == PictureFormat::Png) saved = IMG_SavePNG_RW(s, rw, 0);
+  if (format == PictureFormat::Png) saved = img->SavePNG_RW(s, rw, 0);
   if (format == PictureFormat::Bmp) saved = SDL_SaveBMP_RW(s, rw, 0);
-  if (format == PictureFormat::Jpeg) saved = IMG_SaveJPG_RW(s, rw, 0, 90);
+  if (format == PictureFormat::Jpeg) saved = img->SaveJPG_RW(s, rw, 0, 90);
   buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
   SDL_RWclose(rw);
   SDL_FreeSurface(s);
@@ -178,6 +181,12 @@ std::string formatName(PictureFormat format) {
       return "JPEG";
   }
   return "?";
+}
+
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+  const platform::PictureLibrary* img = platform::PictureLibrary::get();
+  SDL_RWops* rw = img ? SDL_RWFromFile(file.string().c_str(), "wb") : nullptr;
+  return rw && img->SavePNG_RW(surface, rw, 1) == 0;
 }
 
 }  // namespace testsupport

@@ -3,8 +3,11 @@
 // client decodes, and headers that declare a huge picture over a few bytes of
 // data (what a hostile server sends).
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace testsupport {
 
@@ -19,5 +22,8 @@ std::vector<uint8_t> hugeHeader(PictureFormat format, uint32_t w, uint32_t h);
 std::vector<uint8_t> jpegWithScans(int scans);
 
 std::string formatName(PictureFormat format);
+
+// Writes the surface to a PNG file; false when it cannot.
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace testsupport

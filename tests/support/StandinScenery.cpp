@@ -1,7 +1,6 @@
 #include "tests/support/StandinScenery.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <array>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "platform/Resources.h"
+#include "tests/support/Pictures.h"
 
 namespace testsupport {
 
@@ -34,9 +34,9 @@ void addStandinScenery(const std::filesystem::path& root) {
         }
       }
       const auto file = dir / ("b0" + std::to_string(layer) + ".png");
-      const int saved = IMG_SavePNG(s, file.string().c_str());
+      const bool saved = savePng(s, file);
       SDL_FreeSurface(s);
-      if (saved != 0) throw std::runtime_error("cannot write " + file.string());
+      if (!saved) throw std::runtime_error("cannot write " + file.string());
     }
   }
   auto roots = platform::Resources::roots();

@@ -1,4 +1,4 @@
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "client/world/FireWorkEff.h"
 #include "client/world/StaticObj.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/support/Pictures.h"
 
 namespace world {
 namespace {
@@ -31,7 +32,7 @@ std::vector<uint8_t> png(const Pic& p) {
     for (int x = 0; x < p.w; ++x) static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = 0xFF000000u | c;
   }
   const auto file = std::filesystem::path(std::getenv("TWINTAB_HOME")) / "scenery.png";
-  IMG_SavePNG(s, file.string().c_str());
+  testsupport::savePng(s, file);
   SDL_FreeSurface(s);
   auto bytes = platform::Resources::readFile(file);
   std::filesystem::remove(file);
