@@ -57,7 +57,7 @@ _TTF_Font* Font::handle() const {
   font_ = rw ? ttf->OpenFontRW(rw, 1, pointSize_) : nullptr;
   session_ = currentSession;
   if (font_ && look_) {
-    TTF_SetFontStyle(font_, ((look_ & kBold) ? TTF_STYLE_BOLD : 0) | ((look_ & kItalic) ? TTF_STYLE_ITALIC : 0));
+    ttf->SetFontStyle(font_, ((look_ & kBold) ? TTF_STYLE_BOLD : 0) | ((look_ & kItalic) ? TTF_STYLE_ITALIC : 0));
   }
   if (font_) {
     library_ = ttf;

@@ -23,7 +23,8 @@ bool FontLibrary::load() {
          library.resolve(FontAscent, "TTF_FontAscent") && library.resolve(SizeUTF8, "TTF_SizeUTF8") &&
          library.resolve(RenderUTF8_Blended, "TTF_RenderUTF8_Blended") &&
          library.resolve(RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped") &&
-         library.resolve(SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
+         library.resolve(SetFontWrappedAlign, "TTF_SetFontWrappedAlign") &&
+         library.resolve(SetFontStyle, "TTF_SetFontStyle");
 }
 
 }  // namespace platform

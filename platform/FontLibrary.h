@@ -34,6 +34,7 @@ class FontLibrary {
   decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
   decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
   decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+  decltype(&TTF_SetFontStyle) SetFontStyle = nullptr;
 
  private:
   friend class LibraryLoad<FontLibrary>;
