@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "app/InstanceRegistry.h"
 #include "app/Management.h"
 #include "platform/Engine.h"
+#include "platform/Regex.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "tests/app/BothInstances.h"
@@ -416,9 +416,9 @@ TEST_F(TwoWorlds, AutomaticChatSendsTheSharedLineFromBothTabsAtTheirOwnDelays) {
   }
   ASSERT_GE(seen[1].size(), 4u);
   ASSERT_GE(seen[0].size(), 5u);
-  const std::regex marked("pzk[1-9][0-9]: rao vặt");
+  const platform::Regex marked("^pzk[1-9][0-9]: rao vặt$");
   for (size_t i = 0; i < 2; ++i) {
-    for (const auto& line : worlds[i]->beans().chats()) EXPECT_TRUE(std::regex_match(line, marked)) << line;
+    for (const auto& line : worlds[i]->beans().chats()) EXPECT_TRUE(marked.match(line)) << line;
     const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(seen[i].back() - seen[i].front());
     const auto gap = span.count() / static_cast<int64_t>(seen[i].size() - 1);
     EXPECT_GE(gap, kDelays[i] - 40) << "tab " << i + 1;

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/HistoryChat.h"
+#include "platform/Regex.h"
 #include "tests/mod/support/CommandFixture.h"
 #include "tests/mod/support/WorkerHarness.h"
 
@@ -127,15 +127,15 @@ TEST_F(AutomaticChat, TheStartTakesAWholeDelayAboveZeroAndKeepsItsValueOtherwise
 
 TEST_F(AutomaticChat, EveryPassSendsTheFirstLineMarkedWithTwoDigits) {
   file("xin chào\n6500\nkept\n");
-  const std::regex marked("pzk([0-9]{2}): xin chào");
+  const platform::Regex marked("^pzk([0-9]{2}): xin chào$");
   std::set<std::string> marks;
   for (int i = 0; i < 200; ++i) pass();
   const auto sent = chats();
   ASSERT_EQ(sent.size(), 200u);
   for (const auto& s : sent) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(s, m, marked)) << s;
-    marks.insert(m[1]);
+    const auto m = marked.match(s);
+    ASSERT_TRUE(m) << s;
+    marks.insert(std::string((*m)[1]));
   }
   EXPECT_GT(marks.size(), 20u) << "the number changes between lines";
   EXPECT_GE(*marks.begin(), "10");
