@@ -7,6 +7,8 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/Strings.h"
+#include "mod/menu/ModMenuItemValuesConfig.h"
 #include "mod/travel/ZiviAStar.h"
 
 namespace CLIENT_NS {
@@ -28,6 +30,17 @@ void GraphicsReducer::SetLevel(int level) {
   const bool known = level >= static_cast<int>(ReduceGraphicsLevel::Off) &&
                      level <= static_cast<int>(ReduceGraphicsLevel::Level3);
   level_ = known ? static_cast<ReduceGraphicsLevel>(level) : ReduceGraphicsLevel::Off;
+}
+
+std::shared_ptr<ModMenuItemValuesConfig> GraphicsReducer::ReduceGraphicsItem() {
+  auto item = std::make_shared<ModMenuItemValuesConfig>();
+  item->ID = "Set_ReduceGraphics";
+  item->Title = Strings::setReduceGraphicsTitle;
+  item->Values = *Strings::setReduceGraphicsChoices.get();
+  item->RMSName = "reduce_graphics";
+  item->GetValueFunc = [] { return static_cast<double>(level_); };
+  item->SetValueAction = [](double value) { SetLevel(static_cast<int>(value)); };
+  return item;
 }
 
 void GraphicsReducer::InitializeTileMap(bool isFill) {

@@ -15,6 +15,7 @@ namespace CLIENT_NS {
 class Image;
 class mGraphics;
 class Mob;
+struct ModMenuItemValuesConfig;
 
 enum class ReduceGraphicsLevel : int32_t { Off = 0, Level1 = 1, Level2 = 2, Level3 = 3 };
 
@@ -29,6 +30,8 @@ class GraphicsReducer {
   // Values outside Off..Level3 are taken as Off.
   static void SetLevel(int level);
   static bool IsEnabled() { return level_ != ReduceGraphicsLevel::Off; }
+  // The mod menu's choice of level ("Set_ReduceGraphics").
+  static std::shared_ptr<ModMenuItemValuesConfig> ReduceGraphicsItem();
 
   // The substitute tile, filled or framed (a frame as wide as the zoom level).
   static inline std::shared_ptr<Image> mapTile;

@@ -5,8 +5,21 @@
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
+#include "mod/menu/ModMenuItemBooleanConfig.h"
 
 namespace CLIENT_NS {
+
+std::shared_ptr<ModMenuItemBooleanConfig> HideGameUI::HideGameUIItem() {
+  auto item = std::make_shared<ModMenuItemBooleanConfig>();
+  item->ID = "HideGameUI_Toggle";
+  item->Title = Strings::hideGameUITitle;
+  item->Description = Strings::hideGameUIDescription;
+  item->RMSName = "hide_game_ui";
+  item->GetValueFunc = [] { return isEnabled; };
+  item->SetValueAction = [](bool value) { SetState(value); };
+  return item;
+}
 
 bool HideGameUI::ShouldDrawImage(const std::shared_ptr<Image>& image) {
   if (!isEnabled || !image) return true;

@@ -12,7 +12,10 @@
 #include "client/world/BackgroudEffect.h"
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/Strings.h"
 #include "mod/look/HideGameUI.h"
+#include "mod/menu/ModMenuItemBooleanConfig.h"
+#include "mod/menu/ModMenuItemValuesConfig.h"
 #include "tests/mod/support/TextTileMap.h"
 #include "tests/client/ui/DrawingFixture.h"
 
@@ -172,6 +175,25 @@ TEST_F(ReducedGraphics, HiddenInterfaceKeepsOtherPictures) {
   GameScr::imgChat.reset();
   Menu::imgMenu1.reset();
   Command::btn1right.reset();
+}
+
+TEST_F(ReducedGraphics, MenuItemsReadAndSetTheSettings) {
+  const auto level = GraphicsReducer::ReduceGraphicsItem();
+  EXPECT_EQ(level->ID, "Set_ReduceGraphics");
+  EXPECT_EQ(level->RMSName, "reduce_graphics");
+  EXPECT_EQ(level->Values.size(), 4u);
+  level->SetValueAction(2);
+  EXPECT_EQ(GraphicsReducer::Level(), ReduceGraphicsLevel::Level2);
+  EXPECT_EQ(level->GetValueFunc(), 2);
+  level->SetValueAction(7);
+  EXPECT_EQ(level->GetValueFunc(), 0) << "a stored level out of range is off";
+
+  const auto hide = HideGameUI::HideGameUIItem();
+  EXPECT_EQ(hide->ID, "HideGameUI_Toggle");
+  EXPECT_EQ(hide->RMSName, "hide_game_ui");
+  hide->SetValueAction(true);
+  EXPECT_TRUE(HideGameUI::isEnabled);
+  EXPECT_TRUE(hide->GetValueFunc());
 }
 
 // A floor at cell (1, 0) and a wall at (2, 1) of a 4 x 3 map, the whole map
