@@ -8,43 +8,19 @@
 #include <vector>
 
 #include "client/world/TileMap.h"
+#include "tests/mod/support/TextTileMap.h"
 
 namespace {
 
 using namespace CLIENT_NS;
 using Cells = std::vector<Tile>;
 
-// The map drawn as text: '.' no tile, 'o' a tile that blocks nothing,
-// '#' a floor (blocks from above), 'L', 'R', 'B' tiles that block from the
-// left, the right and below, 'w' a tile with a bit that does not block.
+// The map drawn as text (see TextTileMap.h).
 class ZiviAStarTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    TileMap::tmw = TileMap::tmh = 0;
-    TileMap::maps.clear();
-    TileMap::types.clear();
-  }
+  void TearDown() override { testsupport::clearTextTileMap(); }
 
-  static void draw(const std::vector<std::string>& rows) {
-    TileMap::tmh = static_cast<int>(rows.size());
-    TileMap::tmw = static_cast<int>(rows.front().size());
-    TileMap::maps.assign(static_cast<size_t>(TileMap::tmw * TileMap::tmh), 0);
-    TileMap::types.assign(TileMap::maps.size(), 0);
-    for (int y = 0; y < TileMap::tmh; ++y) {
-      for (int x = 0; x < TileMap::tmw; ++x) {
-        const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        const auto at = static_cast<size_t>(y * TileMap::tmw + x);
-        if (c == '.') continue;
-        TileMap::maps[at] = 1;
-        TileMap::types[at] = c == '#'   ? TileMap::T_TOP
-                             : c == 'L' ? TileMap::T_LEFT
-                             : c == 'R' ? TileMap::T_RIGHT
-                             : c == 'B' ? TileMap::T_BOTTOM
-                             : c == 'w' ? TileMap::T_TOPFALL
-                                        : 0;
-      }
-    }
-  }
+  static void draw(const std::vector<std::string>& rows) { testsupport::drawTextTileMap(rows); }
 
   static Cells unstack(ZiviAStar::Path path) {
     Cells out;
