@@ -156,6 +156,28 @@ void quest2(Char& me, int index) {
   }
 }
 
+// Quest 3: one damage point, then the race's cave and what lies there.
+void quest3(Char& me, int index) {
+  constexpr int kPotentialDamage = 2;
+  constexpr int kCaveBase = 42;
+  constexpr int kCaveX[] = {149, 126, 156};
+  constexpr int kCaveY[] = {288, 264, 288};
+  const int race = me.cgender;
+  if (race < 0 || race > 2) return;
+  if (index == 0) {
+    Service::gI().upPotential(kPotentialDamage, 1);
+  } else if (index == 1) {
+    if (TileMap::mapID == kCaveBase + race) {
+      Utils::TeleportMyChar(kCaveX[race], kCaveY[race]);
+      AutoTrainNewAccount::AutoPick();
+    } else {
+      travelTo(kCaveBase + race);
+    }
+  } else if (index == 2) {
+    goHome();
+  }
+}
+
 // Quests 4 to 6: the target field by index and race.
 int fieldOfQuests4to6(int index, int race) {
   switch (index) {
@@ -198,6 +220,7 @@ void AutoTrainNewAccount::AutoNV() {
     case 0: quest0(me, index); break;
     case 1: quest1(me, index); break;
     case 2: quest2(me, index); break;
+    case 3: quest3(me, index); break;
     case 4:
     case 5:
     case 6: quest4to6(me, index); break;

@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{"Q4I0Race0TravelsTo2", 4, 0, 0, 21, false, 2, false, 499, 500, -1},
         QuestCase{"Q4I3HomeTalksWithFullWindow", 4, 3, 0, 21, false, -1, false, 0, kMax, 0},
         QuestCase{"Q6I5AwayGoesHome", 6, 5, 1, 9, false, 22, false, 0, kMax, -1},
+        QuestCase{"Q3I1AwayTravelsToTheCave", 3, 1, 1, 22, false, 43, true, 0, kMax, -1},
+        QuestCase{"Q3I2GoesHome", 3, 2, 2, 44, false, 23, true, 0, kMax, -1},
+        QuestCase{"Q3I2HomeTalks", 3, 2, 1, 22, false, -1, true, 0, kMax, 2},
         QuestCase{"Q3I5DoesNothing", 3, 5, 0, 21, false, -1, true, 0, kMax, -1},
         QuestCase{"Q12DoesNothing", 12, 0, 0, 21, false, -1, true, 0, kMax, -1}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -173,6 +176,20 @@ TEST_F(AutoTrainQuestMenuTest, QuestZeroChestIsTakenWithinTenPixelsElseTheCharac
   questAt(0, 3, 1, 5, 638, 336);
   Train::AutoNV();
   EXPECT_TRUE(session.sent.empty());
+}
+
+TEST_F(AutoTrainQuestMenuTest, QuestThreeSpendsOneDamagePointThenIsPlacedInTheCave) {
+  questAt(3, 0, 0, 21, 100, 100);
+  Train::AutoNV();
+  ASSERT_EQ(session.sent.size(), 1u);
+  const auto p = payload(0);
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(p[p.size() - 3], 2) << "damage";
+  session.sent.clear();
+  questAt(3, 1, 1, 43, 500, 100);
+  Train::AutoNV();
+  ASSERT_FALSE(moves().empty());
+  EXPECT_EQ(moves().front(), (modtest::Move{126, 264}));
 }
 
 TEST_F(AutoTrainQuestMenuTest, QuestZeroTalksAtIndexTwoAndAsksTheTreeAtFour) {
