@@ -36,6 +36,7 @@ using testsupport::GameWorldServer;
 using testsupport::TestServer;
 
 constexpr int kReturnMap = 39, kReturnZone = 3;
+constexpr int kClearOfEntry = 200;
 constexpr int64_t kFrameMs = 20;
 // A little more than the gate between two ticks of a re-login step.
 constexpr int64_t kTickMs = AutoLogin::kTickGateMs + 1;
@@ -101,10 +102,14 @@ class AutoLoginRoadTest : public road::InWorldFixture {
     Service::gI().requestChangeZone(kReturnZone, 0);
     ASSERT_TRUE(play([] { return TileMap::zoneID == kReturnZone && !Char::isLoadingMap; })) << "no zone change";
     ASSERT_TRUE(play([] { return me().statusMe == Char::A_STAND; }, 200));
+    // Every arrival lands up to 80 px right of its place, and the trip back
+    // arrives twice (the map, then the zone): standing 200 px from the entry
+    // keeps the return point well past the teleport's 15 px whatever the
+    // landings were.
     const int entry = me().cx;
-    Utils::TeleportMyChar(entry > TileMap::pxw / 2 ? entry - 60 : entry + 60);
+    Utils::TeleportMyChar(entry > TileMap::pxw / 2 ? entry - kClearOfEntry : entry + kClearOfEntry);
     returnX = me().cx;
-    ASSERT_GT(std::abs(returnX - entry), 30);
+    ASSERT_GT(std::abs(returnX - entry), kClearOfEntry - 20);
     AutoLogin::SetState(true);
     ASSERT_TRUE(play([] { return AutoLogin::recorded; }, 200)) << "no return point recorded";
     ASSERT_EQ(AutoLogin::lastX, returnX);
