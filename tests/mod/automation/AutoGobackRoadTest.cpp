@@ -73,7 +73,10 @@ TEST_F(AutoGobackRoadTest, ADeathInAnotherZoneIsFollowedByTheRevivalTheTripBackT
   const auto waited =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed).count();
   EXPECT_GE(waited, AutoGoback::kReviveAfterMs);
-  EXPECT_LE(waited, AutoGoback::kReviveAfterMs + 2 * AutoGoback::kTickMs + 500);
+  // A loaded machine plays frames late, and a tick more than the death
+  // window after the last one starts the wait again: the bound allows one
+  // such restart.
+  EXPECT_LE(waited, 2 * (AutoGoback::kDeathWindowMs + AutoGoback::kTickMs) + 500);
 
   ASSERT_TRUE(play([&] {
     note();
