@@ -22,10 +22,6 @@ namespace {
 constexpr const char* kToggledOff = "Auto GoBack: Tắt";
 constexpr const char* kToggledOn = "Auto GoBack: Bật (Quay lại chỗ cũ khi chết)";
 
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 }  // namespace
 
 void AutoGoback::reset() {
@@ -48,7 +44,7 @@ void AutoGoback::Enable() {
   if (mode_ != GoBackMode::GoBackToFixedLocation) return;
   const Char& me = *Char::myCharz();
   goingBackTo_ = InfoGoBack(TileMap::mapID, TileMap::zoneID, me.cx, me.cy);
-  showInfo(platform::text::format(Strings::gobackTo, {TileMap::mapName, std::to_string(TileMap::zoneID),
+  Utils::ShowInfo(platform::text::format(Strings::gobackTo, {TileMap::mapName, std::to_string(TileMap::zoneID),
                                                       std::to_string(goingBackTo_.x), std::to_string(goingBackTo_.y)}) +
            "!");
 }
@@ -61,10 +57,10 @@ void AutoGoback::Disable() {
 void AutoGoback::ToggleGoBack() {
   if (isEnabled()) {
     setState(static_cast<int>(GoBackMode::Disabled));
-    showInfo(kToggledOff);
+    Utils::ShowInfo(kToggledOff);
   } else {
     setState(static_cast<int>(GoBackMode::GoBackToWhereIDied));
-    showInfo(kToggledOn);
+    Utils::ShowInfo(kToggledOn);
   }
 }
 

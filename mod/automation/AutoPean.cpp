@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kTitle = "Auto ăn đậu: ";
 
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 int clampThreshold(int value) { return std::clamp(value, AutoPean::kMinThreshold, AutoPean::kMaxThreshold); }
 
 // value as a whole percentage of full, truncated; full must be at least 1.
@@ -59,7 +55,7 @@ void AutoPean::setAutoHarvest(bool on) {
 
 void AutoPean::ToggleAutoEat() {
   isAutoEat = !isAutoEat;
-  info(kTitle + (isAutoEat ? platform::text::format("Bật (HP<={0}%, KI<={1}%)",
+  Utils::ShowInfo(kTitle + (isAutoEat ? platform::text::format("Bật (HP<={0}%, KI<={1}%)",
                                                     {std::to_string(hpThreshold), std::to_string(mpThreshold)})
                            : std::string("Tắt")));
 }
@@ -67,13 +63,13 @@ void AutoPean::ToggleAutoEat() {
 void AutoPean::SetHpThreshold(int hp) {
   hpThreshold = clampThreshold(hp);
   isAutoEat = true;
-  info(platform::text::format("Auto ăn đậu: HP <= {0}%", {std::to_string(hpThreshold)}));
+  Utils::ShowInfo(platform::text::format("Auto ăn đậu: HP <= {0}%", {std::to_string(hpThreshold)}));
 }
 
 void AutoPean::SetKiThreshold(int ki) {
   mpThreshold = clampThreshold(ki);
   isAutoEat = true;
-  info(platform::text::format("Auto ăn đậu: KI <= {0}%", {std::to_string(mpThreshold)}));
+  Utils::ShowInfo(platform::text::format("Auto ăn đậu: KI <= {0}%", {std::to_string(mpThreshold)}));
 }
 
 void AutoPean::Update() {

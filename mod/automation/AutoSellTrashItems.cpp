@@ -31,10 +31,6 @@ constexpr int kSaleOffer = 0, kSaleConfirm = 1, kFromBag = 1;
 constexpr int kDrop = 1, kNoTemplate = -1;
 constexpr int kChestWhole = 0;
 
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 std::string nameOf(const std::shared_ptr<Item>& item) {
   return item && item->template_ ? item->template_->name : std::string();
 }
@@ -94,7 +90,7 @@ void AutoSellTrashItems::SetState(bool value) {
   SetStep(kCheck);
   // Only a run saved the auto-fight switch; outside one it stays as it is.
   if (endsRun) ResumePickMob();
-  showInfo(value ? "Tự động bán đồ rác: BẬT" : "Tự động bán đồ rác: TẮT");
+  Utils::ShowInfo(value ? "Tự động bán đồ rác: BẬT" : "Tự động bán đồ rác: TẮT");
 }
 
 void AutoSellTrashItems::ToggleAutoSell() { SetState(!isEnabled); }
@@ -131,7 +127,7 @@ void AutoSellTrashItems::Update() {
 }
 
 void AutoSellTrashItems::timeOut(int64_t now) {
-  showInfo("Quá thời gian dọn đồ, tự động quay về...");
+  Utils::ShowInfo("Quá thời gian dọn đồ, tự động quay về...");
   hidePanels();
   GameCanvas::endDlg();
   lastRemoveItemIndex_ = kNoSlot;
@@ -152,7 +148,7 @@ void AutoSellTrashItems::CheckShouldSellTrashItems() {
     }
   }
   if (!chestWork && !trashWork) {
-    showInfo("Hành trang đầy nhưng toàn vật phẩm cần giữ!");
+    Utils::ShowInfo("Hành trang đầy nhưng toàn vật phẩm cần giữ!");
     return;
   }
   PausePickMob();
@@ -178,7 +174,7 @@ void AutoSellTrashItems::MoveVipItemsToChest() {
   bool room = false;
   for (const auto& slot : me.arrItemBox) room = room || !slot;
   if (!room) {
-    showInfo(Strings::autoSellTrashItemsBoxFull);
+    Utils::ShowInfo(Strings::autoSellTrashItemsBoxFull);
     SetStep(kGoStation);
     return;
   }
@@ -186,7 +182,7 @@ void AutoSellTrashItems::MoveVipItemsToChest() {
     const auto& item = me.arrItemBag[static_cast<size_t>(s)];
     if (!ShouldMoveItemToChest(item)) continue;
     Service::gI().getItem(kBagToChest, s);
-    showInfo("Cất rương: " + nameOf(item));
+    Utils::ShowInfo("Cất rương: " + nameOf(item));
     return;
   }
   SetStep(kGoStation);
@@ -226,7 +222,7 @@ void AutoSellTrashItems::SellTrashItems() {
         lastRemoveItemIndex_ = kNoSlot;
       } else {
         Service::gI().saleItem(kSaleConfirm, kFromBag, lastRemoveItemIndex_);
-        showInfo("Đã bán: " + nameOf(item));
+        Utils::ShowInfo("Đã bán: " + nameOf(item));
       }
     }
     GameCanvas::endDlg();
@@ -255,7 +251,7 @@ void AutoSellTrashItems::ThrowTrashItems() {
   }
   const auto item = me.arrItemBag[static_cast<size_t>(s)];
   Service::gI().useItem(kDrop, kFromBag, s, kNoTemplate);
-  showInfo("Đã vứt: " + nameOf(item));
+  Utils::ShowInfo("Đã vứt: " + nameOf(item));
   asked(s);
 }
 
@@ -275,7 +271,7 @@ void AutoSellTrashItems::GotoLastMapAndZone() {
   steps_ = kCheck;
   lastRemoveItemIndex_ = kNoSlot;
   removeAttempts_ = 0;
-  showInfo("Dọn túi hoàn tất! Tiếp tục treo máy.");
+  Utils::ShowInfo("Dọn túi hoàn tất! Tiếp tục treo máy.");
 }
 
 }  // namespace CLIENT_NS

@@ -13,6 +13,7 @@
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/ItemTemplateType.h"
+#include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -42,10 +43,6 @@ bool hasTemplate(const std::shared_ptr<Item>& item) { return item && item->templ
 constexpr int kChestLevel = 12;
 // Template ids of the upgrade gems kept in the chest.
 constexpr int kFirstGem = 14, kLastGem = 20;
-
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
 
 }  // namespace
 
@@ -134,30 +131,30 @@ void AutoSellTrashItems::AddKeptItem(int16_t id) {
   ensureLoaded();
   if (std::ranges::find(customKeptItemIds_, id) == customKeptItemIds_.end()) customKeptItemIds_.push_back(id);
   SaveConfig();
-  showInfo("Đã thêm ID " + std::to_string(id) + " vào danh sách luôn giữ");
+  Utils::ShowInfo("Đã thêm ID " + std::to_string(id) + " vào danh sách luôn giữ");
 }
 
 void AutoSellTrashItems::RemoveKeptItem(int16_t id) {
   ensureLoaded();
   const auto it = std::ranges::find(customKeptItemIds_, id);
   if (it == customKeptItemIds_.end()) {
-    showInfo("Không tìm thấy ID " + std::to_string(id) + " trong danh sách");
+    Utils::ShowInfo("Không tìm thấy ID " + std::to_string(id) + " trong danh sách");
     return;
   }
   customKeptItemIds_.erase(it);
   SaveConfig();
-  showInfo("Đã xóa ID " + std::to_string(id) + " khỏi danh sách giữ");
+  Utils::ShowInfo("Đã xóa ID " + std::to_string(id) + " khỏi danh sách giữ");
 }
 
 void AutoSellTrashItems::ViewKeptItems() {
   ensureLoaded();
   if (customKeptItemIds_.empty()) {
-    showInfo("Danh sách ID tự giữ đang trống");
+    Utils::ShowInfo("Danh sách ID tự giữ đang trống");
     return;
   }
   std::string list;
   for (const int16_t id : customKeptItemIds_) list += (list.empty() ? "" : ", ") + std::to_string(id);
-  showInfo("Danh sách ID giữ: " + list);
+  Utils::ShowInfo("Danh sách ID giữ: " + list);
 }
 
 }  // namespace CLIENT_NS

@@ -19,6 +19,7 @@
 #include "mod/automation/AutoTravel.h"
 #include "mod/foundation/LocalizedString.h"
 #include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -54,10 +55,6 @@ bool everyTicksTruncated(int n) {
 }
 
 int beanStockFor(int race) { return race == kRaceWithMoreBeans ? kBeanStockHigh : kBeanStockLow; }
-
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
 
 }  // namespace
 
@@ -100,7 +97,7 @@ void AutoTrainNewAccount::Frame() {
   const int64_t now = mSystem::currentTimeMillis();
 
   if (quest > kLastQuest) {
-    showInfo(Strings::completed + "!");
+    Utils::ShowInfo(Strings::completed + "!");
     isEnabled = false;
     return;
   }

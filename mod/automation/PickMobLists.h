@@ -34,10 +34,6 @@ bool toggleEntry(std::vector<T>& list, V value) {
 }
 
 // One plain line on the game screen's info line.
-inline void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 // The item template's name, "" for an id without template.
 inline std::string itemName(int16_t id) {
   const auto t = ItemTemplates::get(id);

@@ -30,10 +30,6 @@
 namespace CLIENT_NS {
 namespace {
 
-void showInfo(std::string_view text) {
-  if (GameScr::info1) GameScr::info1->addInfo(std::string(text), 0);
-}
-
 // The listener of the clear-all dialog's commands, which keep a plain pointer
 // to it.
 SetDo& dialogListener() {
@@ -115,12 +111,12 @@ bool SetDo::CanWearForPet() const {
 }
 
 void SetDo::Wear() {
-  if (!CanWearForMe()) return showInfo(kOtherRace);
+  if (!CanWearForMe()) return Utils::ShowInfo(kOtherRace);
   startWearing(Panel::BAG_BODY);
 }
 
 void SetDo::WearForPet() {
-  if (!CanWearForPet()) return showInfo(kOtherPetRace);
+  if (!CanWearForPet()) return Utils::ShowInfo(kOtherPetRace);
   startWearing(Panel::BAG_PET);
 }
 
@@ -205,7 +201,7 @@ void SetDo::perform(int idAction, const std::any&) {
     setDos.clear();
     offset = 0;
     if (onPage) LayOutTabs();
-    showInfo(kClearedAll);
+    Utils::ShowInfo(kClearedAll);
     SaveData();
   }
   InfoDlg::hide();

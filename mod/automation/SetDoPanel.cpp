@@ -16,6 +16,7 @@
 #include "mod/automation/SetDo.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MenuBuilder.h"
+#include "mod/foundation/Utils.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/SetTabPanelTemplates.h"
 #include "platform/Text.h"
@@ -38,10 +39,6 @@ void keepWornKinds(const std::vector<std::shared_ptr<Item>>& from, std::vector<s
   for (const auto& item : from) {
     if (item && item->isTypeBody()) to.push_back(item);
   }
-}
-
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
 }
 
 // The position of the current tab: a set, or the new-set tab when it equals
@@ -166,7 +163,7 @@ void SetDo::ToggleItemInCurrentSet(const std::shared_ptr<Item>& item) {
       if (offset >= setCount() - kSetsBeforeScroll && offset > 0) --offset;
       if (panel->currentTabIndex >= TabCount() - 1 && panel->currentTabIndex > 0) --panel->currentTabIndex;
       LayOutTabs();
-      showInfo(platform::text::format(kDroppedEmptySet, {label}));
+      Utils::ShowInfo(platform::text::format(kDroppedEmptySet, {label}));
     }
   } else {
     set->AddOrReplaceItem(item);

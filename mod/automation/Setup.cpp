@@ -47,10 +47,6 @@ std::optional<std::string> readText() {
   return text;
 }
 
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 void openPrompt(const std::array<std::string, 2>& prompt) {
   auto& tf = ChatTextField::gI();
   tf.strChat = prompt[0];
@@ -165,7 +161,7 @@ void Setup::onChatFromMe(const std::string& text, const std::string&) {
       const auto typed = platform::text::parseInt<int>(text, platform::text::kTyped);
       if (!typed) throw GameError("the typed delay is not a whole number: " + text);
       delayAutoChat = std::max(*typed, kMinTypedDelayMs);
-      info(platform::text::format(Strings::valueChanged, {"delay", delaySeconds(delayAutoChat)}));
+      Utils::ShowInfo(platform::text::format(Strings::valueChanged, {"delay", delaySeconds(delayAutoChat)}));
     }
   } catch (const GameError& e) {
     platform::Log::error(e.what());

@@ -20,6 +20,7 @@
 #include "mod/automation/PickMobController.h"
 #include "mod/automation/PickMobLists.h"
 #include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
 #include "platform/Text.h"
 
@@ -28,15 +29,14 @@ namespace {
 
 using pickmob::itemName;
 using pickmob::toggleEntry;
-using pickmob::showInfo;
 
 void showToggle(const std::string& title, bool value, const std::string& extra = {}) {
-  showInfo(title + ": " + Strings::OnOffStatus(value) + extra);
+  Utils::ShowInfo(title + ": " + Strings::OnOffStatus(value) + extra);
 }
 
 void showListChange(bool added, const std::string& addedText, const std::string& removedText,
                     std::initializer_list<std::string_view> args) {
-  showInfo(platform::text::format(added ? addedText : removedText, args) + "!");
+  Utils::ShowInfo(platform::text::format(added ? addedText : removedText, args) + "!");
 }
 
 std::vector<std::shared_ptr<SkillTemplate>> classSkills() {
@@ -89,7 +89,7 @@ void VexaPickMob::TogglePickUpLimit() {
 }
 void VexaPickMob::SetPickUpLimit(int limit) {
   TimesAutoPickItemMax = limit;
-  showInfo(Strings::pickMobLimitPickTimesTitle + ": " + std::to_string(limit));
+  Utils::ShowInfo(Strings::pickMobLimitPickTimesTitle + ": " + std::to_string(limit));
 }
 
 void VexaPickMob::AddOrRemoveMonsterAutoAttack(int mobId) {
@@ -146,7 +146,7 @@ void VexaPickMob::ToggleSelectedMob() {
   } else if (me->itemFocus && me->itemFocus->template_) {
     AddOrRemoveItemAutoPick(me->itemFocus->template_->id);
   } else {
-    showInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
+    Utils::ShowInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
   }
 }
 void VexaPickMob::ToggleItemOrMobType() {
@@ -157,7 +157,7 @@ void VexaPickMob::ToggleItemOrMobType() {
   } else if (me->itemFocus && me->itemFocus->template_) {
     AddOrRemoveItemTypeAutoPick(me->itemFocus->template_->type);
   } else {
-    showInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
+    Utils::ShowInfo(Strings::pickMobPlsFocusOnMonsterOrItem + "!");
   }
 }
 void VexaPickMob::BlockFocusedItem() {
@@ -165,7 +165,7 @@ void VexaPickMob::BlockFocusedItem() {
   if (item && item->template_) {
     BlockItem(item->template_->id);
   } else {
-    showInfo(Strings::pickMobPlsFocusOnItem + "!");
+    Utils::ShowInfo(Strings::pickMobPlsFocusOnItem + "!");
   }
 }
 void VexaPickMob::BlockFocusedItemType() {
@@ -173,7 +173,7 @@ void VexaPickMob::BlockFocusedItemType() {
   if (item && item->template_) {
     BlockItemType(item->template_->type);
   } else {
-    showInfo(Strings::pickMobPlsFocusOnItem + "!");
+    Utils::ShowInfo(Strings::pickMobPlsFocusOnItem + "!");
   }
 }
 void VexaPickMob::ToggleSelectedSkillForSlaughter() {
@@ -184,22 +184,22 @@ void VexaPickMob::ToggleSelectedSkillForSlaughter() {
 
 void VexaPickMob::SaveCurrentSkillListAsDefault() {
   IdSkillsTanSat.assign(IdSkillsBase.begin(), IdSkillsBase.end());
-  showInfo(Strings::pickMobSkillListResetToDefault + "!");
+  Utils::ShowInfo(Strings::pickMobSkillListResetToDefault + "!");
 }
 void VexaPickMob::ClearMonsterToFightList() {
   IdMobsTanSat.clear();
   TypeMobsTanSat.clear();
-  showInfo(Strings::pickMobMonsterListCleared + "!");
+  Utils::ShowInfo(Strings::pickMobMonsterListCleared + "!");
 }
 void VexaPickMob::ResetItemFilterToDefault() {
   resetItemLists();
-  showInfo(Strings::pickMobItemListResetToDefault + "!");
+  Utils::ShowInfo(Strings::pickMobItemListResetToDefault + "!");
 }
 void VexaPickMob::SetToPickOnlyGems() {
   resetItemLists();
   IdItemPicks.push_back(ID_ITEM_GEM);
   IdItemPicks.push_back(ID_ITEM_GEM_LOCK);
-  showInfo(Strings::pickMobConfiguredPickGemsOnly + "!");
+  Utils::ShowInfo(Strings::pickMobConfiguredPickGemsOnly + "!");
 }
 
 void VexaPickMob::Update() { PickMobController::Update(); }

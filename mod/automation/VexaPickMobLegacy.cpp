@@ -17,13 +17,13 @@
 #include "client/world/SkillTemplate.h"
 #include "mod/automation/PickMobLists.h"
 #include "mod/automation/VexaPickMob.h"
+#include "mod/foundation/Utils.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
 
 using pickmob::itemName;
-using pickmob::showInfo;
 
 template <std::integral T>
 std::optional<T> glued(std::string_view text, std::string_view keyword) {
@@ -41,43 +41,43 @@ bool VexaPickMob::Chat(const std::string& text) {
   using platform::text::format;
   if (const auto n = glued<int>(text, "sln")) {
     TimesAutoPickItemMax = *n;
-    showInfo("Số lần nhặt giới hạn là: " + std::to_string(*n));
+    Utils::ShowInfo("Số lần nhặt giới hạn là: " + std::to_string(*n));
   } else if (const auto id = glued<int16_t>(text, "addi")) {
     const bool added = pickmob::toggleEntry(IdItemPicks, *id);
-    showInfo(format(added ? "Đã thêm vào danh sách chỉ tự động nhặt item: {0}[{1}]"
+    Utils::ShowInfo(format(added ? "Đã thêm vào danh sách chỉ tự động nhặt item: {0}[{1}]"
                       : "Đã xoá khỏi danh sách chỉ tự động nhặt item: {0}[{1}]",
                 {itemName(*id), std::to_string(*id)}));
   } else if (const auto id = glued<int16_t>(text, "blocki")) {
     const bool added = pickmob::toggleEntry(IdItemBlocks, *id);
-    showInfo(added ? format("Đã thêm vào danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)})
+    Utils::ShowInfo(added ? format("Đã thêm vào danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)})
                : format("Đã xoá khỏi danh sách không tự động nhặt item: {0}[{1}]", {itemName(*id), std::to_string(*id)}));
   } else if (const auto t = glued<int8_t>(text, "addti")) {
     const bool added = pickmob::toggleEntry(TypeItemPicks, *t);
-    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách chỉ tự động nhặt loại item: ") +
+    Utils::ShowInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách chỉ tự động nhặt loại item: ") +
          std::to_string(*t));
   } else if (const auto t = glued<int8_t>(text, "blockti")) {
     const bool added = pickmob::toggleEntry(TypeItemBlocks, *t);
-    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách không tự động nhặt loại item: ") +
+    Utils::ShowInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") + std::string(" danh sách không tự động nhặt loại item: ") +
          std::to_string(*t));
   } else if (const auto m = glued<int>(text, "addm")) {
-    showInfo(addedOrRemoved(pickmob::toggleEntry(IdMobsTanSat, *m), "mob: " + std::to_string(*m)));
+    Utils::ShowInfo(addedOrRemoved(pickmob::toggleEntry(IdMobsTanSat, *m), "mob: " + std::to_string(*m)));
   } else if (const auto m = glued<int>(text, "addtm")) {
     const bool added = pickmob::toggleEntry(TypeMobsTanSat, *m);
     const auto t = pickmob::mobTemplateAt(*m);
     const std::string name = t ? t->name : std::string();
-    showInfo(addedOrRemoved(added, format("loại mob: {0}[{1}]", {name, std::to_string(*m)})));
+    Utils::ShowInfo(addedOrRemoved(added, format("loại mob: {0}[{1}]", {name, std::to_string(*m)})));
   } else if (const auto n = glued<int>(text, "skill")) {
     const auto& me = Char::myCharz();
     if (!me->nClass || *n < 1 || *n > static_cast<int>(me->nClass->skillTemplates.size())) return false;
     const auto& t = me->nClass->skillTemplates[static_cast<size_t>(*n - 1)];
     if (!t) return false;
     const bool added = pickmob::toggleEntry(IdSkillsTanSat, t->id);
-    showInfo(format(added ? "Đã thêm vào danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]"
+    Utils::ShowInfo(format(added ? "Đã thêm vào danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]"
                       : "Đã xoá khỏi danh sách skill sử dụng tự động đánh quái skill: {0}[{1}]",
                 {t->name, std::to_string(t->id)}));
   } else if (const auto s = glued<int8_t>(text, "skillid")) {
     const bool added = pickmob::toggleEntry(IdSkillsTanSat, *s);
-    showInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") +
+    Utils::ShowInfo((added ? "Đã thêm vào" : "Đã xoá khỏi") +
          std::string(" danh sách skill sử dụng tự động đánh quái skill: ") + std::to_string(*s));
   } else {
     return false;

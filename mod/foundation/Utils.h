@@ -35,6 +35,8 @@ class Utils {
   static void CheckBackButtonPress();
 
   // ---- Text measuring and display (UtilsText.cpp). Main thread only.
+  // Queues text on the game screen's info line (nothing before it exists).
+  static void ShowInfo(std::string_view text);
   // The width the style draws s with, times 1.025, in logical pixels
   // (divided by the zoom level), cut toward zero; tags measured as drawn.
   static int getWidth(const TextStyle& style, std::string_view s);

@@ -51,10 +51,6 @@ constexpr const char* kNoEarring = "Không tìm thấy bông tai";
 constexpr const char* kNoTradeFocus = "Trỏ vào nhân vật để giao dịch";
 constexpr const char* kTradeInviteSent = "Đã gửi lời mời giao dịch đến ";
 
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 // The option's template id, or nothing for a missing option or template.
 std::optional<int> optionId(const std::shared_ptr<ItemOption>& o) {
   if (!o || !o->optionTemplate) return std::nullopt;
@@ -68,7 +64,7 @@ bool hasOption(const Item& item, int id) {
 void useFromBag(std::span<const int16_t> templates, const char* notFound) {
   const int8_t index = Utils::getIndexItemBag({templates.begin(), templates.end()});
   if (index == -1) {
-    info(notFound);
+    Utils::ShowInfo(notFound);
     return;
   }
   Service::gI().useItem(kUseItem, kFromBag, index, -1);
@@ -96,7 +92,7 @@ MyVector<std::shared_ptr<Char>> Utils::getMyVectorMe() {
 void Utils::buffMe() {
   std::shared_ptr<Skill> healing;
   if (!canBuffMe(healing)) {
-    info(kNoHealingSkill);
+    Utils::ShowInfo(kNoHealingSkill);
     return;
   }
   Service::gI().selectSkill(ID_SKILL_BUFF);
@@ -188,11 +184,11 @@ int Utils::GetPetGender() {
 void Utils::sendGiaoDichToCharFocusing() {
   const auto partner = Char::myCharz()->charFocus.lock();
   if (!partner) {
-    info(kNoTradeFocus);
+    Utils::ShowInfo(kNoTradeFocus);
     return;
   }
   Service::gI().giaodich(kTradeInvite, partner->charID, -1, -1);
-  info(kTradeInviteSent + partner->cName);
+  Utils::ShowInfo(kTradeInviteSent + partner->cName);
 }
 
 std::shared_ptr<Char> Utils::FindCharInMap(std::string_view name) {

@@ -21,10 +21,6 @@ constexpr int kMinZoom = 1;
 constexpr int kMaxZoom = 5;
 constexpr int kSyncOff = -1;
 
-void showInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
-}
-
 // The shortest decimal form that reads back as the same value: 2, 1.5, 0.25.
 std::string shortest(float v) {
   char buf[32];
@@ -33,14 +29,14 @@ std::string shortest(float v) {
 }
 
 void showOutOfRange(const std::string& min, const std::string& max) {
-  showInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}) + "!");
+  Utils::ShowInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}) + "!");
 }
 
 }  // namespace
 
 void Utils::setSpeedRun(int speed) {
   myCharSpeed = speed;
-  showInfo("Tốc độ chạy: " + std::to_string(speed));
+  Utils::ShowInfo("Tốc độ chạy: " + std::to_string(speed));
 }
 
 void Utils::setSpeedGame(float speed) {
@@ -49,30 +45,30 @@ void Utils::setSpeedGame(float speed) {
     return;
   }
   platform::Time::setTimeScale(speed);
-  showInfo("Tốc độ game: " + shortest(speed));
+  Utils::ShowInfo("Tốc độ game: " + shortest(speed));
 }
 
 void Utils::setZoomLevel(int zoom) {
   if (zoom < kMinZoom || zoom > kMaxZoom) {
-    showInfo("Mức zoom từ 1 đến 5! (1: Rất xa, 2: Xa, 3: Vừa khít chuẩn, 4: Gần/To nét)");
+    Utils::ShowInfo("Mức zoom từ 1 đến 5! (1: Rất xa, 2: Xa, 3: Vừa khít chuẩn, 4: Gần/To nét)");
     return;
   }
   mGraphics::zoomLevel = zoom;
   Rms::saveRMSInt(Main::isPC ? "custom_zoom" : "custom_zoom_mobile", zoom);
   Main::ApplyPlatformMode(Main::isPC, true);
   // The re-layout derives the level again; the line names the one in force.
-  showInfo("Đã đổi Zoom màn hình: x" + std::to_string(mGraphics::zoomLevel));
+  Utils::ShowInfo("Đã đổi Zoom màn hình: x" + std::to_string(mGraphics::zoomLevel));
 }
 
 void Utils::toggleSmoothGraphics() {
   const bool smooth = !Image::isSmoothGraphics();
   Image::setSmoothGraphics(smooth);
-  showInfo(smooth ? "Khử răng cưa: BẬT (Mượt)" : "Khử răng cưa: TẮT (Pixel)");
+  Utils::ShowInfo(smooth ? "Khử răng cưa: BẬT (Mượt)" : "Khử răng cưa: TẮT (Pixel)");
 }
 
 void Utils::syncKey(int channel) {
   channelSyncKey = channel;
-  showInfo(channel == kSyncOff ? "Đã tắt đồng bộ phím" : "Đồng bộ phím với kênh " + std::to_string(channel));
+  Utils::ShowInfo(channel == kSyncOff ? "Đã tắt đồng bộ phím" : "Đồng bộ phím với kênh " + std::to_string(channel));
 }
 
 bool Utils::CheckZone(int zone) {

@@ -15,6 +15,7 @@
 #include "client/ui/RichText.h"
 #include "client/ui/TField.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 
@@ -125,5 +126,9 @@ void Utils::ResetTextField(ChatTextField* box) {
 }
 
 int64_t Utils::GetLastTimePress() { return GameCanvas::lastTimePress; }
+
+void Utils::ShowInfo(std::string_view text) {
+  if (GameScr::info1) GameScr::info1->addInfo(std::string(text), 0);
+}
 
 }  // namespace CLIENT_NS

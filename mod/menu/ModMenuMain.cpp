@@ -17,6 +17,7 @@
 #include "client/world/ItemMap.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/UIReportersManager.h"
+#include "mod/foundation/Utils.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/SetTabPanelTemplates.h"
 #include "platform/Font.h"
@@ -72,10 +73,6 @@ void fireAction(Panel& panel, const std::shared_ptr<ModMenuItemFunction>& item) 
   const auto action = item->Action();
   panel.hide();
   if (action) action();
-}
-
-void addInfo(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
 }
 
 }  // namespace
@@ -210,7 +207,7 @@ void ModMenuMain::DoFireModMenu(Panel& panel) {
     case TAB_BOOLS:
       if (const auto item = itemAt(modMenuItemBools, selected); item && !item->IsDisabled()) {
         item->SwitchSelection();
-        addInfo(item->Title() + ": " + Strings::OnOffStatus(item->Value()));
+        Utils::ShowInfo(item->Title() + ": " + Strings::OnOffStatus(item->Value()));
       }
       chosen = itemAt(modMenuItemBools, selected);
       break;
@@ -237,7 +234,7 @@ void ModMenuMain::DoFireModMenu(Panel& panel) {
       break;
     default: break;
   }
-  if (chosen && chosen->IsDisabled()) addInfo(chosen->DisabledReason());
+  if (chosen && chosen->IsDisabled()) Utils::ShowInfo(chosen->DisabledReason());
 }
 
 void ModMenuMainActionListener::perform(int idAction, const std::any&) {

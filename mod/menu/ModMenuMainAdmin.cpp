@@ -7,6 +7,7 @@
 #include "client/ui/TextCase.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Utils.h"
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Text.h"
@@ -20,11 +21,7 @@ constexpr std::string_view kAdminOnly = "Chỉ Admin mới có quyền sử dụ
 // The words of the administrator command that flip the session flag.
 constexpr std::string_view kFlipWords[] = {"toggle", "1", "on"};
 
-void addInfo(std::string_view text) {
-  if (GameScr::info1) GameScr::info1->addInfo(std::string(text), 0);
-}
-
-void tellAdminState(bool on) { addInfo(std::string(kAdminState) + std::string(on ? kOn : kOff)); }
+void tellAdminState(bool on) { Utils::ShowInfo(std::string(kAdminState) + std::string(on ? kOn : kOff)); }
 
 }  // namespace
 
@@ -76,7 +73,7 @@ void ModMenuMain::OpenDataExtract() {
   if (IsAdmin()) {
     GameData::ShowMenu();
   } else {
-    addInfo(kAdminOnly);
+    Utils::ShowInfo(kAdminOnly);
   }
 }
 

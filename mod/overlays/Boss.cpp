@@ -11,6 +11,7 @@
 #include "client/world/TileMap.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "platform/Text.h"
@@ -246,7 +247,7 @@ std::string Boss::ToString(bool enableRichText) const {
 }
 
 void Boss::info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, 0);
+  Utils::ShowInfo(text);
 }
 
 void Boss::setState(bool value) {

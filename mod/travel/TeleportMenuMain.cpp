@@ -17,6 +17,7 @@
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/travel/TeleportMenuChatable.h"
 #include "platform/GameError.h"
@@ -30,12 +31,7 @@ namespace {
 namespace tx = platform::text;
 using Target = TeleportMenuMain::Target;
 
-constexpr int kInfoPlain = 0;
 constexpr int kSmallestCharId = 0;
-
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, kInfoPlain);
-}
 
 std::string idText(const TeleportChar& t) { return std::to_string(t.ID); }
 
@@ -54,7 +50,7 @@ void addInFront(const Target& target) {
   auto& list = TeleportMenuMain::listTeleportChars;
   list.insert(list.begin(), target);
   TeleportMenuMain::SaveData();
-  info(tx::format(Strings::teleportMenuCharacterAdded, {target->ToString()}) + "!");
+  Utils::ShowInfo(tx::format(Strings::teleportMenuCharacterAdded, {target->ToString()}) + "!");
 }
 
 void removeFirstEqual(const TeleportChar& target) {
@@ -72,14 +68,14 @@ void addEveryoneInZone() {
     if (target && !TeleportMenuMain::Contains(*target)) list.push_back(std::move(target));
   }
   TeleportMenuMain::SaveData();
-  info(Strings::teleportMenuEveryoneAdded + "!");
+  Utils::ShowInfo(Strings::teleportMenuEveryoneAdded + "!");
 }
 
 void clearList() {
   auto& list = TeleportMenuMain::listTeleportChars;
   while (!list.empty()) list.pop_back();
   TeleportMenuMain::SaveData();
-  info(Strings::teleportMenuCleared + "!");
+  Utils::ShowInfo(Strings::teleportMenuCleared + "!");
 }
 
 void askCharId() {
@@ -138,14 +134,14 @@ void TeleportMenuMain::ShowListChars(TeleportStatus status) {
     showTeleportCharListPanel();
   });
   if (menu->menuItems.empty()) {
-    info(Strings::teleportMenuNoRemovableChar + "!");
+    Utils::ShowInfo(Strings::teleportMenuNoRemovableChar + "!");
     return;
   }
   menu->start();
 }
 
 void TeleportMenuMain::TeleportTo(const Target& target) {
-  info(tx::format(Strings::teleportMenuTeleportingToCharacter, {target->ToString()}) + "...");
+  Utils::ShowInfo(tx::format(Strings::teleportMenuTeleportingToCharacter, {target->ToString()}) + "...");
   TeleportToPlayer(target->ID, true);
   target->LastTimeTeleportTo = mSystem::currentTimeMillis();
 }
@@ -156,7 +152,7 @@ void TeleportMenuMain::Remove(const Target& target) {
   if (it == list.end()) return;
   list.erase(it);
   SaveData();
-  info(tx::format(Strings::teleportMenuCharacterRemoved, {target->ToString()}) + "!");
+  Utils::ShowInfo(tx::format(Strings::teleportMenuCharacterRemoved, {target->ToString()}) + "!");
 }
 
 void TeleportMenuMain::TeleportToPlayer(int charId, bool isAutoUseYarden) {
@@ -203,7 +199,7 @@ void TeleportMenuMain::OnCharIdAnswer(const std::string& text, const std::string
     listTeleportChars.push_back(std::make_shared<TeleportChar>(*id));
     try {
       SaveData();
-      info(tx::format(Strings::teleportMenuAddedCharacterWithID, {std::to_string(*id)}) + "!");
+      Utils::ShowInfo(tx::format(Strings::teleportMenuAddedCharacterWithID, {std::to_string(*id)}) + "!");
     } catch (const GameError&) {
       // Logged where it failed; the target stays in the list for the next save.
       GameCanvas::startOKDlg(Strings::invalidValue + "!");

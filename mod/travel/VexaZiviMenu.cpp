@@ -12,6 +12,7 @@
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "mod/travel/VexaZivi.h"
 #include "mod/travel/ZiviChatable.h"
 #include "mod/travel/ZiviController.h"
@@ -25,11 +26,6 @@ namespace {
 
 namespace tx = platform::text;
 
-constexpr int kInfoPlain = 0;
-
-void info(const std::string& text) {
-  if (GameScr::info1) GameScr::info1->addInfo(text, kInfoPlain);
-}
 
 std::string withState(const std::string& caption, bool on) { return caption + ": " + Strings::OnOffStatus(on); }
 
@@ -49,24 +45,24 @@ std::string captionOf(const GroupMap& group) {
 
 void VexaZivi::ToggleUseCapsuleNormal() {
   isUseCapsuleNormal = !isUseCapsuleNormal;
-  info(withState(Strings::ziviUseNormalCapsule, isUseCapsuleNormal));
+  Utils::ShowInfo(withState(Strings::ziviUseNormalCapsule, isUseCapsuleNormal));
 }
 
 void VexaZivi::ToggleUseCapsuleVip() {
   isUseCapsuleVip = !isUseCapsuleVip;
-  info(withState(Strings::ziviUseSpecialCapsule, isUseCapsuleVip));
+  Utils::ShowInfo(withState(Strings::ziviUseSpecialCapsule, isUseCapsuleVip));
 }
 
 void VexaZivi::ToggleUseAStar() {
   isZiviAStar = !isZiviAStar;
-  info(withState(Strings::ziviUseAStar, isZiviAStar));
+  Utils::ShowInfo(withState(Strings::ziviUseAStar, isZiviAStar));
 }
 
 void VexaZivi::ShowZiviMenu() {
   auto& zivi = ZiviController::gI();
   if (zivi.IsActing()) {
     zivi.finishZivi();
-    info(Strings::ziviCanceled);
+    Utils::ShowInfo(Strings::ziviCanceled);
     return;
   }
   ZiviData::LoadGroupMaps();
@@ -112,7 +108,7 @@ void VexaZivi::OnTimeoutAnswer(const std::string& text) {
     return;
   }
   aStarTimeout = *seconds;
-  info(Strings::ziviTimeout + ": " + std::to_string(*seconds));
+  Utils::ShowInfo(Strings::ziviTimeout + ": " + std::to_string(*seconds));
   ExtensionMethods::ResetTF(ChatTextField::gI());
 }
 

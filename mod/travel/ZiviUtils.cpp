@@ -17,7 +17,7 @@ namespace CLIENT_NS {
 
 void ZiviUtils::ShowInfo(std::string text) {
   MainThreadDispatcher::Dispatch([text = std::move(text)] {
-    if (GameScr::info1) GameScr::info1->addInfo(text, 0);
+    Utils::ShowInfo(text);
   });
 }
 
