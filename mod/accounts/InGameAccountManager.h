@@ -11,6 +11,9 @@ namespace CLIENT_NS {
 
 class InGameAccountManager {
  public:
+  // No account list yet: nothing is ever selected.
+  static bool SelectedAccount() { return false; }
+  static void AddUserAoToAccountManager() {}
   static void OnStart() {}
   static void OnCloseAndPause() {}
   static void UpdateSizeAndPos() {}

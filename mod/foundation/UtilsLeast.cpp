@@ -9,8 +9,6 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
-#include "mod/menu/GameData.h"
-#include "mod/menu/ModMenuMain.h"
 #include "platform/Log.h"
 
 namespace CLIENT_NS {
@@ -26,19 +24,6 @@ void notBuilt(std::string_view operation) {
 }  // namespace
 
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
-
-// The mod menu's stored settings and catalogue, and the data export it opens.
-void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }
-void ModMenuMain::LoadData() { notBuilt("ModMenuMain::LoadData"); }
-// Until the catalogue is built the page's lists are empty.
-void ModMenuMain::LoadModMenuItems() {
-  notBuilt("ModMenuMain::LoadModMenuItems");
-  if (!modMenuItemBools) modMenuItemBools.emplace();
-  if (!modMenuItemValues) modMenuItemValues.emplace();
-  if (!modMenuItemFunctions) modMenuItemFunctions.emplace();
-  if (!modMenuItemDeveloperFunctions) modMenuItemDeveloperFunctions.emplace();
-}
-void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
 
 void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
 

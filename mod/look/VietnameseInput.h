@@ -8,6 +8,7 @@ namespace CLIENT_NS {
 
 class VietnameseInput {
  public:
+  static void ShowMenu() {}
   static void LoadData() {}
   static void SaveData() {}
 };

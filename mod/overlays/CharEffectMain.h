@@ -10,6 +10,9 @@ class mGraphics;
 
 class CharEffectMain {
  public:
+  // The catalogue's switch (the bar itself is not built yet).
+  static inline bool isEnabled = false;
+  static void setState(bool value) { isEnabled = value; }
   static void Init() {}
   static void Update() {}
   static void Paint(mGraphics&) {}

@@ -10,6 +10,11 @@ class mGraphics;
 
 class ListCharsInMap {
  public:
+  // The catalogue's switches (the list itself is not built yet).
+  static inline bool isEnabled = false;
+  static inline bool isShowPet = false;
+  static void setState(bool value) { isEnabled = value; }
+  static void setStatePet(bool value) { isShowPet = value; }
   // An overlay painter; takes no room yet.
   static int Paint(int, mGraphics&) { return 0; }
   static void Update() {}

@@ -36,6 +36,13 @@ class ModMenuPage : public MenuFixture {
     savedIcon = GameScr::imgMenu;
     const std::vector<uint32_t> pixels(static_cast<size_t>(kIcon * kIcon), 0xFF00FF00);
     GameScr::imgMenu = Image::createImage(kIcon, kIcon, pixels);
+    // The button's making builds the real catalogue; these pages hold only
+    // the rows each test adds.
+    ModMenuMain::Initialize();
+    ModMenuMain::modMenuItemBools->clear();
+    ModMenuMain::modMenuItemValues->clear();
+    ModMenuMain::modMenuItemFunctions->clear();
+    ModMenuMain::modMenuItemDeveloperFunctions->clear();
   }
   void TearDown() override {
     GameScr::imgMenu = savedIcon;
@@ -256,6 +263,7 @@ TEST_F(ModMenuPage, TheAdministratorCommandFlipsTheFlagAndTellsItsState) {
 
 TEST_F(ModMenuPage, TheButtonTakesAClickUpToOneAndAHalfWidthsLeftOfItWhileNothingCoversIt) {
   UIReportersManager::lastYOccupied = 0;
+  ModMenuMain::cmdOpenModMenu.reset();
   ModMenuMain::Initialize();
   ASSERT_TRUE(ModMenuMain::cmdOpenModMenu);
   const auto& button = *ModMenuMain::cmdOpenModMenu;
@@ -318,6 +326,8 @@ TEST_F(ModMenuPage, TheButtonIsPaintedMirroredOnlyWhileNothingCoversIt) {
   }
   GameScr::imgMenu = Image::createImage(kIcon, kIcon, pixels);
   UIReportersManager::lastYOccupied = 40;
+  ModMenuMain::cmdOpenModMenu.reset();
+  ModMenuMain::imgMenu.reset();
   const auto paintButton = [&] {
     engine->renderer().beginFrame();
     canvas->paint(*canvas->g);

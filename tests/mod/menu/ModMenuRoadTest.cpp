@@ -13,6 +13,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Panel.h"
 #include "client/ui/TField.h"
+#include "mod/foundation/Utils.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/ModMenuItemValues.h"
 #include "mod/menu/ModMenuMain.h"
@@ -88,15 +89,12 @@ TEST_F(ModMenuRoad, ATappedNumberRowTakesItsAnswerFromThePrompt) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(run([] { return ModMenuMain::cmdOpenModMenu != nullptr; }, 100)) << "no menu button";
   ASSERT_TRUE(ModMenuMain::modMenuItemValues);
-  double speed = 5;
-  auto c = std::make_shared<ModMenuItemValuesConfig>();
-  c->Title = c->TextFieldTitle = "Speed";
-  c->Description = "Run speed";
-  c->MinValue = 1;
-  c->MaxValue = 10;
-  c->GetValueFunc = [&] { return speed; };
-  c->SetValueAction = [&](double v) { speed = v; };
-  ModMenuMain::modMenuItemValues->push_back(std::make_shared<ModMenuItemValues>(c));
+  // The catalogue's character speed row, fifth on the number tab.
+  constexpr int kSpeedRow = 4;
+  ASSERT_GT(ModMenuMain::modMenuItemValues->size(), static_cast<size_t>(kSpeedRow));
+  ASSERT_EQ((*ModMenuMain::modMenuItemValues)[kSpeedRow]->ID(), "Set_MyCharSpeed");
+  const int savedSpeed = Utils::myCharSpeed;
+  Utils::myCharSpeed = 5;
 
   tap(*ModMenuMain::cmdOpenModMenu);
   ASSERT_TRUE(run([] { return pageShown(); }, 50)) << "the page did not open";
@@ -104,7 +102,7 @@ TEST_F(ModMenuRoad, ATappedNumberRowTakesItsAnswerFromThePrompt) {
   ASSERT_TRUE(run([&] { return page->cmx == page->cmtoX && page->timeShow <= 0; }, 100)) << "the page did not slide in";
   tap(page->startTabPos + page->TAB_W + page->TAB_W / 2, 64);
   ASSERT_TRUE(run([&] { return page->currentTabIndex == ModMenuMain::TAB_VALUES; }, 20)) << "no number tab";
-  tap(page->xScroll + 30, page->yScroll + page->ITEM_HEIGHT / 2);
+  tap(page->xScroll + 30, page->yScroll + kSpeedRow * page->ITEM_HEIGHT + page->ITEM_HEIGHT / 2);
   ASSERT_TRUE(run([&] { return page->chatTField && page->chatTField->isShow; }, 50)) << "no prompt";
   const auto prompt = page->chatTField;
   EXPECT_EQ(prompt->tfChat->getText(), "5");
@@ -112,7 +110,9 @@ TEST_F(ModMenuRoad, ATappedNumberRowTakesItsAnswerFromThePrompt) {
   prompt->tfChat->setText("7");
   ASSERT_TRUE(prompt->left);
   tap(*prompt->left);
-  ASSERT_TRUE(run([&] { return speed == 7; }, 50)) << "the answer was not taken";
+  const bool taken = run([&] { return Utils::myCharSpeed == 7; }, 50);
+  Utils::myCharSpeed = savedSpeed;
+  ASSERT_TRUE(taken) << "the answer was not taken";
   EXPECT_FALSE(prompt->isShow);
 }
 
