@@ -383,6 +383,16 @@ void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const R
   SDL_RenderCopyExF(renderer_, t, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
 }
 
+void Renderer::copyTexture(const Texture& texture, const RectF& dst) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  if (keeping_) stopKeeping();
+  SDL_Texture* t = prepare(texture, {255, 255, 255, 255}, false, dst, 0);
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, t, nullptr, &d);
+}
+
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
   if (keeping_) {

@@ -79,6 +79,9 @@ class Renderer {
   // The same, rotated about pivot (window pixels) instead of dst's centre.
   void drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                         Flip flip = Flip::None, Color tint = {255, 255, 255, 255});
+  // The whole texture scaled into dst, replacing the pixels under it, alpha
+  // included: for making one picture out of another in a render target.
+  void copyTexture(const Texture& texture, const RectF& dst);
   // Filled triangles with a colour per vertex (positions in window pixels).
   struct Vertex {
     float x, y;
@@ -90,8 +93,29 @@ class Renderer {
   void setClip(std::optional<Rect> clip);
   std::optional<Rect> clip() const { return clip_; }
 
-  // nullptr draws into the frame again.
+  // nullptr draws into the frame again. Drops the clip.
   void setTarget(const Texture* target);
+  // What is drawn into now; nullptr for the frame.
+  const Texture* target() const { return target_; }
+  // Draws into target while it lives, then makes the target and the clip in
+  // force before it current again, on every path out.
+  class TargetScope {
+   public:
+    TargetScope(Renderer& r, const Texture* target) : r_(r), saved_(r.target()), clip_(r.clip()) {
+      r_.setTarget(target);
+    }
+    ~TargetScope() {
+      r_.setTarget(saved_);
+      r_.setClip(clip_);
+    }
+    TargetScope(const TargetScope&) = delete;
+    TargetScope& operator=(const TargetScope&) = delete;
+
+   private:
+    Renderer& r_;
+    const Texture* saved_;
+    std::optional<Rect> clip_;
+  };
   // The whole of what is drawn into now (the frame unless a target is set),
   // from (0, 0).
   Rect targetRect() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/GameError.h"
 #include "platform/PictureHeader.h"
 #include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
@@ -117,10 +118,32 @@ std::vector<uint32_t> Texture::pixels() const {
   if (!target_) return pixels_;
   Renderer* r = Renderer::current();
   if (!r || !sdlTexture()) return {};
-  r->setTarget(this);
-  auto out = r->readPixels({0, 0, width_, height_});
-  r->setTarget(nullptr);
-  return out;
+  Renderer::TargetScope into(*r, this);
+  return r->readPixels({0, 0, width_, height_});
+}
+
+void Texture::setPixel(int x, int y, uint32_t argb) {
+  if (target_) throw GameError("a render target has no pixels to write");
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = argb;
+  // Opaque stays true only while every pixel is; a cleared flag only costs a blend.
+  opaque_ = opaque_ && (argb >> 24) == 0xFF;
+}
+
+void Texture::writePixels(std::span<const uint32_t> argb) {
+  if (target_) throw GameError("a render target has no pixels to write");
+  if (argb.size() != pixels_.size()) throw GameError("pixel count does not match the picture");
+  pixels_.assign(argb.begin(), argb.end());
+  // Opaque rises only on upload: until then the renderer texture may still
+  // hold translucent pixels, which must blend.
+  opaque_ = opaque_ && std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+void Texture::upload() {
+  if (target_) return;
+  findOpaque();
+  Renderer* r = Renderer::current();
+  if (gpu_ && r && gpuRenderer_ == r->id()) SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -39,6 +39,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint32_t pixel(int x, int y) const;
   std::vector<uint32_t> pixels() const;
 
+  // Pixel writes into the memory copy; the renderer texture keeps what it
+  // had until upload(). A render target has no memory copy: writing to one
+  // raises GameError. setPixel outside the picture does nothing; writePixels
+  // of a span of the wrong length raises GameError.
+  void setPixel(int x, int y, uint32_t argb);
+  void writePixels(std::span<const uint32_t> argb);
+  // Hands the memory copy to the renderer texture (made on the next draw
+  // when there is none yet).
+  void upload();
+
   // Linear (smooth) or nearest-neighbour sampling.
   void setSmooth(bool smooth);
   bool smooth() const { return smooth_; }
