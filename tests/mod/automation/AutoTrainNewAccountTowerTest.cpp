@@ -23,153 +23,63 @@
 #include "client/world/TileMap.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/foundation/Utils.h"
-#include "tests/mod/automation/AutoTravelRecorder.h"
+#include "tests/mod/automation/QuestStepFixture.h"
 #include "tests/mod/support/OwnCharFixture.h"
 #include "tests/support/FakeClock.h"
 
 namespace {
 
 using namespace CLIENT_NS;
-using modtest::AutoTravelRecorder;
 using Train = AutoTrainNewAccount;
 
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kNone = -1;
+constexpr int kMax = modtest::kFullWindow;
+using modtest::kNone;
+using modtest::QuestCase;
 
-struct TowerCase {
-  const char* what;
-  int quest, index, race, map;
-  int64_t power;
-  bool charmTaken, travelActing;
-  // Expected: the trip started (kNone: none), the fight flag, the window,
-  // the HP threshold, the NPC whose menu was opened (kNone: none).
-  int trip;
-  bool fight;
-  int minHp, maxHp;
-  int myMinHp;
-  int menu;
-};
-
-class AutoTrainTowerStepTest : public modtest::OwnCharFixture, public testing::WithParamInterface<TowerCase> {
- protected:
-  void SetUp() override {
-    OwnCharFixture::SetUp();
-    Train::reset();
-  }
-  void TearDown() override {
-    Train::reset();
-    OwnCharFixture::TearDown();
-  }
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-};
-
-TEST_P(AutoTrainTowerStepTest, OneStep) {
-  const TowerCase& c = GetParam();
-  me().cgender = c.race;
-  me().cPower = c.power;
-  me().taskMaint = std::make_shared<Task>();
-  me().taskMaint->taskId = c.quest;
-  me().taskMaint->index = c.index;
-  TileMap::mapID = c.map;
-  travel.acting = c.travelActing;
-  Train::isNhanBua = c.charmTaken;
-  // The fight starts on, so a step that switches it off shows.
-  Train::IsTanSat(true);
-  Train::AutoNV();
-  EXPECT_EQ(travel.starts, c.trip == kNone ? std::vector<int>{} : std::vector<int>{c.trip});
-  EXPECT_EQ(Train::IsTanSat(), c.fight);
-  EXPECT_EQ(Train::minHPMob, c.minHp);
-  EXPECT_EQ(Train::maxHPMob, c.maxHp);
-  EXPECT_EQ(Train::myMinHP, c.myMinHp);
-  EXPECT_EQ(Train::myMinMP, 15) << "the mana threshold stays 15 through these quests";
-  if (c.menu == kNone) {
-    EXPECT_TRUE(session.sent.empty());
-  } else {
-    ASSERT_EQ(commands(), (std::vector<int>{Cmd::OPEN_UI_MENU}));
-    EXPECT_EQ(payload(0), (testsupport::Bytes{0, static_cast<uint8_t>(c.menu)}));
-  }
-}
+// Quests 7 to 10 through the quest steps' table test.
+using AutoTrainNewAccountQuestsTest = modtest::QuestStepTest;
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, AutoTrainTowerStepTest,
+    Tower, AutoTrainNewAccountQuestsTest,
     testing::Values(
         // Quest 7: up to 78000 power, or at index 0, the training.
-        TowerCase{"Q7At78000TrainsOnAnyTrainingMap", 7, 1, 0, 9, 78000, true, false, kNone, true, 0, 200, 15, kNone},
-        TowerCase{"Q7At78000TravelsToTheRaceTrainingMap", 7, 1, 1, 22, 78000, true, false, 9, false, 0, kMax, 15,
-                  kNone},
-        TowerCase{"Q7Index0TrainsWhateverThePower", 7, 0, 2, 23, 500000, true, false, 17, false, 0, kMax, 15, kNone},
-        TowerCase{"Q7WithoutTheCharmGoesForItFirst", 7, 1, 1, 22, 100, false, false, 43, false, 0, kMax, 15, kNone},
-        TowerCase{"Q7At78001FightsItsField", 7, 1, 0, 3, 78001, false, false, kNone, true, 599, 600, 45, kNone},
-        TowerCase{"Q7At78001TravelsToItsField", 7, 1, 2, 23, 78001, false, false, 17, false, 0, kMax, 15, kNone},
-        TowerCase{"Q7At78001WaitsForARunningTrip", 7, 1, 2, 23, 78001, false, true, kNone, true, 0, kMax, 15, kNone},
-        TowerCase{"Q7Index2TalksInTheVillage", 7, 2, 1, 7, 78001, false, false, kNone, false, 0, kMax, 15, 8},
-        TowerCase{"Q7Index2TravelsToTheVillage", 7, 2, 2, 23, 78001, false, false, 14, false, 0, kMax, 15, kNone},
-        TowerCase{"Q7Index3TalksAtHome", 7, 3, 2, 23, 78001, false, false, kNone, true, 0, kMax, 15, 1},
-        TowerCase{"Q7Index4DoesNothing", 7, 4, 0, 21, 78001, false, false, kNone, true, 0, kMax, 15, kNone},
+        QuestCase{"Q7At78000TrainsOnAnyTrainingMap", 7, 1, 0, 9, false, kNone, true, 0, 200, kNone, 78000, true, 15},
+        QuestCase{"Q7At78000TravelsToTheRaceTrainingMap", 7, 1, 1, 22, false, 9, false, 0, kMax, kNone, 78000, true, 15},
+        QuestCase{"Q7Index0TrainsWhateverThePower", 7, 0, 2, 23, false, 17, false, 0, kMax, kNone, 500000, true, 15},
+        QuestCase{"Q7WithoutTheCharmGoesForItFirst", 7, 1, 1, 22, false, 43, false, 0, kMax, kNone, 100, false, 15},
+        QuestCase{"Q7At78001FightsItsField", 7, 1, 0, 3, false, kNone, true, 599, 600, kNone, 78001, false, 45},
+        QuestCase{"Q7At78001TravelsToItsField", 7, 1, 2, 23, false, 17, false, 0, kMax, kNone, 78001, false, 15},
+        QuestCase{"Q7At78001WaitsForARunningTrip", 7, 1, 2, 23, true, kNone, true, 0, kMax, kNone, 78001, false, 15},
+        QuestCase{"Q7Index2TalksInTheVillage", 7, 2, 1, 7, false, kNone, false, 0, kMax, 8, 78001, false, 15},
+        QuestCase{"Q7Index2TravelsToTheVillage", 7, 2, 2, 23, false, 14, false, 0, kMax, kNone, 78001, false, 15},
+        QuestCase{"Q7Index3TalksAtHome", 7, 3, 2, 23, false, kNone, true, 0, kMax, 1, 78001, false, 15},
+        QuestCase{"Q7Index4DoesNothing", 7, 4, 0, 21, false, kNone, true, 0, kMax, kNone, 78001, false, 15},
         // Quest 8: up to 140000 power, or at index 0, the training.
-        TowerCase{"Q8At140000TrainsWithCap500", 8, 1, 2, 17, 140000, true, false, kNone, true, 0, 500, 15, kNone},
-        TowerCase{"Q8At140001FightsItsField", 8, 1, 0, 12, 140001, true, false, kNone, true, 999, 1000, 60, kNone},
-        TowerCase{"Q8At140001TravelsToItsField", 8, 1, 1, 22, 140001, true, false, 18, true, 0, kMax, 60, kNone},
+        QuestCase{"Q8At140000TrainsWithCap500", 8, 1, 2, 17, false, kNone, true, 0, 500, kNone, 140000, true, 15},
+        QuestCase{"Q8At140001FightsItsField", 8, 1, 0, 12, false, kNone, true, 999, 1000, kNone, 140001, true, 60},
+        QuestCase{"Q8At140001TravelsToItsField", 8, 1, 1, 22, false, 18, true, 0, kMax, kNone, 140001, true, 60},
         // Any race's quest 8 field counts for the fight, while the trip to
         // the own one is asked.
-        TowerCase{"Q8OnAnotherRaceFieldFightsAndTravels", 8, 1, 2, 12, 140001, true, false, 4, true, 999, 1000, 60,
-                  kNone},
-        TowerCase{"Q8Index2GoesHome", 8, 2, 0, 12, 140001, true, false, 21, false, 0, kMax, 15, kNone},
-        TowerCase{"Q8Index3TravelsToTheTower", 8, 3, 0, 21, 140001, true, false, 47, true, 0, kMax, 15, kNone},
-        TowerCase{"Q8Index3AtTheTowerStays", 8, 3, 0, 47, 140001, true, false, kNone, true, 0, kMax, 15, kNone},
+        QuestCase{"Q8OnAnotherRaceFieldFightsAndTravels", 8, 1, 2, 12, false, 4, true, 999, 1000, kNone, 140001, true, 60},
+        QuestCase{"Q8Index2GoesHome", 8, 2, 0, 12, false, 21, false, 0, kMax, kNone, 140001, true, 15},
+        QuestCase{"Q8Index3TravelsToTheTower", 8, 3, 0, 21, false, 47, true, 0, kMax, kNone, 140001, true, 15},
+        QuestCase{"Q8Index3AtTheTowerStays", 8, 3, 0, 47, false, kNone, true, 0, kMax, kNone, 140001, true, 15},
         // Quests 9 and 10 away from the tower, and the tower NPC.
-        TowerCase{"Q9Index0TalksToTheTowerNpc", 9, 0, 1, 47, 0, true, false, kNone, true, 0, kMax, 15, 17},
-        TowerCase{"Q9Index1TravelsToTheTower", 9, 1, 1, 22, 0, true, false, 47, true, 0, kMax, 15, kNone},
-        TowerCase{"Q9Index3AwayTravelsToTheTower", 9, 3, 1, 5, 0, true, false, 47, true, 0, kMax, 15, kNone},
-        TowerCase{"Q9Index4DoesNothing", 9, 4, 1, 47, 0, true, false, kNone, true, 0, kMax, 15, kNone},
-        TowerCase{"Q10Index2TalksToTheTowerNpc", 10, 2, 0, 47, 0, true, false, kNone, true, 0, kMax, 15, 17},
-        TowerCase{"Q10Index0AwayTravelsToTheTower", 10, 0, 0, 5, 0, true, false, 47, true, 0, kMax, 15, kNone},
-        TowerCase{"Q10Index3TalksAtHome", 10, 3, 1, 22, 0, true, false, kNone, true, 0, kMax, 15, 2}),
+        QuestCase{"Q9Index0TalksToTheTowerNpc", 9, 0, 1, 47, false, kNone, true, 0, kMax, 17, 0, true, 15},
+        QuestCase{"Q9Index1TravelsToTheTower", 9, 1, 1, 22, false, 47, true, 0, kMax, kNone, 0, true, 15},
+        QuestCase{"Q9Index3AwayTravelsToTheTower", 9, 3, 1, 5, false, 47, true, 0, kMax, kNone, 0, true, 15},
+        QuestCase{"Q9Index4DoesNothing", 9, 4, 1, 47, false, kNone, true, 0, kMax, kNone, 0, true, 15},
+        QuestCase{"Q10Index2TalksToTheTowerNpc", 10, 2, 0, 47, false, kNone, true, 0, kMax, 17, 0, true, 15},
+        QuestCase{"Q10Index0AwayTravelsToTheTower", 10, 0, 0, 5, false, 47, true, 0, kMax, kNone, 0, true, 15},
+        QuestCase{"Q10Index3TalksAtHome", 10, 3, 1, 22, false, kNone, true, 0, kMax, 2, 0, true, 15}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// A menu entry's listener that counts the runs of its action.
-struct CountingListener : IActionListener {
-  int runs = 0;
-  void perform(int, const std::any&) override { ++runs; }
-};
-
-class AutoTrainTowerTest : public modtest::OwnCharFixture {
+class AutoTrainTowerTest : public modtest::QuestMenuFixture {
  protected:
   void SetUp() override {
-    OwnCharFixture::SetUp();
-    Train::reset();
-    mapSize(2000, 1000);
-    closeMenu();
-    Char::chatPopup.reset();
-  }
-  void TearDown() override {
-    closeMenu();
-    Char::chatPopup.reset();
-    Train::reset();
-    OwnCharFixture::TearDown();
-  }
-  static void closeMenu() {
-    GameCanvas::menu.showMenu = false;
-    GameCanvas::menu.menuItems.removeAllElements();
-  }
-  static void questAt(int quest, int index, int race, int map, int x, int y) {
-    me().cgender = race;
+    QuestMenuFixture::SetUp();
+    // Far past both power gates.
     me().cPower = 1000000;
-    me().taskMaint = std::make_shared<Task>();
-    me().taskMaint->taskId = quest;
-    me().taskMaint->index = index;
-    TileMap::mapID = map;
-    me().cx = x;
-    me().cy = y;
-  }
-  void showMenu(std::initializer_list<std::string> captions) {
-    GameCanvas::menu.menuItems.removeAllElements();
-    for (const auto& c : captions) {
-      GameCanvas::menu.menuItems.addElement(std::make_shared<Command>(c, &listener, 1, std::any()));
-    }
-    GameCanvas::menu.showMenu = true;
-    Char::chatPopup = std::make_shared<ChatPopup>();
   }
   static std::shared_ptr<Npc> addNpc(int templateId, int x, int y) {
     auto t = std::make_shared<NpcTemplate>();
@@ -190,9 +100,6 @@ class AutoTrainTowerTest : public modtest::OwnCharFixture {
     }
     return out;
   }
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-  CountingListener listener;
 };
 
 TEST_F(AutoTrainTowerTest, TheClimbStepsOntoTheColumnThenWalksUpKeepingATargetThatHeadsThere) {
