@@ -7,7 +7,10 @@
 #include "client/core/Res.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/ClientInput.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/ItemMap.h"
@@ -102,6 +105,7 @@ void AutoTrainNewAccount::Frame() {
     return;
   }
   if (quest <= kThinListsUpToQuest) ThinZoneLists();
+  if (isNhapCodeTanThu && everyTicks(kGiftCodeTicks)) SendGiftCode();
 
   const bool lowMp = me.cMP < kOutOfBeansLow;
   const bool lowHp = me.cHP < kOutOfBeansLow;
@@ -134,6 +138,27 @@ void AutoTrainNewAccount::Frame() {
     return;
   }
   if (IsTanSat() && !AutoPick()) TanSat();
+  if (isPKMirinSama) {
+    PKThanMeo();
+  } else if (isPKT77) {
+    PKT77();
+  }
+}
+
+void AutoTrainNewAccount::SendGiftCode() {
+  isNhapCodeTanThu = false;
+  const auto code = Utils::TryLoadDataString(kGiftCodeSetting);
+  if (code && !code->empty()) {
+    const std::shared_ptr<TField> field[] = {std::make_shared<TField>(*code, static_cast<int>(code->size()),
+                                                                      TField::INPUT_TYPE_ANY)};
+    Service::gI().sendClientInput(field);
+  } else {
+    platform::Log::info(std::string("AutoTrainNewAccount: no gift code under \"") + std::string(kGiftCodeSetting) +
+                        "\", none sent");
+  }
+  GameScr::gI().switchToMe();
+  ClientInput::instance.reset();
+  Char::chatPopup.reset();
 }
 
 void AutoTrainNewAccount::ThinZoneLists() {

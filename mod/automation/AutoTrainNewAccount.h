@@ -7,13 +7,19 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "client/core/MyVector.h"
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
 
 class Char;
+class Command;
 class Mob;
+struct ModMenuItemBooleanConfig;
+struct ModMenuItemConfig;
 
 class AutoTrainNewAccount {
  public:
@@ -42,10 +48,38 @@ class AutoTrainNewAccount {
   static constexpr int64_t kEatSpacingMs = 2000;
   static constexpr int64_t kHomePickSpacingMs = 550;
   static constexpr int64_t kPointSpacingMs = 1000;
+  static constexpr int kGiftCodeTicks = 60;
+  // The settings key of the newbie gift code; no code is built in, and
+  // while the key is unset or empty none is sent.
+  static constexpr std::string_view kGiftCodeSetting = "newbie_gift_code";
+  // The name of the character the tower's first challenge fights.
+  static constexpr std::string_view kMirinName = "Mirin";
+  // The fighting state of a character that takes a challenge.
+  static constexpr int kChallengePk = 3;
 
   // One frame; does nothing while off.
   static void Update();
   static void SetState(bool value) { isEnabled = value; }
+
+  // The mod menu's on/off item "AutoTrainForNewbie_Toggle": disabled without
+  // a main quest or past the last one.
+  static std::shared_ptr<const ModMenuItemBooleanConfig> MenuItemConfig();
+  // The ids of the items that cannot be used while the questing runs (the
+  // auto-fight and pick-up switches, the return after death, the disciple
+  // training); the catalogue hands each of them to DisableWhileOn.
+  static constexpr std::string_view kItemsDisabledWhileOn[] = {"PickMob_Toggle", "PickMob_AutoPickItem_Toggle",
+                                                               "Set_GoBack", "Set_AutoTrainPet"};
+  // Makes item disabled while the questing runs, with the reason naming it,
+  // on top of what already disables it.
+  static void DisableWhileOn(ModMenuItemConfig& item);
+
+  // Hooks the client does not raise. A menu offering the newbie gift is
+  // taken (true: handled); an info line about a harvest or a charm ends the
+  // harvesting or marks the charm taken; a map item flying to the own
+  // character ends the pick-up.
+  static bool OnMenuStartAt(MyVector<std::shared_ptr<Command>>& menuItems);
+  static void OnAddInfoMe(const std::string& text);
+  static void OnSetPointItemMap(int xEnd, int yEnd);
 
   // The monster fight's switch; a change restarts the stall check.
   static bool IsTanSat() { return isTanSat_; }
@@ -53,6 +87,9 @@ class AutoTrainNewAccount {
 
   // The quest step of the current main quest.
   static void AutoNV();
+  // The training before quests 7 and 8: the free charm once, then the fight
+  // on the race's training map against monsters of max HP up to maxHPmob.
+  static void TrainUntilMeStrongEnough(int maxHPmob);
   // One potential-point request when a rule calls for it, at most once a
   // second.
   static void AutoPoint();
@@ -65,6 +102,9 @@ class AutoTrainNewAccount {
   // One approach and, in reach with the skill ready, one attack on the
   // nearest monster of the fight window.
   static void TanSat();
+  // The two character fights of the tower: Mirin, and the mercenary.
+  static void PKThanMeo();
+  static void PKT77();
 
   // Home map of the own character's race.
   static int home();
@@ -94,9 +134,14 @@ class AutoTrainNewAccount {
  private:
   static void Frame();
   static void ThinZoneLists();
+  // Sends the gift code the gift menu asked for, when one is set.
+  static void SendGiftCode();
   static void AtHome(int64_t now, int quest);
   // The current skill's cool-down (and a margin) has passed.
   static bool SkillReady(const Char& me);
+  // Sets a character fight's bean thresholds; whether it may strike now
+  // (not picking up, the skill ready).
+  static bool CharFightReady(int minHp, int minMp);
 
   static inline bool isTanSat_ = false;
 };

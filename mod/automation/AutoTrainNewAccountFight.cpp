@@ -11,6 +11,7 @@
 #include "client/world/MovePoint.h"
 #include "client/world/Skill.h"
 #include "mod/automation/AutoTrainNewAccount.h"
+#include "mod/foundation/LocalizedString.h"
 #include "mod/foundation/MonsterType.h"
 #include "mod/foundation/Utils.h"
 
@@ -35,6 +36,23 @@ constexpr int64_t kStallCheckMs = 3000;
 // Templates the client drops from the map's item list instead of picking.
 bool isDroppedTemplate(int id) {
   return (id >= 353 && id <= 360) || id == 362 || (id >= 828 && id <= 842) || id == 859;
+}
+
+// Places the own character beside ch and says so; whether it stands within
+// attack reach then.
+bool stepBeside(Char& me, const Char& ch) {
+  me.cx = ch.cx + Res::random(-5, 5);
+  me.cy = ch.cy;
+  Service::gI().charMove();
+  return Res::distance(me.cx, me.cy, ch.cx, ch.cy) <= kAttackReach;
+}
+
+void attackChar(Char& me, const std::shared_ptr<Char>& target) {
+  me.myskill->lastTimeUseThisSkill = mSystem::currentTimeMillis();
+  me.charFocus = target;
+  MyVector<std::shared_ptr<Char>> chars;
+  chars.addElement(target);
+  Service::gI().sendPlayerAttack(MyVector<std::shared_ptr<Mob>>(), chars, -1);
 }
 
 bool isFlyer(const Mob& mob) {
@@ -123,6 +141,33 @@ void AutoTrainNewAccount::TanSat() {
   MyVector<std::shared_ptr<Mob>> mobs;
   mobs.addElement(mob);
   Service::gI().sendPlayerAttack(mobs, MyVector<std::shared_ptr<Char>>(), -1);
+}
+
+bool AutoTrainNewAccount::CharFightReady(int minHp, int minMp) {
+  myMinHP = minHp;
+  myMinMP = minMp;
+  return !isPicking && SkillReady(*Char::myCharz());
+}
+
+void AutoTrainNewAccount::PKThanMeo() {
+  if (!CharFightReady(60, 20)) return;
+  Char& me = *Char::myCharz();
+  for (int i = 0; i < GameScr::vCharInMap.size(); ++i) {
+    const auto ch = GameScr::vCharInMap.elementAt(i);
+    if (!ch || ch->cName != kMirinName || ch->cTypePk != kChallengePk) continue;
+    if (stepBeside(me, *ch)) attackChar(me, ch);
+  }
+}
+
+void AutoTrainNewAccount::PKT77() {
+  if (!CharFightReady(100, 20)) return;
+  Char& me = *Char::myCharz();
+  for (int i = 0; i < GameScr::vCharInMap.size(); ++i) {
+    const auto ch = GameScr::vCharInMap.elementAt(i);
+    if (!ch || !LocalizedString::mercenaryTao.IsEqual(ch->cName) || ch->cTypePk != kChallengePk) continue;
+    if (stepBeside(me, *ch)) attackChar(me, ch);
+    return;
+  }
 }
 
 }  // namespace CLIENT_NS

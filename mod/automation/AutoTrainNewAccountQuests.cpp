@@ -1,15 +1,23 @@
 // The quest steps of the new-character questing: for the current main quest
 // and its index, one action per call (travel, talk, fight on or off).
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/Res.h"
 #include "client/net/Service.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
+#include "client/ui/TextCase.h"
 #include "client/world/Char.h"
+#include "client/world/GameScr.h"
+#include "client/world/MovePoint.h"
+#include "client/world/Npc.h"
 #include "client/world/Task.h"
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
@@ -43,6 +51,40 @@ void goHome() {
   } else {
     Service::gI().openMenu(homeNpc(Char::myCharz()->cgender));
   }
+}
+
+// The entry of a table by race; nothing for a race outside 0 to 2.
+std::optional<int> byRace(const int (&table)[3], int race) {
+  if (race < 0 || race > 2) return std::nullopt;
+  return table[race];
+}
+
+bool onMap(std::initializer_list<int> maps) {
+  return std::find(maps.begin(), maps.end(), TileMap::mapID) != maps.end();
+}
+
+// The caption of the open menu's entry in the form menu texts are compared
+// in: line breaks as blanks, lower-cased when asked; nothing when the menu is
+// shorter than that entry.
+std::optional<std::string> menuCaption(int entry, bool lowerCase) {
+  const auto& items = GameCanvas::menu.menuItems;
+  if (entry < 0 || entry >= items.size()) return std::nullopt;
+  const auto command = items.elementAt(entry);
+  if (!command) return std::nullopt;
+  std::string caption = command->caption;
+  std::replace(caption.begin(), caption.end(), '\n', ' ');
+  return lowerCase ? TextCase::toLower(caption) : caption;
+}
+
+bool captionIs(int entry, bool lowerCase, const LocalizedString& text) {
+  const auto caption = menuCaption(entry, lowerCase);
+  return caption && text.IsEqual(*caption);
+}
+
+// Closes the open menu and drops the NPC's speech bubble.
+void closeMenuAndPopup() {
+  GameCanvas::menu.doCloseMenu();
+  Char::chatPopup.reset();
 }
 
 void fightOn() { AutoTrainNewAccount::IsTanSat(true); }
@@ -110,15 +152,10 @@ void quest11(Char& me) {
     Service::gI().openMenu(13 + race);
     return;
   }
-  if (menu.menuItems.size() > 0) {
-    if (const auto entry = menu.menuItems.elementAt(0)) {
-      std::string caption = entry->caption;
-      std::replace(caption.begin(), caption.end(), '\n', ' ');
-      if (LocalizedString::talk.IsEqual(caption) || LocalizedString::mission.IsEqual(caption)) entry->performAction();
-    }
+  if (captionIs(0, false, LocalizedString::talk) || captionIs(0, false, LocalizedString::mission)) {
+    menu.menuItems.elementAt(0)->performAction();
   }
-  menu.doCloseMenu();
-  Char::chatPopup.reset();
+  closeMenuAndPopup();
 }
 
 void quest1(Char& me, int index) {
@@ -210,7 +247,258 @@ void quest4to6(Char& me, int index) {
   }
 }
 
+
+// ---- Quests 7 to 10: the training, the tower and its two challenges.
+
+using Train = AutoTrainNewAccount;
+
+constexpr int kTowerFoot = 47;
+constexpr int kTowerTop = 46;
+constexpr int kTowerNpc = 17;
+constexpr int kMirinNpc = 18;
+constexpr int kCharmNpc = 21;
+constexpr int kCharmMapBase = 42;
+constexpr int kTrainingMaps[] = {3, 9, 17};
+constexpr int kQuest7Fields[] = {3, 11, 17};
+constexpr int kQuest8Fields[] = {12, 18, 4};
+constexpr int64_t kQuest7Power = 78000;
+constexpr int64_t kQuest8Power = 140000;
+// Quest 10's first two indexes fight only with this many beans in stock.
+constexpr int kBeansForTheChallenges = 7;
+
+constexpr int kClimbX = 600;
+constexpr int kClimbGroundY = 336;
+constexpr int kClimbTopY = 10;
+constexpr int kClimbSlack = 20;
+constexpr int kMirinX = 421, kMirinY = 408;
+constexpr int kMercenaryX = 371, kMercenaryY = 336;
+constexpr int kTopExitX = 576, kTopExitY = 552;
+constexpr int kMirinChallengeEntry = 3;
+constexpr int kNpcReach = 50;
+
+void setThresholds(int hp, int mp) {
+  Train::myMinHP = hp;
+  Train::myMinMP = mp;
+}
+void setWindow(int minHp, int maxHp) {
+  Train::minHPMob = minHp;
+  Train::maxHPMob = maxHp;
+}
+
+// The walk target is kept when it already heads for x or y.
+void walkTowards(Char& me, int x, int y) {
+  const auto& target = me.currentMovePoint;
+  if (target && (target->xEnd == x || target->yEnd == y)) return;
+  me.currentMovePoint = std::make_shared<MovePoint>(x, y);
+}
+
+// Up the tower from its foot: onto the column first, then the walk upwards.
+void climb(Char& me) {
+  if (std::abs(me.cx - kClimbX) >= kClimbSlack) {
+    Utils::TeleportMyChar(kClimbX, kClimbGroundY);
+  } else {
+    walkTowards(me, kClimbX, kClimbTopY);
+  }
+}
+
+// Travels to map unless a trip runs, with the fight off.
+void travelFightOff(int map) {
+  if (AutoTravel::isActing()) return;
+  fightOff();
+  AutoTravel::start(map);
+}
+
+// Up to the power, or at index 0, the step is the training; true when it was.
+bool trainsFirst(const Char& me, int index, int64_t power, int maxHPmob) {
+  if (me.cPower > power && index != 0) return false;
+  Train::TrainUntilMeStrongEnough(maxHPmob);
+  return true;
+}
+
+void quest7(Char& me, int index) {
+  if (trainsFirst(me, index, kQuest7Power, 200)) return;
+  switch (index) {
+    case 1: {
+      if (onMap({3, 11, 17})) {
+        setThresholds(45, 15);
+        setWindow(599, 600);
+        fightOn();
+      } else if (const auto field = byRace(kQuest7Fields, me.cgender)) {
+        travelFightOff(*field);
+      }
+      break;
+    }
+    case 2:
+      fightOff();
+      setWindow(0, kFullWindowMax);
+      if (TileMap::mapID == kMapsPerRace * me.cgender) {
+        Service::gI().openMenu(7 + me.cgender);
+      } else {
+        travelTo(kMapsPerRace * me.cgender);
+      }
+      break;
+    case 3:
+      goHome();
+      break;
+    default:
+      break;
+  }
+}
+
+void quest8(Char& me, int index) {
+  if (trainsFirst(me, index, kQuest8Power, 500)) return;
+  switch (index) {
+    case 1: {
+      setThresholds(60, 15);
+      const auto field = byRace(kQuest8Fields, me.cgender);
+      if (field && TileMap::mapID != *field) travelTo(*field);
+      if (onMap({12, 18, 4})) {
+        setWindow(999, 1000);
+        fightOn();
+      }
+      break;
+    }
+    case 2:
+      fightOff();
+      goHome();
+      break;
+    case 3:
+      if (TileMap::mapID != kTowerFoot) travelTo(kTowerFoot);
+      break;
+    default:
+      break;
+  }
+}
+
+void quest9(Char& me, int index) {
+  if (index < 0 || index > 3) return;
+  if (index == 3 && TileMap::mapID == kTowerTop) {
+    const Menu& menu = GameCanvas::menu;
+    if (!menu.showMenu || menu.menuItems.size() != 1) {
+      Service::gI().openMenu(kMirinNpc);
+    } else {
+      Service::gI().confirmMenu(kMirinNpc, 0);
+      GameCanvas::menu.doCloseMenu();
+    }
+    return;
+  }
+  if (TileMap::mapID != kTowerFoot) {
+    travelTo(kTowerFoot);
+  } else if (index <= 1) {
+    Service::gI().openMenu(kTowerNpc);
+  } else {
+    climb(me);
+  }
+}
+
+// Quest 10 index 0 at the top: the challenge to Mirin through its NPC's menu,
+// or the fight against the character when the NPC is gone.
+void mirinChallenge(Char& me) {
+  const auto npc = GameScr::findNPCInMap(kMirinNpc);
+  if (!npc || npc->isHide) {
+    Train::isPKMirinSama = true;
+    return;
+  }
+  if (me.cx != kMirinX || me.cy != kMirinY) {
+    Utils::TeleportMyChar(kMirinX, kMirinY);
+    return;
+  }
+  const Menu& menu = GameCanvas::menu;
+  if (!menu.showMenu) {
+    Service::gI().openMenu(kMirinNpc);
+    return;
+  }
+  if (menu.menuItems.size() == 4 && captionIs(kMirinChallengeEntry, true, LocalizedString::challengeMirin)) {
+    Service::gI().confirmMenu(kMirinNpc, kMirinChallengeEntry);
+  } else if (menu.menuItems.size() == 2 && captionIs(0, true, LocalizedString::acceptChallenge)) {
+    Service::gI().confirmMenu(kMirinNpc, 0);
+  }
+  // Answered or not, the menu goes.
+  closeMenuAndPopup();
+}
+
+void quest10(Char& me, int index) {
+  Train::isPKMirinSama = Train::isPKT77 = false;
+  Train::minPeans = index == 0 || index == 1 ? kBeansForTheChallenges : 0;
+  const bool atFoot = TileMap::mapID == kTowerFoot;
+  const bool atTop = TileMap::mapID == kTowerTop;
+  switch (index) {
+    case 0:
+      if (atTop) {
+        mirinChallenge(me);
+      } else if (atFoot) {
+        climb(me);
+      } else {
+        travelTo(kTowerFoot);
+      }
+      break;
+    case 1:
+      if (atTop) {
+        walkTowards(me, kTopExitX, kTopExitY);
+        Train::isTeleT77 = true;
+      } else if (atFoot) {
+        // Once per entry to the foot: onto the mercenary's spot, then the fight.
+        if (Train::isTeleT77 && (me.cx != kMercenaryX || me.cy != kMercenaryY)) {
+          Train::isTeleT77 = false;
+          Utils::TeleportMyChar(kMercenaryX, kMercenaryY);
+        } else {
+          Train::isPKT77 = true;
+        }
+      } else {
+        Train::isTeleT77 = true;
+        travelTo(kTowerFoot);
+      }
+      break;
+    case 2:
+      if (atFoot) {
+        Service::gI().openMenu(kTowerNpc);
+      } else {
+        travelTo(kTowerFoot);
+      }
+      break;
+    case 3:
+      goHome();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
+
+void AutoTrainNewAccount::TrainUntilMeStrongEnough(int maxHPmob) {
+  Char& me = *Char::myCharz();
+  setThresholds(15, 15);
+  const int charmMap = kCharmMapBase + me.cgender;
+  Menu& menu = GameCanvas::menu;
+  if (isNhanBua && menu.showMenu && TileMap::mapID == charmMap) menu.doCloseMenu();
+  if (isNhanBua) {
+    if (onMap({3, 9, 17})) {
+      setWindow(0, maxHPmob);
+      fightOn();
+    } else if (const auto map = byRace(kTrainingMaps, me.cgender)) {
+      travelFightOff(*map);
+    }
+    return;
+  }
+  if (TileMap::mapID != charmMap) {
+    travelFightOff(charmMap);
+    return;
+  }
+  if (GameScr::vNpc.size() == 0) return;
+  const auto npc = GameScr::vNpc.elementAt(0);
+  if (!npc) return;
+  Utils::TeleportMyChar(npc->cx);
+  if (Res::distance(me.cx, me.cy, npc->cx, npc->cy) > kNpcReach) return;
+  if (!menu.showMenu) {
+    Service::gI().openMenu(kCharmNpc);
+    return;
+  }
+  if (menu.menuItems.size() == 0) return;
+  if (captionIs(0, true, LocalizedString::free1hCharm)) Service::gI().confirmMenu(kCharmNpc, 0);
+  // Asked once: whatever the menu offered, the charm is not asked again.
+  isNhanBua = true;
+}
 
 void AutoTrainNewAccount::AutoNV() {
   Char& me = *Char::myCharz();
@@ -224,6 +512,10 @@ void AutoTrainNewAccount::AutoNV() {
     case 4:
     case 5:
     case 6: quest4to6(me, index); break;
+    case 7: quest7(me, index); break;
+    case 8: quest8(me, index); break;
+    case 9: quest9(me, index); break;
+    case 10: quest10(me, index); break;
     case kLastQuest: quest11(me); break;
     default: break;
   }

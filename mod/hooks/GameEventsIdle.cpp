@@ -1,6 +1,8 @@
-// The hooks the client does not raise: the death counters of auto-fight
-// forward to it, the connection hook records the connection, and the rest
-// stay idle until their features are there.
+// The hooks the client does not raise: the death counters of auto-fight and
+// the new-character questing's hooks forward to their features, the
+// connection hook records the connection, and the rest stay idle until their
+// features are there.
+#include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/hooks/GameEvents.h"
 
@@ -14,14 +16,18 @@ void GameEvents::OnSessionConnecting(std::string& host, uint16_t& port) {
   currentPort = port;
 }
 
+// ---- New-character questing: the gift menu, its info lines, the pick-up's end.
+bool GameEvents::OnMenuStartAt(MyVector<std::shared_ptr<Command>>& menuItems) {
+  return AutoTrainNewAccount::OnMenuStartAt(menuItems);
+}
+void GameEvents::OnAddInfoMe(const std::string& text) { AutoTrainNewAccount::OnAddInfoMe(text); }
+void GameEvents::OnSetPointItemMap(int xEnd, int yEnd) { AutoTrainNewAccount::OnSetPointItemMap(xEnd, yEnd); }
+
 void GameEvents::OnUpdateChar(const std::shared_ptr<Char>&) {}
 bool GameEvents::OnUseSkill(const std::shared_ptr<Char>&) { return false; }
 void GameEvents::OnCharSetHoldChar(const std::shared_ptr<Char>&, const std::shared_ptr<Char>&) {}
 void GameEvents::OnCharSetHoldMob(const std::shared_ptr<Char>&) {}
 void GameEvents::OnCharRemoveHoldEff(const std::shared_ptr<Char>&) {}
-bool GameEvents::OnMenuStartAt(MyVector<std::shared_ptr<Command>>&) { return false; }
-void GameEvents::OnAddInfoMe(const std::string&) {}
-void GameEvents::OnSetPointItemMap(int, int) {}
 bool GameEvents::OnChatPopupMultiLine(const std::string&) { return false; }
 bool GameEvents::OnAddBigMessage(const std::string&, const std::shared_ptr<Npc>&) { return false; }
 void GameEvents::OnAddInfoChar(const std::shared_ptr<Char>&, const std::string&) {}

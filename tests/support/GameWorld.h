@@ -78,6 +78,7 @@ class GameWorldServer {
   scripted::WorldShop& shop() { return session_.shop(); }
   scripted::WorldBoss& boss() { return session_.boss(); }
   const scripted::WorldTeleport& teleport() const { return session_.teleport(); }
+  scripted::WorldQuest& quest() { return session_.quest(); }
 
  private:
   TestServer::Client& client_;

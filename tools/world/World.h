@@ -256,6 +256,11 @@ struct World {
   // The sample world entered at the own character's home (map 21, the
   // sample's first map under that id, without exits), where its tree grows.
   static World beansSample();
+
+  // ---- the main quest (WorldQuest.cpp)
+  // beansSample with the quest giver (NPC 0) at home and map 5, a field like
+  // the home without NPCs.
+  static World questSample();
 };
 
 }  // namespace scripted

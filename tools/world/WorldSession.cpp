@@ -34,8 +34,12 @@ void WorldSession::onFrame(const WireFrame& f) {
       return;
     }
   }
-  // The beans only look on: every frame goes on to its own answer.
-  if (me_) beans_.onFrame(f);
+  // The beans and the quest only look on: every frame goes on to its own
+  // answer.
+  if (me_) {
+    beans_.onFrame(f);
+    quest_.onFrame(f);
+  }
   switch (f.command) {
     case worldcmd::NOT_LOGIN:
       onNotLogin(f);

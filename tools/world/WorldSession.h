@@ -33,6 +33,7 @@
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTeleport.h"
+#include "tools/world/WorldQuest.h"
 #include "tools/world/WorldTrade.h"
 #include "tools/world/WorldWear.h"
 
@@ -102,6 +103,8 @@ class WorldSession {
   WorldBoss& boss() { return boss_; }
   // The go-to-player requests and the places of the characters placed.
   const WorldTeleport& teleport() const { return teleport_; }
+  // The main quest and the NPC menus it answers.
+  WorldQuest& quest() { return quest_; }
 
  private:
   void onNotLogin(const WireFrame& f);
@@ -119,6 +122,7 @@ class WorldSession {
   WorldRules* rules_;
   WorldTrade trade_{out_};
   WorldBeans beans_{out_};
+  WorldQuest quest_{out_};
   WorldDeath death_;
   WorldShop shop_;
   // The zone the next map entry takes instead of the map's own.

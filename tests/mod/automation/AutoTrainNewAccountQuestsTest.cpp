@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,55 +10,31 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Command.h"
-#include "client/ui/IActionListener.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Task.h"
 #include "client/world/TileMap.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "platform/Time.h"
-#include "tests/mod/automation/AutoTravelRecorder.h"
+#include "tests/mod/automation/QuestStepFixture.h"
 #include "tests/mod/support/OwnCharFixture.h"
 #include "tests/support/FakeClock.h"
 
 namespace {
 
 using namespace CLIENT_NS;
-using modtest::AutoTravelRecorder;
+using modtest::QuestCase;
 using Train = AutoTrainNewAccount;
 
-constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMax = modtest::kFullWindow;
 
-struct QuestCase {
-  const char* what;
-  int quest, index, race, map;
-  bool travelActing;
-  // Expected: the trip started (-1 none), the fight flag, the window, the
-  // NPC whose menu was opened (-1 none).
-  int trip;
-  bool fight;
-  int minHp, maxHp;
-  int menu;
-};
-
-class AutoTrainNewAccountQuestsTest : public modtest::OwnCharFixture,
-                                      public testing::WithParamInterface<QuestCase> {
- protected:
-  void SetUp() override {
-    OwnCharFixture::SetUp();
-    Train::reset();
-  }
-  void TearDown() override {
-    Train::reset();
-    OwnCharFixture::TearDown();
-  }
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-};
+using AutoTrainNewAccountQuestsTest = modtest::QuestStepTest;
 
 TEST_P(AutoTrainNewAccountQuestsTest, OneStep) {
   const QuestCase& c = GetParam();
   me().cgender = c.race;
+  me().cPower = c.power;
+  Train::isNhanBua = c.charmTaken;
   me().taskMaint = std::make_shared<Task>();
   me().taskMaint->taskId = c.quest;
   me().taskMaint->index = c.index;
@@ -73,6 +47,10 @@ TEST_P(AutoTrainNewAccountQuestsTest, OneStep) {
   EXPECT_EQ(Train::IsTanSat(), c.fight);
   EXPECT_EQ(Train::minHPMob, c.minHp);
   EXPECT_EQ(Train::maxHPMob, c.maxHp);
+  if (c.myMinHp) {
+    EXPECT_EQ(Train::myMinHP, *c.myMinHp);
+    EXPECT_EQ(Train::myMinMP, 15) << "the mana threshold stays 15 through these quests";
+  }
   if (c.menu < 0) {
     EXPECT_TRUE(session.sent.empty());
   } else {
@@ -117,47 +95,7 @@ namespace {
 using namespace CLIENT_NS;
 using Train = AutoTrainNewAccount;
 
-// A menu entry's listener that counts the runs of its action.
-struct CountingListener : IActionListener {
-  int runs = 0;
-  void perform(int, const std::any&) override { ++runs; }
-};
-
-class AutoTrainQuestMenuTest : public modtest::OwnCharFixture {
- protected:
-  void SetUp() override {
-    OwnCharFixture::SetUp();
-    Train::reset();
-    mapSize(2000, 1000);
-    GameCanvas::menu.showMenu = false;
-    GameCanvas::menu.menuItems.removeAllElements();
-  }
-  void TearDown() override {
-    GameCanvas::menu.showMenu = false;
-    GameCanvas::menu.menuItems.removeAllElements();
-    Train::reset();
-    OwnCharFixture::TearDown();
-  }
-  static void questAt(int quest, int index, int race, int map, int x, int y) {
-    me().cgender = race;
-    me().taskMaint = std::make_shared<Task>();
-    me().taskMaint->taskId = quest;
-    me().taskMaint->index = index;
-    TileMap::mapID = map;
-    me().cx = x;
-    me().cy = y;
-  }
-  void showMenu(std::initializer_list<std::string> captions) {
-    GameCanvas::menu.menuItems.removeAllElements();
-    for (const auto& c : captions) {
-      GameCanvas::menu.menuItems.addElement(std::make_shared<Command>(c, &listener, 1, std::any()));
-    }
-    GameCanvas::menu.showMenu = true;
-  }
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-  CountingListener listener;
-};
+using AutoTrainQuestMenuTest = modtest::QuestMenuFixture;
 
 TEST_F(AutoTrainQuestMenuTest, QuestZeroChestIsTakenWithinTenPixelsElseTheCharacterIsPlacedFirst) {
   questAt(0, 3, 1, 22, 640, 340);
