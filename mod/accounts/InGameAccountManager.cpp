@@ -239,7 +239,9 @@ void InGameAccountManager::SnapshotSelectedAccount(const std::string& host, uint
   account->Info = snapshotOf(*me, static_cast<int8_t>(me->cgender));
   const auto& pet = Char::myPetz();
   if (me->havePet && pet) {
-    account->PetInfo = snapshotOf(*pet, static_cast<int8_t>(Utils::GetPetGender()));
+    // Until the disciple's skills arrive its class is not known.
+    const int8_t gender = pet->arrPetSkill.empty() ? int8_t{-1} : static_cast<int8_t>(Utils::GetPetGender());
+    account->PetInfo = snapshotOf(*pet, gender);
   } else {
     account->PetInfo.reset();
   }
