@@ -11,10 +11,8 @@
 #include "client/net/Service.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
-#include "client/world/ServerListScreen.h"
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
-#include "client/world/Task.h"
 #include "mod/accounts/AutoLogin.h"
 #include "mod/accounts/InGameAccountManager.h"
 #include "mod/automation/AutoGoback.h"
@@ -64,8 +62,6 @@ constexpr int kMinThreshold = 5, kMaxThreshold = 95;
 constexpr int kMinZiviTimeout = 10, kMaxZiviTimeout = 300;
 constexpr int kMaxVolume = 100;
 constexpr int kMsPerSecond = 1000;
-// The last quest of a new character; past it the training switch is refused.
-constexpr int kLastNewcomerQuest = 11;
 // The rescue needs the third fight skill, a buff for players, on a Sylva.
 constexpr int kRescueSkillIndex = 2;
 constexpr int kSylva = 1;
@@ -81,12 +77,6 @@ Char& me() { return *Char::myCharz(); }
 
 // The value of a whole-number item as the feature takes it.
 int whole(double value) { return static_cast<int>(std::trunc(value)); }
-
-// Disabled while the new-character training runs.
-void gateOnNewcomerTraining(ModMenuItemConfig& item) {
-  item.GetIsDisabled = [] { return AutoTrainNewAccount::isEnabled; };
-  item.GetDisabledReason = [] { return shouldBeDisabled(Strings::autoTrainForNewbieTitle); };
-}
 
 std::shared_ptr<BoolConfig> flag(std::string id, std::string title, std::string description, std::string key,
                                  std::function<bool()> get, std::function<void(bool)> set) {
@@ -160,26 +150,9 @@ std::string rescueRefusal() {
   return "";
 }
 
-// The account row's reason, in the order the tests are made; "" when the
-// account may be added.
-std::string accountRefusal() {
-  if (Utils::IsOpenedByExternalAccountManager()) return Strings::openedByExternalAccountManager + "!";
-  if (InGameAccountManager::SelectedAccount()) {
-    return Strings::inGameAccountManagerUnregisteredAccountAlreadyAdded + "!";
-  }
-  const auto user = Rms::loadRMSString("userAo" + std::to_string(ServerListScreen::ipSelect));
-  if (!user || user->empty()) return Strings::accountAlreadyRegistered + "!";
-  return "";
-}
-
-bool hasNoNewcomerQuest() {
-  const auto& task = me().taskMaint;
-  return !task || task->taskId > kLastNewcomerQuest;
-}
-
 std::vector<std::shared_ptr<const BoolConfig>> switches() {
   const auto pickMobGate = [](std::shared_ptr<BoolConfig> item) {
-    gateOnNewcomerTraining(*item);
+    AutoTrainNewAccount::DisableWhileOn(*item);
     return item;
   };
   const auto clanGate = [](std::shared_ptr<BoolConfig> item) {
@@ -187,12 +160,6 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
     item->GetDisabledReason = [] { return Strings::youAreNotInAClan + "!"; };
     return item;
   };
-
-  auto newcomer = flag("AutoTrainForNewbie_Toggle", Strings::autoTrainForNewbieTitle,
-                       Strings::autoTrainForNewbieDescription, "", [] { return AutoTrainNewAccount::isEnabled; },
-                       [](bool v) { AutoTrainNewAccount::SetState(v); });
-  newcomer->GetIsDisabled = &hasNoNewcomerQuest;
-  newcomer->GetDisabledReason = [] { return Strings::noLongerNewAccount + "!"; };
 
   auto attack = flag(
       "AutoSendAttack_Toggle", Strings::autoAttack, Strings::autoSendAttackDescription, "",
@@ -222,7 +189,7 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
       pickMobGate(flag("PickMob_AutoPickItem_Toggle", Strings::autoPickItemTitle, Strings::autoPickItemDescription,
                        "pickmob_auto_pick", [] { return VexaPickMob::IsAutoPickItems; },
                        &VexaPickMob::SetAutoPickItems)),
-      newcomer,
+      AutoTrainNewAccount::MenuItemConfig(),
       flag("AutoSellTrashItems_Toggle", Strings::autoSellTrashItemsTitle, Strings::autoSellTrashItemsDescription, "",
            [] { return AutoSellTrashItems::isEnabled; }, &AutoSellTrashItems::SetState),
       attack,
@@ -311,7 +278,7 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
       "Set_GoBack", "GoBack", *Strings::setGoBackChoices.get(), "",
       [] { return static_cast<double>(static_cast<int>(AutoGoback::mode())); },
       [](double v) { AutoGoback::setState(whole(v)); });
-  gateOnNewcomerTraining(*goBack);
+  AutoTrainNewAccount::DisableWhileOn(*goBack);
 
   auto trainPet = choice(
       "Set_AutoTrainPet", Strings::setAutoTrainPetTitle, *Strings::setAutoTrainPetChoices.get(), "",
@@ -395,12 +362,6 @@ std::vector<std::shared_ptr<const FunctionConfig>> actions() {
   sets->GetIsDisabled = [] { return true; };
   sets->GetDisabledReason = [] { return std::string("This feature is currently in development state"); };
 
-  auto account = action("AddUserAoToAccountManager", Strings::addUserAoToAccountManagerTitle,
-                        Strings::addUserAoToAccountManagerDescription,
-                        [] { InGameAccountManager::AddUserAoToAccountManager(); });
-  account->GetIsDisabled = [] { return !accountRefusal().empty(); };
-  account->GetDisabledReason = &accountRefusal;
-
   return {
       action("OpenMercenaryMenu", "Quản lý Đệ Tử", "Mở giao diện bật/tắt tấn công và chế độ Chiến Binh Đánh Thuê",
              [] { Service::gI().chat("bot"); }),
@@ -419,7 +380,7 @@ std::vector<std::shared_ptr<const FunctionConfig>> actions() {
              "Chỉnh sửa vị trí và kích thước các nút bấm trên màn hình (kéo thả trực quan)",
              [] { TouchConfig::gI().StartEdit(); }),
       sets,
-      account,
+      InGameAccountManager::AddUserAoMenuItem(),
   };
 }
 
