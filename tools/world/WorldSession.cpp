@@ -36,6 +36,8 @@ void WorldSession::onFrame(const WireFrame& f) {
   }
   // The beans only look on: every frame goes on to its own answer.
   if (me_) beans_.onFrame(f);
+  // So does the disciple.
+  if (me_) pet_.onFrame(f);
   switch (f.command) {
     case worldcmd::NOT_LOGIN:
       onNotLogin(f);
