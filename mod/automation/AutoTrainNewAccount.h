@@ -69,6 +69,11 @@ class AutoTrainNewAccount {
   // Home map of the own character's race.
   static int home();
 
+  // ---- shared with the disciple's training
+  // Templates the client drops from the zone's item list instead of picking.
+  static bool IsDroppedTemplate(int templateId);
+  static bool IsFlyer(const Mob& mob);
+
   // Everything as at the client's start.
   static void reset();
 

@@ -32,17 +32,16 @@ constexpr int kAttackReach = 50;
 constexpr int64_t kSkillMarginMs = 100;
 constexpr int64_t kStallCheckMs = 3000;
 
-// Templates the client drops from the map's item list instead of picking.
-bool isDroppedTemplate(int id) {
+}  // namespace
+
+bool AutoTrainNewAccount::IsDroppedTemplate(int id) {
   return (id >= 353 && id <= 360) || id == 362 || (id >= 828 && id <= 842) || id == 859;
 }
 
-bool isFlyer(const Mob& mob) {
+bool AutoTrainNewAccount::IsFlyer(const Mob& mob) {
   const auto t = mob.getTemplate();
   return t && t->type == MonsterType::Fly;
 }
-
-}  // namespace
 
 bool AutoTrainNewAccount::SkillReady(const Char& me) {
   const auto& skill = me.myskill;
@@ -67,7 +66,7 @@ bool AutoTrainNewAccount::AutoPick() {
         own || (d <= kPickReach && item->playerId == kUnownedItem) || templateId == kAlwaysPickedTemplate;
     if (!qualifies) continue;
     any = true;
-    if (isDroppedTemplate(templateId)) {
+    if (IsDroppedTemplate(templateId)) {
       if (me.itemFocus == item) me.itemFocus.reset();
       GameScr::vItemMap.removeElementAt(i);
       continue;
@@ -104,7 +103,7 @@ void AutoTrainNewAccount::TanSat() {
     if (me.cTiemNang == lastTN) Utils::TeleportMyChar(me.cx, me.cy);
     lastTN = me.cTiemNang;
   }
-  const bool flyer = isFlyer(*mob);
+  const bool flyer = IsFlyer(*mob);
   const bool nearInX = std::abs(mob->x - me.cx) <= kFlyReachX;
   if (flyer) {
     if (!nearInX) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "mod/automation/AutoTrainPet.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
@@ -39,7 +38,5 @@ void ModMenuMain::LoadModMenuItems() {
   if (!modMenuItemDeveloperFunctions) modMenuItemDeveloperFunctions.emplace();
 }
 void GameData::ShowMenu() { notBuilt("GameData::ShowMenu"); }
-
-void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
 
 }  // namespace CLIENT_NS

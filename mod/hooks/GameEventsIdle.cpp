@@ -1,6 +1,8 @@
 // The hooks the client does not raise: the death counters of auto-fight
-// forward to it, the connection hook records the connection, and the rest
-// stay idle until their features are there.
+// forward to it, the connection hook records the connection, the disciple's
+// training takes its three, and the rest stay idle until their features are
+// there.
+#include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/VexaPickMob.h"
 #include "mod/hooks/GameEvents.h"
 
@@ -21,11 +23,13 @@ void GameEvents::OnCharSetHoldMob(const std::shared_ptr<Char>&) {}
 void GameEvents::OnCharRemoveHoldEff(const std::shared_ptr<Char>&) {}
 bool GameEvents::OnMenuStartAt(MyVector<std::shared_ptr<Command>>&) { return false; }
 void GameEvents::OnAddInfoMe(const std::string&) {}
-void GameEvents::OnSetPointItemMap(int, int) {}
+void GameEvents::OnSetPointItemMap(int xEnd, int yEnd) { AutoTrainPet::OnSetPointItemMap(xEnd, yEnd); }
 bool GameEvents::OnChatPopupMultiLine(const std::string&) { return false; }
 bool GameEvents::OnAddBigMessage(const std::string&, const std::shared_ptr<Npc>&) { return false; }
-void GameEvents::OnAddInfoChar(const std::shared_ptr<Char>&, const std::string&) {}
-void GameEvents::OnServerListScreenLoaded() {}
+void GameEvents::OnAddInfoChar(const std::shared_ptr<Char>& ch, const std::string& text) {
+  AutoTrainPet::OnAddInfoChar(ch, text);
+}
+void GameEvents::OnServerListScreenLoaded() { AutoTrainPet::OnServerListScreenLoaded(); }
 bool GameEvents::OnMGraphicsDrawImage(const std::shared_ptr<Image>&, int, int, int) { return false; }
 bool GameEvents::OnSkillPaint(const std::shared_ptr<Skill>&, int, int, mGraphics&) { return false; }
 bool GameEvents::OnGameScrPaintSelectedSkill(GameScr&, mGraphics&) { return false; }
