@@ -1,5 +1,6 @@
 // The new-character questing's own pick-up and monster fight.
 #include <cstdlib>
+#include <limits>
 
 #include "client/core/Res.h"
 #include "client/core/mSystem.h"
@@ -41,6 +42,21 @@ bool AutoTrainNewAccount::IsDroppedTemplate(int id) {
 bool AutoTrainNewAccount::IsFlyer(const Mob& mob) {
   const auto t = mob.getTemplate();
   return t && t->type == MonsterType::Fly;
+}
+
+std::shared_ptr<Mob> AutoTrainNewAccount::NearestMob(const std::function<bool(const Mob&)>& qualifies) {
+  const Char& me = *Char::myCharz();
+  std::shared_ptr<Mob> best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const auto& mob : GameScr::vMob) {
+    if (!mob || !qualifies(*mob)) continue;
+    const int d = Res::distance(me.cx, me.cy, mob->x, mob->y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = mob;
+    }
+  }
+  return best;
 }
 
 bool AutoTrainNewAccount::SkillReady(const Char& me) {

@@ -1,9 +1,7 @@
 // The disciple's training: the safe spot, the support skills and the choice
 // of a monster.
 #include <cstdint>
-#include <limits>
 
-#include "client/core/Res.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
 #include "client/world/Char.h"
@@ -159,19 +157,9 @@ void AutoTrainPet::AutoSkill() {
 }
 
 std::shared_ptr<Mob> AutoTrainPet::ClosestMob() {
-  const Char& me = *Char::myCharz();
-  std::shared_ptr<Mob> best;
-  int bestDistance = std::numeric_limits<int>::max();
-  for (const auto& mob : GameScr::vMob) {
-    if (!mob || mob->status < 2 || mob->hp <= 0 || mob->isMobMe || mob->levelBoss != 0) continue;
-    if (AutoTrainNewAccount::IsFlyer(*mob)) continue;
-    const int d = Res::distance(me.cx, me.cy, mob->x, mob->y);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = mob;
-    }
-  }
-  return best;
+  return AutoTrainNewAccount::NearestMob([](const Mob& mob) {
+    return mob.status >= 2 && mob.hp > 0 && !mob.isMobMe && mob.levelBoss == 0 && !AutoTrainNewAccount::IsFlyer(mob);
+  });
 }
 
 }  // namespace CLIENT_NS
