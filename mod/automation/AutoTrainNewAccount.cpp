@@ -231,21 +231,9 @@ void AutoTrainNewAccount::AutoPoint() {
 }
 
 std::shared_ptr<Mob> AutoTrainNewAccount::ClosestMob() {
-  const Char& me = *Char::myCharz();
-  std::shared_ptr<Mob> best;
-  int bestDistance = std::numeric_limits<int>::max();
-  for (int i = 0; i < GameScr::vMob.size(); ++i) {
-    const auto mob = GameScr::vMob.elementAt(i);
-    if (!mob || mob->status < 2 || mob->hp <= 0 || mob->isMobMe || mob->maxHp > maxHPMob || mob->maxHp < minHPMob) {
-      continue;
-    }
-    const int d = Res::distance(me.cx, me.cy, mob->x, mob->y);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = mob;
-    }
-  }
-  return best;
+  return NearestMob([](const Mob& mob) {
+    return mob.status >= 2 && mob.hp > 0 && !mob.isMobMe && mob.maxHp <= maxHPMob && mob.maxHp >= minHPMob;
+  });
 }
 
 }  // namespace CLIENT_NS

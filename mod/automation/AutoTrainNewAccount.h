@@ -5,6 +5,7 @@
 // home, revival, the quest step, potential points. One set of state per
 // client instance; main thread only.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -108,6 +109,14 @@ class AutoTrainNewAccount {
 
   // Home map of the own character's race.
   static int home();
+
+  // ---- shared with the disciple's training
+  // Templates the client drops from the zone's item list instead of picking.
+  static bool IsDroppedTemplate(int templateId);
+  static bool IsFlyer(const Mob& mob);
+  // The zone's monster nearest the own character among those that qualify,
+  // the first in list order on a tie; none when nothing qualifies.
+  static std::shared_ptr<Mob> NearestMob(const std::function<bool(const Mob&)>& qualifies);
 
   // Everything as at the client's start.
   static void reset();

@@ -1,5 +1,6 @@
 // The new-character questing's own pick-up and monster fight.
 #include <cstdlib>
+#include <limits>
 
 #include "client/core/Res.h"
 #include "client/core/mSystem.h"
@@ -33,10 +34,13 @@ constexpr int kAttackReach = 50;
 constexpr int64_t kSkillMarginMs = 100;
 constexpr int64_t kStallCheckMs = 3000;
 
-// Templates the client drops from the map's item list instead of picking.
-bool isDroppedTemplate(int id) {
+}  // namespace
+
+bool AutoTrainNewAccount::IsDroppedTemplate(int id) {
   return (id >= 353 && id <= 360) || id == 362 || (id >= 828 && id <= 842) || id == 859;
 }
+
+namespace {
 
 // Places the own character beside ch and says so; whether it stands within
 // attack reach then.
@@ -55,12 +59,27 @@ void attackChar(Char& me, const std::shared_ptr<Char>& target) {
   Service::gI().sendPlayerAttack(MyVector<std::shared_ptr<Mob>>(), chars, -1);
 }
 
-bool isFlyer(const Mob& mob) {
+}  // namespace
+
+bool AutoTrainNewAccount::IsFlyer(const Mob& mob) {
   const auto t = mob.getTemplate();
   return t && t->type == MonsterType::Fly;
 }
 
-}  // namespace
+std::shared_ptr<Mob> AutoTrainNewAccount::NearestMob(const std::function<bool(const Mob&)>& qualifies) {
+  const Char& me = *Char::myCharz();
+  std::shared_ptr<Mob> best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const auto& mob : GameScr::vMob) {
+    if (!mob || !qualifies(*mob)) continue;
+    const int d = Res::distance(me.cx, me.cy, mob->x, mob->y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = mob;
+    }
+  }
+  return best;
+}
 
 bool AutoTrainNewAccount::SkillReady(const Char& me) {
   const auto& skill = me.myskill;
@@ -85,7 +104,7 @@ bool AutoTrainNewAccount::AutoPick() {
         own || (d <= kPickReach && item->playerId == kUnownedItem) || templateId == kAlwaysPickedTemplate;
     if (!qualifies) continue;
     any = true;
-    if (isDroppedTemplate(templateId)) {
+    if (IsDroppedTemplate(templateId)) {
       if (me.itemFocus == item) me.itemFocus.reset();
       GameScr::vItemMap.removeElementAt(i);
       continue;
@@ -122,7 +141,7 @@ void AutoTrainNewAccount::TanSat() {
     if (me.cTiemNang == lastTN) Utils::TeleportMyChar(me.cx, me.cy);
     lastTN = me.cTiemNang;
   }
-  const bool flyer = isFlyer(*mob);
+  const bool flyer = IsFlyer(*mob);
   const bool nearInX = std::abs(mob->x - me.cx) <= kFlyReachX;
   if (flyer) {
     if (!nearInX) {

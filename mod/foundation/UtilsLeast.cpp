@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "mod/automation/AutoTrainPet.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
@@ -24,7 +23,5 @@ void notBuilt(std::string_view operation) {
 }  // namespace
 
 void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
-
-void AutoTrainPet::ToggleAutoTrainPet() { notBuilt("AutoTrainPet::ToggleAutoTrainPet"); }
 
 }  // namespace CLIENT_NS

@@ -280,23 +280,6 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
       [](double v) { AutoGoback::setState(whole(v)); });
   AutoTrainNewAccount::DisableWhileOn(*goBack);
 
-  auto trainPet = choice(
-      "Set_AutoTrainPet", Strings::setAutoTrainPetTitle, *Strings::setAutoTrainPetChoices.get(), "",
-      [] { return static_cast<double>(static_cast<int>(AutoTrainPet::Mode)); },
-      [](double v) { AutoTrainPet::SetState(whole(v)); });
-  trainPet->GetIsDisabled = [] { return !me().havePet || AutoTrainNewAccount::isEnabled; };
-  trainPet->GetDisabledReason = [] {
-    return !me().havePet ? Strings::youDontHaveDisciple + "!" : shouldBeDisabled(Strings::autoTrainForNewbieTitle);
-  };
-
-  auto attackWhenNeeded = choice(
-      "Set_AutoAttackWhenDiscipleNeed", Strings::setAutoAttackWhenDiscipleNeededTitle,
-      *Strings::setAutoAttackWhenDiscipleNeededChoices.get(), "auto_pet_mode",
-      [] { return static_cast<double>(static_cast<int>(AutoTrainPet::ModeAttackWhenNeeded)); },
-      [](double v) { AutoTrainPet::SetAttackState(whole(v)); });
-  attackWhenNeeded->GetIsDisabled = [] { return static_cast<int>(AutoTrainPet::Mode) <= 0; };
-  attackWhenNeeded->GetDisabledReason = [] { return shouldBeEnabled(Strings::setAutoTrainPetTitle); };
-
   auto rescue = choice(
       "Set_AutoRescue", Strings::setAutoRescueTitle, *Strings::setAutoRescueChoices.get(), "",
       [] { return static_cast<double>(static_cast<int>(AutoSkill::targetMode)); },
@@ -334,8 +317,8 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
           [] { return static_cast<double>(AutoPean::mpThreshold); }, [](double v) { AutoPean::mpThreshold = whole(v); },
           kMinThreshold, kMaxThreshold, "Nhập % KI ăn đậu", "% KI"),
       goBack,
-      trainPet,
-      attackWhenNeeded,
+      AutoTrainPet::TrainPetItem(),
+      AutoTrainPet::AttackWhenNeededItem(),
       rescue,
       number(
           "Set_ZiviTimeout", Strings::ziviTimeout, Strings::setZiviTimeoutDescription, "zivi_astar_timeout",

@@ -68,6 +68,7 @@ class GameWorldServer {
   World& world() { return session_.world(); }
   scripted::WorldTrade& trade() { return session_.trade(); }
   scripted::WorldBeans& beans() { return session_.beans(); }
+  scripted::WorldPet& pet() { return session_.pet(); }
   // ---- death, revival and zones
   // The own character dies where it stands; a revival request brings it
   // back in its home map.

@@ -34,11 +34,12 @@ void WorldSession::onFrame(const WireFrame& f) {
       return;
     }
   }
-  // The beans and the quest only look on: every frame goes on to its own
-  // answer.
+  // The beans, the quest and the disciple only look on: every frame goes on
+  // to its own answer.
   if (me_) {
     beans_.onFrame(f);
     quest_.onFrame(f);
+    pet_.onFrame(f);
   }
   switch (f.command) {
     case worldcmd::NOT_LOGIN:

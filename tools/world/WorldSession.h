@@ -30,6 +30,7 @@
 #include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
+#include "tools/world/WorldPet.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
 #include "tools/world/WorldTeleport.h"
@@ -86,6 +87,8 @@ class WorldSession {
   WorldTrade& trade() { return trade_; }
   // The healing beans, the clan's bean requests and the map chat.
   WorldBeans& beans() { return beans_; }
+  // The own disciple's record, status requests and death.
+  WorldPet& pet() { return pet_; }
 
   // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
@@ -123,6 +126,7 @@ class WorldSession {
   WorldTrade trade_{out_};
   WorldBeans beans_{out_};
   WorldQuest quest_{out_};
+  WorldPet pet_{out_};
   WorldDeath death_;
   WorldShop shop_;
   // The zone the next map entry takes instead of the map's own.
