@@ -257,14 +257,9 @@ void CharEffectMain::RemoveHold(const std::shared_ptr<Char>& ch) {
 }
 
 std::shared_ptr<ModMenuItemBooleanConfig> CharEffectMain::ShowTargetInfoItem() {
-  auto item = std::make_shared<ModMenuItemBooleanConfig>();
-  item->ID = "ShowTargetInfo_Toggle";
-  item->Title = Strings::showTargetInfoTitle;
-  item->Description = Strings::showTargetInfoDescription;
-  item->RMSName = "show_target_info";
-  item->GetValueFunc = [] { return isEnabled; };
-  item->SetValueAction = [](bool value) { setState(value); };
-  return item;
+  return ModMenuItemBooleanConfig::Make(
+      "ShowTargetInfo_Toggle", Strings::showTargetInfoTitle, Strings::showTargetInfoDescription, "show_target_info",
+      [] { return isEnabled; }, [](bool value) { setState(value); });
 }
 
 void CharEffectMain::Reset() {

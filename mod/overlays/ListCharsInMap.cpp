@@ -126,24 +126,15 @@ ListCharsInMap::Point ListCharsInMap::getCollapseButton() {
 }
 
 std::shared_ptr<ModMenuItemBooleanConfig> ListCharsInMap::ShowCharListItem() {
-  auto item = std::make_shared<ModMenuItemBooleanConfig>();
-  item->ID = "ShowCharList_Toggle";
-  item->Title = Strings::showCharListTitle;
-  item->Description = Strings::showCharListDescription;
-  item->RMSName = "show_char_list";
-  item->GetValueFunc = [] { return isEnabled; };
-  item->SetValueAction = [](bool value) { setState(value); };
-  return item;
+  return ModMenuItemBooleanConfig::Make(
+      "ShowCharList_Toggle", Strings::showCharListTitle, Strings::showCharListDescription, "show_char_list",
+      [] { return isEnabled; }, [](bool value) { setState(value); });
 }
 
 std::shared_ptr<ModMenuItemBooleanConfig> ListCharsInMap::ShowPetInCharListItem() {
-  auto item = std::make_shared<ModMenuItemBooleanConfig>();
-  item->ID = "ShowPetInCharList_Toggle";
-  item->Title = Strings::showPetInCharListTitle;
-  item->Description = Strings::showPetInCharListDescription;
-  item->RMSName = "show_pets_in_char_list";
-  item->GetValueFunc = [] { return isShowPet; };
-  item->SetValueAction = [](bool value) { setStatePet(value); };
+  auto item = ModMenuItemBooleanConfig::Make(
+      "ShowPetInCharList_Toggle", Strings::showPetInCharListTitle, Strings::showPetInCharListDescription,
+      "show_pets_in_char_list", [] { return isShowPet; }, [](bool value) { setStatePet(value); });
   item->GetIsDisabled = [] { return !isEnabled; };
   item->GetDisabledReason = [] {
     return platform::text::format(Strings::functionShouldBeEnabled, {Strings::showCharListTitle});
