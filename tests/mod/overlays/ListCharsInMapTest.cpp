@@ -258,6 +258,10 @@ TEST_F(ListCharsTest, SevenPlayersShowTheLastSixAndOneUpTapTheFirstSix) {
   ListCharsInMap::Update();
   paint();
   EXPECT_EQ(numbers(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+  const int left = kW - ListCharsInMap::x - ListCharsInMap::offsetX - ListCharsInMap::maxLength - 3;
+  EXPECT_TRUE(near(px(left, kTop + 20), 0xFFEB04)) << "the frame's left side";
+  EXPECT_TRUE(near(px(left + ListCharsInMap::maxLength + 11 + 5, kTop + 20), 0xFFEB04)) << "its right side";
+  EXPECT_TRUE(near(px(left + 4, kTop + 6 * 8 + 2), 0xFFEB04)) << "its bottom";
   auto up = ListCharsInMap::getButtonUp(), down = ListCharsInMap::getButtonDown();
   EXPECT_TRUE(near(px(up.x + 4, up.y + 3), kActive));
   EXPECT_TRUE(near(px(down.x + 4, down.y + 3), kGreyed));
