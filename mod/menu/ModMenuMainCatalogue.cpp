@@ -78,17 +78,8 @@ Char& me() { return *Char::myCharz(); }
 // The value of a whole-number item as the feature takes it.
 int whole(double value) { return static_cast<int>(std::trunc(value)); }
 
-std::shared_ptr<BoolConfig> flag(std::string id, std::string title, std::string description, std::string key,
-                                 std::function<bool()> get, std::function<void(bool)> set) {
-  auto item = std::make_shared<BoolConfig>();
-  item->ID = std::move(id);
-  item->Title = std::move(title);
-  item->Description = std::move(description);
-  item->RMSName = std::move(key);
-  item->GetValueFunc = std::move(get);
-  item->SetValueAction = std::move(set);
-  return item;
-}
+// A stored switch, never disabled.
+constexpr auto flag = &BoolConfig::Make;
 
 std::shared_ptr<ValuesConfig> number(std::string id, std::string title, std::string description, std::string key,
                                      std::function<double()> get, std::function<void(double)> set, double min,
@@ -173,12 +164,6 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
   petBeans->GetIsDisabled = [] { return !me().havePet; };
   petBeans->GetDisabledReason = [] { return Strings::youDontHaveDisciple + "!"; };
 
-  auto showPets = flag(
-      "ShowPetInCharList_Toggle", Strings::showPetInCharListTitle, Strings::showPetInCharListDescription,
-      "show_pets_in_char_list", [] { return ListCharsInMap::isShowPet; }, [](bool v) { ListCharsInMap::setStatePet(v); });
-  showPets->GetIsDisabled = [] { return !ListCharsInMap::isEnabled; };
-  showPets->GetDisabledReason = [] { return shouldBeEnabled(Strings::showCharListTitle); };
-
   return {
       flag("VSync_Toggle", "VSync", Strings::vSyncDescription, "enable_vsync", &isVSync,
            [](bool v) { platform::Time::setVSyncCount(v ? 1 : 0); }),
@@ -194,8 +179,7 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
            [] { return AutoSellTrashItems::isEnabled; }, &AutoSellTrashItems::SetState),
       attack,
       AutoLogin::MenuItemConfig(),
-      flag("ShowTargetInfo_Toggle", Strings::showTargetInfoTitle, Strings::showTargetInfoDescription,
-           "show_target_info", [] { return CharEffectMain::isEnabled; }, [](bool v) { CharEffectMain::setState(v); }),
+      CharEffectMain::ShowTargetInfoItem(),
       flag("SkipSpaceship_Toggle", Strings::skipSpaceshipTitle, Strings::skipSpaceshipDescription, "skip_spaceship",
            [] { return SpaceshipSkip::isEnabled; }, [](bool v) { SpaceshipSkip::isEnabled = v; }),
       clanGate(flag("AutoAskForPeans_Toggle", Strings::autoAskForPeansTitle, Strings::autoAskForPeansDescription,
@@ -234,9 +218,8 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
            Strings::pickMobLimitPickTimesDescription, "pickmob_limit_pick_item_times",
            [] { return VexaPickMob::IsLimitTimesPickItem; }, &VexaPickMob::SetPickUpLimited),
       Boss::NotifyBossItem(),
-      flag("ShowCharList_Toggle", Strings::showCharListTitle, Strings::showCharListDescription, "show_char_list",
-           [] { return ListCharsInMap::isEnabled; }, [](bool v) { ListCharsInMap::setState(v); }),
-      showPets,
+      ListCharsInMap::ShowCharListItem(),
+      ListCharsInMap::ShowPetInCharListItem(),
   };
 }
 

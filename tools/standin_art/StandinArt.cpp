@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/standin_art/EffectIcons.h"
 #include "tools/standin_art/TownMaps.h"
 #include "tools/standin_art/WorldArt.h"
 
@@ -721,6 +722,7 @@ int main(int argc, char** argv) {
     makeCreationMaps(res);
     makeTownMaps(res);
     makeWorldArt(res);
+    makeEffectIcons(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
     rc = 1;
