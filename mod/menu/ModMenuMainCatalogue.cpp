@@ -61,16 +61,12 @@ constexpr int kMinZoom = 1, kMaxZoom = 4;
 constexpr int kMinThreshold = 5, kMaxThreshold = 95;
 constexpr int kMinZiviTimeout = 10, kMaxZiviTimeout = 300;
 constexpr int kMaxVolume = 100;
-constexpr int kMsPerSecond = 1000;
 // The rescue needs the third fight skill, a buff for players, on a Sylva.
 constexpr int kRescueSkillIndex = 2;
 constexpr int kSylva = 1;
 
 std::string shouldBeDisabled(const std::string& title) {
   return platform::text::format(Strings::functionShouldBeDisabled, {title});
-}
-std::string shouldBeEnabled(const std::string& title) {
-  return platform::text::format(Strings::functionShouldBeEnabled, {title});
 }
 
 Char& me() { return *Char::myCharz(); }
@@ -274,8 +270,8 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
   auto scaleMode = choice(
       "Set_BgScaleMode", Strings::customBgDefaultScaleModeTitle,
       {Strings::scaleModeStretchToFill, Strings::scaleModeScaleAndCrop, Strings::scaleModeScaleToFit}, "",
-      [] { return static_cast<double>(CustomBackground::defaultScaleMode); },
-      [](double v) { CustomBackground::setDefaultScaleMode(whole(v)); });
+      [] { return static_cast<double>(CustomBackground::DefaultScaleMode()); },
+      [](double v) { CustomBackground::SetDefaultScaleMode(whole(v)); });
 
   return {
       fps,
@@ -311,8 +307,8 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
       scaleMode,
       number(
           "Set_TimeChangeBg", Strings::setTimeChangeCustomBgTitle, Strings::setTimeChangeCustomBgDescription, "",
-          [] { return static_cast<double>(CustomBackground::intervalChangeBg / kMsPerSecond); },
-          [](double v) { CustomBackground::intervalChangeBg = static_cast<int64_t>(std::trunc(v)) * kMsPerSecond; },
+          [] { return static_cast<double>(CustomBackground::IntervalSeconds()); },
+          [](double v) { CustomBackground::SetIntervalSeconds(static_cast<int64_t>(std::trunc(v))); },
           ValuesConfig::kInt32Min, ValuesConfig::kInt32Max, Strings::inputTimeChangeBg,
           Strings::inputTimeChangeBgHint),
       number(

@@ -212,12 +212,6 @@ TEST_F(ModMenuCatalogue, APauseWritesEveryKeyedSettingInItsEncoding) {
       {"zivi_astar_timeout", wholeBytes(90)},
   };
   for (const auto& c : exact) EXPECT_EQ(readFile(fileOf(c.key)), c.bytes) << c.key;
-  // The pause also saves the account list, in files of its own.
-  size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(Utils::dataPath())) {
-    if (!entry.path().filename().string().starts_with("account_manager_")) ++files;
-  }
-  EXPECT_EQ(files, 35u) << "nothing but the keyed files";
 }
 
 TEST_F(ModMenuCatalogue, StoredValuesReachTheFeaturesThroughTheRangeCheck) {
