@@ -338,9 +338,7 @@ std::vector<std::shared_ptr<const FunctionConfig>> actions() {
              [] { IntroPlayer::ShowMenu(); }),
       action("OpenVietnameseInputMenu", Strings::openVietnameseInputMenuTitle,
              Strings::openVietnameseInputMenuDescription, [] { VietnameseInput::ShowMenu(); }),
-      action("CustomTouchControls", "Cài đặt phím ảo",
-             "Chỉnh sửa vị trí và kích thước các nút bấm trên màn hình (kéo thả trực quan)",
-             [] { TouchConfig::gI().StartEdit(); }),
+      TouchConfig::CustomTouchControlsItem(),
       sets,
       InGameAccountManager::AddUserAoMenuItem(),
   };
