@@ -52,42 +52,47 @@ void VideoPlayer::setPath(std::string path) {
   wake_.notify_all();
 }
 
+void VideoPlayer::requestOpenLocked() {
+  openRequest_ = path_;
+  seekRequest_.reset();
+  closeRequest_ = false;
+  isPrepared_ = false;
+  failed_ = false;
+  ended_ = false;
+  preparedDue_ = false;
+  errorDue_ = false;
+  held_.reset();
+  ready_.reset();
+  position_ = 0;
+}
+
 void VideoPlayer::prepare() {
   {
     std::lock_guard lock(mutex_);
-    openRequest_ = path_;
-    seekRequest_.reset();
-    closeRequest_ = false;
-    isPrepared_ = false;
-    failed_ = false;
-    ended_ = false;
-    preparedDue_ = false;
-    errorDue_ = false;
-    held_.reset();
-    ready_.reset();
-    position_ = 0;
+    requestOpenLocked();
   }
   startThread();
   wake_.notify_all();
 }
 
 void VideoPlayer::play() {
-  bool needPrepare;
   {
+    // One lock for both: a preparation failing at once must not be
+    // followed by playing set after the failure.
     std::lock_guard lock(mutex_);
-    needPrepare = !isPrepared_ && !openRequest_;
+    if (!isPrepared_ && !openRequest_) requestOpenLocked();
+    if (!playing_) {
+      playing_ = true;
+      if (ended_) {
+        ended_ = false;
+        seekRequest_ = 0.0;
+      }
+      playStart_ = Clock::now();
+      playFrom_ = position_;
+      openSoundLocked();
+    }
   }
-  if (needPrepare) prepare();
-  std::lock_guard lock(mutex_);
-  if (playing_) return;
-  playing_ = true;
-  if (ended_) {
-    ended_ = false;
-    seekRequest_ = 0.0;
-  }
-  playStart_ = Clock::now();
-  playFrom_ = position_;
-  openSoundLocked();
+  startThread();
   wake_.notify_all();
 }
 

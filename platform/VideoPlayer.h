@@ -86,6 +86,7 @@ class VideoPlayer {
   void startThread();
   void sound(std::span<const int16_t> samples);
   void openSoundLocked();
+  void requestOpenLocked();
   void raise(const std::vector<std::pair<int, Handler>>& list);
 
   std::string path_;

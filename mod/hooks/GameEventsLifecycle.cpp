@@ -82,6 +82,8 @@ constexpr GameEvents::Step kClosingSaves[] = {
     {"SetDo.SaveData", &SetDo::SaveData},
     {"VietnameseInput.SaveData", &VietnameseInput::SaveData},
     {"InGameAccountManager.OnCloseAndPause", [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }},
+    // The background's GIF workers and video players end with the game.
+    {"CustomBackground.StopWorkers", &CustomBackground::StopWorkers},
 };
 
 void platformMode() {

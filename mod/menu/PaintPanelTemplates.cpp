@@ -29,7 +29,8 @@ void PaintPanelTemplates::PaintTabHeaderTemplate(Panel& panel, mGraphics& g, std
 
 void PaintPanelTemplates::paintCaptionRows(Panel& panel, mGraphics& g, long count,
                                            const std::function<std::string(size_t)>& caption,
-                                           const std::function<std::string(size_t)>& description, bool captionIndex) {
+                                           const std::function<std::string(size_t)>& description, bool captionIndex,
+                                           const RowColour& rowColour) {
   g.setClip(panel.xScroll, panel.yScroll, panel.wScroll, panel.hScroll);
   g.translate(0, -panel.cmy);
   g.setColor(0);
@@ -38,7 +39,7 @@ void PaintPanelTemplates::paintCaptionRows(Panel& panel, mGraphics& g, long coun
   for (int i = 0; i < panel.currentListLength; ++i) {
     const int y = panel.yScroll + i * h;
     const auto row = static_cast<size_t>(i);
-    g.setColor(i == panel.selected ? kSelectedRowColour : kRowColour);
+    g.setColor(rowColour ? rowColour(row) : i == panel.selected ? kSelectedRowColour : kRowColour);
     g.fillRect(x, y, panel.wScroll, h - 1);
     mFont::drawIfAny(g, mFont::tahoma_7_green2, rowCaption(row, caption(row), captionIndex), x + kTextX, y,
                      mFont::LEFT);

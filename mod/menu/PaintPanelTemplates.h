@@ -41,13 +41,24 @@ class PaintPanelTemplates {
         [&](size_t i) { return std::string(getDescription(at(i))); }, captionIndex);
   }
 
+  // The same rows over count elements, each filled with rowColour(row)
+  // (which sees panel.selected itself).
+  using RowColour = std::function<int(size_t row)>;
+  static void PaintColouredRows(Panel& panel, mGraphics& g, long count,
+                                const std::function<std::string(size_t)>& caption,
+                                const std::function<std::string(size_t)>& description, bool captionIndex,
+                                const RowColour& rowColour) {
+    paintCaptionRows(panel, g, count, caption, description, captionIndex, rowColour);
+  }
+
  // A row's caption: "{0}. " filled with row + 1 before it when numbered.
   static std::string rowCaption(size_t row, std::string_view caption, bool numbered);
 
  private:
   // count -1: no collection.
   static void paintCaptionRows(Panel& panel, mGraphics& g, long count, const std::function<std::string(size_t)>& caption,
-                               const std::function<std::string(size_t)>& description, bool captionIndex);
+                               const std::function<std::string(size_t)>& description, bool captionIndex,
+                               const RowColour& rowColour = {});
 };
 
 }  // namespace CLIENT_NS

@@ -32,10 +32,6 @@ class TeleportMenuMain {
   // Names are filled in on every tick that divides evenly by this many
   // scaled ticks.
   static constexpr int kNameFillTicks = 60;
-  // The detail bubble of a page row.
-  static constexpr int kBubbleWidth = 180, kBubbleTextWidth = 170, kBubbleLineHeight = 12, kBubblePadding = 18,
-                       kBubbleScrollPadding = 17, kBubbleScreenMargin = 80, kBubbleTopMin = 10, kBubbleDelay = 10000000,
-                       kBubbleSayRun = 7, kBubbleStrY = 10, kBubbleSideGap = 8, kBubbleInset = 3;
 
   // ---- the list (one per client instance) and its file
   // The targets, in the order of the file and of the short list.

@@ -12,6 +12,7 @@
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"
 #include "mod/menu/CustomPanelMenu.h"
+#include "mod/menu/PanelDetailBubble.h"
 #include "mod/menu/PaintPanelTemplates.h"
 #include "mod/menu/SetTabPanelTemplates.h"
 #include "mod/travel/TeleportMenuMain.h"
@@ -20,41 +21,7 @@
 namespace CLIENT_NS {
 namespace {
 
-using M = TeleportMenuMain;
-
 std::string idLine(const TeleportChar& t) { return platform::text::format("ID: {0}", {std::to_string(t.ID)}); }
-
-// The name and id in a bubble beside the row's popup menu, in the panel's
-// pop-up slot; a text too tall for the screen scrolls inside it.
-void showDetail(Panel& panel, const TeleportChar& t) {
-  auto cp = std::make_shared<ChatPopup>();
-  panel.cp = cp;
-  cp->isClip = false;
-  cp->sayWidth = M::kBubbleWidth;
-  cp->cx = panel.X == 0 ? M::kBubbleInset
-                        : panel.X - (std::abs(M::kBubbleWidth - panel.W) + M::kBubbleSideGap) + M::kBubbleInset;
-  const std::string text = "|0|2|" + t.Name + "\n|6|" + idLine(t);
-  cp->says = mFont::tahoma_7_red ? mFont::tahoma_7_red->splitFontArray(text, M::kBubbleTextWidth)
-                                 : std::vector<std::string>{text};
-  cp->c.reset();
-  cp->delay = M::kBubbleDelay;
-  cp->sayRun = M::kBubbleSayRun;
-  const int lines = static_cast<int>(cp->says.size());
-  cp->ch = M::kBubbleLineHeight * lines + M::kBubblePadding;
-  if (GameCanvas::h - M::kBubbleScreenMargin < cp->ch) {
-    cp->ch = GameCanvas::h - M::kBubbleScreenMargin;
-    cp->lim = std::max(0, M::kBubbleLineHeight * lines - cp->ch + M::kBubbleScrollPadding);
-    ChatPopup::cmyText = 0;
-    cp->isClip = true;
-  }
-  cp->cy = GameCanvas::menu.menuY - cp->ch;
-  while (cp->cy < M::kBubbleTopMin) {
-    ++cp->cy;
-    ++GameCanvas::menu.menuY;
-  }
-  cp->mH = 0;
-  cp->strY = M::kBubbleStrY;
-}
 
 }  // namespace
 
@@ -104,7 +71,7 @@ void TeleportMenuMain::DoFireTeleportListPanel(Panel& panel) {
       break;
   }
   menu->setPos(panel.X, panel.yScroll + panel.ITEM_HEIGHT * (panel.selected + 1) - panel.cmy).start();
-  showDetail(panel, *target);
+  PanelDetailBubble::Show(panel, "|0|2|" + target->Name + "\n|6|" + idLine(*target));
 }
 
 }  // namespace CLIENT_NS

@@ -131,43 +131,43 @@ void drain(AVFormatContext* oc, Encoder& e, AVFrame* frame) {
   av_packet_free(&pkt);
 }
 
-Encoder addVideo(AVFormatContext* oc) {
-  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-  if (!codec) fail("no MPEG-4 encoder");
+// An encoder of the codec on a new stream; setUp fills in its settings.
+template <class SetUp>
+Encoder addEncoder(AVFormatContext* oc, AVCodecID id, const char* what, SetUp setUp) {
+  const AVCodec* codec = avcodec_find_encoder(id);
+  if (!codec) fail(std::string("no encoder: ") + what);
   Encoder e;
   e.stream = avformat_new_stream(oc, nullptr);
   e.ctx = avcodec_alloc_context3(codec);
-  e.ctx->width = kVideoSide;
-  e.ctx->height = kVideoSide;
-  e.ctx->time_base = {1, kVideoFps};
-  e.ctx->framerate = {kVideoFps, 1};
-  e.ctx->pix_fmt = AV_PIX_FMT_YUV420P;
-  e.ctx->gop_size = 1;
-  e.ctx->bit_rate = 400000;
+  setUp(*e.ctx);
   if (oc->oformat->flags & AVFMT_GLOBALHEADER) e.ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(e.ctx, codec, nullptr) < 0) fail("open video encoder");
+  if (avcodec_open2(e.ctx, codec, nullptr) < 0) fail(std::string("cannot open encoder: ") + what);
   avcodec_parameters_from_context(e.stream->codecpar, e.ctx);
   e.stream->time_base = e.ctx->time_base;
   return e;
 }
 
+Encoder addVideo(AVFormatContext* oc) {
+  return addEncoder(oc, AV_CODEC_ID_MPEG4, "MPEG-4", [](AVCodecContext& c) {
+    c.width = kVideoSide;
+    c.height = kVideoSide;
+    c.time_base = {1, kVideoFps};
+    c.framerate = {kVideoFps, 1};
+    c.pix_fmt = AV_PIX_FMT_YUV420P;
+    c.gop_size = 1;
+    c.bit_rate = 400000;
+  });
+}
+
 Encoder addSound(AVFormatContext* oc) {
-  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-  if (!codec) fail("no AAC encoder");
-  Encoder e;
-  e.stream = avformat_new_stream(oc, nullptr);
-  e.ctx = avcodec_alloc_context3(codec);
-  e.ctx->sample_fmt = AV_SAMPLE_FMT_FLTP;
-  e.ctx->sample_rate = 48000;
-  AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-  av_channel_layout_copy(&e.ctx->ch_layout, &stereo);
-  e.ctx->bit_rate = 96000;
-  e.ctx->time_base = {1, 48000};
-  if (oc->oformat->flags & AVFMT_GLOBALHEADER) e.ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(e.ctx, codec, nullptr) < 0) fail("open sound encoder");
-  avcodec_parameters_from_context(e.stream->codecpar, e.ctx);
-  e.stream->time_base = e.ctx->time_base;
-  return e;
+  return addEncoder(oc, AV_CODEC_ID_AAC, "AAC", [](AVCodecContext& c) {
+    c.sample_fmt = AV_SAMPLE_FMT_FLTP;
+    c.sample_rate = 48000;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    av_channel_layout_copy(&c.ch_layout, &stereo);
+    c.bit_rate = 96000;
+    c.time_base = {1, 48000};
+  });
 }
 
 void writeVideoFrames(AVFormatContext* oc, Encoder& v) {

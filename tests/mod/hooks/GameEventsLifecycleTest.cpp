@@ -68,7 +68,7 @@ TEST(GameClosing, AFailingSaveIsLoggedAndTheRestStillRun) {
   EXPECT_EQ(steps.seen,
             (std::vector<std::string>{"ModMenuMain.SaveData", "CustomBackground.SaveData", "Setup.clearStringTrash",
                                       "TeleportMenuMain.SaveData", "SetDo.SaveData", "VietnameseInput.SaveData",
-                                      "InGameAccountManager.OnCloseAndPause"}));
+                                      "InGameAccountManager.OnCloseAndPause", "CustomBackground.StopWorkers"}));
   EXPECT_TRUE(log.contains("Loi OnGameClosing: Setup.clearStringTrash: disk full")) << log.all();
 }
 
