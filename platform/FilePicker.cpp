@@ -10,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 #include "platform/Texture.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 namespace {
@@ -31,9 +33,10 @@ const Color kMarked = Color::fromRgb(0xE0B040);
 const Color kFolderText = Color::fromRgb(0x9FD0FF);
 const Color kFileText = Color::fromRgb(0xFFFFFF);
 
-std::string smallLetters(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+std::string smallLetters(std::string_view s) {
+  std::u32string out = utf8::decode(s);
+  for (char32_t& c : out) c = text::foldCase(c);
+  return utf8::encode(out);
 }
 
 fs::path homeFolder() {

@@ -6,6 +6,7 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/VietnameseInputChatable.h"
+#include "mod/menu/ModMenuItemFunctionConfig.h"
 #include "platform/Utf8.h"
 #include "platform/VietnameseEngine.h"
 
@@ -59,6 +60,15 @@ std::array<std::string, 4> VietnameseInput::StatusLines() {
 }
 
 void VietnameseInput::ShowMenu() { BuildMenu()->start(); }
+
+std::shared_ptr<ModMenuItemFunctionConfig> VietnameseInput::OpenMenuItem() {
+  auto item = std::make_shared<ModMenuItemFunctionConfig>();
+  item->ID = "OpenVietnameseInputMenu";
+  item->Title = Strings::openVietnameseInputMenuTitle;
+  item->Description = Strings::openVietnameseInputMenuDescription;
+  item->Action = [] { ShowMenu(); };
+  return item;
+}
 
 std::shared_ptr<MenuBuilder> VietnameseInput::BuildMenu() {
   const auto lines = StatusLines();

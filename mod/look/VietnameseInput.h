@@ -8,6 +8,7 @@
 namespace CLIENT_NS {
 
 class MenuBuilder;
+struct ModMenuItemFunctionConfig;
 
 // The mod's side of the Vietnamese input method: its menu, the four stored
 // settings in the shared settings folder and the conversion of a typed text.
@@ -29,6 +30,8 @@ class VietnameseInput {
   // stand now) and "Test", the prompt that shows what was typed.
   static void ShowMenu();
   static std::shared_ptr<MenuBuilder> BuildMenu();
+  // The mod menu's record "OpenVietnameseInputMenu", for its catalogue.
+  static std::shared_ptr<ModMenuItemFunctionConfig> OpenMenuItem();
   // The typed text converted at the caret (characters, caretPos just past
   // the key typed). False, with result empty, when the mode is off, the
   // field is not a plain text field, the text is a "/" command, or nothing
