@@ -9,6 +9,7 @@
 
 #include "client/ui/Panel.h"
 #include "mod/hooks/GameEvents.h"
+#include "mod/look/CustomBackground.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/PaintPanelTemplates.h"
 #include "mod/menu/SetTabPanelTemplates.h"
@@ -221,6 +222,33 @@ TEST_F(CustomPage, CaptionRowsArePaintedOnlyWhileTheListMatchesItsTab) {
   CustomPanelMenu::SetTab(p);
   paintFrame();
   EXPECT_TRUE(isColour(pixel(x, rowY(0)), kRow));
+}
+
+// The background list: the current background's row in green, a darker
+// green when it is also the selected one.
+TEST_F(CustomPage, TheBackgroundListMarksTheCurrentBackgroundsRow) {
+  using CLIENT_NS::CustomBackground;
+  constexpr uint32_t kCurrent = CustomBackground::kCurrentRowColour;
+  constexpr uint32_t kCurrentSelected = CustomBackground::kCurrentSelectedRowColour;
+  CustomBackground::Reset();
+  CustomBackground::customBgs = {{"/a/one.png", nullptr}, {"/a/two.png", nullptr}, {"/a/three.png", nullptr}};
+  CustomBackground::ShowListPage();
+  settle();
+  Panel& p = main();
+  const int x = p.xScroll + p.wScroll - 30;
+  const auto rowY = [&](int r) { return p.yScroll + r * p.ITEM_HEIGHT + p.ITEM_HEIGHT - 3; };
+  struct Case {
+    int current, selected;
+    std::vector<uint32_t> rows;
+  };
+  for (const auto& c : {Case{1, 2, {kRow, kCurrent, kSelected}}, Case{1, 1, {kRow, kCurrentSelected, kRow}}}) {
+    SCOPED_TRACE(c.selected);
+    CustomBackground::bgIndex = c.current;
+    p.selected = c.selected;
+    paintFrame();
+    for (int r = 0; r < 3; ++r) EXPECT_TRUE(isColour(pixel(x, rowY(r)), c.rows[static_cast<size_t>(r)])) << r;
+  }
+  CustomBackground::Reset();
 }
 
 TEST_F(CustomPage, ANumberedCaptionStartsWithTheRowNumber) {
