@@ -16,6 +16,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FilePicker.h"
+#include "platform/Renderer.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -29,6 +30,15 @@ using Files = std::optional<std::vector<std::string>>;
 // One client's frame hook.
 struct Pump final : platform::Behaviour {
   void update() override { FileChooser::Update(); }
+};
+
+// A client's paint: the whole frame red.
+struct RedFrame final : platform::Behaviour {
+  void onGui(const platform::GuiEvent& e) override {
+    if (!e.isRepaint()) return;
+    auto& r = *platform::Renderer::current();
+    r.fillRect({0, 0, r.outputWidth(), r.outputHeight()}, platform::Color::fromRgb(0xFF0000));
+  }
 };
 
 struct EventCount final : platform::Behaviour {
@@ -59,6 +69,7 @@ class FileChooserTest : public testing::Test {
     engine->registerScene("clients", [this, pumps](platform::Scene& s) {
       for (int i = 0; i < pumps; ++i) s.add(std::make_unique<Pump>());
       counter = &s.add(std::make_unique<EventCount>());
+      s.add(std::make_unique<RedFrame>());
     });
     engine->loadSceneAdditive("clients");
   }
@@ -196,6 +207,20 @@ TEST_F(FileChooserTest, EscapeAFailedOpenAndAnUnreadableFolderGiveEmptyLists) {
   EXPECT_EQ(names(), (std::vector<std::string>{".."}));
   key(KeyCode::Escape);
   EXPECT_EQ(finish(third), std::vector<std::string>{});
+}
+
+TEST_F(FileChooserTest, TheOpenPickerCoversTheClientsFrame) {
+  startEngine();
+  frame();
+  auto& r = engine->renderer();
+  const auto red = [&r] { return (r.readPixel(300, 230) & 0xFFFFFFu) == 0xFF0000u; };
+  EXPECT_TRUE(red());
+  auto f = openAsync(kVideo);
+  frame();
+  EXPECT_FALSE(red());
+  key(KeyCode::Escape);
+  finish(f);
+  EXPECT_TRUE(red());
 }
 
 TEST_F(FileChooserTest, AWaitingCallerEndsWhenTheWindowCloses) {
