@@ -17,7 +17,6 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
-#include "mod/hooks/GameEvents.h"
 #include "mod/look/IntroPlayerChatable.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "mod/menu/ModMenuItemFunctionConfig.h"
@@ -84,7 +83,9 @@ void IntroPlayer::start() {
     loadGameScene();
     return;
   }
-  GameEvents::OnGameStart();
+  // The mod's start-up hook stays with the game scene's start: run here
+  // first, its stored window size would be overridden by the client's own
+  // size choice that follows it there.
   player_->setPath(*path);
   player_->setSound(volume != 0, volume);
   player_->onPrepared([](platform::VideoPlayer& p) {
