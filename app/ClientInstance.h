@@ -21,6 +21,8 @@ class ClientInstance {
   virtual std::recursive_mutex& worldLock() = 0;
   // Creates the instance's objects in its scene ("ZAZU" / "ZAZU1").
   virtual void populateScene(platform::Scene& scene) = 0;
+  // Creates the instance's intro object in the intro scene; none by default.
+  virtual void populateIntroScene(platform::Scene& /*scene*/) {}
   // Stops the instance's background music (on leaving its tab).
   virtual void stopAllBg() = 0;
   // The listener the instance's sound module created, or null.

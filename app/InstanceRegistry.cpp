@@ -33,6 +33,10 @@ void registerScenes(platform::Engine& engine) {
       if (all) platform::Log::showTags(true);
     });
   }
+  // The first tab's intro, which loads that tab's game scene.
+  engine.registerScene(std::string(kIntroSceneName), [](platform::Scene& scene) {
+    if (ClientInstance* c = get(TabType::Tab1)) c->populateIntroScene(scene);
+  });
 }
 
 }  // namespace InstanceRegistry

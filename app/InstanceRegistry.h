@@ -12,17 +12,18 @@ void set(TabType tab, ClientInstance* instance);
 ClientInstance* get(TabType tab);
 void clear();
 
-// Registers both instances' scenes with the engine (loading none). Once
-// both are loaded, log lines start with their tab (platform::Log::showTags).
+// Registers both instances' scenes and the intro scene with the engine
+// (loading none). Once both tabs' scenes are loaded, log lines start with
+// their tab (platform::Log::showTags).
 void registerScenes(platform::Engine& engine);
 // The application's start: the two real instances registered, their scenes
-// too, and the first tab's scene loaded. Inline: only programs that hold
-// both instances call it.
+// too, and the intro scene loaded (it loads the first tab's scene). Inline:
+// only programs that hold both instances call it.
 inline void startApplication(platform::Engine& engine) {
   set(TabType::Tab1, &Game1::clientInstance());
   set(TabType::Tab2, &Game2::clientInstance());
   registerScenes(engine);
-  engine.loadSceneAdditive(std::string(tabSceneName(TabType::Tab1)));
+  engine.loadSceneAdditive(std::string(kIntroSceneName));
 }
 
 }  // namespace InstanceRegistry

@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
   // The loop checks the signal flag between frames.
   const long frames = line.frames.value_or(-1);
   const bool play = line.play;
+  // The host's objects outlive the intro's replacing load of the game scene.
   engine->registerScene("host", [frames, play](platform::Scene& s) {
-    s.add(std::make_unique<Watch>(frames));
-    if (play) s.add(std::make_unique<AutoPlay>());
+    s.add(std::make_unique<Watch>(frames)).dontDestroyOnLoad();
+    if (play) s.add(std::make_unique<AutoPlay>()).dontDestroyOnLoad();
   });
   engine->loadSceneAdditive("host");
   const int rc = engine->run();

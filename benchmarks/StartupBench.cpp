@@ -102,8 +102,9 @@ int runStartupChild(int64_t spawnedNanos, int serverPort) {
       if (msSince(spawned) > kChildLimitMs) platform::Application::quit();
     }
   };
+  // The watch outlives the intro's replacing load of the game scene.
   engine.registerScene("startup", [&](platform::Scene& s) {
-    s.add(std::make_unique<Watch>(spawnedNanos, engine, firstFrame, secondFrame, serverList));
+    s.add(std::make_unique<Watch>(spawnedNanos, engine, firstFrame, secondFrame, serverList)).dontDestroyOnLoad();
   });
   engine.loadSceneAdditive("startup");
   engine.run();

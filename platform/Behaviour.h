@@ -31,8 +31,8 @@ class Behaviour {
   void destroy() { destroyed_ = true; }
   bool isDestroyed() const { return destroyed_; }
 
-  // Scenes are never unloaded, so every object survives later scene loads;
-  // the mark is kept for objects that rely on it.
+  // A marked object survives a replacing scene load (Engine::loadScene);
+  // every other one is destroyed by it.
   void dontDestroyOnLoad() { persistent_ = true; }
   bool isPersistent() const { return persistent_; }
 

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/Audio.h"
+#include "platform/FilePicker.h"
 #include "platform/Font.h"
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
@@ -107,6 +109,7 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   Time::reset();
   Input::reset();
   currentEngine = this;
+  FilePicker::instance().setHosted(true);
 }
 
 Engine::~Engine() {
@@ -140,6 +143,22 @@ bool Engine::loadSceneAdditive(const std::string& name) {
   const Populate populate = it->second;
   populate(*scenes_.back());
   return true;
+}
+
+bool Engine::loadScene(const std::string& name) {
+  if (!registry_.contains(name)) {
+    Log::error("unknown scene: " + name);
+    return false;
+  }
+  for (const auto& object : objects_) {
+    if (!object->isPersistent()) object->destroy();
+  }
+  std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& scene) {
+    return std::none_of(objects_.begin(), objects_.end(), [&scene](const std::unique_ptr<Behaviour>& b) {
+      return !b->isDestroyed() && b->sceneName() == scene->name();
+    });
+  });
+  return loadSceneAdditive(name);
 }
 
 bool Engine::isSceneLoaded(const std::string& name) const {
@@ -242,15 +261,22 @@ void Engine::pollWindowEvents() {
 void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) {
   const float h = static_cast<float>(renderer_->outputHeight());
   auto fromBottom = [h](Vec2 top) { return Vec2{top.x, h - top.y}; };
+  // While the file picker is open it takes every input event; the objects
+  // see none, and the input state stays as it was.
+  FilePicker& picker = FilePicker::instance();
+  const bool modal = picker.isOpening();
+  std::vector<GuiEvent> taken;
+  std::vector<GuiEvent>& out = modal ? taken : gui;
   for (const RawEvent& r : pending_) {
+    if (modal && r.kind == RawEvent::Kind::Text) continue;
     GuiEvent g;
     switch (r.kind) {
       case RawEvent::Kind::Key:
-        if (r.button == 0) Input::setKey(r.key, r.down);  // repeats keep the held state
+        if (r.button == 0 && !modal) Input::setKey(r.key, r.down);  // repeats keep the held state
         g.type = r.down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp;
         g.keyCode = r.key;
         g.mousePosition = mouseFromTop_;
-        gui.push_back(g);
+        out.push_back(g);
         break;
       case RawEvent::Kind::Text:
         Input::addText(r.text);
@@ -258,36 +284,39 @@ void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) 
           g.type = GuiEvent::Type::KeyDown;
           g.character = c;
           g.mousePosition = mouseFromTop_;
-          gui.push_back(g);
+          out.push_back(g);
         }
         break;
       case RawEvent::Kind::Button:
         mouseFromTop_ = r.position;
-        Input::setMousePosition(fromBottom(r.position));
-        Input::setMouseButton(r.button, r.down);
+        if (!modal) {
+          Input::setMousePosition(fromBottom(r.position));
+          Input::setMouseButton(r.button, r.down);
+        }
         g.type = r.down ? GuiEvent::Type::MouseDown : GuiEvent::Type::MouseUp;
         g.button = r.button;
         g.mousePosition = r.position;
-        gui.push_back(g);
+        out.push_back(g);
         break;
       case RawEvent::Kind::Move:
         mouseFromTop_ = r.position;
-        Input::setMousePosition(fromBottom(r.position));
+        if (!modal) Input::setMousePosition(fromBottom(r.position));
         g.type = Input::getMouseButton(0) ? GuiEvent::Type::MouseDrag : GuiEvent::Type::MouseMove;
         g.mousePosition = r.position;
-        gui.push_back(g);
+        out.push_back(g);
         break;
       case RawEvent::Kind::Scroll:
-        Input::addScroll(r.delta);
+        if (!modal) Input::addScroll(r.delta);
         g.type = GuiEvent::Type::ScrollWheel;
         g.delta = r.delta;
         g.mousePosition = mouseFromTop_;
-        gui.push_back(g);
+        out.push_back(g);
         break;
       case RawEvent::Kind::Pause: pauses.push_back(r.down); break;
     }
   }
   pending_.clear();
+  for (const GuiEvent& g : taken) picker.handle(g);
 }
 
 void Engine::stepFrame(float unscaledSeconds) {
@@ -322,6 +351,7 @@ void Engine::stepFrame(float unscaledSeconds) {
   renderer_->beginFrame();
   const GuiEvent repaint;
   forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
+  FilePicker::instance().draw(*renderer_);
   renderer_->endFrame();
   if (!framesShown_++) {
     firstFrameShown_ = std::chrono::steady_clock::now();
@@ -357,6 +387,9 @@ int Engine::run() {
 void Engine::quit() {
   if (quitDone_) return;
   quitDone_ = true;
+  // No frame follows to show or pump the picker: a thread waiting on it
+  // gets its answer now.
+  FilePicker::instance().setHosted(false);
   forEachObject([](Behaviour& b) { b.onApplicationQuit(); });
 }
 

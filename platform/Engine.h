@@ -39,6 +39,11 @@ class Engine {
 
   void registerScene(const std::string& name, Populate populate);
   bool loadSceneAdditive(const std::string& name);
+  // Replaces the loaded scenes with this one: every object not marked
+  // dontDestroyOnLoad is destroyed (after its current call), and a scene
+  // left without objects is unloaded. False, changing nothing, for an
+  // unknown name.
+  bool loadScene(const std::string& name);
   bool isSceneLoaded(const std::string& name) const;
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   std::string sceneNameAt(int index) const;

@@ -11,6 +11,10 @@ bool loadSceneAdditive(const std::string& name) {
   Engine* e = Engine::current();
   return e && e->loadSceneAdditive(name);
 }
+bool loadScene(const std::string& name) {
+  Engine* e = Engine::current();
+  return e && e->loadScene(name);
+}
 bool isSceneLoaded(const std::string& name) {
   Engine* e = Engine::current();
   return e && e->isSceneLoaded(name);

@@ -32,6 +32,7 @@ class Scene {
 // Scenes by name. Forwarded to the running engine.
 namespace SceneManager {
 bool loadSceneAdditive(const std::string& name);  // false for an unknown name
+bool loadScene(const std::string& name);          // replacing (Engine::loadScene)
 bool isSceneLoaded(const std::string& name);
 int sceneCount();
 std::string sceneNameAt(int index);

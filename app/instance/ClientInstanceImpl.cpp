@@ -11,6 +11,7 @@
 #include "client/world/Sound.h"
 #include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/WorkerThreads.h"
+#include "mod/look/IntroPlayer.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -35,6 +36,12 @@ class Instance final : public ClientInstance {
     main->setWorldLock(&CLIENT_NS::worldLock());
     main->setLogTag(std::string(tabName(kTab)));
     scene.add(std::move(main));
+  }
+  void populateIntroScene(platform::Scene& scene) override {
+    auto intro = std::make_unique<IntroPlayer>();
+    intro->setWorldLock(&CLIENT_NS::worldLock());
+    intro->setLogTag(std::string(tabName(kTab)));
+    scene.add(std::move(intro));
   }
   void stopAllBg() override { Sound::stopAllBg(); }
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }

@@ -27,7 +27,6 @@
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/look/CustomBackground.h"
-#include "mod/look/FileChooser.h"
 #include "mod/look/GraphicsReducer.h"
 #include "mod/look/UIImage.h"
 #include "mod/look/VietnameseInput.h"
@@ -37,6 +36,7 @@
 #include "mod/overlays/ListCharsInMap.h"
 #include "mod/travel/TeleportMenuMain.h"
 #include "platform/Application.h"
+#include "platform/FileChooser.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -203,7 +203,7 @@ void GameEvents::OnUpdateMain() {
     report("relayout");
     relayout();
   }
-  FileChooser::Update();
+  platform::FileChooser::Update();
   MainThreadDispatcher::update();
   AutoLogin::Update();
 }

@@ -12,6 +12,7 @@
 #include "mod/look/GifImage.h"
 #include "mod/look/IBackground.h"
 #include "mod/look/StaticImage.h"
+#include "platform/FileChooser.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 
@@ -121,7 +122,10 @@ void CustomBackground::StopAllBackgroundVideo() {
   }
 }
 
-std::vector<std::string> CustomBackground::ChooseBackgroundFiles() { return {}; }
+std::vector<std::string> CustomBackground::ChooseBackgroundFiles() {
+  static const std::vector<std::string> kTypes{"image/png", "image/jpeg", "image/gif", "video/mp4"};
+  return platform::FileChooser::Open(kTypes).value_or(std::vector<std::string>{});
+}
 
 void CustomBackground::SelectBackgrounds() {
   // The picker may wait for the user: its own thread, touching no game

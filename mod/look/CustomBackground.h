@@ -69,7 +69,8 @@ class CustomBackground : public IChatable {
   // what was chosen on the main thread.
   static void SelectBackgrounds();
   // The file picker's call, on the SelectBackgrounds thread: the full paths
-  // the user chose, none when cancelled. Until a picker is there it gives none.
+  // the user chose (PNG, JPEG, GIF, MP4), none when cancelled or when no
+  // picker can show.
   static std::vector<std::string> ChooseBackgroundFiles();
 
   // Adds paths to the list (main thread): a path already listed is skipped,

@@ -60,7 +60,6 @@ constexpr int kMaxCharSpeed = 25;
 constexpr int kMinZoom = 1, kMaxZoom = 4;
 constexpr int kMinThreshold = 5, kMaxThreshold = 95;
 constexpr int kMinZiviTimeout = 10, kMaxZiviTimeout = 300;
-constexpr int kMaxVolume = 100;
 // The rescue needs the third fight skill, a buff for players, on a Sylva.
 constexpr int kRescueSkillIndex = 2;
 constexpr int kSylva = 1;
@@ -190,8 +189,7 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
       flag("CustomBg_Toggle", Strings::customBackgroundTitle, Strings::customBackgroundDescription, "custom_bg",
            [] { return CustomBackground::isEnabled; }, [](bool v) { CustomBackground::SetState(v); }),
       HideGameUI::HideGameUIItem(),
-      flag("Intro_Toggle", Strings::introTitle, Strings::introDescription, "intro_enabled",
-           [] { return IntroPlayer::isEnabled; }, [](bool v) { IntroPlayer::isEnabled = v; }),
+      IntroPlayer::IntroToggleItem(),
       flag("Zivi_UseNormalCapsule_Toggle", Strings::ziviUseNormalCapsule, Strings::ziviUseNormalCapsuleDescription,
            "zivi_use_normal_capsule", [] { return VexaZivi::isUseCapsuleNormal; },
            [](bool v) { VexaZivi::isUseCapsuleNormal = v; }),
@@ -311,11 +309,7 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
           [](double v) { CustomBackground::SetIntervalSeconds(static_cast<int64_t>(std::trunc(v))); },
           ValuesConfig::kInt32Min, ValuesConfig::kInt32Max, Strings::inputTimeChangeBg,
           Strings::inputTimeChangeBgHint),
-      number(
-          "Set_IntroVolume", Strings::setIntroVolumeTitle, Strings::setIntroVolumeDescription, "intro_volume",
-          [] { return std::trunc(IntroPlayer::volume * kMaxVolume); },
-          [](double v) { IntroPlayer::volume = static_cast<float>(v / kMaxVolume); }, 0, kMaxVolume,
-          Strings::introInputVolume, Strings::introInputVolumeHint),
+      IntroPlayer::IntroVolumeItem(),
   };
 }
 
@@ -334,10 +328,8 @@ std::vector<std::shared_ptr<const FunctionConfig>> actions() {
              &TeleportMenuMain::ShowMenu),
       action("OpenCustomBackgroundMenu", Strings::openCustomBackgroundMenuTitle,
              Strings::openCustomBackgroundMenuDescription, [] { CustomBackground::ShowMenu(); }),
-      action("OpenIntroMenu", Strings::openIntroMenuTitle, Strings::openIntroMenuDescription,
-             [] { IntroPlayer::ShowMenu(); }),
-      action("OpenVietnameseInputMenu", Strings::openVietnameseInputMenuTitle,
-             Strings::openVietnameseInputMenuDescription, [] { VietnameseInput::ShowMenu(); }),
+      IntroPlayer::OpenIntroMenuItem(),
+      VietnameseInput::OpenMenuItem(),
       TouchConfig::CustomTouchControlsItem(),
       sets,
       InGameAccountManager::AddUserAoMenuItem(),
