@@ -1,6 +1,7 @@
 #include "client/net/Service.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "client/core/Cout.h"
@@ -170,7 +171,22 @@ Message Service::messageSubCommand(int sub) {
 
 // Connection, login and account.
 
+namespace {
+// The user of the last login sent; logins may be sent from worker threads.
+std::mutex lastLoginLock;
+std::string lastLogin;
+}  // namespace
+
+std::string Service::lastLoginUser() {
+  std::lock_guard guard(lastLoginLock);
+  return lastLogin;
+}
+
 void Service::login(std::string_view username, std::string_view pass, std::string_view version, int type) {
+  {
+    std::lock_guard guard(lastLoginLock);
+    lastLogin = std::string(username);
+  }
   send(Link::Main, messageNotLogin(Cmd::LOGIN),
        [&](Out& o) { o.utf(username).utf(pass).utf(version).i8(type); });
 }

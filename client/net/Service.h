@@ -55,7 +55,10 @@ class Service {
   static Message messageSubCommand(int sub);
 
   // Connection, login and account.
+  // Sends a login; the user name is kept (lastLoginUser).
   void login(std::string_view username, std::string_view pass, std::string_view version, int type);
+  // The user name of the last login this client sent; empty before one.
+  static std::string lastLoginUser();
   void login2(std::string_view user);
   // passAo and version are not sent; a guest registration sends the build's
   // guest password after the guest name.

@@ -568,6 +568,72 @@ void makeComboBoxButtons(const fs::path& res) {
   }
 }
 
+// ------------------------------------------------ account manager pictures
+
+// The account screen's pictures, 64 x 64 at the store's root (the screen
+// scales them to the zoom): three race badges, then the command icons.
+void makeAccountManagerIcons(const fs::path& res) {
+  constexpr int kSide = 64;
+  constexpr float c = kSide / 2.0f;
+  const auto badge = [](uint32_t colour) {
+    return [colour](Surface& s) {
+      s.disc(c, c, c - 1, kBrown);
+      s.disc(c, c, c - 5, colour);
+    };
+  };
+  const auto arrow = [](bool upward) {
+    return [upward](Surface& s) {
+      for (int row = 8; row < 40; ++row) {
+        const int half = (upward ? row - 8 : 39 - row) * 3 / 4;
+        s.fill(kSide / 2 - half, row, 2 * half + 1, 1, 0xFF20A020);
+      }
+      s.fill(kSide / 2 - 6, 40, 12, 16, 0xFF20A020);
+    };
+  };
+  const auto eye = [](bool open) {
+    return [open](Surface& s) {
+      s.disc(c, c, 22, kDark);
+      s.disc(c, c, 18, kWhite);
+      if (open) s.disc(c, c, 9, kSky);
+      if (!open) s.line(10, 54, 54, 10, 5, kRed);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Surface&)> draw;
+  } icons[] = {
+      {"earthOverlay", badge(kSky)},
+      {"sylvaOverlay", badge(0xFF30A040)},
+      {"korranOverlay", badge(kOrange)},
+      {"add",
+       [](Surface& s) {
+         s.fill(kSide / 2 - 5, 10, 10, kSide - 20, 0xFF20A020);
+         s.fill(10, kSide / 2 - 5, kSide - 20, 10, 0xFF20A020);
+       }},
+      {"addMultiple",
+       [](Surface& s) {
+         s.frame(6, 6, 40, 40, 4, kBrown);
+         s.fill(36, 20, 8, 40, 0xFF20A020);
+         s.fill(20, 36, 40, 8, 0xFF20A020);
+       }},
+      {"hide", eye(false)},
+      {"show", eye(true)},
+      {"up", arrow(true)},
+      {"down", arrow(false)},
+      {"help",
+       [](Surface& s) {
+         s.disc(c, c, c - 2, kSky);
+         s.fill(28, 14, 8, 24, kWhite);
+         s.fill(28, 44, 8, 8, kWhite);
+       }},
+  };
+  for (const auto& icon : icons) {
+    Surface s(kSide, kSide);
+    icon.draw(s);
+    s.save(res / "InGameAccountManager" / "img" / (std::string(icon.name) + ".png"));
+  }
+}
+
 // ------------------------------------------------------------ tiles and map
 
 // Tile set 1: plain 24 x 24 squares, images t_01 .. t_04.
@@ -667,6 +733,7 @@ int main(int argc, char** argv) {
     makeGlyphFonts(res, fonts);
     copyEngineFonts(res, fonts);
     makeInterfaceImages(res, fonts);
+    makeAccountManagerIcons(res);
     makeTiles(res);
     makeTestMap(res);
     makeCreationMaps(res);
