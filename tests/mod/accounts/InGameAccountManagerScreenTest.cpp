@@ -20,6 +20,8 @@
 #include "client/ui/MsgDlg.h"
 #include "client/ui/TField.h"
 #include "client/ui/mFont.h"
+#include "client/ui/mGraphics.h"
+#include "platform/Renderer.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/accounts/InGameAccountManager.h"
 #include "mod/foundation/MainThreadDispatcher.h"
@@ -30,6 +32,7 @@
 #include "tests/mod/support/CanvasStatics.h"
 #include "tests/mod/support/InstanceEngine.h"
 #include "tests/mod/support/WorkerHarness.h"
+#include "tests/support/Colour.h"
 
 namespace {
 
@@ -344,6 +347,42 @@ TEST_F(AccountScreenTest, SelectingWritesTheLoginsOwnRecords) {
   EXPECT_EQ(Rms::loadRMSString("acc").value_or("?"), "");
   ASSERT_TRUE(M::SelectedServer);
   EXPECT_EQ(M::SelectedServer->index, 1);
+}
+
+// The main view with two logins, the second with a disciple and
+// highlighted: rows in the list area, the card slid in with the master and
+// disciple columns parted by a line.
+TEST_F(AccountScreenTest, TheMainViewPaintsListRowsAndCard) {
+  mGraphics::zoomLevel = 1;
+  modtest::CanvasStatics::canvas(320, 240);
+  Account withPet = login("b", "pw", 0);
+  withPet.PetInfo = CharacterInfo{};
+  withAccounts({login("a", "pw", 0), withPet});
+  M::gI()->switchToMe();
+  const auto paintAndRead = [&](int x, int y) {
+    engine->renderer().beginFrame();
+    engine->renderer().clear({0, 0, 0, 255});
+    mGraphics g;
+    M::gI()->paint(g);
+    g.reset();
+    return engine->renderer().readPixel(x, y) & 0xFFFFFF;
+  };
+  const auto card = [&](int row) {
+    highlight(row);
+    for (int i = 0; i < 4; ++i) M::gI()->update();
+    return M::currentAccountInfoX;
+  };
+  const int C = card(1);
+  ASSERT_EQ(C, 320 - 200);
+  const auto rows = M::GetAccountsArea(false);
+  EXPECT_TRUE(testsupport::near(paintAndRead(rows.x + 5, rows.y + 10), 0xFFFFFFu)) << "row 0";
+  EXPECT_TRUE(testsupport::near(paintAndRead(rows.x + 5, rows.y + M::ACCOUNT_HEIGHT + 10), 0xFFF9BDu)) << "row 1, highlighted";
+  EXPECT_TRUE(testsupport::near(paintAndRead(rows.x + 5, rows.y + 3 * M::ACCOUNT_HEIGHT), 0xD3A46Fu)) << "below the rows";
+  const uint32_t parting = paintAndRead(C + 80, 130);
+  EXPECT_FALSE(testsupport::near(parting, 0xFFFFFFu, 16)) << "the line between master and disciple";
+  EXPECT_TRUE(testsupport::near(paintAndRead(C + 150, 130), 0xFFFFFFu)) << "the card's inner box";
+  card(0);
+  EXPECT_TRUE(testsupport::near(paintAndRead(C + 80, 130), 0xFFFFFFu)) << "no disciple, no parting line";
 }
 
 class AccountImportScreenTest : public AccountScreenTest {

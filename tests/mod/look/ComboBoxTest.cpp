@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +21,7 @@
 #include "platform/GameError.h"
 #include "platform/Renderer.h"
 #include "tests/client/support/Pointer.h"
+#include "tests/support/Colour.h"
 #include "tests/mod/support/CanvasStatics.h"
 #include "tests/mod/support/InstanceEngine.h"
 
@@ -99,14 +99,6 @@ class ComboBoxTest : public modtest::InstanceEngine {
   }
   static int zoom() { return std::max(mGraphics::zoomLevel, 1); }
   uint32_t pixel(int x, int y) { return engine->renderer().readPixel(x * zoom(), y * zoom()) & 0xFFFFFF; }
-
-  // Equal but for one step of rounding per channel.
-  static bool near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
-    }
-    return true;
-  }
 
   std::unique_ptr<ComboBox> box;
 };
@@ -222,7 +214,7 @@ TEST_F(ComboBoxTest, FrameAndOpenListArePainted) {
 
   box->IsShowingListItems(true);
   paint();
-  EXPECT_TRUE(near(pixel(kX + kW / 2, listBottomRow), kListBackground));
+  EXPECT_TRUE(testsupport::near(pixel(kX + kW / 2, listBottomRow), kListBackground));
   EXPECT_EQ(pixel(row(0).first + 30, row(0).second), 0xFFFFFFu) << "a row without highlight is white";
   EXPECT_EQ(box->ExpandButton()->img, ComboBox::imgCollapse);
   ASSERT_TRUE(ComboBox::imgExpand);
