@@ -105,7 +105,12 @@ void InGameAccountManager::OnStart() {
   SetUp();
   const auto closeImage = GameCanvas::loadImage(kCloseImage);
   for (const auto& cmd : {cmdCloseTop, cmdCloseEdit, cmdCloseImport}) cmd->img = closeImage;
-  for (auto* icon : {&add, &hide, &show, &up, &down, &addMultiple, &help}) *icon = scaledToZoom(*icon);
+  // Once: a second start-up must not shrink them again.
+  static bool scaled = false;
+  if (!scaled) {
+    scaled = true;
+    for (auto* icon : {&add, &hide, &show, &up, &down, &addMultiple, &help}) *icon = scaledToZoom(*icon);
+  }
   try {
     LoadDataAccounts();
   } catch (const GameError& e) {

@@ -133,6 +133,11 @@ TEST_F(InGameAccountManagerTest, BothFilesRoundTripAndTheSelectionChoosesTheServ
   EXPECT_EQ(Rms::loadRMSInt("svselect"), 2);
   ASSERT_TRUE(M::SelectedServer);
   EXPECT_EQ(M::SelectedServer->index, 2);
+
+  M::ResetSelectedAccountIndex();
+  EXPECT_EQ(M::SelectedAccount(), nullptr);
+  EXPECT_EQ(readBytes(fileOf(M::kSelectedIndexFile)), Bytes(8, 0xFF)) << "saved at once";
+  EXPECT_EQ(usersInFile(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(InGameAccountManagerTest, TheIndexFileSelectsOnlyAPositionOfTheList) {
