@@ -63,8 +63,13 @@ class AccountScreenTest : public modtest::InstanceEngine {
     if (!mFont::tahoma_8b) mFont::init();
     mScreen::ITEM_HEIGHT = mFont::tahoma_8b->getHeight() + 8;
     Strings::LoadLanguage(1);
-    ASSERT_TRUE(M::scrollableMenuAccounts) << "made when the client started";
-    ASSERT_GE(ServerListScreen::nameServer.size(), 2u);
+    // Made when the client started, unless an earlier test of this process
+    // reset the manager.
+    if (!M::scrollableMenuAccounts) M::OnStart();
+    // Three listed servers, whatever the client read.
+    savedNames_ = ServerListScreen::nameServer;
+    ServerListScreen::nameServer = {"Alpha", "Beta", "Gamma"};
+    M::defaultServers.clear();
     M::accounts->clear();
     M::selectedAccountIndex = -1;
     GameCanvas::currentDialog.reset();
@@ -76,10 +81,13 @@ class AccountScreenTest : public modtest::InstanceEngine {
     InfoDlg::hide();
     GameCanvas::currentDialog.reset();
     GameCanvas::clearKeyPressed();
+    ServerListScreen::nameServer = savedNames_;
+    M::defaultServers.clear();
     InstanceEngine::TearDown();
   }
 
   modtest::CanvasStatics canvas;
+  std::vector<std::string> savedNames_;
 
   static void perform(int action) { M::gI()->perform(action, {}); }
   static void press(CanvasKey::Index k) {
