@@ -12,6 +12,7 @@
 #include "client/core/Rms.h"
 #include "mod/accounts/InGameAccountManager.h"
 #include "tests/client/world/InWorldFixture.h"
+#include "tests/mod/accounts/LoginRequests.h"
 
 namespace {
 
@@ -25,17 +26,7 @@ class AccountSelectRoadTest : public road::InWorldFixture {
     M::selectedAccountIndex = -1;
     InWorldFixture::TearDown();
   }
-  static bool isLogin(const testsupport::WireFrame& f) {
-    return f.command == testsupport::worldcmd::NOT_LOGIN && !f.payload.empty() &&
-           f.payload[0] == testsupport::worldcmd::LOGIN;
-  }
-  std::vector<testsupport::Bytes> loginsOn(size_t i) {
-    std::vector<testsupport::Bytes> out;
-    for (const auto& f : server.client(i).frames()) {
-      if (isLogin(f)) out.push_back(f.payload);
-    }
-    return out;
-  }
+  std::vector<testsupport::Bytes> loginsOn(size_t i) { return logintest::loginsOn(server.client(i)); }
   static bool holds(const testsupport::Bytes& payload, const std::string& text) {
     // A string on the wire: two length bytes, then its UTF-8 bytes.
     std::string wire{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)};
