@@ -271,6 +271,10 @@ void Renderer::clear(Color c) {
 
 void Renderer::fillRect(const Rect& rect, Color c) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  if (transformed()) {
+    fillTransformed(rect, c);
+    return;
+  }
   if (keeping_) {
     keeping_->fillRect(rect, c);
     return;
@@ -357,6 +361,10 @@ SDL_Texture* Renderer::prepare(const Texture& texture, Color tint, bool turned, 
 void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF& dst, double angle, Flip flip,
                            Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (transformed()) {
+    drawTextureTransformed(texture, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, flip, tint);
+    return;
+  }
   if (keeping_) {
     if (keeping_->drawTexture(texture, src, dst, angle, flip, tint)) return;
     stopKeeping();
@@ -371,6 +379,10 @@ void Renderer::drawTexture(const Texture& texture, const Rect& src, const RectF&
 void Renderer::drawTextureAbout(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
                                 Flip flip, Color tint) {
   if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (transformed()) {
+    drawTextureTransformed(texture, src, dst, angle, pivot, flip, tint);
+    return;
+  }
   if (keeping_) {
     if (keeping_->drawTextureAbout(texture, src, dst, angle, pivot, flip, tint)) return;
     stopKeeping();
@@ -395,6 +407,19 @@ void Renderer::copyTexture(const Texture& texture, const RectF& dst) {
 
 void Renderer::drawTriangles(const std::vector<Vertex>& vertices) {
   if (vertices.size() < 3) return;
+  if (transformed()) {
+    const Transform t = transforms_.back();
+    std::vector<Vertex> mapped = vertices;
+    for (Vertex& v : mapped) {
+      const auto p = t.apply(v.x, v.y);
+      v.x = p.x;
+      v.y = p.y;
+    }
+    transforms_.push_back({});
+    drawTriangles(mapped);
+    transforms_.pop_back();
+    return;
+  }
   if (keeping_) {
     keeping_->drawTriangles(vertices);
     return;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Transform.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -92,6 +94,39 @@ class Renderer {
 
   void setClip(std::optional<Rect> clip);
   std::optional<Rect> clip() const { return clip_; }
+
+  // The transform stack (RendererTransform.cpp): fills, pictures and
+  // triangles drawn while a transform is pushed are mapped by it; lines and
+  // outlines are not. pushTransform(t) maps what follows by t first, then by
+  // what was in force.
+  void pushTransform(const Transform& t);
+  void popTransform();
+  Transform transform() const { return transforms_.empty() ? Transform{} : transforms_.back(); }
+  class TransformScope {
+   public:
+    TransformScope(Renderer& r, const Transform& t) : r_(r) { r_.pushTransform(t); }
+    ~TransformScope() { r_.popTransform(); }
+    TransformScope(const TransformScope&) = delete;
+    TransformScope& operator=(const TransformScope&) = delete;
+
+   private:
+    Renderer& r_;
+  };
+  // A clip group: draws inside are clipped to area (in the coordinates in
+  // force, as its bounding box on screen, inside any clip already in force)
+  // and measured from its top-left corner. Groups nest.
+  void beginClipGroup(const RectF& area);
+  void endClipGroup();
+  class ClipGroup {
+   public:
+    ClipGroup(Renderer& r, const RectF& area) : r_(r) { r_.beginClipGroup(area); }
+    ~ClipGroup() { r_.endClipGroup(); }
+    ClipGroup(const ClipGroup&) = delete;
+    ClipGroup& operator=(const ClipGroup&) = delete;
+
+   private:
+    Renderer& r_;
+  };
 
   // nullptr draws into the frame again. Drops the clip.
   void setTarget(const Texture* target);
@@ -192,6 +227,13 @@ class Renderer {
   // The texture's renderer texture set up for a draw with tint into dst,
   // turned (rotated or flipped) or not; null when it has none.
   SDL_Texture* prepare(const Texture& texture, Color tint, bool turned, const RectF& dst, double angle);
+  bool transformed() const { return !transforms_.empty() && !transforms_.back().isIdentity(); }
+  void fillTransformed(const Rect& rect, Color c);
+  // dst turned by angle about pivot, then mapped by the transform.
+  void drawTextureTransformed(const Texture& texture, const Rect& src, const RectF& dst, double angle, PointF pivot,
+                              Flip flip, Color tint);
+  std::vector<Transform> transforms_;
+  std::vector<std::optional<Rect>> groupClips_;
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;

@@ -186,6 +186,28 @@ std::optional<double> parseDecimalComma(std::string_view s) {
   return value;
 }
 
+// ---- Numbers in stored texts ----
+
+std::string formatShortest(float value) {
+  char buf[32];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, written.ptr);
+}
+
+std::optional<float> parseFloat(std::string_view s, NumberPolicy policy) {
+  if (policy.trimBlanks) s = trim(s);
+  if (policy.allowPlus && !s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
+  float value = 0;
+  const char* end = s.data() + s.size();
+  const auto [p, ec] = std::from_chars(s.data(), end, value, std::chars_format::general);
+  if (ec != std::errc() || p != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // ---- Letter case ----
 
 char32_t foldCase(char32_t c) {

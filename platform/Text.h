@@ -92,6 +92,18 @@ std::string formatDecimalComma(double value);
 // double's range.
 std::optional<double> parseDecimalComma(std::string_view s);
 
+// ---- Numbers in stored texts ----
+// A decimal point whatever the machine's locale.
+
+// The shortest form that reads back as the same float: 1 gives "1", 1.2f
+// "1.2", 0.25f "0.25".
+std::string formatShortest(float value);
+// The finite float the whole text holds with a decimal point (a leading
+// '-', an exponent; blanks and a leading '+' as policy allows), or nothing:
+// stray characters, a decimal comma, "nan", "inf", or a value beyond a
+// float's range.
+std::optional<float> parseFloat(std::string_view s, NumberPolicy policy = kStrict);
+
 // ---- Letter case ----
 
 // The lower-case letter of c for the Latin letters (ASCII, Latin-1,

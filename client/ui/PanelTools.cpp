@@ -213,7 +213,7 @@ void Panel::doFireOption() {
       break;
     case kButtonLayoutRow:
       hide();
-      TouchConfig::StartEdit();
+      TouchConfig::gI().StartEdit();
       break;
     default: break;
   }

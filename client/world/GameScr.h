@@ -118,6 +118,9 @@ class GameScr : public mScreen, public IChatable {
   static inline int hpBarX = 0, hpBarY = 0, hpBarW = 0, hpBarH = 0, mpBarW = 0, expBarW = 0;
   // Top-left of the skill bar.
   static inline int xC = 0, yC = 0;
+  // The skill slots: slot i is the wSkill square at (xSkill + xS[i], yS[i]).
+  static inline int xSkill = 0, ySkill = 0, wSkill = 0;
+  static inline std::vector<int> xS, yS;
   static inline bool isSmallScr = false;
   // Top of the scenery's layers, set by the scenery painter; -1 until then.
   static inline int firstY = -1;
@@ -489,6 +492,8 @@ class GameScr : public mScreen, public IChatable {
   int keyTouchSkill = -1;
 
  private:
+  // The button layout places the fire and focus buttons.
+  friend class TouchConfig;
   static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
   // Slots of the key bar on this device.
   static int keySkillSlots();

@@ -78,7 +78,9 @@ bool GameScr::TouchBtn::tapped() const {
 int GameScr::skillSlots() { return Main::isPC ? numSkill : numSkill_2; }
 
 GameScr::TouchBtn GameScr::skillSlot(int i) {
-  // Columns of five from the skill bar's corner, below the switch button.
+  const auto k = static_cast<size_t>(i);
+  if (i >= 0 && k < xS.size() && k < yS.size()) return {xSkill + xS[k], yS[k], wSkill, wSkill};
+  // Before the bar is laid out: columns of five from its corner.
   return {xC - (i / 5) * 26, yC + 40 + (i % 5) * 26, 24, 24};
 }
 
@@ -91,7 +93,9 @@ void GameScr::setTouchBtn() {
   btnFocus = {btnFire.x, btnFire.y - size - 8, size, size};
   btnMenu = {4, 40, 32, 32};
   btnChat = {40, 40, 32, 32};
-  TouchConfig::gI().ApplyToGame();
+  // Once a layout was applied, it places the controls it has.
+  TouchConfig& layout = TouchConfig::gI();
+  if (TouchConfig::isCustomized) layout.ApplyToGame();
 }
 
 void GameScr::keyPress(int keyCode) {

@@ -247,8 +247,16 @@ void GameScr::paintTouchControl(mGraphics& g) {
     layout.DrawScaled(g, imgArrow, btnRight.x, btnRight.y, 1.0f, anchor);
   }
   layout.DrawScaled(g, imgArrow, btnUp.x, btnUp.y, 1.0f, anchor);
-  layout.DrawScaled(g, imgFire, btnFire.x, btnFire.y, 1.0f, anchor);
-  layout.DrawScaled(g, imgFocus, btnFocus.x, btnFocus.y, 1.0f, anchor);
+  if (TouchConfig::isCustomized) {
+    // Scaled about the buttons' centres, which the layout placed.
+    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    layout.DrawScaled(g, imgFire, btnFire.x + btnFire.w / 2, btnFire.y + btnFire.h / 2, layout.btnFire.scale, centre);
+    layout.DrawScaled(g, imgFocus, btnFocus.x + btnFocus.w / 2, btnFocus.y + btnFocus.h / 2, layout.btnFocus.scale,
+                      centre);
+  } else {
+    layout.DrawScaled(g, imgFire, btnFire.x, btnFire.y, 1.0f, anchor);
+    layout.DrawScaled(g, imgFocus, btnFocus.x, btnFocus.y, 1.0f, anchor);
+  }
   layout.DrawScaled(g, imgMenu, btnMenu.x, btnMenu.y, 1.0f, anchor);
   layout.DrawScaled(g, imgChat, btnChat.x, btnChat.y, 1.0f, anchor);
 }

@@ -100,7 +100,7 @@ void SoundMn::getStrOption() {
     items.emplace_back([] { return std::string("Cài đặt phím ảo"); },
                        [] {
                          if (GameCanvas::panel) GameCanvas::panel->hide();
-                         TouchConfig::StartEdit();
+                         TouchConfig::gI().StartEdit();
                        });
 
     std::vector<std::string> texts;

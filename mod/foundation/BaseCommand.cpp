@@ -21,17 +21,9 @@ bool toWhole(std::string_view piece, CommandValue& out) {
 }
 
 bool toFraction(std::string_view piece, CommandValue& out) {
-  piece = platform::text::trim(piece);
-  if (piece.starts_with('+')) {
-    piece.remove_prefix(1);
-    if (piece.starts_with('-')) return false;
-  }
-  if (piece.empty()) return false;
-  float v = 0;
-  const char* end = piece.data() + piece.size();
-  const auto [p, ec] = std::from_chars(piece.data(), end, v, std::chars_format::general);
-  if (ec != std::errc() || p != end || !std::isfinite(v)) return false;
-  out = v;
+  const auto v = platform::text::parseFloat(piece, platform::text::kLenient);
+  if (!v) return false;
+  out = *v;
   return true;
 }
 

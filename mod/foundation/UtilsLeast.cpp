@@ -8,7 +8,6 @@
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
-#include "mod/look/TouchConfig.h"
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Log.h"
@@ -24,8 +23,6 @@ void notBuilt(std::string_view operation) {
 }
 
 }  // namespace
-
-void TouchConfig::ChatCmdStartEdit() { notBuilt("TouchConfig::ChatCmdStartEdit"); }
 
 // The mod menu's stored settings and catalogue, and the data export it opens.
 void ModMenuMain::SaveData() { notBuilt("ModMenuMain::SaveData"); }

@@ -21,13 +21,6 @@ constexpr int kMinZoom = 1;
 constexpr int kMaxZoom = 5;
 constexpr int kSyncOff = -1;
 
-// The shortest decimal form that reads back as the same value: 2, 1.5, 0.25.
-std::string shortest(float v) {
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
-}
-
 void showOutOfRange(const std::string& min, const std::string& max) {
   Utils::ShowInfo(platform::text::format(Strings::inputNumberOutOfRange, {min, max}) + "!");
 }
@@ -41,11 +34,11 @@ void Utils::setSpeedRun(int speed) {
 
 void Utils::setSpeedGame(float speed) {
   if (!(speed >= MIN_GAME_SPEED && speed <= MAX_GAME_SPEED)) {
-    showOutOfRange(shortest(MIN_GAME_SPEED), shortest(MAX_GAME_SPEED));
+    showOutOfRange(platform::text::formatShortest(MIN_GAME_SPEED), platform::text::formatShortest(MAX_GAME_SPEED));
     return;
   }
   platform::Time::setTimeScale(speed);
-  Utils::ShowInfo("Tốc độ game: " + shortest(speed));
+  Utils::ShowInfo("Tốc độ game: " + platform::text::formatShortest(speed));
 }
 
 void Utils::setZoomLevel(int zoom) {

@@ -27,6 +27,7 @@
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/hooks/HistoryChat.h"
+#include "mod/look/PaintControllerButtons.h"
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
@@ -158,6 +159,7 @@ void GameEvents::OnPaintGameScr(mGraphics& g) {
     UIReportersManager::handlePaintGameScr(g);
     ModMenuMain::Paint(g);
     CharEffectMain::Paint(g);
+    PaintControllerButtons::PaintHelp(g);
     TouchConfig::gI().PaintEdit(g);
   } catch (const GameError& e) {
     platform::Log::error(std::string("Loi OnPaintGameScr: ") + e.what());

@@ -6,9 +6,6 @@
 
 namespace CLIENT_NS {
 
-void CustomGraphics::PaintItemEffectInPanel(mGraphics&, int, int, int, int, const std::shared_ptr<Item>&) {}
-void CustomGraphics::PaintItemOptions(mGraphics&, Panel&, const std::shared_ptr<Item>&, int) {}
-
 void CustomGraphics::drawCooldownRect(const mGraphics& g, float x, float y, float w, float h, float value,
                                       const EngineColor& color) {
   UIImage* image = UIImage::image.get();

@@ -2,6 +2,7 @@
 // rounded corners.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,26 @@ platform::Texture& writable(const std::shared_ptr<platform::Texture>& texture, c
   platform::Texture& t = platform::need(texture, what);
   if (t.isTarget()) throw GameError(std::string(what) + " is a render target");
   return t;
+}
+
+// A new picture of the same size whose pixel (x, y) is the source's at
+// from(x, y, w, h); null for no texture.
+template <class From>
+std::shared_ptr<platform::Texture> mirrored(const std::shared_ptr<platform::Texture>& texture, From from) {
+  if (!texture) return nullptr;
+  const int w = texture->width(), h = texture->height();
+  const auto src = texture->pixels();
+  if (src.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
+  std::vector<uint32_t> out(src.size());
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto [sx, sy] = from(x, y, w, h);
+      out[static_cast<size_t>(y) * w + x] = src[static_cast<size_t>(sy) * w + sx];
+    }
+  }
+  auto flipped = platform::Texture::fromPixels(w, h, out);
+  if (flipped) flipped->setSmooth(texture->smooth());
+  return flipped;
 }
 
 }  // namespace
@@ -49,35 +70,12 @@ std::shared_ptr<platform::Texture> CustomGraphics::Resize(const std::shared_ptr<
 
 std::shared_ptr<platform::Texture> CustomGraphics::FlipTextureHorizontally(
     const std::shared_ptr<platform::Texture>& texture) {
-  if (!texture) return nullptr;
-  const int w = texture->width(), h = texture->height();
-  const auto src = texture->pixels();
-  if (src.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
-  std::vector<uint32_t> out(src.size());
-  for (int y = 0; y < h; ++y) {
-    const size_t row = static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x) out[row + x] = src[row + (w - 1 - x)];
-  }
-  auto flipped = platform::Texture::fromPixels(w, h, out);
-  if (flipped) flipped->setSmooth(texture->smooth());
-  return flipped;
+  return mirrored(texture, [](int x, int y, int w, int) { return std::pair{w - 1 - x, y}; });
 }
 
 std::shared_ptr<platform::Texture> CustomGraphics::FlipTextureVertically(
     const std::shared_ptr<platform::Texture>& texture) {
-  if (!texture) return nullptr;
-  const int w = texture->width(), h = texture->height();
-  const auto src = texture->pixels();
-  if (src.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
-  std::vector<uint32_t> out(src.size());
-  for (int y = 0; y < h; ++y) {
-    const size_t from = static_cast<size_t>(h - 1 - y) * w, to = static_cast<size_t>(y) * w;
-    std::copy(src.begin() + static_cast<ptrdiff_t>(from), src.begin() + static_cast<ptrdiff_t>(from + w),
-              out.begin() + static_cast<ptrdiff_t>(to));
-  }
-  auto flipped = platform::Texture::fromPixels(w, h, out);
-  if (flipped) flipped->setSmooth(texture->smooth());
-  return flipped;
+  return mirrored(texture, [](int x, int y, int, int h) { return std::pair{x, h - 1 - y}; });
 }
 
 const std::shared_ptr<platform::Texture>& CustomGraphics::CropToCircle(

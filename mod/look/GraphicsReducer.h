@@ -12,6 +12,7 @@
 
 namespace CLIENT_NS {
 
+class Char;
 class Image;
 class mGraphics;
 class Mob;
@@ -72,6 +73,8 @@ class GraphicsReducer {
   static bool OnCharPaintSuperEffBehind();
   static bool OnCharPaintMount2();
   static bool OnCharUpdateSuperEff();
+  // Level above 1: a mount in view is drawn as a 40 x 15 outline instead.
+  static bool OnCharPaintMount1(const Char& ch, mGraphics& g);
   // Level above 2.
   static bool OnCharPaint();
   // Monsters are always drawn by the game.

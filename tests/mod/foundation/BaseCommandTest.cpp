@@ -1,7 +1,6 @@
 // Splitting, counting and converting a command's argument text, and the call.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "mod/foundation/BaseCommand.h"
 #include "platform/GameError.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -153,18 +153,13 @@ TEST(BaseCommand, ArgumentTextsConvertOrRefuse) {
 }
 
 TEST(BaseCommand, FractionsReadTheSameUnderACommaLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
   bool changed = false;
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name)) {
-      changed = true;
-      break;
-    }
+  {
+    testsupport::CommaLocale comma;
+    changed = comma.changed();
+    EXPECT_EQ(run(kFloat, "1.5"), std::to_string(1.5f));
+    EXPECT_EQ(run(kFloat, "1,5"), std::nullopt);
   }
-  EXPECT_EQ(run(kFloat, "1.5"), std::to_string(1.5f));
-  EXPECT_EQ(run(kFloat, "1,5"), std::nullopt);
-  std::setlocale(LC_NUMERIC, saved.c_str());
   if (!changed) GTEST_SKIP() << "no other locale installed";
 }
 

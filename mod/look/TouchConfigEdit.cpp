@@ -1,0 +1,244 @@
+// The button layout's full-screen editor: drag a control, change its size,
+// save, cancel or go back to the defaults.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "client/core/GameCanvas.h"
+#include "client/ui/Panel.h"
+#include "client/ui/mFont.h"
+#include "client/ui/mGraphics.h"
+#include "mod/foundation/Utils.h"
+#include "mod/look/TouchConfig.h"
+#include "mod/menu/ModMenuItemFunctionConfig.h"
+
+namespace CLIENT_NS {
+
+namespace {
+
+constexpr float kScaleStep = 0.1f;
+// A press above this line (the header and its lower line) selects nothing.
+constexpr int kFirstPressY = TouchConfig::HEADER_H + 1;
+// Drags keep the control this far from the edges and below the header.
+constexpr int kEdgeGap = 2, kBelowHeader = 36;
+
+// The header's buttons, from the right edge W of the canvas.
+struct HeaderButton {
+  int fromRight, w;
+  int fill, outline;
+  const char* text;
+  bool bold;
+  int textFromRight, textY;
+};
+constexpr int kButtonY = 4, kButtonH = 26;
+constexpr HeaderButton kCancel{42, 32, 0xC0392B, 0xE74C3C, "Hủy", true, 26, 11};
+constexpr HeaderButton kSave{86, 38, 0x27AE60, 0x2ECC71, "Lưu", true, 67, 11};
+constexpr HeaderButton kDefault{152, 60, 0x4A69BD, 0x6A89CC, "Mặc định", false, 122, 11};
+constexpr HeaderButton kPlus{186, 26, 0x555555, 0x888888, "+", true, 173, 10};
+constexpr HeaderButton kMinus{256, 26, 0x555555, 0x888888, "-", true, 243, 10};
+constexpr int kSizeTextFromRight = 208, kSizeTextY = 11;
+
+constexpr int kShade = 0x000000, kHeaderFill = 0x181818, kHeaderLine = 0x444444;
+constexpr int kSelectedColour = 0xFFFF00, kOtherColour = 0xFFFFFF;
+constexpr float kShadeAlpha = 0.45f, kSelectedAlpha = 0.9f, kOtherAlpha = 0.35f, kHeaderAlpha = 0.95f;
+constexpr int kHandle = 6;
+
+bool pressed(const HeaderButton& b, int w) {
+  return GameCanvas::isPointerHoldIn(w - b.fromRight, kButtonY, b.w, kButtonH);
+}
+
+void text(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, int x, int y, int align) {
+  if (font) font->drawString(g, s, x, y, align);
+}
+
+// The scale shown as a whole percentage; rounded, as 0.7f is a hair below 0.7.
+std::string percent(float scale) { return std::to_string(std::lround(scale * 100)) + "%"; }
+
+}  // namespace
+
+TouchButton* TouchConfig::selected() {
+  if (selectedIndex < 0 || selectedIndex >= kButtons) return nullptr;
+  return allButtons()[static_cast<size_t>(selectedIndex)];
+}
+
+float TouchConfig::stepScale(float scale, float step) {
+  // One decimal, a midpoint to even, in range.
+  const double tenths = std::nearbyint((static_cast<double>(scale) + static_cast<double>(step)) * 10.0);
+  return std::clamp(static_cast<float>(tenths / 10.0), TouchButton::kMinScale, TouchButton::kMaxScale);
+}
+
+void TouchConfig::StartEdit() {
+  EnsureDefaults();
+  backupState = ExportString();
+  isEditing = true;
+  selectedIndex = 0;
+  if (GameCanvas::panel && GameCanvas::panel->isShow) GameCanvas::panel->hide();
+}
+
+void TouchConfig::ChatCmdStartEdit() { gI().StartEdit(); }
+
+std::shared_ptr<ModMenuItemFunctionConfig> TouchConfig::CustomTouchControlsItem() {
+  auto item = std::make_shared<ModMenuItemFunctionConfig>();
+  item->ID = "CustomTouchControls";
+  item->Title = "Cài đặt phím ảo";
+  item->Description = "Chỉnh sửa vị trí và kích thước các nút bấm trên màn hình (kéo thả trực quan)";
+  item->Action = [] { gI().StartEdit(); };
+  return item;
+}
+
+void TouchConfig::CancelEdit() {
+  isEditing = false;
+  isDragging = false;
+  if (backupState.empty()) return;
+  ImportString(backupState);
+  ApplyToGame();
+}
+
+void TouchConfig::SaveAndClose() {
+  isEditing = false;
+  isDragging = false;
+  Save();
+  ApplyToGame();
+  Utils::ShowInfo("Đã lưu cấu hình phím!");
+}
+
+void TouchConfig::ResetAll() {
+  InitDefaultButtons();
+  ApplyToGame();
+  Save();
+  Utils::ShowInfo("Đã khôi phục phím mặc định!");
+}
+
+void TouchConfig::UpdateEdit() {
+  if (!isEditing) return;
+  const int w = canvasW(), h = canvasH();
+  const int px = GameCanvas::px, py = GameCanvas::py;
+  if (GameCanvas::isPointerJustRelease) {
+    const std::pair<const HeaderButton*, std::function<void()>> actions[] = {
+        {&kCancel, [this] { CancelEdit(); }},
+        {&kSave, [this] { SaveAndClose(); }},
+        {&kDefault,
+         [this] {
+           if (TouchButton* b = selected()) {
+             b->ResetDefault();
+             ApplyToGame();
+             Utils::ShowInfo("Đã reset: " + b->name);
+           } else {
+             ResetAll();
+           }
+         }},
+        {&kPlus,
+         [this] {
+           if (TouchButton* b = selected()) {
+             b->scale = stepScale(b->scale, kScaleStep);
+             ApplyToGame();
+           }
+         }},
+        {&kMinus,
+         [this] {
+           if (TouchButton* b = selected()) {
+             b->scale = stepScale(b->scale, -kScaleStep);
+             ApplyToGame();
+           }
+         }},
+    };
+    for (const auto& [button, act] : actions) {
+      if (!pressed(*button, w)) continue;
+      act();
+      GameCanvas::clearAllPointerEvent();
+      return;
+    }
+  }
+  if (GameCanvas::isPointerJustDown) {
+    if (py < kFirstPressY) return;
+    const auto buttons = allButtons();
+    for (int i = 0; i < kButtons; ++i) {
+      const TouchButton& b = *buttons[static_cast<size_t>(i)];
+      if (!b.IsPointerInside(px, py)) continue;
+      selectedIndex = i;
+      isDragging = true;
+      dragOffsetX = px - b.cx;
+      dragOffsetY = py - b.cy;
+      break;
+    }
+  } else if (GameCanvas::isPointerDown && isDragging && selected()) {
+    TouchButton& b = *selected();
+    const int hw = b.GetW() / 2, hh = b.GetH() / 2;
+    // When the box cannot fit, the lower bound wins.
+    b.cx = std::max(hw + kEdgeGap, std::min(w - hw - kEdgeGap, px - dragOffsetX));
+    b.cy = std::max(hh + kBelowHeader, std::min(h - hh - kEdgeGap, py - dragOffsetY));
+    ApplyToGame();
+  } else if (GameCanvas::isPointerJustRelease) {
+    isDragging = false;
+  }
+}
+
+void TouchConfig::PaintEdit(mGraphics& g) {
+  if (!isEditing) return;
+  const int w = canvasW(), h = canvasH();
+  // The whole canvas, untranslated; the painter after this gets its own back.
+  const int savedTX = g.translateX, savedTY = g.translateY, savedClipTX = g.clipTX, savedClipTY = g.clipTY;
+  const bool savedIsTranslate = g.isTranslate, savedIsClip = g.isClip;
+  const int savedClip[] = {g.clipX, g.clipY, g.clipW, g.clipH};
+  g.translateX = g.translateY = 0;
+  g.isTranslate = false;
+  g.setClip(0, 0, w, h);
+
+  g.setColor(kShade, kShadeAlpha);
+  g.fillRect(0, 0, w, h);
+
+  const auto buttons = allButtons();
+  for (int i = 0; i < kButtons; ++i) {
+    const TouchButton& b = *buttons[static_cast<size_t>(i)];
+    const int x = b.GetX(), y = b.GetY(), bw = b.GetW(), bh = b.GetH();
+    if (i == selectedIndex) {
+      g.setColor(kSelectedColour, kSelectedAlpha);
+      g.drawRect(x, y, bw, bh);
+      g.drawRect(x - 1, y - 1, bw + 2, bh + 2);
+      for (const auto& [hx, hy] : {std::pair{x - 2, y - 2}, {x + bw - 4, y - 2}, {x - 2, y + bh - 4},
+                                  {x + bw - 4, y + bh - 4}}) {
+        g.fillRect(hx, hy, kHandle, kHandle);
+      }
+      text(g, mFont::tahoma_7b_yellow, b.name + " (" + percent(b.scale) + ")", b.cx, y - 12, mFont::CENTER);
+    } else {
+      g.setColor(kOtherColour, kOtherAlpha);
+      g.drawRect(x, y, bw, bh);
+      text(g, mFont::tahoma_7_white, b.name, b.cx, y - 10, mFont::CENTER);
+    }
+  }
+
+  g.setColor(kHeaderFill, kHeaderAlpha);
+  g.fillRect(0, 0, w, HEADER_H);
+  g.setColor(kHeaderLine);
+  g.fillRect(0, HEADER_H - 1, w, 1);
+  text(g, mFont::tahoma_7b_white, "CÀI ĐẶT PHÍM ẢO", 10, 10, mFont::LEFT);
+
+  for (const HeaderButton* b : {&kCancel, &kSave, &kDefault, &kPlus, &kMinus}) {
+    const int x = w - b->fromRight;
+    g.setColor(b->fill);
+    g.fillRect(x, kButtonY, b->w, kButtonH);
+    g.setColor(b->outline);
+    g.drawRect(x, kButtonY, b->w, kButtonH);
+    text(g, b->bold ? mFont::tahoma_7b_white : mFont::tahoma_7_white, b->text, w - b->textFromRight, b->textY,
+         mFont::CENTER);
+  }
+  const TouchButton* sel = selected();
+  text(g, mFont::tahoma_7b_yellow, sel ? percent(sel->scale) : "100%", w - kSizeTextFromRight, kSizeTextY,
+       mFont::CENTER);
+  text(g, mFont::tahoma_7_white, "Chạm giữ nút để kéo • Bấm [-]/[+] để chỉnh kích thước", w / 2, h - 14,
+       mFont::CENTER);
+
+  g.translateX = savedTX;
+  g.translateY = savedTY;
+  g.isTranslate = savedIsTranslate;
+  g.isClip = savedIsClip;
+  g.clipX = savedClip[0];
+  g.clipY = savedClip[1];
+  g.clipW = savedClip[2];
+  g.clipH = savedClip[3];
+  g.clipTX = savedClipTX;
+  g.clipTY = savedClipTY;
+}
+
+}  // namespace CLIENT_NS
