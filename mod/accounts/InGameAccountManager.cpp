@@ -1,5 +1,6 @@
 // InGameAccountManager: set-up, start-up, the selection, the quick-play
-// menu function, the character snapshot and the least form of the screen.
+// menu function, the character snapshot and the screen object. The screen itself is in
+// InGameAccountManagerScreen.cpp, ...Commands.cpp, ...Import.cpp and ...Paint.cpp.
 #include "mod/accounts/InGameAccountManager.h"
 
 #include "client/core/GameCanvas.h"
@@ -93,9 +94,9 @@ void InGameAccountManager::SetUp() {
   down = loadIcon("down");
   help = loadIcon("help");
   icons.clear();
-  cmdCloseTop = std::make_shared<Command>("", kActionClose);
-  cmdCloseEdit = std::make_shared<Command>("", kActionClose);
-  cmdCloseImport = std::make_shared<Command>("", kActionClose);
+  cmdCloseTop = std::make_shared<Command>("", CloseAccountManager);
+  cmdCloseEdit = std::make_shared<Command>("", CloseInputAccount);
+  cmdCloseImport = std::make_shared<Command>("", CloseImportAccounts);
   if (!accounts) accounts = std::make_shared<std::vector<Account>>();
   selectedAccountIndex = -1;
 }
@@ -137,12 +138,12 @@ void InGameAccountManager::MakeCommands() {
     }
     return cmd;
   };
-  cmdAdd = make(kActionAdd, add);
-  cmdPasswordEye = make(kActionPasswordEye, show);
-  cmdImport = make(kActionImport, addMultiple);
-  cmdImportHelp = make(kActionImportHelp, help);
-  cmdMoveUp = make(kActionMoveUp, up);
-  cmdMoveDown = make(kActionMoveDown, down);
+  cmdAdd = make(AddAccount, add);
+  cmdPasswordEye = make(ToggleHidePassword, show);
+  cmdImport = make(ImportAccounts, addMultiple);
+  cmdImportHelp = make(HelpImportAccounts, help);
+  cmdMoveUp = make(MoveAccountUp, up);
+  cmdMoveDown = make(MoveAccountDown, down);
 }
 
 void InGameAccountManager::OnCloseAndPause() {
@@ -151,16 +152,6 @@ void InGameAccountManager::OnCloseAndPause() {
   } catch (const GameError& e) {
     platform::Log::error(std::string("account manager: the account list was not saved: ") + e.what());
   }
-}
-
-void InGameAccountManager::UpdateSizeAndPos() {
-  if (!scrollableMenuAccounts) return;
-  const int w = std::max(GameCanvas::w * 2 / 3, 1);
-  const int h = std::max(GameCanvas::h * 2 / 3, 1);
-  scrollableMenuAccounts->X((GameCanvas::w - w) / 2);
-  scrollableMenuAccounts->Y((GameCanvas::h - h) / 2);
-  scrollableMenuAccounts->Width(w);
-  scrollableMenuAccounts->Height(h);
 }
 
 void InGameAccountManager::ResetState() {
@@ -253,7 +244,7 @@ void InGameAccountManager::SnapshotSelectedAccount(const std::string& host, uint
   MarkTouched(*account);
 }
 
-// ---- the screen (least form: the list and a way back) ----
+// ---- the screen ----
 
 std::shared_ptr<InGameAccountManager> InGameAccountManager::gI() {
   static const std::shared_ptr<InGameAccountManager> screen = [] {
@@ -262,39 +253,5 @@ std::shared_ptr<InGameAccountManager> InGameAccountManager::gI() {
   }();
   return screen;
 }
-
-void InGameAccountManager::ShowScreen() {
-  ReloadIfChanged();
-  if (GameCanvas::currentScreen.get() != this) lastScreen = GameCanvas::currentScreen;
-  if (scrollableMenuAccounts) scrollableMenuAccounts->CurrentItemIndex(selectedAccountIndex);
-  UpdateSizeAndPos();
-  switchToMe();
-}
-
-void InGameAccountManager::switchToMe() { mScreen::switchToMe(); }
-
-void InGameAccountManager::update() {
-  if (scrollableMenuAccounts) scrollableMenuAccounts->Update();
-}
-
-void InGameAccountManager::updateKey() {
-  if (scrollableMenuAccounts) scrollableMenuAccounts->UpdateKey();
-  if (getCmdPointerLast(cmdCloseTop)) perform(kActionClose, {});
-  GameCanvas::clearKeyPressed();
-}
-
-void InGameAccountManager::paint(mGraphics& g) {
-  if (scrollableMenuAccounts) scrollableMenuAccounts->Paint(g);
-  g.reset();
-}
-
-void InGameAccountManager::perform(int idAction, const std::any&) {
-  if (idAction == kActionClose && lastScreen) {
-    auto back = std::move(lastScreen);
-    back->switchToMe();
-  }
-}
-
-void InGameAccountManager::PaintAccount(mGraphics&, int, int, int, int, int) {}
 
 }  // namespace CLIENT_NS

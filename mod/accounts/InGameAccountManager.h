@@ -15,8 +15,11 @@
 #include "client/core/Tab.h"
 #include "client/core/mScreen.h"
 #include "client/ui/IActionListener.h"
+#include "client/ui/TField.h"
 #include "mod/accounts/Account.h"
+#include "mod/accounts/AccountImport.h"
 #include "mod/accounts/Server.h"
+#include "mod/look/ComboBox.h"
 #include "mod/look/ScrollableMenuItems.h"
 
 namespace CLIENT_NS {
@@ -35,14 +38,6 @@ class InGameAccountManager : public mScreen, public IActionListener {
   static constexpr std::string_view kUnreadableCopyPrefix = "account_manager_accounts_unreadable_";
   static constexpr std::string_view kAddUserAoItemId = "AddUserAoToAccountManager";
 
-  // The screen's command actions.
-  static constexpr int kActionClose = 1;
-  static constexpr int kActionAdd = 2;
-  static constexpr int kActionPasswordEye = 13;
-  static constexpr int kActionMoveUp = 14;
-  static constexpr int kActionMoveDown = 15;
-  static constexpr int kActionImport = 16;
-  static constexpr int kActionImportHelp = 17;
 
   // The account list's settings.
   static constexpr int kAccountRowHeight = 34;
@@ -115,18 +110,101 @@ class InGameAccountManager : public mScreen, public IActionListener {
 
   // ---- the screen ----
   static std::shared_ptr<InGameAccountManager> gI();
-  // Shows the screen over the current one; the back key returns.
-  void ShowScreen();
   void switchToMe() override;
   void update() override;
   void updateKey() override;
   void paint(mGraphics& g) override;
   void perform(int idAction, const std::any& p) override;
 
-  // The screen that was current when this one was shown.
-  std::shared_ptr<mScreen> lastScreen;
+  // ---- the screen: dialogs, layout and commands ----
+  // The action ids of the screen's commands.
+  enum CommandType {
+    CloseAccountManager = 1,
+    AddAccount = 2,
+    EditAccount = 3,
+    ConfirmDeleteAccount = 4,
+    DeleteAccount = 5,
+    SelectAccountToLogin = 6,
+    OpenAccountManager = 7,
+    FinishInputAccount = 8,
+    CloseInputAccount = 9,
+    EditCustomServer = 10,
+    FinishEditCustomServer = 11,
+    CancelEditCustomServer = 12,
+    ToggleHidePassword = 13,
+    MoveAccountUp = 14,
+    MoveAccountDown = 15,
+    ImportAccounts = 16,
+    HelpImportAccounts = 17,
+    FinishImportAccounts = 18,
+    CloseImportAccounts = 19,
+  };
+  // The client's action that closes a dialog without a listener.
+  static constexpr int kActionCloseDialog = 2001;
+  static constexpr int TITLE_HEIGHT = 30;
+  static constexpr int ACCOUNT_HEIGHT = 34;
+  static constexpr int X_LIST_ACCOUNTS = 50;
+  static constexpr int Y_LIST_ACCOUNTS = 30;
+  static constexpr int DEFAULT_STEP_SCROLL = 70;
+  static constexpr int WIDTH_ACCOUNT_INFO = 160;
+  static constexpr int INPUT_ACCOUNT_WIDTH = 200;
+  static constexpr int INPUT_ACCOUNT_HEIGHT = 180;
+  static constexpr int IMPORT_ACCOUNTS_WIDTH = 250;
+  static constexpr int IMPORT_ACCOUNTS_HEIGHT = 215;
+  // How far the card slides in one update.
+  static constexpr int kCardSlideStep = 50;
+  // The card's frame reaches this far past its content.
+  static constexpr int kCardWidth = 200;
+
+  struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  static Area GetAccountsArea(bool withTitle);
+  static Area GetInputAccountArea(bool withTitle);
+  static Area GetImportAccountsArea(bool withTitle);
+  static void UpdateButtonsPos();
+
+  static inline bool isSwitchedToMe = false;
+  static inline bool isAddingAccount = false, isEditingAccount = false;
+  static inline bool isEditingCustomServer = false, isImportingAccounts = false;
+  static inline int currentAccountInfoX = 0;
+  static inline std::unique_ptr<ComboBox> selectServer;
+  static inline std::unique_ptr<TField> tfUser, tfPass;
+  static inline std::unique_ptr<TField> tfCustomServerName, tfCustomServerAddress, tfCustomServerPort;
+  static inline std::unique_ptr<TField> tfInputDataImportAccounts, tfInputRegexMatchLinesImportAccounts,
+      tfInputRegexMatchAccountInfoImportAccounts;
+  static inline std::shared_ptr<Command> editAccount, deleteAccount, selectAccountToLogin;
+  static inline std::shared_ptr<Command> finishInputAccount, cancelInputAccount;
+  static inline std::shared_ptr<Command> editCustomServer, finishEditCustomServer, cancelEditCustomServer;
+  static inline std::shared_ptr<Command> finishImportAccounts, cancelImportAccounts;
+
+  void keyPress(int keyCode) override;
+  bool typesIntoField() const override;
 
  private:
+  void UpdateKeyMain();
+  void UpdateKeyInputAccount();
+  void UpdateKeyEditCustomServer();
+  void UpdateKeyImportAccounts();
+  static TField* FocusedField();
+  // The custom entry is chosen and the list closed: the left button edits
+  // the custom server instead of saving.
+  static bool IsCustomEntryChosen();
+  // Saves the list; a failure is logged and shown.
+  static void SaveAndReport();
+  static void StartImport();
+  static void FinishImport(AccountImport::Counts counts);
+  // Where a new login goes: after the highlighted row, else at the end; a
+  // selection at or after it moves with its login.
+  static void InsertAccount(Account account);
+  static void PaintListAccounts(mGraphics& g);
+  static void PaintCurrentAccountInfo(mGraphics& g);
+  static void PaintInputAccount(mGraphics& g);
+  static void PaintEditCustomServer(mGraphics& g);
+  static void PaintImportAccounts(mGraphics& g);
+  static void EnsureSmallImage(int32_t id);
+  // Commands 16 to 19.
+  static void PerformImport(int idAction);
   // Class set-up: the textures, the close commands, the empty list.
   static void SetUp();
   static void MakeCommands();

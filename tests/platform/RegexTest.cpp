@@ -28,3 +28,29 @@ TEST(RegexTest, CaseAndUnsetGroups) {
   EXPECT_EQ(*m, (Groups{"a", "a", ""}));
   EXPECT_THROW(Regex("(unclosed"), GameError);
 }
+
+TEST(RegexTest, CompileReportsWhyAPatternFails) {
+  const auto bad = Regex::compile("ab(c", {});
+  ASSERT_TRUE(std::holds_alternative<Regex::CompileError>(bad));
+  EXPECT_EQ(std::get<Regex::CompileError>(bad).message, "missing closing parenthesis");
+  EXPECT_EQ(std::get<Regex::CompileError>(bad).offset, 4u);
+  EXPECT_TRUE(std::holds_alternative<Regex::CompileError>(Regex::compile("\xff", {.utf = true})));
+  EXPECT_TRUE(std::holds_alternative<Regex>(Regex::compile("\xff", {})));
+}
+
+// A match reaching its limit fails instead of running on: search says so,
+// match raises.
+TEST(RegexTest, AMatchLimitEndsARunawayMatch) {
+  const std::string subject = std::string(4000, 'a') + "b";
+  const Regex limited("^(a+)+$", {.matchLimit = 100000});
+  const auto found = limited.search(subject);
+  EXPECT_TRUE(found.failed);
+  EXPECT_FALSE(found.groups);
+  EXPECT_THROW(limited.match(subject), GameError);
+  EXPECT_FALSE(limited.search("aaab").failed);
+  EXPECT_TRUE(limited.search("aaa").groups);
+
+  const Regex utf("(.)", {.utf = true});
+  EXPECT_TRUE(utf.search("\xc3").failed) << "a subject that is not UTF-8";
+  EXPECT_EQ(utf.search("ắ").groups->at(1), "ắ");
+}

@@ -551,6 +551,24 @@ void makeInterfaceImages(const fs::path& res, const fs::path& fonts) {
   }
 }
 
+// ---------------------------------------------------- drop-down list buttons
+
+// The drop-down list's expand and collapse buttons, at the root of the store
+// and four times the size they are shown at: a dark arrow on a tan disc,
+// pointing down (expand) or up (collapse).
+void makeComboBoxButtons(const fs::path& res) {
+  constexpr int kSize = 64;
+  for (const bool up : {false, true}) {
+    Surface s(kSize, kSize);
+    s.disc(kSize / 2.0f, kSize / 2.0f, kSize / 2.0f - 1.0f, kTan);
+    for (int row = 0; row < 20; ++row) {
+      const int half = up ? row : 19 - row;
+      s.fill(kSize / 2 - half, 22 + row, 2 * half + 1, 1, kDark);
+    }
+    s.save(res / "ComboBox" / (up ? "imgCollapse.png" : "imgExpand.png"));
+  }
+}
+
 // ------------------------------------------------ account manager pictures
 
 // The account screen's pictures, 64 x 64 at the store's root (the screen
@@ -723,6 +741,7 @@ int main(int argc, char** argv) {
     makeTownMaps(res);
     makeWorldArt(res);
     makeEffectIcons(res);
+    makeComboBoxButtons(res);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin_art_gen: %s\n", e.what());
     rc = 1;

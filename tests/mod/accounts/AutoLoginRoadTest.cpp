@@ -26,6 +26,7 @@
 #include "mod/hooks/GameEvents.h"
 #include "mod/travel/ZiviController.h"
 #include "tests/client/world/InWorldFixture.h"
+#include "tests/mod/accounts/LoginRequests.h"
 #include "tests/mod/support/WorkerHarness.h"
 #include "tests/mod/travel/TravelFixture.h"
 
@@ -127,18 +128,8 @@ class AutoLoginRoadTest : public road::InWorldFixture {
     EXPECT_TRUE(play([&] { return AutoLogin::lastTimeAttemptLogin != start; }, 60, kTickMs)) << "no attempt";
     return AutoLogin::lastTimeAttemptLogin - start;
   }
-  static bool isLogin(const testsupport::WireFrame& f) {
-    return f.command == testsupport::worldcmd::NOT_LOGIN && !f.payload.empty() &&
-           f.payload[0] == testsupport::worldcmd::LOGIN;
-  }
   // The login requests of connection i.
-  std::vector<testsupport::Bytes> loginsOn(size_t i) {
-    std::vector<testsupport::Bytes> out;
-    for (const auto& f : server.client(i).frames()) {
-      if (isLogin(f)) out.push_back(f.payload);
-    }
-    return out;
-  }
+  std::vector<testsupport::Bytes> loginsOn(size_t i) { return logintest::loginsOn(server.client(i)); }
   // The connection the login request of an attempt went out on: the newest
   // one (the server list may have opened one of its own before).
   TestServer::Client& loginConnection() {
