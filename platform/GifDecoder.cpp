@@ -70,6 +70,11 @@ std::unique_ptr<GifDecoder> GifDecoder::open(std::span<const uint8_t> bytes, std
     error = "no frame";
     return nullptr;
   }
+  if (int64_t{g->ImageCount} * g->SWidth * g->SHeight > kMaxTotalPixels) {
+    error = "too large: " + std::to_string(g->ImageCount) + " frames of " + std::to_string(g->SWidth) + " x " +
+            std::to_string(g->SHeight);
+    return nullptr;
+  }
   s->canvas.assign(static_cast<size_t>(g->SWidth) * g->SHeight, 0u);
   return std::unique_ptr<GifDecoder>(new GifDecoder(std::move(s)));
 }

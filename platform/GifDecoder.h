@@ -16,6 +16,9 @@ class GifDecoder {
   // A screen wider or taller than this is refused (a corrupt header could
   // otherwise ask for gigabytes).
   static constexpr int kMaxSide = 8192;
+  // Every frame is kept as a whole picture: a file whose frames together
+  // hold more pixels than this (512 MiB of pictures) is refused.
+  static constexpr int64_t kMaxTotalPixels = int64_t{128} * 1024 * 1024;
 
   struct Frame {
     int width = 0;

@@ -1,5 +1,6 @@
 #include "mod/accounts/Account.h"
 
+#include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -80,13 +81,12 @@ std::optional<std::string> openPassword(std::string_view stored) {
 
 }  // namespace
 
-const std::regex& Account::regexMatchUserAo() {
-  static const std::regex pattern("^User[0-9]{1,}$");
-  return pattern;
-}
-
 bool Account::IsUserAo(std::string_view username) {
-  return std::regex_match(username.begin(), username.end(), regexMatchUserAo());
+  // "User" and one or more ASCII digits, nothing else.
+  constexpr std::string_view kPrefix = "User";
+  if (!username.starts_with(kPrefix) || username.size() == kPrefix.size()) return false;
+  const auto digits = username.substr(kPrefix.size());
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 AccountType Account::Type() const {

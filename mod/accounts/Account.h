@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -57,7 +56,6 @@ class Account {
   std::string GetLastTimeLogin(Time now) const;
 
   // The user names the client gives its own quick-play logins.
-  static const std::regex& regexMatchUserAo();
   static bool IsUserAo(std::string_view username);
 
   // The object with the properties in their stored order; the password is

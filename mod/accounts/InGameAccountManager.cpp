@@ -148,6 +148,10 @@ void InGameAccountManager::MakeCommands() {
 
 void InGameAccountManager::OnCloseAndPause() {
   try {
+    // What the other client saved since is taken first, this client's
+    // snapshots carried into it; edits made on the screen were saved when
+    // they were made.
+    ReloadIfChanged();
     SaveDataAccounts();
   } catch (const GameError& e) {
     platform::Log::error(std::string("account manager: the account list was not saved: ") + e.what());

@@ -92,10 +92,10 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // Reads the list and the selection. An unreadable accounts file is logged
   // and leaves the list empty; it is copied aside before the next save.
   static void LoadDataAccounts();
-  // Writes both files (GameError when that fails; the list is unchanged).
-  // When the other client saved since this one last read or wrote, its list
-  // is taken first and this client's snapshots and login times carried into
-  // it.
+  // Writes both files as this client holds them (GameError when that fails;
+  // the list is unchanged). The other client's saves are taken when the
+  // screen opens and at a pause (ReloadIfChanged), never in the middle of an
+  // edit on the screen.
   static void SaveDataAccounts();
   // Takes the file again when another client changed it since this one last
   // read or wrote it (before the menu adds, when the screen opens).

@@ -125,8 +125,8 @@ void InGameAccountManager::perform(int idAction, const std::any& /*p*/) {
     case SelectAccountToLogin: {
       if (h == -1) break;
       selectedAccountIndex = h;
+      const Account account = list[static_cast<size_t>(h)];
       SaveAndReport();
-      const Account& account = list[static_cast<size_t>(h)];
       SelectedServer = account.server;
       if (account.Type() == AccountType::Unregistered && account.server) {
         Rms::saveRMSString("userAo" + std::to_string(account.server->index), account.Username);

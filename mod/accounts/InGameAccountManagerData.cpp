@@ -81,7 +81,9 @@ void copyAside(const Bytes& bytes) {
   for (int n = 1;; ++n) {
     const std::string name = std::string(InGameAccountManager::kUnreadableCopyPrefix) + std::to_string(n);
     std::error_code ec;
-    if (std::filesystem::exists(fileOf(name), ec) || ec) continue;
+    const bool taken = std::filesystem::exists(fileOf(name), ec);
+    if (ec) throw GameError("account manager: cannot look for " + name + ": " + ec.message());
+    if (taken) continue;
     Utils::SaveData(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     platform::Log::info("account manager: the unreadable account file is kept as " + name);
     return;
@@ -169,7 +171,6 @@ void InGameAccountManager::ReloadIfChanged() {
 }
 
 void InGameAccountManager::SaveDataAccounts() {
-  ReloadIfChanged();
   if (unreadable && lastFileBytes) {
     copyAside(*lastFileBytes);
     unreadable = false;

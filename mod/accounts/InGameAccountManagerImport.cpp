@@ -96,6 +96,8 @@ void InGameAccountManager::FinishImport(AccountImport::Counts counts) {
   InfoDlg::hide();
   GameCanvas::startOKDlg(AccountImport::ResultText(counts) + "!");
   PerformImport(CloseImportAccounts);
+  // The imported logins are kept at once, as every other change is.
+  if (counts.imported > 0) SaveAndReport();
 }
 
 }  // namespace CLIENT_NS

@@ -102,6 +102,8 @@ InGameAccountManager::Area InGameAccountManager::GetImportAccountsArea(bool with
 
 void InGameAccountManager::switchToMe() {
   isSwitchedToMe = true;
+  // What the other client saved since, before anything here is edited.
+  ReloadIfChanged();
   if (defaultServers.empty()) {
     for (size_t i = 0; i < ServerListScreen::nameServer.size(); ++i) defaultServers.emplace_back(static_cast<int32_t>(i));
   }

@@ -1,9 +1,11 @@
 #include "mod/look/CustomBackground.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "client/core/mSystem.h"
+#include "client/ui/TextCase.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
@@ -20,14 +22,12 @@ namespace CLIENT_NS {
 
 namespace {
 
-bool endsWith(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-// Makes the background of a path by its (case-sensitive) ending.
+// Makes the background of a path by its ending, in any case (the picker
+// offers "X.GIF" as it offers "x.gif").
 std::shared_ptr<IBackground> makeBackground(const std::string& path) {
-  if (endsWith(path, ".gif")) return GifImage::Create(path);
-  if (endsWith(path, ".mp4")) return std::make_shared<BackgroundVideo>(path);
+  const std::string ending = TextCase::toLower(std::filesystem::path(path).extension().string());
+  if (ending == ".gif") return GifImage::Create(path);
+  if (ending == ".mp4") return std::make_shared<BackgroundVideo>(path);
   return std::make_shared<StaticImage>(path);
 }
 
@@ -197,13 +197,8 @@ void CustomBackground::PaintStep(int64_t now, mGraphics* g) {
   const int n = static_cast<int>(customBgs.size());
   if (bgIndex < 0 || bgIndex >= n) bgIndex = 0;
   auto bg = customBgs[static_cast<size_t>(bgIndex)].second;
-  if (!bg) return;
-  if (auto video = std::dynamic_pointer_cast<BackgroundVideo>(bg); video && !video->isPlaying()) {
-    if (!video->IsLoaded() && !video->isPreparing) video->Prepare();
-    video->Play();
-  }
-  if (auto gif = std::dynamic_pointer_cast<GifImage>(bg); gif && gif->speed != speed) gif->speed = speed;
-  bg->Paint(g, 0, 0);
+  // A background that did not load draws nothing, and the rotation goes on.
+  if (bg) paintShown(bg, g);
   if (!isChangeBg) return;
   const int64_t shown = now - lastTimeChangedBg;
   if (shown > intervalChangeBg - kPrepareAheadMs) {
@@ -217,6 +212,15 @@ void CustomBackground::PaintStep(int64_t now, mGraphics* g) {
     if (auto video = std::dynamic_pointer_cast<BackgroundVideo>(bg); video && video->isPlaying()) video->Stop();
     ++bgIndex;
   }
+}
+
+void CustomBackground::paintShown(const std::shared_ptr<IBackground>& bg, mGraphics* g) {
+  if (auto video = std::dynamic_pointer_cast<BackgroundVideo>(bg); video && !video->isPlaying()) {
+    if (!video->IsLoaded() && !video->isPreparing) video->Prepare();
+    video->Play();
+  }
+  if (auto gif = std::dynamic_pointer_cast<GifImage>(bg); gif && gif->speed != speed) gif->speed = speed;
+  bg->Paint(g, 0, 0);
 }
 
 void CustomBackground::StopWorkers() {

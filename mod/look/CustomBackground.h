@@ -125,6 +125,8 @@ class CustomBackground : public IChatable {
   static inline int defaultScaleMode_ = ExtensionMethods::SCALE_STRETCH_TO_FILL;
   static void LoadingPass();
   static void PaintStep(int64_t now, mGraphics* g);
+  // Plays the shown background on when it is a video, then draws it.
+  static void paintShown(const std::shared_ptr<IBackground>& bg, mGraphics* g);
 };
 
 }  // namespace CLIENT_NS

@@ -175,17 +175,23 @@ void CustomBackground::DoFireCustomBackgroundListPanel(Panel& panel) {
   if (row < 0 || row >= static_cast<int>(customBgs.size())) return;
   const auto& [path, bg] = customBgs[static_cast<size_t>(row)];
   if (!bg) return;
+  // The entries find their row again by path when chosen: the list may have
+  // changed while the menu was open (a missing file dropped, files picked).
+  const auto onRow = [p = path](void (*act)(int)) {
+    return [p, act] {
+      const int at = IndexOf(p);
+      if (at >= 0) act(at);
+    };
+  };
   auto menu = MenuBuilder::make();
-  menu->addItem(row != bgIndex, Strings::customBgSwitchToThisBg, [row] { SwitchTo(row); })
-      .addItem(Strings::delete_,
-               [row] {
-                 RemoveRow(row);
+  menu->addItem(row != bgIndex, Strings::customBgSwitchToThisBg, onRow(&SwitchTo))
+      .addItem(Strings::delete_, onRow([](int at) {
+                 RemoveRow(at);
                  // The page shows in the main panel.
                  if (GameCanvas::panel) SetTabCustomBackgroundPanel(*GameCanvas::panel);
-               })
-      .addItem(rowModeCaption(*bg), [row] { StepRowScaleMode(row); })
-      .addItem(overrideScaleMode.contains(path), Strings::customBgResetScaleModeToDefault,
-               [row] { ResetRowScaleMode(row); });
+               }))
+      .addItem(rowModeCaption(*bg), onRow(&StepRowScaleMode))
+      .addItem(overrideScaleMode.contains(path), Strings::customBgResetScaleModeToDefault, onRow(&ResetRowScaleMode));
   menu->setPos(panel.X, panel.yScroll + panel.ITEM_HEIGHT * (row + 1) - panel.cmy).start();
   PanelDetailBubble::Show(panel, "|0|2|" + fileName(path) + "\n--\n|6|" + Strings::fullPath + ": " + path);
 }

@@ -75,10 +75,12 @@ void ModMenuMain::LoadData() {
 }
 
 void ModMenuMain::SaveData() {
-  if (!modMenuItemBools) return;
-  for (const auto& item : *modMenuItemBools) {
-    if (!item || item->RMSName().empty()) continue;
-    writeKey([&] { Utils::SaveData(item->RMSName(), item->Value()); });
+  // Without a catalogue nothing is stored.
+  if (modMenuItemBools) {
+    for (const auto& item : *modMenuItemBools) {
+      if (!item || item->RMSName().empty()) continue;
+      writeKey([&] { Utils::SaveData(item->RMSName(), item->Value()); });
+    }
   }
   if (!modMenuItemValues) return;
   for (const auto& item : *modMenuItemValues) {

@@ -393,6 +393,17 @@ TEST_F(InGameAccountManagerTest, AfterTheOtherClientAddedAPauseKeepsBothAndCarri
   EXPECT_EQ(M::selectedAccountIndex, -1);
 }
 
+TEST_F(InGameAccountManagerTest, AnEditSavedAfterTheOtherClientsSaveIsKept) {
+  M::accounts->push_back(account("a"));
+  M::accounts->push_back(account("b"));
+  M::SaveDataAccounts();
+  // The other client saves its list, then a login is removed here.
+  fileHolds({account("a"), account("b"), account("c")});
+  M::accounts->pop_back();
+  M::SaveDataAccounts();
+  EXPECT_EQ(usersInFile(), std::vector<std::string>{"a"}) << "the removal was undone by a reload";
+}
+
 TEST_F(InGameAccountManagerTest, AFailingSaveIsAnErrorAndLeavesTheListAsItWas) {
   M::accounts->push_back(account("a"));
   fs::create_directories(Utils::dataPath());

@@ -130,7 +130,7 @@ TEST_F(CustomBackgrounds, TheLoadingPassMakesEachKindDropsMissingFilesAndSaves) 
   EXPECT_TRUE(std::dynamic_pointer_cast<GifImage>(bgs[1].second));
   EXPECT_EQ(bgs[1].second->ScaleMode(), 1);
   EXPECT_TRUE(std::dynamic_pointer_cast<BackgroundVideo>(bgs[2].second));
-  EXPECT_TRUE(std::dynamic_pointer_cast<StaticImage>(bgs[3].second));  // ".GIF" is no GIF ending
+  EXPECT_TRUE(std::dynamic_pointer_cast<GifImage>(bgs[3].second));  // an ending in capitals too
   EXPECT_FALSE(bgs[4].second);                                         // does not decode: listed, nothing made
   EXPECT_TRUE(CustomBackground::isAllBgsLoaded);
   std::string stored = Utils::LoadDataString(CustomBackground::kPathsKey);
@@ -203,6 +203,20 @@ TEST_F(CustomBackgrounds, TheSwitchTimerPreparesTheNextVideoAheadAndWrapsTheInde
   EXPECT_TRUE(video->isPlaying());
   CustomBackground::SetState(false);
   EXPECT_FALSE(video->isPlaying());
+}
+
+TEST_F(CustomBackgrounds, ABackgroundThatDidNotLoadDrawsNothingAndTheRotationGoesOn) {
+  CustomBackground::AddPaths({mediaFile(kBrokenPng), mediaFile(kStillPng)});
+  testsupport::FakeClock clock;
+  CustomBackground::Update();
+  ASSERT_FALSE(CustomBackground::customBgs[0].second) << "the broken picture makes nothing";
+  CustomBackground::isEnabled = true;
+  CustomBackground::isChangeBg = true;
+  CustomBackground::bgIndex = 0;
+  CustomBackground::Paint(nullptr);
+  clock.advance(CustomBackground::intervalChangeBg + 1);
+  CustomBackground::Paint(nullptr);
+  EXPECT_EQ(CustomBackground::bgIndex, 1) << "stuck on the broken row";
 }
 
 TEST_F(CustomBackgrounds, TheDefaultModeWrapsAndReachesBackgroundsWithoutTheirOwn) {
