@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "client/world/Npc.h"
 
 namespace CLIENT_NS {
+
+class Image;
 
 // The magic bean tree of the own home: an NPC of template 4 that the map
 // entry makes and the game screen keeps as GameScr::magicTree. It stands and
@@ -16,6 +19,9 @@ class MagicTree : public Npc {
   static constexpr int kTemplateId = 4;
   MagicTree(int npcId, int status, int cx, int cy, int templateId, int avatar)
       : Npc(npcId, status, cx, cy, templateId, avatar) {}
+
+  // A ripe bean on the tree; none until loaded.
+  static inline std::shared_ptr<Image> imgPea;
 
   int id = 0;
   std::string name;

@@ -9,6 +9,8 @@
 
 namespace CLIENT_NS {
 
+class EffectCharPaint;
+
 // A non-player character: a character drawn from its template's parts, with
 // its name above it.
 class Npc : public Char {
@@ -25,6 +27,9 @@ class Npc : public Char {
   static inline std::vector<std::shared_ptr<NpcTemplate>> arrNpcTemplate;
   static inline bool gumoEff = false;
   static inline int tGumoEff = 0;
+  // Frames of the task mark over the NPC of the current task step (none
+  // until the game data holds them); each NPC's indexEffTask walks them.
+  static inline std::shared_ptr<EffectCharPaint> effTask;
   static inline int shock_x = 0, shock_y = 0, shock_scr = 0;
 
   std::shared_ptr<NpcTemplate> template_;  // `template` (a keyword here)

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "client/core/GameCanvas.h"
 #include "client/world/BackgroudEffect.h"
-#include "client/world/Char.h"
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
@@ -158,18 +156,6 @@ bool GraphicsReducer::OnTileMapPaintTile(mGraphics& g) {
       return true;
   }
   return false;
-}
-
-// ---- drawn replacements
-
-bool GraphicsReducer::OnCharPaintMount1(const Char& ch, mGraphics& g) {
-  if (!above(ReduceGraphicsLevel::Level1)) return false;
-  constexpr int kMountOutline = 0x00FF8D, kHalfW = 20, kW = 40, kH = 15;
-  if (ch.xMount > GameScr::cmx && ch.xMount < GameScr::cmx + GameCanvas::w) {
-    g.setColor(kMountOutline);
-    g.drawRect(ch.xMount - kHalfW, ch.yMount, kW, kH);
-  }
-  return true;
 }
 
 }  // namespace CLIENT_NS

@@ -14,8 +14,12 @@ namespace CLIENT_NS {
 
 class Char;
 class Image;
+class InfoMe;
+class ItemMap;
+class MagicTree;
 class mGraphics;
 class Mob;
+class Npc;
 struct ModMenuItemValuesConfig;
 
 enum class ReduceGraphicsLevel : int32_t { Off = 0, Level1 = 1, Level2 = 2, Level3 = 3 };
@@ -73,8 +77,24 @@ class GraphicsReducer {
   static bool OnCharPaintSuperEffBehind();
   static bool OnCharPaintMount2();
   static bool OnCharUpdateSuperEff();
-  // Level above 1: a mount in view is drawn as a 40 x 15 outline instead.
+  // Drawn stand-ins from level 2 (GraphicsReducerStandIns.cpp); each returns
+  // true when the game's own painter must not draw.
+  // A mount in view as a 40 x 15 outline.
   static bool OnCharPaintMount1(const Char& ch, mGraphics& g);
+  // An NPC as its shadow, an outline (level 2 only), the focus arrow and its
+  // task mark; NPCs of a PK type stay the game's.
+  static bool OnNpcPaint(Npc& npc, mGraphics& g);
+  // The bean tree as an outline (level 2 only), the focus arrow, its name, an
+  // outline per ripe bean and its task mark.
+  static bool OnMagicTreePaint(MagicTree& tree, mGraphics& g);
+  // A satellite as its shadow and a grey outline; none at level 3.
+  static bool OnItemMapPaint(const ItemMap& item, mGraphics& g);
+  // A notice with an outline in the race's colour in place of the mascot.
+  static bool OnInfoMePaint(InfoMe& infoMe, mGraphics& g);
+  // A character's body as its clan bag and an outline coloured by who it is,
+  // with the dead flare, the protection ring and the flag; none at level 3.
+  // No character: the game draws.
+  static bool OnCharPaintCharBody(const std::shared_ptr<Char>& ch, mGraphics& g, int cx, int cy, int cdir, bool isPaintBag);
   // Level above 2.
   static bool OnCharPaint();
   // Monsters are always drawn by the game.
@@ -86,6 +106,8 @@ class GraphicsReducer {
   static bool OnTileMapPaintTile(mGraphics& g);
 
  private:
+  // The task mark over an NPC or the tree, dy below its own anchor.
+  static void paintTaskEffect(Npc& who, mGraphics& g, int dy);
   static bool above(ReduceGraphicsLevel level) { return static_cast<int>(level_) > static_cast<int>(level); }
 
   static inline ReduceGraphicsLevel level_ = ReduceGraphicsLevel::Off;

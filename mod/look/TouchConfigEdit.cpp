@@ -151,6 +151,9 @@ void TouchConfig::UpdateEdit() {
     }
   }
   if (GameCanvas::isPointerJustDown) {
+    // The editor takes the press: the canvas keeps the flag up while the
+    // pointer is held, and a drag only moves once it is down.
+    GameCanvas::isPointerJustDown = false;
     if (py < kFirstPressY) return;
     const auto buttons = allButtons();
     for (int i = 0; i < kButtons; ++i) {
