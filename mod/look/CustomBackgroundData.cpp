@@ -5,6 +5,7 @@
 #include "mod/foundation/Utils.h"
 #include "mod/look/CustomBackground.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -12,18 +13,6 @@ namespace {
 
 // The separator of the own-mode lines.
 constexpr std::string_view kLineSeparator = "\n";
-
-std::vector<std::string> split(std::string_view text, std::string_view separators) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find_first_of(separators, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
 
 struct ModeName {
   int mode;
@@ -59,7 +48,8 @@ std::optional<int> CustomBackground::ParseScaleMode(const std::string& text) {
 void CustomBackground::LoadData() {
   // A bad or repeated line is logged and skipped; the rest still loads.
   if (auto modes = Utils::TryLoadDataString(kOverrideModesKey)) {
-    for (const auto& line : split(*modes, "\r\n")) {
+    for (const std::string_view piece : platform::text::words(*modes, "\r\n")) {
+      const std::string line(piece);
       const size_t bar = line.rfind('|');
       std::optional<int> mode;
       if (bar != std::string::npos) mode = ParseScaleMode(line.substr(bar + 1));
@@ -72,7 +62,8 @@ void CustomBackground::LoadData() {
     }
   }
   const std::string paths = Utils::TryLoadDataString(kPathsKey).value_or("");
-  for (const auto& path : split(paths, "|")) {
+  for (const std::string_view piece : platform::text::words(paths, "|")) {
+    const std::string path(piece);
     if (IndexOf(path) >= 0) {
       platform::Log::warning("custom background: path listed twice: " + path);
       continue;
