@@ -17,7 +17,7 @@ struct Reader {
 int readBytes(GifFileType* gif, GifByteType* out, int length) {
   auto* r = static_cast<Reader*>(gif->UserData);
   size_t n = std::min(static_cast<size_t>(std::max(length, 0)), r->bytes.size() - r->at);
-  std::memcpy(out, r->bytes.data() + r->at, n);
+  if (n > 0) std::memcpy(out, r->bytes.data() + r->at, n);  // an empty input has no data pointer
   r->at += n;
   return static_cast<int>(n);
 }
