@@ -16,6 +16,7 @@
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/GameError.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -25,16 +26,8 @@ using CLIENT_NS::Utils;
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-Bytes readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 Bytes withMark(Bytes mark, const Bytes& body) {
   mark.insert(mark.end(), body.begin(), body.end());

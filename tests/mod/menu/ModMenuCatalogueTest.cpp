@@ -32,6 +32,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "tests/mod/menu/MenuFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 
 namespace menutest {
@@ -40,16 +41,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-Bytes readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 Bytes littleEndian(uint64_t bits) {
   Bytes out(8);
