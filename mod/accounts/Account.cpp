@@ -94,8 +94,12 @@ AccountType Account::Type() const {
   return AccountType::Registered;
 }
 
+Account::Time Account::Now() {
+  return Time(std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(platform::Time::utcMillis())));
+}
+
 std::string Account::GetLastTimeLogin() const {
-  return GetLastTimeLogin(Time(duration_cast<Ticks>(std::chrono::milliseconds(platform::Time::utcMillis()))));
+  return GetLastTimeLogin(Now());
 }
 
 std::string Account::GetLastTimeLogin(Time now) const {

@@ -54,6 +54,8 @@ class Account {
   // The age of the last login as text ("Just now", "3 minute(s) ago", ...).
   std::string GetLastTimeLogin() const;
   std::string GetLastTimeLogin(Time now) const;
+  // The platform clock's time of day as an account time.
+  static Time Now();
 
   // The user names the client gives its own quick-play logins.
   static bool IsUserAo(std::string_view username);

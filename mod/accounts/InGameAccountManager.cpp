@@ -18,7 +18,6 @@
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
-#include "platform/Time.h"
 
 namespace CLIENT_NS {
 
@@ -58,10 +57,6 @@ std::optional<std::string> userAoOfChosenServer() {
   auto user = Rms::loadRMSString(userAoKey());
   if (!user || user->empty()) return std::nullopt;
   return user;
-}
-
-Account::Time now() {
-  return Account::Time(std::chrono::duration_cast<Account::Ticks>(std::chrono::milliseconds(platform::Time::utcMillis())));
 }
 
 CharacterInfo snapshotOf(const Char& c, int8_t gender) {
@@ -119,9 +114,9 @@ void InGameAccountManager::OnStart() {
   scrollableMenuAccounts = std::make_unique<ScrollableMenuItems<Account>>(accounts);
   scrollableMenuAccounts->PaintItemAction = &InGameAccountManager::PaintAccount;
   scrollableMenuAccounts->CurrentItemIndex(-1);
-  scrollableMenuAccounts->ItemHeight(kAccountRowHeight);
+  scrollableMenuAccounts->ItemHeight(ACCOUNT_HEIGHT);
   scrollableMenuAccounts->AllowSelectNone = true;
-  scrollableMenuAccounts->StepScroll(kAccountStepScroll);
+  scrollableMenuAccounts->StepScroll(DEFAULT_STEP_SCROLL);
   MakeCommands();
 }
 
@@ -198,7 +193,7 @@ void InGameAccountManager::AddUserAoToAccountManager() {
   Account account;
   account.Username = *user;
   account.server = Server(ServerListScreen::ipSelect);
-  account.LastTimeLogin = now();
+  account.LastTimeLogin = Account::Now();
   accounts->push_back(std::move(account));
   selectedAccountIndex = static_cast<int32_t>(accounts->size()) - 1;
   // The quick-play record stays: nothing logs in from the list yet, so it

@@ -39,9 +39,6 @@ class InGameAccountManager : public mScreen, public IActionListener {
   static constexpr std::string_view kAddUserAoItemId = "AddUserAoToAccountManager";
 
 
-  // The account list's settings.
-  static constexpr int kAccountRowHeight = 34;
-  static constexpr int kAccountStepScroll = 70;
   // The snapshot is taken every this many game ticks (times the time scale).
   static constexpr int kSnapshotTicks = 60;
 
