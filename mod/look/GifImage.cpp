@@ -50,9 +50,10 @@ std::shared_ptr<GifImage> GifImage::Create(const std::string& path) {
 
 void GifImage::Fail(const std::string& why) {
   failed_ = true;
-  decoding_ = false;
   platform::Log::warning("gif background " + path_ + ": " + why);
   MainThreadDispatcher::Dispatch([text = "GIF: " + path_ + ": " + why] { Utils::ShowInfo(text); });
+  // Ended only once the message is queued: whoever waits for the end also sees it.
+  decoding_ = false;
 }
 
 void GifImage::Decode(platform::WorkerPool& pool) {
