@@ -28,6 +28,8 @@ class ChatLineRoad : public road::InWorldFixture {
     // The chat line takes one line a second.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     auto& chat = ChatTextField::gI();
+    // While the map's name box shows, the game screen takes no keys.
+    ASSERT_TRUE(run([] { return !InfoDlg::isShow; }, 300)) << "the name box stays";
     if (!chat.isShow) press(K::Return);
     ASSERT_TRUE(run([&] { return chat.isShow; }, 50)) << "no chat line";
     typeText(line);
@@ -64,6 +66,8 @@ TEST_F(ChatLineRoad, ACommandSendsItsRequestAndAnyOtherLineIsChat) {
   const auto zone = nextSent(kZoneRequest, 0);
   ASSERT_TRUE(zone) << "no zone request";
   EXPECT_EQ(zone->payload, (testsupport::Bytes{3}));
+  // The zone's map comes again; Return is only taken once it has loaded.
+  ASSERT_TRUE(run([&] { return world->finishLoadMaps() == 2 && onGameScreen(); })) << "the zone did not change";
 
   // A zone the request's byte cannot carry sends nothing; the chat line
   // after it, on the same connection, shows that nothing came before it.
