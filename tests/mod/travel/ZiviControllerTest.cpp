@@ -72,7 +72,8 @@ class ZiviControllerTest : public traveltest::TravelFixture {
     frameSeen_.wait_for(lock, std::chrono::seconds(1), [&] { return frames_ != seen || stopped_; });
   }
 
-  // Frames until done() holds after one, at most limit of them.
+  // Frames until done() holds after one, at most limit of them, and the
+  // main thread's queue once more.
   bool runFrames(const std::function<bool()>& done, int limit = 2000) {
     for (int i = 0; i < limit; ++i) {
       {
@@ -86,7 +87,12 @@ class ZiviControllerTest : public traveltest::TravelFixture {
         ++frames_;
       }
       frameSeen_.notify_all();
-      if (done()) return true;
+      if (done()) {
+        // What the worker queued before it ended is shown by the next frame.
+        WorldLock lock;
+        MainThreadDispatcher::update();
+        return true;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
