@@ -33,12 +33,14 @@ const char* levelName(Level level) {
 
 void write(Level level, std::string_view text) {
   std::string tagged;
+  // Read under the sink's lock: once a tagged line is written, no line of a
+  // tagged thread written after it goes out bare.
+  std::lock_guard lock(sinkMutex());
   if (const std::string& tag = tagOfThisThread(); tagsShown && !tag.empty()) {
     tagged = "[" + tag + "] ";
     tagged += text;
     text = tagged;
   }
-  std::lock_guard lock(sinkMutex());
   if (currentSink()) {
     currentSink()(level, text);
     return;
@@ -61,6 +63,9 @@ TagScope::TagScope(std::string tag) : previous_(std::exchange(tagOfThisThread(),
 
 TagScope::~TagScope() { tagOfThisThread() = std::move(previous_); }
 
-void showTags(bool on) { tagsShown = on; }
+void showTags(bool on) {
+  std::lock_guard lock(sinkMutex());
+  tagsShown = on;
+}
 
 }  // namespace platform::Log

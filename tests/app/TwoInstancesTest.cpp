@@ -180,8 +180,12 @@ TEST_F(TwoInstances, LogLinesNameTheirTabOnceBothClientsRun) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   for (const auto& e : expected) EXPECT_TRUE(lineStartingWith(e, alone)) << e << "\n" << log.all();
+  // Tab 1's connect thread may write a bare line after the count, while tab 1
+  // still runs alone; from the first named line on, every line names its tab.
   const auto lines = log.lines();
-  for (size_t i = alone; i < lines.size(); ++i) {
+  size_t named = alone;
+  while (named < lines.size() && !lines[named].text.starts_with("[Tab")) ++named;
+  for (size_t i = named; i < lines.size(); ++i) {
     const std::string& t = lines[i].text;
     if (t.find("Session_ME") != std::string::npos) {
       EXPECT_TRUE(t.starts_with("[Tab")) << t;
