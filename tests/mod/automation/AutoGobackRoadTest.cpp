@@ -82,7 +82,7 @@ TEST_F(AutoGobackRoadTest, ADeathInAnotherZoneIsFollowedByTheRevivalTheTripBackT
     note();
     WorldLock lock;
     return !AutoGoback::IsGoingBack();
-  }, kWallClockBound)) << "the return did not end";
+  }, kWallClockBound)) << "the return did not end on map " << world->mapId() << " zone " << world->zone();
   EXPECT_EQ(visited, (std::vector<int>{kVillage, kHome, kVillage}));
   EXPECT_EQ(world->death().returnTownRequests(), 1);
   EXPECT_GE(world->zoneRequests() - zoneRequestsBefore, 1);
