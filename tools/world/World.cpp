@@ -147,7 +147,7 @@ World World::sample() {
   MapSpec hill;
   hill.id = 39;
   hill.name = "Đồi hoa cúc";
-  hill.x = 500;
+  hill.x = 560;
   hill.y = 216;
   hill.exits = {{680, 150, 720, 230, false, false, "Làng Aru"}};
   w.maps = {village, hill};

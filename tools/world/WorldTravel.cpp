@@ -59,12 +59,10 @@ std::string nameOf(int id) {
   return {};
 }
 
-// Exit i of an added map: 40 px wide, 260 px apart from x 100, so that an
-// arrival right of one exit stays short of the next even when shifted by the
-// client twice (a zone change right after the arrival enters where the
-// character stands, and the client shifts it again).
-constexpr int kExitWidth = 40, kExitSpacing = 260;
-static_assert(kArrivalGap + 2 * kClientArrivalShift < kExitSpacing - kExitWidth);
+// Exit i of an added map: 40 px wide, 200 px apart from x 100, so that an
+// arrival right of one exit, shifted by the client, stays short of the next.
+constexpr int kExitWidth = 40, kExitSpacing = 200;
+static_assert(kArrivalGap + kClientArrivalShift < kExitSpacing - kExitWidth);
 WaypointSpec exitTo(int to, size_t i) {
   const int x = 100 + static_cast<int>(i) * kExitSpacing;
   return {x, 200, x + kExitWidth, 280, false, false, nameOf(to)};

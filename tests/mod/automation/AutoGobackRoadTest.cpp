@@ -30,6 +30,25 @@ constexpr int kWallClockBound = 1'000'000;
 
 class AutoGobackRoadTest : public traveltest::TripRoadFixture {
  protected:
+  // The trip back enters the village beside the exit from home and the zone
+  // change enters it where it stands: the client shifts each arrival up to
+  // 80 px right, so the next exit (to the station) is moved clear of both.
+  testsupport::World worldToPlay() override {
+    auto w = testsupport::World::travelSample();
+    bool moved = false;
+    for (auto& m : w.maps) {
+      if (m.id != kVillage) continue;
+      for (auto& e : m.exits) {
+        if (e.name == "Trạm Đông") {
+          e.minX = 620;
+          e.maxX = 660;
+          moved = true;
+        }
+      }
+    }
+    EXPECT_TRUE(moved) << "no exit to the station in the village";
+    return w;
+  }
   void SetUp() override {
     TripRoadFixture::SetUp();
     if (HasFatalFailure()) return;

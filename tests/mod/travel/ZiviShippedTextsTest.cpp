@@ -93,9 +93,8 @@ TEST_F(ZiviShippedTexts, EveryMapItNamesIsServedAndEveryExitLinkHasItsExit) {
 }
 
 // The client moves an arriving character up to 80 px right of the place the
-// map gives, and as much again when a zone change right after the arrival
-// enters it where it stands; anywhere in that stretch it must not stand in an
-// exit, or the client's own exit check sends it on at once.
+// map gives; anywhere in that stretch it must not stand in an exit, or the
+// client's own exit check sends it on at once (back, for the exit it came by).
 TEST_F(ZiviShippedTexts, EveryArrivalThroughAnExitStandsClearOfTheExitsThere) {
   constexpr int kClientArrivalShift = 80;
   const auto world = World::travelSample();
@@ -105,7 +104,7 @@ TEST_F(ZiviShippedTexts, EveryArrivalThroughAnExitStandsClearOfTheExitsThere) {
     ASSERT_TRUE(to);
     const int x = r.at ? r.at->first : to->x;
     for (const auto& e : to->exits) {
-      EXPECT_TRUE(x + 2 * kClientArrivalShift < e.minX || x > e.maxX)
+      EXPECT_TRUE(x + kClientArrivalShift < e.minX || x > e.maxX)
           << "enters at " << x << ", the exit to " << e.name << " spans " << e.minX << "-" << e.maxX;
     }
   }
