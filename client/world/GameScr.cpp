@@ -242,18 +242,19 @@ void GameScr::setVisibleTiles() {
 void GameScr::setSkillBarPosition() {
   xC = gW < 241 ? gW - 35 : gW - 40;
   yC = gW < 241 ? 5 : 2;
-  // Columns of five from the bar's corner, below the switch button.
-  constexpr int kSlot = 24, kStep = 26, kBelowSwitch = 40, kColumn = 5;
-  xSkill = xC;
-  ySkill = yC + kBelowSwitch;
-  wSkill = kSlot;
+  const TouchBtn first = defaultSkillSlot(0);
+  xSkill = first.x;
+  ySkill = first.y;
+  wSkill = first.w;
   const int n = skillSlots();
   xS.assign(static_cast<size_t>(n), 0);
   yS.assign(static_cast<size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
-    xS[static_cast<size_t>(i)] = -(i / kColumn) * kStep;
-    yS[static_cast<size_t>(i)] = ySkill + (i % kColumn) * kStep;
+    const TouchBtn slot = defaultSkillSlot(i);
+    xS[static_cast<size_t>(i)] = slot.x - xSkill;
+    yS[static_cast<size_t>(i)] = slot.y;
   }
+  // The first gI() loads the stored layout, which applies it.
   TouchConfig& layout = TouchConfig::gI();
   if (TouchConfig::isCustomized) layout.ApplySkillBar();
 }

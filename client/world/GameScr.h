@@ -495,6 +495,9 @@ class GameScr : public mScreen, public IChatable {
   // The button layout places the fire and focus buttons.
   friend class TouchConfig;
   static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
+  // Slot i of the bar as the game lays it out: columns of five from the
+  // bar's corner, below the switch button.
+  static TouchBtn defaultSkillSlot(int i);
   // Slots of the key bar on this device.
   static int keySkillSlots();
   // Puts a skill in slot of a bar, out of any other slot of it, and sends

@@ -80,8 +80,12 @@ int GameScr::skillSlots() { return Main::isPC ? numSkill : numSkill_2; }
 GameScr::TouchBtn GameScr::skillSlot(int i) {
   const auto k = static_cast<size_t>(i);
   if (i >= 0 && k < xS.size() && k < yS.size()) return {xSkill + xS[k], yS[k], wSkill, wSkill};
-  // Before the bar is laid out: columns of five from its corner.
-  return {xC - (i / 5) * 26, yC + 40 + (i % 5) * 26, 24, 24};
+  return defaultSkillSlot(i);  // the bar is not laid out yet
+}
+
+GameScr::TouchBtn GameScr::defaultSkillSlot(int i) {
+  constexpr int kSlot = 24, kStep = 26, kBelowSwitch = 40, kColumn = 5;
+  return {xC - (i / kColumn) * kStep, yC + kBelowSwitch + (i % kColumn) * kStep, kSlot, kSlot};
 }
 
 void GameScr::setTouchBtn() {
@@ -93,7 +97,8 @@ void GameScr::setTouchBtn() {
   btnFocus = {btnFire.x, btnFire.y - size - 8, size, size};
   btnMenu = {4, 40, 32, 32};
   btnChat = {40, 40, 32, 32};
-  // Once a layout was applied, it places the controls it has.
+  // Once a layout was applied, it places the controls it has (the first
+  // gI() loads the stored layout, which applies it).
   TouchConfig& layout = TouchConfig::gI();
   if (TouchConfig::isCustomized) layout.ApplyToGame();
 }
