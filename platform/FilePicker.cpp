@@ -133,6 +133,7 @@ int FilePicker::cursor() const {
 void FilePicker::finish(std::vector<std::string> files) {
   selected_ = std::move(files);
   entries_.clear();
+  labels_.clear();
   opening_.store(false, std::memory_order_release);
 }
 
@@ -143,6 +144,7 @@ void FilePicker::list(const fs::path& folder) {
   if (f.has_relative_path() && f.filename().empty()) f = f.parent_path();
   folder_ = f;
   entries_.clear();
+  labels_.clear();
   cursor_ = scroll_ = 0;
   if (f.has_relative_path()) entries_.push_back({kUp, f.parent_path(), true, false});
   std::vector<Entry> folders, files;
@@ -269,6 +271,13 @@ void FilePicker::handle(const GuiEvent& e) {
   }
 }
 
+const std::shared_ptr<Texture>& FilePicker::label(const std::string& text, Color color) {
+  const uint32_t rgba = uint32_t{color.r} << 24 | uint32_t{color.g} << 16 | uint32_t{color.b} << 8 | color.a;
+  auto [it, added] = labels_.try_emplace({text, rgba});
+  if (added) it->second = font_->render(text, color);
+  return it->second;
+}
+
 void FilePicker::draw(Renderer& renderer) {
   if (!isOpening()) return;
   if (!fontTried_) {
@@ -288,7 +297,7 @@ void FilePicker::draw(Renderer& renderer) {
   renderer.fillRect({0, 0, w, rowHeight}, kHeader);
   const auto text = [&](const std::string& s, Color color, int y) {
     if (!font_) return;
-    if (auto t = font_->render(s, color)) {
+    if (const auto& t = label(s, color)) {
       renderer.drawTexture(*t, {0, 0, t->width(), t->height()},
                            {static_cast<float>(kTextInset), static_cast<float>(y + kRowPadding / 2),
                             static_cast<float>(t->width()), static_cast<float>(t->height())});

@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +14,7 @@
 
 namespace platform {
 
+struct Color;
 class Font;
 class Renderer;
 class Texture;
@@ -76,6 +79,8 @@ class FilePicker {
   void moveCursor(int to);
   int rowAt(float y) const;
   int visibleRows() const;
+  // The picture of a line of text, made once while the listing stays.
+  const std::shared_ptr<Texture>& label(const std::string& text, Color color);
 
   std::atomic<bool> hosted_{false};
   std::atomic<bool> opening_{false};
@@ -91,6 +96,7 @@ class FilePicker {
   int lastHeight_ = 0;
   std::shared_ptr<Font> font_;
   bool fontTried_ = false;
+  std::map<std::pair<std::string, uint32_t>, std::shared_ptr<Texture>> labels_;  // by text and RGBA
 };
 
 }  // namespace platform

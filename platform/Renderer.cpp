@@ -168,12 +168,13 @@ void Renderer::beginFrame() {
 
 bool Renderer::drawsIntoFrame() const { return !intoCopy_ && (!target_ || !target_->isTarget()); }
 
-namespace {
 Rect intersect(const Rect& a, const Rect& b) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
+
+namespace {
 bool isEmpty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
 // The rows of r above and below the rows [top, bottom), as rectangles.
 std::array<Rect, 2> rowsOutside(const Rect& r, int top, int bottom) {

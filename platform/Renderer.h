@@ -20,6 +20,8 @@ struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
   bool operator==(const Rect&) const = default;
 };
+// The part of a that lies inside b; no width or height when they do not meet.
+Rect intersect(const Rect& a, const Rect& b);
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
   bool operator==(const RectF&) const = default;

@@ -36,11 +36,7 @@ void Renderer::beginClipGroup(const RectF& area) {
   }
   const int l = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
   Rect box{l, top, std::max(0, static_cast<int>(std::lround(x1)) - l), std::max(0, static_cast<int>(std::lround(y1)) - top)};
-  if (clip_) {
-    const int rx = std::max(box.x, clip_->x), ry = std::max(box.y, clip_->y);
-    const int rr = std::min(box.x + box.w, clip_->x + clip_->w), rb = std::min(box.y + box.h, clip_->y + clip_->h);
-    box = {rx, ry, std::max(0, rr - rx), std::max(0, rb - ry)};
-  }
+  if (clip_) box = intersect(box, *clip_);
   groupClips_.push_back(clip_);
   setClip(box);
   pushTransform(Transform::translation(area.x, area.y));

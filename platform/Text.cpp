@@ -41,6 +41,16 @@ std::string_view trimEnd(std::string_view s) {
 
 std::string_view trim(std::string_view s) { return trimEnd(trimStart(s)); }
 
+std::optional<std::string_view> numberText(std::string_view s, NumberPolicy policy) {
+  if (policy.trimBlanks) s = trim(s);
+  if (policy.allowPlus && !s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
+  return s;
+}
+
 std::vector<std::string_view> split(std::string_view s, char sep) { return splitBy(s, sep, 1); }
 
 std::vector<std::string_view> split(std::string_view s, std::string_view sep) {
@@ -194,13 +204,10 @@ std::string formatShortest(float value) {
   return std::string(buf, written.ptr);
 }
 
-std::optional<float> parseFloat(std::string_view s, NumberPolicy policy) {
-  if (policy.trimBlanks) s = trim(s);
-  if (policy.allowPlus && !s.empty() && s.front() == '+') {
-    s.remove_prefix(1);
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
-  }
-  if (s.empty()) return std::nullopt;
+std::optional<float> parseFloat(std::string_view text, NumberPolicy policy) {
+  const auto number = numberText(text, policy);
+  if (!number) return std::nullopt;
+  const std::string_view s = *number;
   float value = 0;
   const char* end = s.data() + s.size();
   const auto [p, ec] = std::from_chars(s.data(), end, value, std::chars_format::general);

@@ -50,16 +50,17 @@ inline constexpr NumberPolicy kLenient{true, true};
 // A number the player types into a prompt: one leading '+', no blanks.
 inline constexpr NumberPolicy kTyped{false, true};
 
+// The number's own text once the policy's blanks and '+' are taken off;
+// nothing when that leaves no text or a second sign.
+std::optional<std::string_view> numberText(std::string_view s, NumberPolicy policy);
+
 // The whole number the text holds, or nothing: an empty text, stray
 // characters, or a value outside T.
 template <std::integral T>
-std::optional<T> parseInt(std::string_view s, NumberPolicy policy = kStrict) {
-  if (policy.trimBlanks) s = trim(s);
-  if (policy.allowPlus && !s.empty() && s.front() == '+') {
-    s.remove_prefix(1);
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
-  }
-  if (s.empty()) return std::nullopt;
+std::optional<T> parseInt(std::string_view text, NumberPolicy policy = kStrict) {
+  const auto number = numberText(text, policy);
+  if (!number) return std::nullopt;
+  const std::string_view s = *number;
   T value{};
   const char* end = s.data() + s.size();
   const auto [p, ec] = std::from_chars(s.data(), end, value);

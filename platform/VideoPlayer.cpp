@@ -225,7 +225,16 @@ void VideoPlayer::update() {
     if (preparedDue && playing_) openSoundLocked();
   }
   if (frame) {
-    if (auto texture = Texture::fromPixels(frame->width, frame->height, frame->argb)) {
+    // A picture of the size shown goes into the texture already made, unless
+    // someone keeps that one: no new renderer texture for every frame.
+    const bool reuse = texture_ && texture_.use_count() == 1 && texture_->width() == frame->width &&
+                       texture_->height() == frame->height &&
+                       frame->argb.size() == static_cast<size_t>(frame->width) * static_cast<size_t>(frame->height);
+    if (reuse) {
+      texture_->writePixels(frame->argb);
+      texture_->upload();
+      ++picturesShown_;
+    } else if (auto texture = Texture::fromPixels(frame->width, frame->height, frame->argb)) {
       texture_ = std::move(texture);
       ++picturesShown_;
     }

@@ -8,6 +8,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Panel.h"
 #include "client/ui/TField.h"
+#include "client/ui/TextCase.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"
@@ -21,7 +22,6 @@
 #include "mod/menu/SetTabPanelTemplates.h"
 #include "platform/GameError.h"
 #include "platform/Text.h"
-#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -29,12 +29,6 @@ namespace {
 namespace tx = platform::text;
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-std::string lowerCase(const std::string& text) {
-  std::u32string letters = platform::utf8::decode(text);
-  for (auto& c : letters) c = tx::foldCase(c);
-  return platform::utf8::encode(letters);
-}
 
 std::string autoChangeCaption() {
   return Strings::customBgAutoChangeBg + ": " + Strings::OnOffStatus(CustomBackground::isChangeBg);
@@ -131,7 +125,7 @@ void CustomBackground::onChatFromMe(const std::string& text, const std::string&)
             tx::format(Strings::inputNumberMustBeBiggerThanOrEqual, {std::to_string(kMinPromptSeconds)}) + "!");
       } else {
         SetIntervalSeconds(*seconds);
-        Utils::ShowInfo(tx::format(Strings::valueChanged, {lowerCase(Strings::setTimeChangeCustomBgTitle),
+        Utils::ShowInfo(tx::format(Strings::valueChanged, {TextCase::toLower(Strings::setTimeChangeCustomBgTitle),
                                                            std::to_string(IntervalSeconds())}) +
                         "!");
         SaveData();

@@ -1,8 +1,6 @@
 #include "mod/look/GifImage.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "client/core/mSystem.h"
@@ -11,6 +9,7 @@
 #include "platform/GifDecoder.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Texture.h"
 #include "platform/WorkerPool.h"
@@ -57,14 +56,13 @@ void GifImage::Fail(const std::string& why) {
 }
 
 void GifImage::Decode(platform::WorkerPool& pool) {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  const auto bytes = platform::Resources::readFile(path_);
+  if (!bytes) {
     Fail("cannot be read");
     return;
   }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string error;
-  auto decoder = platform::GifDecoder::open(bytes, error);
+  auto decoder = platform::GifDecoder::open(*bytes, error);
   if (!decoder) {
     Fail(error);
     return;

@@ -27,14 +27,8 @@ void IBackground::DrawScaled(const platform::Texture& texture, int x, int y, int
   }
   // Cropped: what falls outside the rectangle is not drawn.
   const auto oldClip = r->clip();
-  platform::Rect clip{x, y, w, h};
-  if (oldClip) {
-    const int x0 = std::max(clip.x, oldClip->x), y0 = std::max(clip.y, oldClip->y);
-    const int x1 = std::min(clip.x + clip.w, oldClip->x + oldClip->w);
-    const int y1 = std::min(clip.y + clip.h, oldClip->y + oldClip->h);
-    clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  }
-  r->setClip(clip);
+  const platform::Rect area{x, y, w, h};
+  r->setClip(oldClip ? platform::intersect(area, *oldClip) : area);
   r->drawTexture(texture, src, dst);
   r->setClip(oldClip);
 }

@@ -1,11 +1,10 @@
 #include "mod/look/StaticImage.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "mod/look/BackgroundFileMissing.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 
 namespace CLIENT_NS {
@@ -13,10 +12,9 @@ namespace CLIENT_NS {
 StaticImage::StaticImage(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw BackgroundFileMissing(path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, ec)) throw GameError("background file cannot be read: " + path);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  texture = platform::Texture::fromEncoded(bytes);
+  const auto bytes = platform::Resources::readFile(path);
+  if (!bytes) throw GameError("background file cannot be read: " + path);
+  texture = platform::Texture::fromEncoded(*bytes);
   if (!texture) throw GameError("background picture does not decode: " + path);
   texture->setSmooth(false);
   isLoaded = true;

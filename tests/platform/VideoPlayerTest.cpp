@@ -82,6 +82,19 @@ TEST_F(PlayerFixture, PlayingShowsEachPictureInTurnWithItsSoundAndEndsWithoutLoo
   EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 8000);  // the half-scale tone
 }
 
+TEST_F(PlayerFixture, APictureSomeoneKeepsStaysAsItWasWhileLaterOnesAreShown) {
+  player.setPath(mediaFile(kMp4));
+  player.prepare();
+  ASSERT_TRUE(pump([&] { return player.isPrepared() && player.texture(); }));
+  const auto first = player.texture();
+  const uint32_t firstCentre = first->pixel(first->width() / 2, first->height() / 2);
+  player.play();
+  ASSERT_TRUE(pump([&] { return shownColour(player) == 2; }));
+  EXPECT_NE(player.texture(), first);
+  EXPECT_EQ(first->pixel(first->width() / 2, first->height() / 2), firstCentre);
+  EXPECT_TRUE(testsupport::near(firstCentre, kVideoColours[0], 40));
+}
+
 TEST_F(PlayerFixture, LoopingGoesOnPastTheEndUntilStoppedAndStopGoesBackToTheStart) {
   player.setPath(mediaFile(kMp4));
   player.setLooping(true);
