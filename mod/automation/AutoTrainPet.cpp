@@ -45,9 +45,9 @@ bool tickPhase(int ticks, int at) {
   return std::fmod(static_cast<float>(GameCanvas::gameTick), every) == static_cast<float>(at) * scale;
 }
 
-std::shared_ptr<Char> petInZone() { return GameScr::findCharInMap(-Char::myCharz()->charID); }
-
 }  // namespace
+
+std::shared_ptr<Char> AutoTrainPet::PetInZone() { return GameScr::findCharInMap(-Char::myCharz()->charID); }
 
 void AutoTrainPet::setUp() {
   if (setUp_) return;
@@ -138,7 +138,7 @@ void AutoTrainPet::Update() {
     isAssignedLastXPet = false;
     Utils::TeleportMyChar(lastXPet);
   }
-  const auto inZone = petInZone();
+  const auto inZone = PetInZone();
   if (t - lastTimePetFollow > kCallBackMs ||
       (inZone && Utils::Distance(Char::myCharz(), inZone) > kCallBackDistance)) {
     lastTimePetFollow = t;
