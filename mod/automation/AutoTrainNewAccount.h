@@ -117,6 +117,9 @@ class AutoTrainNewAccount {
   // The zone's monster nearest the own character among those that qualify,
   // the first in list order on a tie; none when nothing qualifies.
   static std::shared_ptr<Mob> NearestMob(const std::function<bool(const Mob&)>& qualifies);
+  // A picked map item flying to (xEnd, yEnd) ends at the own character's
+  // feet: the pick-up it waited for is done.
+  static bool LandsOnMe(int xEnd, int yEnd);
 
   // Everything as at the client's start.
   static void reset();

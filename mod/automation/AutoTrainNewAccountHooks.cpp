@@ -45,10 +45,13 @@ void AutoTrainNewAccount::OnAddInfoMe(const std::string& text) {
   if (LocalizedString::free1hCharmReceived.ContainsReversed(text)) isNhanBua = true;
 }
 
-void AutoTrainNewAccount::OnSetPointItemMap(int xEnd, int yEnd) {
-  if (!isEnabled) return;
+bool AutoTrainNewAccount::LandsOnMe(int xEnd, int yEnd) {
   const auto& me = Char::myCharz();
-  if (me && xEnd == me->cx && me->cy == yEnd + kPickedItemLift) isPicking = false;
+  return me && xEnd == me->cx && me->cy == yEnd + kPickedItemLift;
+}
+
+void AutoTrainNewAccount::OnSetPointItemMap(int xEnd, int yEnd) {
+  if (isEnabled && LandsOnMe(xEnd, yEnd)) isPicking = false;
 }
 
 std::shared_ptr<const ModMenuItemBooleanConfig> AutoTrainNewAccount::MenuItemConfig() {

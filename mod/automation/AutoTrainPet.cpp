@@ -98,9 +98,7 @@ void AutoTrainPet::OnAddInfoChar(const std::shared_ptr<Char>& ch, const std::str
 }
 
 void AutoTrainPet::OnSetPointItemMap(int xEnd, int yEnd) {
-  if (mode_ == AutoTrainPetMode::Disabled) return;
-  const Char& me = *Char::myCharz();
-  if (me.cx == xEnd && me.cy == yEnd + 10) isPicking = false;
+  if (mode_ != AutoTrainPetMode::Disabled && AutoTrainNewAccount::LandsOnMe(xEnd, yEnd)) isPicking = false;
 }
 
 void AutoTrainPet::Update() {
