@@ -73,6 +73,8 @@ class AutoTrainNewAccount {
   // Makes item disabled while the questing runs, with the reason naming it,
   // on top of what already disables it.
   static void DisableWhileOn(ModMenuItemConfig& item);
+  // The reason an item gives while the questing keeps it disabled.
+  static std::string DisabledWhileOnReason();
 
   // Hooks the client does not raise. A menu offering the newbie gift is
   // taken (true: handled); an info line about a harvest or a charm ends the
