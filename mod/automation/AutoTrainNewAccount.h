@@ -73,6 +73,8 @@ class AutoTrainNewAccount {
   // Makes item disabled while the questing runs, with the reason naming it,
   // on top of what already disables it.
   static void DisableWhileOn(ModMenuItemConfig& item);
+  // The reason an item gives while the questing keeps it disabled.
+  static std::string DisabledWhileOnReason();
 
   // Hooks the client does not raise. A menu offering the newbie gift is
   // taken (true: handled); an info line about a harvest or a charm ends the
@@ -117,6 +119,9 @@ class AutoTrainNewAccount {
   // The zone's monster nearest the own character among those that qualify,
   // the first in list order on a tie; none when nothing qualifies.
   static std::shared_ptr<Mob> NearestMob(const std::function<bool(const Mob&)>& qualifies);
+  // A picked map item flying to (xEnd, yEnd) ends at the own character's
+  // feet: the pick-up it waited for is done.
+  static bool LandsOnMe(int xEnd, int yEnd);
 
   // Everything as at the client's start.
   static void reset();

@@ -20,10 +20,6 @@ namespace {
 // A picked map item flies to a point this far above the picker's feet.
 constexpr int kPickedItemLift = 10;
 
-std::string functionShouldBeDisabledReason() {
-  return platform::text::format(Strings::functionShouldBeDisabled, {Strings::autoTrainForNewbieTitle});
-}
-
 }  // namespace
 
 bool AutoTrainNewAccount::OnMenuStartAt(MyVector<std::shared_ptr<Command>>& menuItems) {
@@ -45,10 +41,13 @@ void AutoTrainNewAccount::OnAddInfoMe(const std::string& text) {
   if (LocalizedString::free1hCharmReceived.ContainsReversed(text)) isNhanBua = true;
 }
 
-void AutoTrainNewAccount::OnSetPointItemMap(int xEnd, int yEnd) {
-  if (!isEnabled) return;
+bool AutoTrainNewAccount::LandsOnMe(int xEnd, int yEnd) {
   const auto& me = Char::myCharz();
-  if (me && xEnd == me->cx && me->cy == yEnd + kPickedItemLift) isPicking = false;
+  return me && xEnd == me->cx && me->cy == yEnd + kPickedItemLift;
+}
+
+void AutoTrainNewAccount::OnSetPointItemMap(int xEnd, int yEnd) {
+  if (isEnabled && LandsOnMe(xEnd, yEnd)) isPicking = false;
 }
 
 std::shared_ptr<const ModMenuItemBooleanConfig> AutoTrainNewAccount::MenuItemConfig() {
@@ -66,12 +65,16 @@ std::shared_ptr<const ModMenuItemBooleanConfig> AutoTrainNewAccount::MenuItemCon
   return c;
 }
 
+std::string AutoTrainNewAccount::DisabledWhileOnReason() {
+  return platform::text::format(Strings::functionShouldBeDisabled, {Strings::autoTrainForNewbieTitle});
+}
+
 void AutoTrainNewAccount::DisableWhileOn(ModMenuItemConfig& item) {
   auto disabled = std::move(item.GetIsDisabled);
   auto reason = std::move(item.GetDisabledReason);
   item.GetIsDisabled = [disabled] { return isEnabled || (disabled && disabled()); };
   item.GetDisabledReason = [reason] {
-    if (isEnabled) return functionShouldBeDisabledReason();
+    if (isEnabled) return DisabledWhileOnReason();
     return reason ? reason() : std::string();
   };
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "client/core/GameCanvas.h"
@@ -59,7 +59,7 @@ std::optional<int> byRace(const int (&table)[3], int race) {
   return table[race];
 }
 
-bool onMap(std::initializer_list<int> maps) {
+bool onMap(std::span<const int> maps) {
   return std::find(maps.begin(), maps.end(), TileMap::mapID) != maps.end();
 }
 
@@ -319,7 +319,7 @@ void quest7(Char& me, int index) {
   if (trainsFirst(me, index, kQuest7Power, 200)) return;
   switch (index) {
     case 1: {
-      if (onMap({3, 11, 17})) {
+      if (onMap(kQuest7Fields)) {
         setThresholds(45, 15);
         setWindow(599, 600);
         fightOn();
@@ -352,7 +352,7 @@ void quest8(Char& me, int index) {
       setThresholds(60, 15);
       const auto field = byRace(kQuest8Fields, me.cgender);
       if (field && TileMap::mapID != *field) travelTo(*field);
-      if (onMap({12, 18, 4})) {
+      if (onMap(kQuest8Fields)) {
         setWindow(999, 1000);
         fightOn();
       }
@@ -473,7 +473,7 @@ void AutoTrainNewAccount::TrainUntilMeStrongEnough(int maxHPmob) {
   Menu& menu = GameCanvas::menu;
   if (isNhanBua && menu.showMenu && TileMap::mapID == charmMap) menu.doCloseMenu();
   if (isNhanBua) {
-    if (onMap({3, 9, 17})) {
+    if (onMap(kTrainingMaps)) {
       setWindow(0, maxHPmob);
       fightOn();
     } else if (const auto map = byRace(kTrainingMaps, me.cgender)) {

@@ -45,9 +45,9 @@ bool tickPhase(int ticks, int at) {
   return std::fmod(static_cast<float>(GameCanvas::gameTick), every) == static_cast<float>(at) * scale;
 }
 
-std::shared_ptr<Char> petInZone() { return GameScr::findCharInMap(-Char::myCharz()->charID); }
-
 }  // namespace
+
+std::shared_ptr<Char> AutoTrainPet::PetInZone() { return GameScr::findCharInMap(-Char::myCharz()->charID); }
 
 void AutoTrainPet::setUp() {
   if (setUp_) return;
@@ -98,9 +98,7 @@ void AutoTrainPet::OnAddInfoChar(const std::shared_ptr<Char>& ch, const std::str
 }
 
 void AutoTrainPet::OnSetPointItemMap(int xEnd, int yEnd) {
-  if (mode_ == AutoTrainPetMode::Disabled) return;
-  const Char& me = *Char::myCharz();
-  if (me.cx == xEnd && me.cy == yEnd + 10) isPicking = false;
+  if (mode_ != AutoTrainPetMode::Disabled && AutoTrainNewAccount::LandsOnMe(xEnd, yEnd)) isPicking = false;
 }
 
 void AutoTrainPet::Update() {
@@ -138,7 +136,7 @@ void AutoTrainPet::Update() {
     isAssignedLastXPet = false;
     Utils::TeleportMyChar(lastXPet);
   }
-  const auto inZone = petInZone();
+  const auto inZone = PetInZone();
   if (t - lastTimePetFollow > kCallBackMs ||
       (inZone && Utils::Distance(Char::myCharz(), inZone) > kCallBackDistance)) {
     lastTimePetFollow = t;

@@ -120,6 +120,8 @@ class AutoTrainPet {
  private:
   // The call-back timer starts when the state is first used.
   static void setUp();
+  // The own disciple among the zone's characters; none when it is not there.
+  static std::shared_ptr<Char> PetInZone();
   // Whether the frame ends here.
   static bool BeanTrip(int64_t now);
   static void Stance();

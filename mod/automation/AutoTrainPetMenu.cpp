@@ -30,7 +30,7 @@ std::shared_ptr<const ModMenuItemValuesConfig> AutoTrainPet::TrainPetItem() {
   item->GetIsDisabled = [] { return !Char::myCharz()->havePet || AutoTrainNewAccount::isEnabled; };
   item->GetDisabledReason = []() -> std::string {
     if (!Char::myCharz()->havePet) return Strings::youDontHaveDisciple + "!";
-    return platform::text::format(Strings::functionShouldBeDisabled, {Strings::autoTrainForNewbieTitle});
+    return AutoTrainNewAccount::DisabledWhileOnReason();
   };
   return item;
 }

@@ -56,8 +56,6 @@ void greyFlag(const Char& me) {
 
 bool isDead(const Char& c) { return c.cHP <= 0 || c.isDie; }
 
-std::shared_ptr<Char> petInZone() { return GameScr::findCharInMap(-Char::myCharz()->charID); }
-
 }  // namespace
 
 void AutoTrainPet::TeleToSafePos() {
@@ -68,7 +66,7 @@ void AutoTrainPet::TeleToSafePos() {
     const auto& costume = me.arrItemBody[kCostumeSlot];
     if (costume && costume->template_ && costume->template_->id == kStayCostumeTemplate) return;
   }
-  auto pet = petInZone();
+  auto pet = PetInZone();
   if (!pet) pet = Char::myPetz();
   if (!pet) return;
   if (!isDead(*pet)) {
@@ -103,7 +101,7 @@ void AutoTrainPet::AutoSkill() {
           Utils::buffMe();
         } else {
           // A single-target heal needs the disciple in the zone.
-          const auto target = petInZone();
+          const auto target = PetInZone();
           if (!target) return;
           select(support);
           attackChar(target);
@@ -148,7 +146,7 @@ void AutoTrainPet::AutoSkill() {
       break;
     case AutoTrainPetAttackMode::AttackMyPet:
       greyFlag(me);
-      if (const auto pet = petInZone()) attackChar(pet);
+      if (const auto pet = PetInZone()) attackChar(pet);
       break;
     case AutoTrainPetAttackMode::AttackClosestMob:
       if (const auto mob = ClosestMob()) attackMob(mob);

@@ -6,7 +6,6 @@ namespace scripted {
 namespace {
 
 // The home maps' quest giver (race 0's) stands here, on the ground.
-constexpr int kHomeMap = 21;
 constexpr int kQuestGiver = 0;
 constexpr int kGiverX = 400, kGiverY = 336;
 // A field of the race's quest 11, with the ground and size of a home.
@@ -70,7 +69,6 @@ World World::questSample() {
   field.name = "Rừng thông";
   field.npcs.clear();
   w.maps.push_back(field);
-  w.firstMap = kHomeMap;
   return w;
 }
 

@@ -15,7 +15,6 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ClientInput.h"
 #include "client/ui/Command.h"
-#include "client/ui/IActionListener.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Skill.h"
@@ -23,48 +22,33 @@
 #include "client/world/TileMap.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/foundation/Utils.h"
-#include "platform/Time.h"
-#include "tests/mod/automation/AutoTravelRecorder.h"
-#include "tests/mod/support/OwnCharFixture.h"
-#include "tests/support/FakeClock.h"
+#include "tests/mod/automation/QuestStepFixture.h"
+#include "tests/mod/automation/TrainFrameFixture.h"
 
 namespace {
 
 using namespace CLIENT_NS;
-using modtest::AutoTravelRecorder;
+using modtest::CountingListener;
 using Train = AutoTrainNewAccount;
 
-// A tick the quest step (every 30) and the gift code (every 60) both skip,
-// and one both take.
-constexpr int kNoGateTick = 601;
-constexpr int kEveryGateTick = 600;
+// The quest step gates every 30 ticks and the gift code every 60.
+using modtest::kEveryGateTick;
+using modtest::kNoGateTick;
 
-struct CountingListener : IActionListener {
-  int runs = 0;
-  void perform(int, const std::any&) override { ++runs; }
-};
-
-class AutoTrainChallengeTest : public modtest::OwnCharFixture {
+class AutoTrainChallengeTest : public modtest::TrainFrameFixture {
  protected:
   void SetUp() override {
-    OwnCharFixture::SetUp();
-    Train::reset();
-    savedScale_ = platform::Time::timeScale();
-    platform::Time::setTimeScale(1.0f);
-    clock.advance(100000);
+    TrainFrameFixture::SetUp();
     mapSize(2000, 1000);
     me().charID = 42;
     me().cx = 100;
     me().cy = 300;
     me().cHP = me().cHPFull = 1000;
     me().cMP = me().cMPFull = 1000;
-    me().arrItemBag.assign(20, nullptr);
     me().myskill = std::make_shared<Skill>();
     me().taskMaint = std::make_shared<Task>();
     me().taskMaint->taskId = 10;
-    GameScr::hpPotion = 10;
     TileMap::mapID = 46;
-    GameCanvas::gameTick = kNoGateTick;
     removeGiftCode();
     Train::SetState(true);
   }
@@ -72,11 +56,7 @@ class AutoTrainChallengeTest : public modtest::OwnCharFixture {
     removeGiftCode();
     ClientInput::instance.reset();
     Char::chatPopup.reset();
-    GameScr::hpPotion = 0;
-    GameCanvas::gameTick = 0;
-    platform::Time::setTimeScale(savedScale_);
-    Train::reset();
-    OwnCharFixture::TearDown();
+    TrainFrameFixture::TearDown();
   }
   static void removeGiftCode() {
     std::error_code ec;
@@ -92,11 +72,6 @@ class AutoTrainChallengeTest : public modtest::OwnCharFixture {
     GameScr::vCharInMap.addElement(c);
     return c;
   }
-  void frame(int tick = kNoGateTick) {
-    GameCanvas::gameTick = tick;
-    session.sent.clear();
-    Train::Update();
-  }
   int inputs() const {
     const auto sent = commands();
     return static_cast<int>(std::count(sent.begin(), sent.end(), Cmd::CLIENT_INPUT));
@@ -111,12 +86,6 @@ class AutoTrainChallengeTest : public modtest::OwnCharFixture {
     }
     return out;
   }
-
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-
- private:
-  float savedScale_ = 1.0f;
 };
 
 TEST_F(AutoTrainChallengeTest, TheMirinFightAttacksEveryChallengingMirinAndNoOneElse) {

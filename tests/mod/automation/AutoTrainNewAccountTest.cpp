@@ -24,7 +24,7 @@
 #include "mod/foundation/MonsterType.h"
 #include "mod/foundation/Strings.h"
 #include "platform/Time.h"
-#include "tests/mod/automation/AutoTravelRecorder.h"
+#include "tests/mod/automation/TrainFrameFixture.h"
 #include "tests/mod/support/Items.h"
 #include "tests/mod/support/OwnCharFixture.h"
 #include "tests/support/FakeClock.h"
@@ -32,46 +32,32 @@
 namespace {
 
 using namespace CLIENT_NS;
-using modtest::AutoTravelRecorder;
 using Train = AutoTrainNewAccount;
 
 constexpr int kHome0 = 21;
 constexpr int kFar = 5;
-// A tick that is a multiple of every gate (30 and 60) at time scale 1.
-constexpr int kEveryGateTick = 600;
-constexpr int kNoGateTick = 601;
+using modtest::kEveryGateTick;
+using modtest::kNoGateTick;
 
-class AutoTrainNewAccountTest : public modtest::OwnCharFixture {
+class AutoTrainNewAccountTest : public modtest::TrainFrameFixture {
  protected:
   void SetUp() override {
-    OwnCharFixture::SetUp();
+    TrainFrameFixture::SetUp();
     Strings::LoadLanguage(0);
-    Train::reset();
-    savedScale_ = platform::Time::timeScale();
-    platform::Time::setTimeScale(1.0f);
-    clock.advance(100000);
     me().cHP = me().cHPFull = 100;
     me().cMP = me().cMPFull = 100;
-    GameScr::hpPotion = 10;
-    // A bag with room.
-    me().arrItemBag.assign(20, nullptr);
     GameScr::gI().lastUsePotion = 0;
     GameScr::gI().magicTree.reset();
     GameScr::vMob.removeAllElements();
     GameCanvas::menu.showMenu = false;
-    GameCanvas::gameTick = kNoGateTick;
     quest(5);
     TileMap::mapID = kFar;
     Train::SetState(true);
   }
   void TearDown() override {
-    Train::reset();
     GameScr::gI().magicTree.reset();
     GameScr::vMob.removeAllElements();
-    GameScr::hpPotion = 0;
-    GameCanvas::gameTick = 0;
-    platform::Time::setTimeScale(savedScale_);
-    OwnCharFixture::TearDown();
+    TrainFrameFixture::TearDown();
   }
   static void quest(int id, int index = 0) {
     me().taskMaint = std::make_shared<Task>();
@@ -85,22 +71,11 @@ class AutoTrainNewAccountTest : public modtest::OwnCharFixture {
     GameScr::gI().magicTree = t;
     return t;
   }
-  void frame(int tick) {
-    GameCanvas::gameTick = tick;
-    session.sent.clear();
-    Train::Update();
-  }
   int sent(int command) const {
     int n = 0;
     for (const int c : commands()) n += c == command;
     return n;
   }
-
-  testsupport::FakeClock clock;
-  AutoTravelRecorder travel;
-
- private:
-  float savedScale_ = 1.0f;
 };
 
 TEST_F(AutoTrainNewAccountTest, QuestTwelveReportsCompletionAndSwitchesOff) {
