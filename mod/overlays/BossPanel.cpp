@@ -15,7 +15,6 @@
 #include "mod/overlays/Boss.h"
 #include "mod/overlays/OverlayFill.h"
 #include "mod/travel/ZiviController.h"
-#include "platform/Font.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -44,18 +43,9 @@ int metricsIndex() { return Main::isPC ? 0 : (Boss::IsCompactHeight() ? 2 : 1); 
 
 int zoom() { return mGraphics::zoomLevel > 0 ? mGraphics::zoomLevel : 1; }
 
-// The label font every style starts from, at point size pt, bold or italic.
-std::shared_ptr<platform::Font> fontOf(int pt, bool bold, bool italic) {
-  std::shared_ptr<platform::Font> base = mFont::gUIStyle.font;
-  if (!base && mFont::tahoma_7_white) base = mFont::tahoma_7_white->myFont;
-  if (!base) return nullptr;
-  const auto sized = base->atSize(pt);
-  return sized ? sized->styled(bold, italic) : nullptr;
-}
-
 TextStyle makeStyle(TextStyle::Alignment align, int pt, bool bold, bool italic, EngineColor colour) {
   TextStyle s;
-  s.font = fontOf(pt, bold, italic);
+  s.font = overlay::labelFont(pt, bold, italic);
   s.textColor = colour;
   s.alignment = align;
   return s;

@@ -39,12 +39,7 @@ int zoom() { return mGraphics::zoomLevel > 0 ? mGraphics::zoomLevel : 1; }
 // The skin's label style at pt points (times the zoom), bold and aligned.
 TextStyle labelStyle(int pt, TextStyle::Alignment align) {
   TextStyle s = mFont::gUIStyle;
-  std::shared_ptr<platform::Font> base = s.font;
-  if (!base && mFont::tahoma_7_white) base = mFont::tahoma_7_white->myFont;
-  if (base) {
-    const auto sized = base->atSize(pt * zoom());
-    s.font = sized ? sized->styled(true, false) : nullptr;
-  }
+  s.font = overlay::labelFont(pt * zoom(), true, false);
   s.alignment = align;
   return s;
 }
