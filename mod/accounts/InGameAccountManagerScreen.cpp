@@ -43,6 +43,15 @@ std::shared_ptr<Command> makeCommand(const std::string& caption, int action, int
   return command;
 }
 
+// The area, or without withTitle its part below the title bar.
+InGameAccountManager::Area belowTitle(InGameAccountManager::Area a, bool withTitle) {
+  if (!withTitle) {
+    a.y += InGameAccountManager::TITLE_HEIGHT;
+    a.h -= InGameAccountManager::TITLE_HEIGHT;
+  }
+  return a;
+}
+
 int imageWidth(const std::shared_ptr<Command>& c) { return c && c->img ? mGraphics::getImageWidth(c->img.get()) : 0; }
 
 // Whether a tap on the command has just ended; performs it then.
@@ -71,33 +80,21 @@ void tabFocus(const std::array<TField*, N>& fields, ComboBox* box) {
 
 InGameAccountManager::Area InGameAccountManager::GetAccountsArea(bool withTitle) {
   const int W = GameCanvas::w, H = GameCanvas::h;
-  Area a{X_LIST_ACCOUNTS, Y_LIST_ACCOUNTS, W - 2 * X_LIST_ACCOUNTS, H - 2 * Y_LIST_ACCOUNTS};
-  if (!withTitle) {
-    a.y += TITLE_HEIGHT;
-    a.h -= TITLE_HEIGHT;
-  }
+  Area a = belowTitle({X_LIST_ACCOUNTS, Y_LIST_ACCOUNTS, W - 2 * X_LIST_ACCOUNTS, H - 2 * Y_LIST_ACCOUNTS}, withTitle);
   if (const int d = W - currentAccountInfoX; d > 0) a.w += 20 - d;
   return a;
 }
 
 InGameAccountManager::Area InGameAccountManager::GetInputAccountArea(bool withTitle) {
-  Area a{GameCanvas::w / 2 - INPUT_ACCOUNT_WIDTH / 2, GameCanvas::h / 2 - INPUT_ACCOUNT_HEIGHT / 2, INPUT_ACCOUNT_WIDTH,
-         INPUT_ACCOUNT_HEIGHT};
-  if (!withTitle) {
-    a.y += TITLE_HEIGHT;
-    a.h -= TITLE_HEIGHT;
-  }
-  return a;
+  return belowTitle({GameCanvas::w / 2 - INPUT_ACCOUNT_WIDTH / 2, GameCanvas::h / 2 - INPUT_ACCOUNT_HEIGHT / 2,
+                     INPUT_ACCOUNT_WIDTH, INPUT_ACCOUNT_HEIGHT},
+                    withTitle);
 }
 
 InGameAccountManager::Area InGameAccountManager::GetImportAccountsArea(bool withTitle) {
-  Area a{GameCanvas::w / 2 - IMPORT_ACCOUNTS_WIDTH / 2, GameCanvas::h / 2 - IMPORT_ACCOUNTS_HEIGHT / 2,
-         IMPORT_ACCOUNTS_WIDTH, IMPORT_ACCOUNTS_HEIGHT};
-  if (!withTitle) {
-    a.y += TITLE_HEIGHT;
-    a.h -= TITLE_HEIGHT;
-  }
-  return a;
+  return belowTitle({GameCanvas::w / 2 - IMPORT_ACCOUNTS_WIDTH / 2, GameCanvas::h / 2 - IMPORT_ACCOUNTS_HEIGHT / 2,
+                     IMPORT_ACCOUNTS_WIDTH, IMPORT_ACCOUNTS_HEIGHT},
+                    withTitle);
 }
 
 void InGameAccountManager::switchToMe() {

@@ -13,8 +13,8 @@
 #include "client/world/TileMap.h"
 #include "mod/foundation/Utils.h"
 #include "mod/overlays/Boss.h"
+#include "mod/overlays/OverlayFill.h"
 #include "mod/travel/ZiviController.h"
-#include "platform/Font.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -43,33 +43,12 @@ int metricsIndex() { return Main::isPC ? 0 : (Boss::IsCompactHeight() ? 2 : 1); 
 
 int zoom() { return mGraphics::zoomLevel > 0 ? mGraphics::zoomLevel : 1; }
 
-// The label font every style starts from, at point size pt, bold or italic.
-std::shared_ptr<platform::Font> fontOf(int pt, bool bold, bool italic) {
-  std::shared_ptr<platform::Font> base = mFont::gUIStyle.font;
-  if (!base && mFont::tahoma_7_white) base = mFont::tahoma_7_white->myFont;
-  if (!base) return nullptr;
-  const auto sized = base->atSize(pt);
-  return sized ? sized->styled(bold, italic) : nullptr;
-}
-
 TextStyle makeStyle(TextStyle::Alignment align, int pt, bool bold, bool italic, EngineColor colour) {
   TextStyle s;
-  s.font = fontOf(pt, bold, italic);
+  s.font = overlay::labelFont(pt, bold, italic);
   s.textColor = colour;
   s.alignment = align;
   return s;
-}
-
-// The context's engine-colour setter keeps its opacity; the panel's colours
-// carry their own.
-void use(mGraphics& g, const EngineColor& c) {
-  g.setColor(c);
-  g.a = c.a;
-}
-
-void fill(mGraphics& g, const EngineColor& c, int x, int y, int w, int h) {
-  use(g, c);
-  g.fillRect(x, y, w, h);
 }
 
 bool isTarget(const Boss* b) { return Boss::targetAutoBoss.get() == b; }
@@ -267,7 +246,7 @@ void Boss::PaintListBosses(mGraphics& g) {
   stableMaxLength = std::max(stableMaxLength, widest);
   maxLength = stableMaxLength;
   const PanelGeometry p = GetPanelGeometry(cap);
-  fill(g, colorDimBg, p.boxX, p.boxY, p.boxW, p.boxH);
+  overlay::fill(g, colorDimBg, p.boxX, p.boxY, p.boxW, p.boxH);
   const int textX = -(x + 3) - (p.hasScroll ? scrollBarWidth + 4 : 0);
   for (int i = std::max(first, 0), k = i - first; i < last; ++i, ++k) {
     const Boss& b = *listBosses[static_cast<size_t>(i)];
@@ -279,8 +258,8 @@ void Boss::PaintListBosses(mGraphics& g) {
                                    : (hovered || pressed) ? colorHover
                                    : b.isDied             ? colorDied
                                                           : colorBg;
-    fill(g, rowColour, p.contentX, rowY, p.contentWidth, rowHeight);
-    if (hovered || pressed) fill(g, colorWhite, p.contentX + 1, rowY + rowHeight - 1, p.contentWidth - 2, 1);
+    overlay::fill(g, rowColour, p.contentX, rowY, p.contentWidth, rowHeight);
+    if (hovered || pressed) overlay::fill(g, colorWhite, p.contentX + 1, rowY + rowHeight - 1, p.contentWidth - 2, 1);
     const bool clip = p.contentWidth < widest + 10;
     if (clip) g.setClip(p.contentX + 2, rowY, p.contentWidth - 4, rowHeight + 2);
     g.drawString(b.cachedRichText, textX, rowY + cachedItemTextOffsetY, *cachedItemStyle);
@@ -292,8 +271,8 @@ void Boss::PaintEmptyBosses(mGraphics& g) {
   stableMaxLength = 0;
   maxLength = Utils::getWidth(*cachedEmptyStyle, EMPTY_LABEL);
   const PanelGeometry p = GetPanelGeometry(GetVisibleBossCapacity());
-  fill(g, colorDimBg, p.boxX, p.boxY, p.boxW, p.boxH);
-  fill(g, colorBg, p.contentX, p.listStartY, p.contentWidth, rowHeight);
+  overlay::fill(g, colorDimBg, p.boxX, p.boxY, p.boxW, p.boxH);
+  overlay::fill(g, colorBg, p.contentX, p.listStartY, p.contentWidth, rowHeight);
   g.drawString(EMPTY_LABEL, -(x + 3), p.listStartY + cachedItemTextOffsetY, *cachedEmptyStyle);
 }
 
@@ -304,11 +283,11 @@ void Boss::PaintScroll(mGraphics& g) {
   const Point up = getButtonUp();
   const Point down = getButtonDown(cap);
   const ScrollBar bar = getScrollBar(cap);
-  fill(g, colorScrollBg, up.x, up.y, scrollBarWidth, bar.trackHeight + 2 * scrollArrowHeight);
-  fill(g, activeTouchTarget == TouchTarget::ScrollUp ? colorHover : colorArrowBtn, up.x, up.y, scrollBarWidth,
-       scrollArrowHeight);
-  fill(g, activeTouchTarget == TouchTarget::ScrollDown ? colorHover : colorArrowBtn, down.x, down.y, scrollBarWidth,
-       scrollArrowHeight);
+  overlay::fill(g, colorScrollBg, up.x, up.y, scrollBarWidth, bar.trackHeight + 2 * scrollArrowHeight);
+  overlay::fill(g, activeTouchTarget == TouchTarget::ScrollUp ? colorHover : colorArrowBtn, up.x, up.y, scrollBarWidth,
+                scrollArrowHeight);
+  overlay::fill(g, activeTouchTarget == TouchTarget::ScrollDown ? colorHover : colorArrowBtn, down.x, down.y,
+                scrollBarWidth, scrollArrowHeight);
   const int most = std::max(n - cap, 1);
   const int ix = (scrollBarWidth - kIconW) / 2, iy = (scrollArrowHeight - kIconH) / 2;
   g.drawRegion(Mob::imgHP, 0, offset >= most ? kIconArrowGreyY : kIconArrowY, kIconW, kIconH, kTransUp, up.x + ix,
@@ -319,9 +298,9 @@ void Boss::PaintScroll(mGraphics& g) {
   const int travel = std::max(bar.trackHeight - bar.thumbHeight, 0);
   const int p = static_cast<int>(std::nearbyint(share * static_cast<float>(travel)));
   const int thumbY = up.y + scrollArrowHeight + p;
-  fill(g, activeTouchTarget == TouchTarget::ScrollTrack ? colorTrackingRow : colorHover, up.x + 1, thumbY,
-       scrollBarWidth - 2, bar.thumbHeight);
-  use(g, colorThumbBorder);
+  overlay::fill(g, activeTouchTarget == TouchTarget::ScrollTrack ? colorTrackingRow : colorHover, up.x + 1, thumbY,
+                scrollBarWidth - 2, bar.thumbHeight);
+  overlay::useColour(g, colorThumbBorder);
   g.drawRect(up.x + 1, thumbY, scrollBarWidth - 3, std::max(bar.thumbHeight - 1, 1));
 }
 
@@ -329,27 +308,27 @@ void Boss::PaintRect(mGraphics& g) {
   const PanelGeometry p = GetPanelGeometry(GetVisibleBossCapacity());
   const int tb = GetTitleBoxWidth();
   const int top = panelTop();
-  fill(g, colorHover, p.panelRight - tb, top, tb, titleHeight);
+  overlay::fill(g, colorHover, p.panelRight - tb, top, tb, titleHeight);
   const bool header = activeTouchTarget == TouchTarget::Header;
   if (header || (Main::isPC && GameCanvas::isMouseFocus(p.panelRight - tb, top, tb, titleHeight))) {
-    fill(g, colorWhite, p.panelRight - tb, top + titleHeight - 1, tb, 1);
+    overlay::fill(g, colorWhite, p.panelRight - tb, top + titleHeight - 1, tb, 1);
   }
   g.drawString(LIST_BOSS, -(x + (Main::isPC ? 4 : 6)), top + cachedTitleTextOffsetY, *cachedTitleStyle);
   const Point collapse = getCollapseButton();
-  fill(g, header ? colorThumbBorder : colorArrowBtn, collapse.x, collapse.y, collapseButtonW, collapseButtonH);
+  overlay::fill(g, header ? colorThumbBorder : colorArrowBtn, collapse.x, collapse.y, collapseButtonW, collapseButtonH);
   g.drawRegion(Mob::imgHP, 0, kIconCollapseY, kIconW, kIconH, isCollapsed ? kTransCollapsed : kTransOpen,
                collapse.x + (collapseButtonW - kIconW) / 2, collapse.y + (collapseButtonH - kIconH) / 2, 0);
   if (hasCancel()) {
     const Point cancel = getCancelButton();
-    fill(g, activeTouchTarget == TouchTarget::Cancel ? colorHover : colorCancelBg, cancel.x, cancel.y, cancelButtonW,
-         titleHeight);
-    use(g, colorWhite);
+    overlay::fill(g, activeTouchTarget == TouchTarget::Cancel ? colorHover : colorCancelBg, cancel.x, cancel.y,
+                  cancelButtonW, titleHeight);
+    overlay::useColour(g, colorWhite);
     g.drawRect(cancel.x, cancel.y, cancelButtonW - 1, titleHeight - 1);
     g.drawString(CANCEL_LABEL, cancel.x + std::max((cancelButtonW - cachedCancelTextW) / 2, 2),
                  cancel.y + cachedTitleTextOffsetY, *cachedCancelStyle);
   }
   if (!isCollapsed) {
-    use(g, colorYellow);
+    overlay::useColour(g, colorYellow);
     g.drawRect(p.boxX, p.boxY, p.boxW - 1, p.boxH - 1);
   }
 }

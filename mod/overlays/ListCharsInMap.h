@@ -39,6 +39,8 @@ class ListCharsInMap {
 
   static constexpr int SCROLL_BAR_WIDTH = 9;
   static constexpr int BUTTON_W = 9, BUTTON_H = 6;
+  // The header box's height; it stands one row above the list.
+  static constexpr int HEADER_H = 8;
   // The zone capacity without a capacity table entry.
   static constexpr int DEFAULT_CAPACITY = 20;
   // The PK flags that carry a letter.

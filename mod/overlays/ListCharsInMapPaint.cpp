@@ -30,7 +30,6 @@ namespace {
 constexpr int kRowPt = 6, kTitlePt = 7, kFlagLetterPt = 6;
 // The arrow sprite of the monster HP picture, active and greyed.
 constexpr int kArrowY = 18, kArrowGreyY = 54;
-constexpr int kHeaderH = 8;
 constexpr std::string_view kHeader =
     "<color=yellow>{0}</color> {1} <color=yellow>{2}</color> [<color={3}>{4}</color>/<color=red>{5}</color>]";
 
@@ -39,12 +38,7 @@ int zoom() { return mGraphics::zoomLevel > 0 ? mGraphics::zoomLevel : 1; }
 // The skin's label style at pt points (times the zoom), bold and aligned.
 TextStyle labelStyle(int pt, TextStyle::Alignment align) {
   TextStyle s = mFont::gUIStyle;
-  std::shared_ptr<platform::Font> base = s.font;
-  if (!base && mFont::tahoma_7_white) base = mFont::tahoma_7_white->myFont;
-  if (base) {
-    const auto sized = base->atSize(pt * zoom());
-    s.font = sized ? sized->styled(true, false) : nullptr;
-  }
+  s.font = overlay::labelFont(pt * zoom(), true, false);
   s.alignment = align;
   return s;
 }
@@ -188,8 +182,8 @@ void ListCharsInMap::PaintRect(mGraphics& g) {
   const int W = GameCanvas::w, L = distanceBetweenLines, n = listSize();
   const int S = n > MAX_CHAR ? SCROLL_BAR_WIDTH : 0;
   const int right = W + S - x - offsetX;
-  overlay::fill(g, colorRowHover, right - titleWidth, y - L, titleWidth, kHeaderH);
-  if (GameCanvas::isMouseFocus(right - titleWidth, y - L, titleWidth, kHeaderH)) {
+  overlay::fill(g, colorRowHover, right - titleWidth, y - L, titleWidth, HEADER_H);
+  if (GameCanvas::isMouseFocus(right - titleWidth, y - L, titleWidth, HEADER_H)) {
     overlay::fill(g, colorWhite, right - titleWidth, y - 1, titleWidth - 1, 1);
   }
   g.drawString(headerText, right - W, y - L - 2, style);

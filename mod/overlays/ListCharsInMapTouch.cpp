@@ -15,8 +15,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr int kHeaderH = 8;
-
 // The pointer is taken: no press starts anything else.
 void takePointer() {
   GameCanvas::isPointerJustDown = false;
@@ -47,7 +45,7 @@ void ListCharsInMap::updateTouch() {
     const int S = n > M ? SCROLL_BAR_WIDTH : 0;
     const Point collapse = getCollapseButton();
     if (GameCanvas::isPointerHoldIn(collapse.x, collapse.y, BUTTON_W, BUTTON_H) ||
-        GameCanvas::isPointerHoldIn(W + S - x - offsetX - titleWidth, y - L, titleWidth, kHeaderH)) {
+        GameCanvas::isPointerHoldIn(W + S - x - offsetX - titleWidth, y - L, titleWidth, HEADER_H)) {
       takePointer();
       if (GameCanvas::isPointerClick) isCollapsed = !isCollapsed;
       GameCanvas::clearAllPointerEvent();

@@ -20,10 +20,6 @@ TEST(SharedSettings, EachInstanceReadsWhatTheOtherSavedLastWriterWins) {
       << "no tab suffix";
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SharedSettings, TheMenuSavedLastDecidesAndTheOtherTabSeesItWhenItsMenuInitialisesAgain) {
   Game1::menusettingsprobe::initialise();
   Game2::menusettingsprobe::initialise();

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,31 +23,25 @@
 #include "platform/GameError.h"
 #include "platform/Time.h"
 #include "tests/mod/support/OwnCharFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace CLIENT_NS;
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using testsupport::Bytes;
+using testsupport::readFile;
+using testsupport::writeFile;
 using M = InGameAccountManager;
 
 fs::path fileOf(std::string_view key) { return Utils::dataPath() / Rms::escapeKey(key); }
 
-Bytes readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 std::string readText(const fs::path& path) {
-  const Bytes b = readBytes(path);
+  const Bytes b = readFile(path);
   return {b.begin(), b.end()};
 }
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-void writeText(const fs::path& path, std::string_view text) { writeBytes(path, Bytes(text.begin(), text.end())); }
+void writeText(const fs::path& path, std::string_view text) { writeFile(path, Bytes(text.begin(), text.end())); }
 
 Account account(std::string user, std::optional<Server> server = Server(0)) {
   Account a;
@@ -112,7 +104,7 @@ TEST_F(InGameAccountManagerTest, BothFilesRoundTripAndTheSelectionChoosesTheServ
   M::accounts->back().SetPassword("pw-c");
   M::selectedAccountIndex = 2;
   M::SaveDataAccounts();
-  EXPECT_EQ(readBytes(fileOf(M::kSelectedIndexFile)), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(readFile(fileOf(M::kSelectedIndexFile)), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
   const std::string text = readText(fileOf(M::kAccountsFile));
   EXPECT_EQ(text.find('\n'), std::string::npos) << "compact";
   EXPECT_EQ(text.find("pw-c"), std::string::npos) << "no clear password";
@@ -136,7 +128,7 @@ TEST_F(InGameAccountManagerTest, BothFilesRoundTripAndTheSelectionChoosesTheServ
 
   M::ResetSelectedAccountIndex();
   EXPECT_EQ(M::SelectedAccount(), nullptr);
-  EXPECT_EQ(readBytes(fileOf(M::kSelectedIndexFile)), Bytes(8, 0xFF)) << "saved at once";
+  EXPECT_EQ(readFile(fileOf(M::kSelectedIndexFile)), Bytes(8, 0xFF)) << "saved at once";
   EXPECT_EQ(usersInFile(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
@@ -161,7 +153,7 @@ TEST_F(InGameAccountManagerTest, TheIndexFileSelectsOnlyAPositionOfTheList) {
     fileHolds({account("a"), account("b")});
     std::error_code ec;
     fs::remove(fileOf(M::kSelectedIndexFile), ec);
-    if (c.file) writeBytes(fileOf(M::kSelectedIndexFile), *c.file);
+    if (c.file) writeFile(fileOf(M::kSelectedIndexFile), *c.file);
     M::LoadDataAccounts();
     EXPECT_EQ(M::selectedAccountIndex, c.selected);
     EXPECT_EQ(M::SelectedAccount() != nullptr, c.selected != -1);
@@ -188,7 +180,7 @@ TEST_F(InGameAccountManagerTest, AnUnreadableFileIsLoggedOnceCopiedAsideAndStart
     std::error_code ec;
     fs::remove_all(Utils::dataPath(), ec);
     M::ResetState();
-    writeBytes(fileOf(M::kAccountsFile), c.file);
+    writeFile(fileOf(M::kAccountsFile), c.file);
     {
       testsupport::LogCapture log;
       EXPECT_NO_THROW(M::OnStart());
@@ -204,7 +196,7 @@ TEST_F(InGameAccountManagerTest, AnUnreadableFileIsLoggedOnceCopiedAsideAndStart
     M::accounts->push_back(account("new"));
     M::OnCloseAndPause();
     const fs::path aside = fileOf(std::string(M::kUnreadableCopyPrefix) + "1");
-    EXPECT_EQ(readBytes(aside), c.file) << "kept as it was";
+    EXPECT_EQ(readFile(aside), c.file) << "kept as it was";
     EXPECT_EQ(usersInFile(), (std::vector<std::string>{"new"}));
     M::OnCloseAndPause();
     EXPECT_FALSE(fs::exists(fileOf(std::string(M::kUnreadableCopyPrefix) + "2"))) << "copied once";
@@ -272,7 +264,7 @@ TEST_F(InGameAccountManagerTest, AddingTheQuickPlayLoginSelectsItAndSavesBothFil
   EXPECT_EQ(added.Type(), AccountType::Unregistered);
   EXPECT_NE(added.LastTimeLogin, Account::kNever);
   EXPECT_EQ(usersInFile(), (std::vector<std::string>{"a", "User77"}));
-  EXPECT_EQ(readBytes(fileOf(M::kSelectedIndexFile)), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(readFile(fileOf(M::kSelectedIndexFile)), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Rms::loadRMSString("userAo1"), "User77") << "the guest record stays, the one way back into it";
   ASSERT_TRUE(GameScr::info1);
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/mFont.h"
-#include "client/world/Mob.h"
-#include "platform/Font.h"
-#include "platform/Resources.h"
 #include "tests/client/world/FrameCapture.h"
 #include "tests/mod/overlays/BossFixture.h"
+#include "tests/mod/overlays/OverlaySkin.h"
 
 namespace {
 
@@ -33,12 +30,9 @@ class BossPanelTest : public BossFixture, public world::FrameCapture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    const auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (!bytes) GTEST_SKIP() << "fonts-dejavu-core not installed";
-    savedFont_ = mFont::gUIStyle.font;
-    mFont::gUIStyle.font = platform::Font::fromBytes(*bytes, 12);
-    savedHp_ = Mob::imgHP;
-    Mob::imgHP = arrowPicture();
+    if (!skin_.install({{18, kCollapse}, {24, kActive}, {54, kGreyed}})) {
+      GTEST_SKIP() << "fonts-dejavu-core not installed";
+    }
     mapNames(30);
     TileMap::mapID = 1;
     Main::isPC = true;
@@ -49,23 +43,10 @@ class BossPanelTest : public BossFixture, public world::FrameCapture {
     Boss::isEnabled = true;
   }
   void TearDown() override {
-    if (savedHp_ || Mob::imgHP) Mob::imgHP = savedHp_;
-    if (savedFont_ || mFont::gUIStyle.font) mFont::gUIStyle.font = savedFont_;
+    skin_.restore();
     Main::isPC = true;
     GameCanvas::pointerMouse(0, 0);
     BossFixture::TearDown();
-  }
-  static std::shared_ptr<Image> arrowPicture() {
-    std::vector<uint32_t> argb(9 * 60, 0);
-    const auto band = [&](int top, uint32_t rgb) {
-      for (int y = top; y < top + 6; ++y) {
-        for (int x = 0; x < 9; ++x) argb[static_cast<size_t>(y * 9 + x)] = 0xFF000000u | rgb;
-      }
-    };
-    band(18, kCollapse);
-    band(24, kActive);
-    band(54, kGreyed);
-    return Image::createImage(9, 60, argb);
   }
   static void bosses(int n) {
     for (int i = 1; i <= n; ++i) Boss::AddBoss("BOSS B" + std::to_string(i) + " appear at map 7");
@@ -85,8 +66,7 @@ class BossPanelTest : public BossFixture, public world::FrameCapture {
   }
 
  private:
-  std::shared_ptr<platform::Font> savedFont_;
-  std::shared_ptr<Image> savedHp_;
+  modtest::OverlaySkin skin_;
 };
 
 TEST_F(BossPanelTest, OffItDrawsNothingAndTakesNoRoom) {

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/mFont.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
-#include "client/world/Mob.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "mod/overlays/ListCharsInMap.h"
-#include "platform/Font.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "tests/client/world/FrameCapture.h"
+#include "tests/mod/overlays/OverlaySkin.h"
 #include "tests/mod/support/OwnCharFixture.h"
 
 namespace {
@@ -51,25 +48,12 @@ class ListCharsTest : public modtest::OwnCharFixture, public world::FrameCapture
     GameCanvas::isTouch = false;
     GameCanvas::clearAllPointerEvent();
     GameCanvas::pointerMouse(0, 0);
-    if (savedHp_ || Mob::imgHP) Mob::imgHP = savedHp_;
-    if (savedFont_ || mFont::gUIStyle.font) mFont::gUIStyle.font = savedFont_;
+    skin_.restore();
     OwnCharFixture::TearDown();
   }
   // A headless frame with a label font and the arrow picture.
   bool frame() {
-    const auto bytes = platform::Resources::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (!bytes) return false;
-    savedFont_ = mFont::gUIStyle.font;
-    mFont::gUIStyle.font = platform::Font::fromBytes(*bytes, 12);
-    savedHp_ = Mob::imgHP;
-    std::vector<uint32_t> argb(9 * 60, 0);
-    for (int y = 0; y < 6; ++y) {
-      for (int x = 0; x < 9; ++x) {
-        argb[static_cast<size_t>((18 + y) * 9 + x)] = 0xFF000000u | kActive;
-        argb[static_cast<size_t>((54 + y) * 9 + x)] = 0xFF000000u | kGreyed;
-      }
-    }
-    Mob::imgHP = Image::createImage(9, 60, argb);
+    if (!skin_.install({{18, kActive}, {54, kGreyed}})) return false;
     openFrame(kW, kH);
     renderer_->clear({0, 0, 0, 255});
     return true;
@@ -125,8 +109,7 @@ class ListCharsTest : public modtest::OwnCharFixture, public world::FrameCapture
   }
 
  private:
-  std::shared_ptr<platform::Font> savedFont_;
-  std::shared_ptr<Image> savedHp_;
+  modtest::OverlaySkin skin_;
 };
 
 TEST_F(ListCharsTest, HpTextsGoFromGreenThroughYellowToRed) {
