@@ -87,7 +87,10 @@ GameScr::TouchBtn GameScr::skillSlot(int i) {
 
 GameScr::TouchBtn GameScr::defaultSkillSlot(int i) {
   constexpr int kSlot = 24, kStep = 26, kBelowSwitch = 40, kColumn = 5;
-  return {xC - (i / kColumn) * kStep, yC + kBelowSwitch + (i % kColumn) * kStep, kSlot, kSlot};
+  // The first column stands a step in from the bar's corner: the strip at
+  // the screen's right edge holds the mod menu's button, which would cover
+  // the first slots.
+  return {xC - (i / kColumn + 1) * kStep, yC + kBelowSwitch + (i % kColumn) * kStep, kSlot, kSlot};
 }
 
 void GameScr::setTouchBtn() {
