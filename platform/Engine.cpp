@@ -76,6 +76,14 @@ KeyCode fromSdl(SDL_Keycode k) {
   }
 }
 
+GuiEvent typedCharacter(char32_t c, Vec2 mouseFromTop) {
+  GuiEvent g;
+  g.type = GuiEvent::Type::KeyDown;
+  g.character = c;
+  g.mousePosition = mouseFromTop;
+  return g;
+}
+
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
@@ -205,21 +213,35 @@ void Engine::sweep() {
   std::erase_if(objects_, [](const std::unique_ptr<Behaviour>& b) { return b->isDestroyed(); });
 }
 
-void Engine::injectKey(KeyCode key, bool down) { pending_.push_back({RawEvent::Kind::Key, key, down, 0, {}, {}, {}}); }
+void Engine::injectKey(KeyCode key, bool down) {
+  pending_.push_back({RawEvent::Kind::Key, key, down, 0, {}, {}, {}});
+  textMayJoinKey_ = down;
+}
 void Engine::injectText(const std::string& utf8) {
-  pending_.push_back({RawEvent::Kind::Text, KeyCode::None, false, 0, {}, {}, utf8});
+  // The platform reports a key's text right after its press.
+  if (textMayJoinKey_ && !pending_.empty() && pending_.back().kind == RawEvent::Kind::Key && pending_.back().down &&
+      pending_.back().text.empty()) {
+    pending_.back().text = utf8;
+  } else {
+    pending_.push_back({RawEvent::Kind::Text, KeyCode::None, false, 0, {}, {}, utf8});
+  }
+  textMayJoinKey_ = false;
 }
 void Engine::injectMouseButton(int button, bool down, Vec2 position) {
   pending_.push_back({RawEvent::Kind::Button, KeyCode::None, down, button, position, {}, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectMouseMove(Vec2 position) {
   pending_.push_back({RawEvent::Kind::Move, KeyCode::None, false, 0, position, {}, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectScroll(Vec2 delta) {
   pending_.push_back({RawEvent::Kind::Scroll, KeyCode::None, false, 0, {}, delta, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectPause(bool paused) {
   pending_.push_back({RawEvent::Kind::Pause, KeyCode::None, paused, 0, {}, {}, {}});
+  textMayJoinKey_ = false;
 }
 
 void Engine::pollWindowEvents() {
@@ -234,10 +256,15 @@ void Engine::pollWindowEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         const KeyCode k = fromSdl(e.key.keysym.sym);
-        if (k == KeyCode::None) break;
+        if (k == KeyCode::None) {
+          // The text of a key we do not know is typed without a key.
+          textMayJoinKey_ = false;
+          break;
+        }
         RawEvent r{RawEvent::Kind::Key, k, e.type == SDL_KEYDOWN, 0, {}, {}, {}};
         r.button = e.key.repeat ? 1 : 0;  // marks a repeat
         pending_.push_back(r);
+        textMayJoinKey_ = r.down;
         break;
       }
       case SDL_TEXTINPUT: injectText(e.text.text); break;
@@ -271,21 +298,25 @@ void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) 
     if (modal && r.kind == RawEvent::Kind::Text) continue;
     GuiEvent g;
     switch (r.kind) {
-      case RawEvent::Kind::Key:
+      case RawEvent::Kind::Key: {
         if (r.button == 0 && !modal) Input::setKey(r.key, r.down);  // repeats keep the held state
         g.type = r.down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp;
         g.keyCode = r.key;
         g.mousePosition = mouseFromTop_;
+        // The key's press carries the first character it typed; any more
+        // follow as characters typed without a key.
+        const std::u32string typed = r.text.empty() || modal ? std::u32string{} : utf8::decode(r.text);
+        if (!typed.empty()) {
+          Input::addText(r.text);
+          g.character = typed.front();
+        }
         out.push_back(g);
+        for (size_t i = 1; i < typed.size(); ++i) out.push_back(typedCharacter(typed[i], mouseFromTop_));
         break;
+      }
       case RawEvent::Kind::Text:
         Input::addText(r.text);
-        for (char32_t c : utf8::decode(r.text)) {
-          g.type = GuiEvent::Type::KeyDown;
-          g.character = c;
-          g.mousePosition = mouseFromTop_;
-          out.push_back(g);
-        }
+        for (char32_t c : utf8::decode(r.text)) out.push_back(typedCharacter(c, mouseFromTop_));
         break;
       case RawEvent::Kind::Button:
         mouseFromTop_ = r.position;

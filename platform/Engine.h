@@ -59,7 +59,10 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   // Input injection for tests and scripted runs; handled in the next frame.
-  // Positions are window pixels with y from the top.
+  // Positions are window pixels with y from the top. A text injected right
+  // after a key's press is what that key typed, as a keyboard reports it
+  // (the key's KeyDown event carries its character); any other text is
+  // typed without a key.
   void injectKey(KeyCode key, bool down);
   void injectText(const std::string& utf8);
   void injectMouseButton(int button, bool down, Vec2 position);
@@ -83,7 +86,7 @@ class Engine {
     int button = 0;
     Vec2 position;  // y from the top
     Vec2 delta;
-    std::string text;
+    std::string text;  // Text; for a Key press, what the key typed
   };
 
   void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
@@ -107,6 +110,8 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Behaviour>> objects_;
   std::vector<RawEvent> pending_;
+  // The last event queued is a key's press, which a text may still join.
+  bool textMayJoinKey_ = false;
 };
 
 }  // namespace platform

@@ -251,6 +251,79 @@ TEST(Engine, WindowKeyEventsBecomeKeyCodes) {
   EXPECT_TRUE(platform::Input::getKeyDown(K::KeypadEnter));
 }
 
+// A keyboard reports a key's text right after its press: the press carries
+// the character (Shift+3 typing '#'); a text after anything else, or after
+// a key the engine does not know, is a character typed without a key.
+TEST(Engine, AKeysTextJoinsItsPressAndOtherTextStandsAlone) {
+  struct Watcher final : Behaviour {
+    std::vector<GuiEvent> events;
+    void onGui(const GuiEvent& e) override {
+      if (e.isKey()) events.push_back(e);
+    }
+  };
+  auto engine = testsupport::makeHeadlessEngine();
+  Watcher* w = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { w = &s.add(std::make_unique<Watcher>()); });
+  engine->loadSceneAdditive("S");
+  using K = platform::KeyCode;
+  using T = GuiEvent::Type;
+  struct Seen {
+    T type;
+    K key;
+    char32_t character;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [&] {
+    std::vector<Seen> out;
+    for (const auto& e : w->events) out.push_back({e.type, e.keyCode, e.character});
+    w->events.clear();
+    return out;
+  };
+  const auto sdlKey = [](Uint32 type, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+  };
+  const auto sdlText = [](const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  };
+
+  sdlKey(SDL_KEYDOWN, SDLK_LSHIFT);
+  sdlKey(SDL_KEYDOWN, SDLK_3);
+  sdlText("#");
+  sdlKey(SDL_KEYUP, SDLK_3);
+  sdlText("!");  // after a release
+  sdlKey(SDL_KEYDOWN, SDLK_AMPERSAND);  // no key of ours
+  sdlText("&");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::LeftShift, 0},
+                                       {T::KeyDown, K::Alpha3, U'#'},
+                                       {T::KeyUp, K::Alpha3, 0},
+                                       {T::KeyDown, K::None, U'!'},
+                                       {T::KeyDown, K::None, U'&'}}));
+  EXPECT_EQ(platform::Input::inputString(), "#!&");
+
+  // Injected the same way; a text of two characters gives the key the first.
+  engine->injectKey(K::A, true);
+  engine->injectText("ăb");
+  engine->injectMouseButton(0, true, {1, 1});
+  engine->injectText("c");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::A, U'ă'}, {T::KeyDown, K::None, U'b'}, {T::KeyDown, K::None, U'c'}}));
+  EXPECT_EQ(platform::Input::inputString(), "ăbc");
+
+  // A key pressed in one frame is not joined by the next frame's text.
+  engine->injectKey(K::B, true);
+  engine->stepFrame(0.016f);
+  engine->injectText("b");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::B, 0}, {T::KeyDown, K::None, U'b'}}));
+}
+
 TEST(Engine, PaintedPixelsReadBackHeadless) {
   struct Painter final : Behaviour {
     void onGui(const GuiEvent& e) override {
