@@ -11,6 +11,7 @@
 #include "platform/FilePicker.h"
 #include "platform/Font.h"
 #include "platform/FontLibrary.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
@@ -177,28 +178,44 @@ void Engine::adopt(Scene& scene, std::unique_ptr<Behaviour> object) {
   Behaviour& ref = *object;
   ref.sceneName_ = scene.name();
   objects_.push_back(std::move(object));
-  invoke(ref, [](Behaviour& b) { b.awake(); }, false);
+  invoke(ref, "awake", [](Behaviour& b) { b.awake(); }, false);
 }
 
+namespace {
+
+// One object's failing call must end neither the other objects' calls nor
+// the frame: the project's error escaping it is logged, naming the call, and
+// the loop goes on.
 template <class Fn>
-void Engine::invoke(Behaviour& object, Fn&& fn, bool startFirst) {
+void guarded(const char* call, Fn&& fn) {
+  try {
+    fn();
+  } catch (const GameError& e) {
+    Log::error(std::string(call) + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+template <class Fn>
+void Engine::invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst) {
   if (object.isDestroyed()) return;
   std::unique_lock<std::recursive_mutex> lock;
   if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
   const Log::TagScope tag(object.logTag());
   if (startFirst && !object.started_) {
     object.started_ = true;
-    object.start();
+    guarded("start", [&object] { object.start(); });
     if (object.isDestroyed()) return;
   }
-  fn(object);
+  guarded(call, [&] { fn(object); });
 }
 
 template <class Fn>
-void Engine::forEachObject(Fn&& fn) {
+void Engine::forEachObject(const char* call, Fn&& fn) {
   // Objects created during the pass are called from the next pass on.
   const size_t n = objects_.size();
-  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], fn);
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], call, fn);
 }
 
 void Engine::sweep() {
@@ -334,23 +351,23 @@ void Engine::stepFrame(float unscaledSeconds) {
     appliedVSync_ = vs;
   }
 
-  for (bool paused : pauses) forEachObject([paused](Behaviour& b) { b.onApplicationPause(paused); });
+  for (bool paused : pauses) forEachObject("pause", [paused](Behaviour& b) { b.onApplicationPause(paused); });
 
   Time::beginFrame(unscaledSeconds);
   constexpr double kEpsilon = 1e-9;
   while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + kEpsilon) {
     Time::advanceFixed();
-    forEachObject([](Behaviour& b) { b.fixedUpdate(); });
+    forEachObject("fixed step", [](Behaviour& b) { b.fixedUpdate(); });
   }
-  forEachObject([](Behaviour& b) { b.update(); });
+  forEachObject("frame update", [](Behaviour& b) { b.update(); });
 
   for (const GuiEvent& g : gui) {
     ScreenKeyboard::feed(g);
-    forEachObject([&g](Behaviour& b) { b.onGui(g); });
+    forEachObject("GUI event", [&g](Behaviour& b) { b.onGui(g); });
   }
   renderer_->beginFrame();
   const GuiEvent repaint;
-  forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
+  forEachObject("repaint", [&repaint](Behaviour& b) { b.onGui(repaint); });
   FilePicker::instance().draw(*renderer_);
   renderer_->endFrame();
   if (!framesShown_++) {
@@ -390,7 +407,7 @@ void Engine::quit() {
   // No frame follows to show or pump the picker: a thread waiting on it
   // gets its answer now.
   FilePicker::instance().setHosted(false);
-  forEachObject([](Behaviour& b) { b.onApplicationQuit(); });
+  forEachObject("quit", [](Behaviour& b) { b.onApplicationQuit(); });
 }
 
 }  // namespace platform

@@ -89,10 +89,13 @@ class Engine {
   void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
   void pollWindowEvents();
   void applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses);
+  // Calls fn on the object under its world lock and log tag, its start
+  // first when it has not started; a GameError escaping either is logged
+  // with the call's name and goes no further.
   template <class Fn>
-  void invoke(Behaviour& object, Fn&& fn, bool startFirst = true);
+  void invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst = true);
   template <class Fn>
-  void forEachObject(Fn&& fn);
+  void forEachObject(const char* call, Fn&& fn);
   void sweep();
 
   bool headless_ = false;
