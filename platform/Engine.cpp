@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -77,11 +79,11 @@ KeyCode fromSdl(SDL_Keycode k) {
   }
 }
 
-}  // namespace
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
-  if (currentEngine) throw std::logic_error("only one engine may exist");
-  if (headless_) {
+// SDL forgets its hints when it quits: they are given before each start.
+void setHints(bool headless) {
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
@@ -91,9 +93,48 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+}
+
+// The drivers SDL falls back to when no window system answers.
+bool withoutDisplay(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string displayName() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* name = std::getenv(variable); name && *name) return name;
+  }
+  return "(none named)";
+}
+
+}  // namespace
+
+void Engine::startVideo() {
+  if (!headless_) {
+    setHints(false);
+    // A video driver the user named is the user's choice: it stands or fails.
+    const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    std::string why;
+    if (SDL_Init(kSubsystems) == 0) {
+      if (named || !withoutDisplay(SDL_GetCurrentVideoDriver())) return;
+      why = "no window system answers there";
+    } else {
+      if (named) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+      why = SDL_GetError();
+    }
+    SDL_Quit();
+    Log::warning("cannot open the display " + displayName() + " (" + why + "): running headless");
+    headless_ = true;
+  }
+  setHints(true);
+  if (SDL_Init(kSubsystems) != 0) {
     throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
   }
+}
+
+Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
+  if (currentEngine) throw std::logic_error("only one engine may exist");
+  startVideo();
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,
                                         (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE);

@@ -71,6 +71,7 @@ class Engine {
   std::optional<std::chrono::steady_clock::time_point> firstFrameShown() const { return firstFrameShown_; }
 
   Renderer& renderer() { return *renderer_; }
+  // Also true when a window was asked for but no display could be opened.
   bool headless() const { return headless_; }
   bool audioAvailable() const;
 
@@ -86,6 +87,10 @@ class Engine {
     std::string text;
   };
 
+  // Starts SDL's video for a window, or headless. A window system that
+  // cannot be reached (SDL would fall back to a driver without a display)
+  // is said in one line, and the engine runs headless.
+  void startVideo();
   void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
   void pollWindowEvents();
   void applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses);
