@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mod/foundation/Utils.h"
@@ -42,19 +43,24 @@ class UnwritableSettings : public road::InWorldFixture {
     fs::remove(Utils::dataPath(), ec);
     InWorldFixture::TearDown();
   }
-  // The failed saves of each key, in order.
+  // How many times each key's save was refused. Each refusal is its own
+  // line, after the tab's tag at most: no other report wraps it.
   static std::map<std::string, int> failedSaves(const testsupport::LogCapture& log) {
     static const std::string kSaying = "settings: cannot save ";
     std::map<std::string, int> out;
     for (const auto& line : log.lines()) {
-      const size_t at = line.text.find(kSaying);
-      if (at == std::string::npos) continue;
-      EXPECT_EQ(at, 0u) << "said twice over: " << line.text;
-      const size_t colon = line.text.find(": ", kSaying.size());
-      EXPECT_NE(colon, std::string::npos) << line.text;
-      if (colon == std::string::npos) continue;
-      EXPECT_GT(line.text.size(), colon + 2) << "no reason: " << line.text;
-      ++out[line.text.substr(kSaying.size(), colon - kSaying.size())];
+      std::string_view text = line.text;
+      const size_t at = text.find(kSaying);
+      if (at == std::string_view::npos) continue;
+      const std::string_view before = text.substr(0, at);
+      EXPECT_TRUE(before.empty() || (before.starts_with("[Tab") && before.ends_with("] ")))
+          << "said twice over: " << line.text;
+      text.remove_prefix(at + kSaying.size());
+      const size_t colon = text.find(": ");
+      EXPECT_NE(colon, std::string_view::npos) << line.text;
+      if (colon == std::string_view::npos) continue;
+      EXPECT_GT(text.size(), colon + 2) << "no reason: " << line.text;
+      ++out[std::string(text.substr(0, colon))];
     }
     return out;
   }
