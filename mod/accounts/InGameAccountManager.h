@@ -70,11 +70,11 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // ---- entry points ----
   // Start-up: icons scaled to the zoom, the files read, the list made.
   static void OnStart();
-  // Saves both files; a failure is logged.
+  // Saves both files; a failure is logged in one line and the game goes on.
   static void OnCloseAndPause();
   // The screen's layout after a change of screen size.
   static void UpdateSizeAndPos();
-  // No selection, then both files saved.
+  // No selection, then both files saved (a failure is logged and shown).
   static void ResetSelectedAccountIndex();
   // Adds the client's quick-play login of the chosen server to the list and
   // selects it.
@@ -89,8 +89,8 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // Reads the list and the selection. An unreadable accounts file is logged
   // and leaves the list empty; it is copied aside before the next save.
   static void LoadDataAccounts();
-  // Writes both files as this client holds them (GameError when that fails;
-  // the list is unchanged). The other client's saves are taken when the
+  // Writes both files as this client holds them (GameError, logged in one
+  // line, when that fails; the list is unchanged and the old files stay). The other client's saves are taken when the
   // screen opens and at a pause (ReloadIfChanged), never in the middle of an
   // edit on the screen.
   static void SaveDataAccounts();
@@ -187,7 +187,7 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // The custom entry is chosen and the list closed: the left button edits
   // the custom server instead of saving.
   static bool IsCustomEntryChosen();
-  // Saves the list; a failure is logged and shown.
+  // Saves the list; a failure is logged (once) and shown in a dialog.
   static void SaveAndReport();
   static void StartImport();
   static void FinishImport(AccountImport::Counts counts);

@@ -47,8 +47,7 @@ void InGameAccountManager::SaveAndReport() {
   try {
     SaveDataAccounts();
   } catch (const GameError& e) {
-    platform::Log::error(std::string("the account list was not saved: ") + e.what());
-    GameCanvas::startOKDlg(e.what());
+    GameCanvas::startOKDlg(e.what());  // logged where it failed
   }
 }
 

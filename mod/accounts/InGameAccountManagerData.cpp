@@ -29,6 +29,13 @@ std::optional<Bytes> lastFileBytes;
 bool unreadable = false;
 std::vector<Touched> touched;
 
+// A save refused: logged in one line here, so the callers that report it
+// to the player do not log it again.
+[[noreturn]] void refuseSave(const std::string& why) {
+  platform::Log::error(why);
+  throw GameError(why);
+}
+
 std::filesystem::path fileOf(std::string_view name) { return Utils::dataPath() / Rms::escapeKey(name); }
 
 // The file's bytes; nothing when it is missing or cannot be read.
@@ -82,7 +89,7 @@ void copyAside(const Bytes& bytes) {
     const std::string name = std::string(InGameAccountManager::kUnreadableCopyPrefix) + std::to_string(n);
     std::error_code ec;
     const bool taken = std::filesystem::exists(fileOf(name), ec);
-    if (ec) throw GameError("account manager: cannot look for " + name + ": " + ec.message());
+    if (ec) refuseSave("account manager: cannot look for " + name + ": " + ec.message());
     if (taken) continue;
     Utils::SaveData(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     platform::Log::info("account manager: the unreadable account file is kept as " + name);
@@ -181,7 +188,7 @@ void InGameAccountManager::SaveDataAccounts() {
   try {
     text = list.dump();
   } catch (const nlohmann::json::exception&) {
-    throw GameError("account manager: an account holds text that is not UTF-8");
+    refuseSave("account manager: an account holds text that is not UTF-8");
   }
   Utils::SaveData(kAccountsFile, std::string_view(text));
   lastFileBytes = Bytes(text.begin(), text.end());

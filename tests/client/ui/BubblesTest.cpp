@@ -70,13 +70,17 @@ TEST_F(BubblesTest, NotificationsDropRepeatsAndMakeRoomAtEleven) {
 }
 
 // A character owns the bubble over its head: the bubble's lines must not keep
-// it alive once the world lets it go. The ticker's chat line does not keep its
-// speaker either; it stays a chat line, shown without the speaker's head.
+// it alive once the world lets it go. Its line is a plain entry with no
+// speaker, wrapped into rows for the box. The ticker's chat line does not
+// keep its speaker either; it stays a chat line, shown without the
+// speaker's head.
 TEST_F(BubblesTest, ChatLinesLetTheirSpeakersGo) {
   auto speaker = std::make_shared<Char>();
   speaker->addInfo("hello");
   ASSERT_TRUE(speaker->chatInfo && speaker->chatInfo->info);
-  EXPECT_EQ(speaker->chatInfo->info->charInfo.lock(), speaker) << "shown as the speaker's own line";
+  EXPECT_FALSE(speaker->chatInfo->info->spoken) << "drawn as a plain bubble, its text in the box";
+  EXPECT_FALSE(speaker->chatInfo->info->charInfo.lock());
+  EXPECT_EQ(speaker->chatInfo->says, std::vector<std::string>{"hello"});
   const std::weak_ptr<Char> left = speaker;
   speaker.reset();
   EXPECT_TRUE(left.expired());
