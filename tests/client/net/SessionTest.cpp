@@ -681,7 +681,8 @@ TEST_F(SessionTest, AFullReceiveQueueStopsTheReadingAndLosesNothing) {
       for (int i = 0; i < k.frames; ++i) c.sendFrame(commandOf(i), payloadOf(i));
       allSent = true;
     });
-    const bool waited = eventually([] { return Session_ME::isReceiveWaiting(); }, 20s);
+    // Bounds for a sanitizer's build, where 90 MB through the key stream take a while.
+    const bool waited = eventually([] { return Session_ME::isReceiveWaiting(); }, 90s);
     EXPECT_TRUE(waited);
     EXPECT_EQ(Session_ME::queuedMessages(), k.queued);
     if (k.payload > 0) {
@@ -693,7 +694,7 @@ TEST_F(SessionTest, AFullReceiveQueueStopsTheReadingAndLosesNothing) {
           Session_ME::update();
           return fresh.messages.size() >= static_cast<size_t>(k.frames);
         },
-        30s));
+        90s));
     writer.join();
     ASSERT_EQ(fresh.messages.size(), static_cast<size_t>(k.frames));
     for (int i = 0; i < k.frames; ++i) {
