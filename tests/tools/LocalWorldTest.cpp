@@ -173,6 +173,11 @@ TEST_F(LocalWorld, AMonsterFoughtDiesDropsAnItemThatIsPickedUpAndComesBack) {
 TEST_F(LocalWorld, AnAccountWithAPasswordMakesItsCharacterFirstAndKeepsIt) {
   auto p = join();
   logIn(*p, "probeuser", "secret1", false);
+  ASSERT_GE(p->out.frames.size(), 2u);
+  const auto& last = p->out.frames.back();
+  EXPECT_EQ(last.command, cmd::NO_CHARACTER);
+  EXPECT_EQ(p->out.frames[p->out.frames.size() - 2].command, cmd::TILE_SET)
+      << "the creation screen's maps get their tile properties first";
   EXPECT_EQ(p->out.take(cmd::NO_CHARACTER).size(), 1u);
   EXPECT_EQ(p->session->mapId(), -1) << "no map before the character";
 

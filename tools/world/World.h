@@ -213,6 +213,10 @@ struct World {
   std::vector<TileSetSpec> tileSets;
   int firstMap = 0;
   int firstArrival = 0;
+  // Played alone: an account that logs in with a password has no character
+  // yet; the client makes one on the creation screen, and the world plays
+  // its own character under the name and race chosen.
+  bool createsCharacters = false;
   // The zones every map has (the zone list's answer).
   std::vector<ZoneSpec> zones;
   // Bosses standing in zones, and how zone changes are answered (WorldBoss).

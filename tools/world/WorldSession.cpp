@@ -25,9 +25,12 @@ void WorldSession::onFrame(const WireFrame& f) {
     if (dataServer_->onFrame(f)) {
       if (dataServer_->ready()) {
         ready_ = true;
-        if (auto me = rules_ ? rules_->characterOf(login_) : std::optional<OwnCharSpec>(world_.me)) {
+        if (auto me = characterOf()) {
           play(std::move(*me));
         } else {
+          // The creation screen shows its maps of the tile set: their tile
+          // properties come first.
+          send(worldcmd::TILE_SET, tileSet(world_.tileSets));
           send(worldcmd::NO_CHARACTER, {});
         }
       }
@@ -162,14 +165,29 @@ void WorldSession::onNotLogin(const WireFrame& f) {
   dataServer_->sendVersionCheck();
 }
 
+std::optional<OwnCharSpec> WorldSession::characterOf() {
+  if (rules_) return rules_->characterOf(login_);
+  if (world_.createsCharacters && !login_.guest) return std::nullopt;
+  return world_.me;
+}
+
 void WorldSession::onNotMap(const WireFrame& f) {
   PayloadReader r(f.payload);
-  if (r.i8() != worldcmd::CREATE_CHAR || !ready_ || me_ || !rules_) return;
+  if (r.i8() != worldcmd::CREATE_CHAR || !ready_ || me_ || (!rules_ && !world_.createsCharacters)) return;
   NewCharacter c;
   c.name = r.utf();
   c.gender = r.i8();
   c.hair = r.i8();
-  if (r.ok()) play(rules_->createCharacter(login_, c));
+  if (!r.ok()) return;
+  creations_.push_back(c);
+  if (rules_) {
+    play(rules_->createCharacter(login_, c));
+    return;
+  }
+  OwnCharSpec me = world_.me;
+  me.name = c.name;
+  me.gender = c.gender;
+  play(std::move(me));
 }
 
 void WorldSession::play(OwnCharSpec me) {

@@ -3,13 +3,14 @@
 // (and a guest registration) with the version check, the data requests with
 // the data sets (GameDataServer), the ready message with the tile properties,
 // the own character, its points and the first map (or, for an account without
-// a character, the creation screen and then those), a map-change request (or
-// the training maps' offline one) with the map clear and the map behind the
-// exit, the arrival request of a flight it started with the flight's map, and
-// it records the position reports; it answers the zone-list request with the
-// world's zones, a zone change with the map in that zone, and a go-to-player
-// request (WorldTeleport) for a character it placed with the map entered
-// again at that character's place. Attacks, pick-ups, chat and
+// a character, the tile properties and the creation screen, and once the
+// character is made, those), a map-change request (or the training maps'
+// offline one) with the map clear and the map behind the exit, the arrival
+// request of a flight it started with the flight's map, and it records the
+// position reports; it answers the zone-list request with the world's zones,
+// a zone change with the map in that zone, and a go-to-player request
+// (WorldTeleport) for a character it placed with the map entered again at
+// that character's place. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade; the chest, shop and drop
 // requests to its WorldShop. A revival request of the dead character
@@ -59,6 +60,8 @@ class WorldSession {
   const Login& login() const { return login_; }
   // The login requests of this connection.
   const std::vector<Login>& logins() const { return logins_; }
+  // The character-creation requests this connection sent.
+  const std::vector<NewCharacter>& creations() const { return creations_; }
   // The zone the character is in on its current map.
   int zone() const { return zone_.value_or(-1); }
   const GameData& data() const { return data_; }
@@ -110,6 +113,9 @@ class WorldSession {
   WorldQuest& quest() { return quest_; }
 
  private:
+  // The account's character: the rules', else the world's own one, or none
+  // for an account with a password where the world makes characters.
+  std::optional<OwnCharSpec> characterOf();
   void onNotLogin(const WireFrame& f);
   void onNotMap(const WireFrame& f);
   void play(OwnCharSpec me);
@@ -156,6 +162,7 @@ class WorldSession {
   int lastX_ = 0, lastY_ = 0;
   // Logins and the current zone.
   std::vector<Login> logins_;
+  std::vector<NewCharacter> creations_;
   std::optional<int> zone_;
 };
 
