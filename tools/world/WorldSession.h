@@ -13,8 +13,10 @@
 // that character's place. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade; the chest, shop and drop
-// requests to its WorldShop. A revival request of the dead character
-// (WorldDeath) brings it back in its home map; the dead change no maps.
+// requests to its WorldShop; a guide's menu, its entries and its
+// destination list's row to its WorldGuides. A revival request of the dead
+// character (WorldDeath) brings it back in its home map; the dead change no
+// maps.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -31,6 +33,7 @@
 #include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
+#include "tools/world/WorldGuides.h"
 #include "tools/world/WorldPet.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
@@ -96,12 +99,10 @@ class WorldSession {
   // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
   WorldShop& shop() { return shop_; }
-  // Takes the character to a map: the map clear, then the map as entered
-  // through arrival at `at` (the map's own place when none).
-  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
-    send(worldcmd::MAP_CLEAR, {});
-    enterMap(id, arrival, at);
-  }
+  // Takes the character to a map: it leaves its map (the rules hear it),
+  // the map clear, then the map as entered through arrival at `at` (the
+  // map's own place when none).
+  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at);
   // The zone-change requests (each answered with the map again, in the
   // asked zone, at the character's place).
   int zoneRequests() const { return zoneRequests_; }
@@ -111,6 +112,8 @@ class WorldSession {
   const WorldTeleport& teleport() const { return teleport_; }
   // The main quest and the NPC menus it answers.
   WorldQuest& quest() { return quest_; }
+  // The NPCs that take the character to other maps.
+  const WorldGuides& guides() const { return guides_; }
 
  private:
   // The account's character: the rules', else the world's own one, or none
@@ -135,6 +138,7 @@ class WorldSession {
   WorldPet pet_{out_};
   WorldDeath death_;
   WorldShop shop_;
+  WorldGuides guides_;
   // The zone the next map entry takes instead of the map's own.
   std::optional<int> nextZone_;
   int zoneRequests_ = 0;
