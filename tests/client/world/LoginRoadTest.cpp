@@ -3,13 +3,15 @@
 // servers: the start connects to its preferred one (the built-in list is
 // never tried), the splash's list appears, the login screen opens and
 // closes, and Play logs in with the remembered account. Typing in the login
-// fields and a refused login go the same road.
+// fields and a refused login go the same road, and a new account typed there
+// makes its character on the creation screen and enters the world's map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -31,9 +33,12 @@
 #include "client/ui/MsgDlg.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
+#include "client/world/CreateCharScr.h"
+#include "client/world/GameScr.h"
 #include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/SplashScr.h"
+#include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
@@ -443,6 +448,81 @@ TEST_F(LoginRoad, EveryMessageOfTheServerGivesTheLoginAnotherFifteenSeconds) {
   }
   EXPECT_EQ(dialogText(), "Cannot reach the server Test");
   EXPECT_FALSE(Session_ME::gI().isConnected());
+}
+
+// A new account typed on the login screen: the world has no character for
+// it, the creation screen shows (not the loading cover), a name typed, a race
+// and a hair style chosen with the row keys and OK make the character, and
+// the world's first map is shown with it.
+TEST_F(LoginRoad, ANewAccountTypedAtLoginMakesItsCharacterOnTheCreationScreenAndEntersTheMap) {
+  testsupport::LogCapture log;
+  writeTestConfig();
+  engine->loadSceneAdditive("ZAZU");
+  ASSERT_TRUE(untilTheList());
+  testsupport::World w = testsupport::World::sample();
+  w.createsCharacters = true;
+  testsupport::GameWorldServer world(server.client(0), testsupport::World::sampleData(), w);
+  const auto play = [&](const std::function<bool()>& cond) { return world.run([this] { frame(); }, cond); };
+
+  const auto login = openLoginScreen();
+  ASSERT_TRUE(login);
+  type("newhero");
+  press(platform::KeyCode::Tab);
+  type("secret1");
+  tapCentreSoftKey();
+  ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen);
+  tap(*button(SL::ACTION_PLAY));
+
+  ASSERT_TRUE(play([] { return CreateCharScr::instance && GameCanvas::currentScreen == CreateCharScr::instance; }))
+      << "no creation screen";
+  ASSERT_EQ(world.logins().size(), 1u);
+  EXPECT_EQ(world.logins()[0].account, "newhero");
+  EXPECT_EQ(world.logins()[0].password, "secret1");
+  EXPECT_FALSE(world.logins()[0].guest);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_FALSE(Char::isLoadingMap) << "the loading cover stays over the screen";
+  EXPECT_FALSE(log.contains("no property table")) << "the tile properties came before the screen";
+  // The screen, not the black cover: its rows' white frame and the scenery.
+  const TField& name = *CreateCharScr::tAddName;
+  EXPECT_TRUE(nearWhite(pixel(name.x - 4, name.y + name.height / 2))) << std::hex << pixel(name.x - 4, name.y);
+  EXPECT_FALSE(black(pixel(4, 4))) << "the scenery's sky";
+
+  // The name field holds the account's name and the keys: typed over.
+  ASSERT_TRUE(name.isFocused());
+  EXPECT_EQ(name.getText(), "newhero");
+  for (int i = 0; i < 7; ++i) press(platform::KeyCode::Backspace);
+  type("kakarot");
+  EXPECT_EQ(name.getText(), "kakarot");
+  // The race row, one step on; the hair row, one step on.
+  const int gender = CreateCharScr::indexGender, hair = CreateCharScr::indexHair;
+  press(platform::KeyCode::DownArrow);
+  press(platform::KeyCode::RightArrow);
+  EXPECT_EQ(CreateCharScr::selected, 1);
+  EXPECT_EQ(CreateCharScr::indexGender, (gender + 1) % 3);
+  EXPECT_EQ(TileMap::mapID, 39 + CreateCharScr::indexGender) << "that race's scenery";
+  press(platform::KeyCode::DownArrow);
+  press(platform::KeyCode::RightArrow);
+  EXPECT_EQ(CreateCharScr::selected, 2);
+  const int chosenGender = CreateCharScr::indexGender, chosenHair = CreateCharScr::indexHair;
+  EXPECT_EQ(chosenHair, (hair + 1) % 3);
+  EXPECT_EQ(name.getText(), "kakarot") << "the row keys typed nothing";
+
+  // OK makes the character: the world plays it in its first map.
+  tapCentreSoftKey();
+  ASSERT_TRUE(play([&] {
+    return GameScr::instance && GameCanvas::currentScreen == GameScr::instance && world.finishLoadMaps() == 1;
+  })) << "the map was not shown";
+  ASSERT_EQ(world.creations().size(), 1u);
+  EXPECT_EQ(world.creations()[0].name, "kakarot");
+  EXPECT_EQ(world.creations()[0].gender, chosenGender);
+  EXPECT_EQ(world.creations()[0].hair,
+            CreateCharScr::hairID[static_cast<size_t>(chosenGender)][static_cast<size_t>(chosenHair)]);
+  EXPECT_EQ(TileMap::mapID, 0);
+  EXPECT_EQ(TileMap::mapName, "Làng Aru");
+  EXPECT_EQ(Char::myCharz()->cName, "kakarot");
+  EXPECT_EQ(Char::myCharz()->cgender, chosenGender);
+  EXPECT_FALSE(CreateCharScr::instance) << "the creation screen is let go";
+  EXPECT_FALSE(Char::isLoadingMap);
 }
 
 }  // namespace
