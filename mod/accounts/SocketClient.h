@@ -3,10 +3,11 @@
 // starts the application with "-port N" and the link's shared secret in the
 // environment (TWINTAB_LINK_TOKEN, at least 16 characters; a command line is
 // readable by every local user). The link connects to a loopback address of
-// the machine's host name at that port, announces the process, receives the
-// account to play (its reply must carry the same token) and then obeys the
-// manager's messages on the main thread: show a text, send a chat line,
-// press or release a key.
+// the machine's host name at that port and waits for the manager's reply with
+// the account to play, which must carry the same token; only then does it
+// announce the process and its status, and obey the manager's messages on the
+// main thread: show a text, send a chat line, press or release a key. A
+// message without the fields its action needs is logged and dropped.
 //
 // Messages are single JSON objects without framing, at most 1024 bytes in
 // one receive each way; text outside ASCII is sent as \u escapes.
@@ -58,11 +59,12 @@ class SocketClient : public ThreadAction<SocketClient> {
   // otherwise logs why and leaves port as it is.
   void loadPort();
   void loadPort(const std::vector<std::string>& args);
-  // Connects, announces the process, takes the hand-shake reply and starts
+  // Connects, takes the hand-shake reply, announces the process and starts
   // the receive loop; logs and stays unconnected on any failure. Nothing
   // without a port or a token.
   void initSender();
-  // One manager message, on the main thread.
+  // One manager message, on the main thread; one of the wrong shape (a
+  // field missing or of another kind) is logged and does nothing.
   void onMessage(const nlohmann::json& msg);
   // Sends one message whole; throws GameError without a connection.
   void sendMessage(const nlohmann::ordered_json& message);
