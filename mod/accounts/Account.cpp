@@ -176,7 +176,8 @@ std::optional<Account::Time> Account::ParseTime(std::string_view text) {
 }
 
 nlohmann::ordered_json Account::ToJson() const {
-  nlohmann::ordered_json j;
+  constexpr size_t kProperties = 9;
+  nlohmann::ordered_json j = accountjson::objectFor(kProperties);
   j["username"] = Username;
   j["password"] = !Password.empty() ? sealPassword(Password) : UnopenedPassword;
   j["server"] = ServerConverter::Write(server);
