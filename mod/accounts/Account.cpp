@@ -10,6 +10,7 @@
 #include "mod/foundation/Strings.h"
 #include "platform/Base64.h"
 #include "platform/GameError.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 
@@ -74,12 +75,22 @@ std::string sealPassword(const std::string& password) {
 std::optional<std::string> openPassword(std::string_view stored) {
   const auto bytes = platform::base64::decode(stored.substr(Account::kSealedPrefix.size()));
   if (!bytes) return std::nullopt;
-  const auto plain = RecordCipher::open(*bytes, Account::kPasswordRecord);
+  auto plain = RecordCipher::open(*bytes, Account::kPasswordRecord);
   if (!plain) return std::nullopt;
-  return std::string(plain->begin(), plain->end());
+  std::string password(plain->begin(), plain->end());
+  platform::secret::wipe(*plain);
+  return password;
 }
 
 }  // namespace
+
+Account::~Account() { platform::secret::wipe(Password); }
+
+void Account::SetPassword(std::string password) {
+  platform::secret::wipe(Password);
+  Password = std::move(password);
+  UnopenedPassword.clear();
+}
 
 bool Account::IsUserAo(std::string_view username) {
   // "User" and one or more ASCII digits, nothing else.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mod/foundation/Strings.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 
@@ -57,6 +58,8 @@ AccountImport::AccountImport(std::string data, platform::Regex lines, platform::
       info_(std::make_shared<const platform::Regex>(std::move(info))),
       serverCount_(serverCount),
       chosenEntry_(chosenEntry) {}
+
+AccountImport::~AccountImport() { platform::secret::wipe(data_); }
 
 std::variant<AccountImport, AccountImport::Refused> AccountImport::Prepare(std::string_view data,
                                                                            std::string_view linesPattern,

@@ -71,6 +71,12 @@ class AccountImport {
                                                        std::string_view infoPattern, int serverCount,
                                                        int chosenEntry);
 
+  AccountImport(AccountImport&&) noexcept = default;
+  AccountImport& operator=(AccountImport&&) noexcept = default;
+  // The text, which holds the passwords, does not stay behind in freed
+  // memory.
+  ~AccountImport();
+
   // Walks the whole text: one cycle per entry until the text is used up, a
   // cycle consumes nothing, or keepGoing (asked before every cycle after
   // the first) says no. Takes time in the length of the text: the text is
