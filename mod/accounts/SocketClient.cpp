@@ -162,8 +162,12 @@ void SocketClient::handshake(platform::TcpClient& c, const std::string& token) {
   const auto bytes = c.receive(kMaxMessageBytes + 1, kHandshakeTimeout);
   if (!bytes) throw GameError("no hand-shake reply in time");
   if (bytes->empty()) throw GameError("the manager closed the link");
-  if (bytes->size() > kMaxMessageBytes) throw GameError("hand-shake reply too long");
-  const auto reply = parse(*bytes);
+  takeHandshakeReply(*bytes, token);
+}
+
+void SocketClient::takeHandshakeReply(const std::vector<uint8_t>& bytes, const std::string& token) {
+  if (bytes.size() > kMaxMessageBytes) throw GameError("hand-shake reply too long");
+  const auto reply = parse(bytes);
   if (!reply) throw GameError("hand-shake reply is not a JSON object");
   const auto t = reply->find("token");
   if (t == reply->end() || !t->is_string() || !sameToken(t->get<std::string>(), token)) {

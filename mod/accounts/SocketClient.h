@@ -71,6 +71,14 @@ class SocketClient : public ThreadAction<SocketClient> {
   // When connected: "close-socket", then the connection is shut down.
   void close();
 
+  // The manager's hand-shake reply as received: refused (GameError) unless
+  // it is one JSON object with the token; its account values are kept in
+  // Utils, those out of range left out.
+  static void takeHandshakeReply(const std::vector<uint8_t>& bytes, const std::string& token);
+  // Decodes and parses one received message; nullopt (logged) when it is
+  // not one JSON object.
+  static std::optional<nlohmann::json> parse(const std::vector<uint8_t>& bytes);
+
   // Appends log + "\n" to the link's log; the log starts afresh once it
   // reached 1 MiB. Errors are ignored.
   static void writeLog(std::string_view log);
@@ -84,9 +92,6 @@ class SocketClient : public ThreadAction<SocketClient> {
  private:
   std::shared_ptr<platform::TcpClient> link() const;
   void handshake(platform::TcpClient& c, const std::string& token);
-  // Decodes and parses one received message; nullopt (logged) when it is
-  // not one JSON object.
-  static std::optional<nlohmann::json> parse(const std::vector<uint8_t>& bytes);
 
   mutable std::mutex linkMutex_;  // guards sender_
   std::shared_ptr<platform::TcpClient> sender_;
