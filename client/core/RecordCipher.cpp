@@ -93,12 +93,35 @@ std::optional<Key> createKey(const std::filesystem::path& file, std::string& err
   return std::nullopt;
 }
 
-// The key of the calling thread's outermost KeyScope, once read.
+// The nonces a scope draws at once: one draw from the system's random
+// source serves this many seals.
+constexpr size_t kPooledNonces = 64;
+
+// The key of the calling thread's outermost KeyScope, once read, and the
+// random nonces drawn for its seals and not used yet.
 struct ScopeKey {
   bool active = false;
   std::optional<Key> key;
+  std::array<uint8_t, kPooledNonces * kNonceBytes> nonces{};
+  size_t noncesLeft = 0;
 };
 thread_local ScopeKey scopeKey;
+
+// A fresh random nonce; from the scope's pool inside one.
+void drawNonce(uint8_t* out) {
+  if (!scopeKey.active) {
+    randombytes_buf(out, kNonceBytes);
+    return;
+  }
+  if (scopeKey.noncesLeft == 0) {
+    randombytes_buf(scopeKey.nonces.data(), scopeKey.nonces.size());
+    scopeKey.noncesLeft = kPooledNonces;
+  }
+  --scopeKey.noncesLeft;
+  uint8_t* nonce = scopeKey.nonces.data() + scopeKey.noncesLeft * kNonceBytes;
+  std::memcpy(out, nonce, kNonceBytes);
+  std::memset(nonce, 0, kNonceBytes);
+}
 
 // A copy of the key, wiped when it goes.
 struct HeldKey {
@@ -133,6 +156,7 @@ RecordCipher::KeyScope::~KeyScope() {
   if (!outermost_) return;
   if (scopeKey.key) platform::secret::wipe(scopeKey.key->data(), scopeKey.key->size());
   scopeKey.key.reset();
+  scopeKey.noncesLeft = 0;
   scopeKey.active = false;
 }
 
@@ -149,7 +173,7 @@ std::optional<std::vector<uint8_t>> RecordCipher::seal(std::span<const uint8_t> 
   std::vector<uint8_t> out(1 + kNonceBytes + plain.size() + kTagBytes);
   out[0] = kVersion;
   uint8_t* nonce = out.data() + 1;
-  randombytes_buf(nonce, kNonceBytes);
+  drawNonce(nonce);
   unsigned long long len = 0;
   crypto_aead_xchacha20poly1305_ietf_encrypt(out.data() + 1 + kNonceBytes, &len, plain.data(), plain.size(),
                                              reinterpret_cast<const uint8_t*>(fileName.data()), fileName.size(),

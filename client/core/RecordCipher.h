@@ -29,8 +29,10 @@ class RecordCipher {
 
   // While one lives on a thread, seal and open there take the key as read
   // once, at their first use in it, instead of reading the key file each
-  // time: a pass over a list of sealed values reads it once. The copy is
-  // wiped when the scope ends; a scope inside another changes nothing.
+  // time: a pass over a list of sealed values reads it once. Its seals draw
+  // their random nonces from the system a few dozen at a time. The copy of
+  // the key is wiped when the scope ends; a scope inside another changes
+  // nothing.
   class KeyScope {
    public:
     KeyScope();

@@ -1,10 +1,12 @@
-// The records' cipher: the key read once for a pass over many sealed values.
+// The records' cipher: the key read once and the nonces drawn in blocks for a
+// pass over many sealed values.
 #include "client/core/RecordCipher.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,22 @@ TEST(RecordCipherTest, AKeyScopeReadsTheKeyOnceAndForgetsItAtItsEnd) {
   }
   EXPECT_FALSE(RecordCipher::open(*before, "record"));
   EXPECT_FALSE(std::filesystem::exists(RecordCipher::keyFile())) << "opening makes no key";
+}
+
+// Seals inside a scope take their nonces from a pool drawn a few dozen at a
+// time: across refills no two seals of one text are the same bytes, and
+// each opens.
+TEST(RecordCipherTest, SealsInAScopeNeverShareANonce) {
+  std::string error;
+  const std::vector<uint8_t> plain = {'s', 'a', 'm', 'e'};
+  const RecordCipher::KeyScope scope;
+  std::set<std::vector<uint8_t>> seen;
+  for (int i = 0; i < 200; ++i) {
+    const auto sealed = RecordCipher::seal(plain, "record", error);
+    ASSERT_TRUE(sealed) << error;
+    EXPECT_TRUE(seen.insert(*sealed).second) << "seal " << i << " repeats an earlier one";
+    EXPECT_EQ(RecordCipher::open(*sealed, "record"), plain);
+  }
 }
 
 }  // namespace
