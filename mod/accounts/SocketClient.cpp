@@ -1,8 +1,8 @@
 #include "mod/accounts/SocketClient.h"
 
 #include <cstdlib>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "client/core/GameCanvas.h"

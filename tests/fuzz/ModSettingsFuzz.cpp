@@ -1,12 +1,13 @@
 // The mod features' settings files, as each feature reads them at start:
-// whatever the files hold, the mod menu's values stay inside their ranges,
-// the custom backgrounds get distinct paths, a valid index, speed,
-// interval and scale modes, and the Vietnamese input a valid method;
+// whatever the files hold, a mod menu value read lies inside its range, the
+// custom backgrounds get distinct paths, a valid index, speed, interval and
+// scale modes, and the Vietnamese input a valid method;
 // nothing but GameError is raised. The input is a selector byte
 // (fuzzinputs::ModSettings), then files as FuzzSupport's messages cut
 // them: the command byte picks one of the feature's keys, the payload is
 // that key's file.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -53,11 +54,25 @@ std::vector<std::string> keysOf(ModSettings feature) {
   return {};
 }
 
-void checkMenuValues() {
-  for (const auto& item : *ModMenuMain::modMenuItemValues) {
+std::vector<double> menuValues() {
+  std::vector<double> out;
+  for (const auto& item : *ModMenuMain::modMenuItemValues) out.push_back(item ? item->SelectedValue() : 0);
+  return out;
+}
+
+// A value is the feature's own (some start outside the item's range, as the
+// frame rate's "no cap") or one read inside the range.
+void checkMenuValues(const std::vector<double>& before) {
+  const auto& items = *ModMenuMain::modMenuItemValues;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& item = items[i];
     if (!item || item->RMSName().empty()) continue;
     const double v = item->SelectedValue();
-    require(v >= item->MinValue() && v <= item->MaxValue(), "a menu value stays inside its range");
+    const bool inside = (v >= item->MinValue() && v <= item->MaxValue()) || v == before[i];
+    if (!inside) {
+      std::fprintf(stderr, "%s: %g outside %g..%g\n", item->RMSName().c_str(), v, item->MinValue(), item->MaxValue());
+    }
+    require(inside, "a menu value stays inside its range");
   }
 }
 
@@ -111,8 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (feature) {
     case ModSettings::MenuValues:
       ModMenuMain::LoadModMenuItems();
-      fuzzsupport::refusing([] { ModMenuMain::LoadData(); });
-      checkMenuValues();
+      {
+        const auto before = menuValues();
+        fuzzsupport::refusing([] { ModMenuMain::LoadData(); });
+        checkMenuValues(before);
+      }
       break;
     case ModSettings::Backgrounds:
       resetBackgrounds();
