@@ -161,7 +161,11 @@ void BM_AppStartUp(benchmark::State& state) {
   state.counters["server_list_ms"] = serverList / n;
   state.counters["list_late_ms"] = serverList / n - kSplashScheduleMs;
 }
-BENCHMARK(BM_AppStartUp)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStartUp)
+    ->ComputeStatistics("min", benchsupport::least)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Argument: 1 in a window (needs a display: DISPLAY), 0 headless. The local
 // world on a free port, the application with --play: both tabs log in as
@@ -204,6 +208,13 @@ void BM_AppTwoClientsResident(benchmark::State& state) {
   }
   state.counters["rss_mb"] = rss / 1024;
 }
-BENCHMARK(BM_AppTwoClientsResident)->ArgName("windowed")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppTwoClientsResident)
+    ->ComputeStatistics("min", benchsupport::least)
+    ->ArgName("windowed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
