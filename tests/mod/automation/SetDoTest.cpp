@@ -266,6 +266,32 @@ TEST_F(SetDoFile, NoIdentityNoFile) {
   EXPECT_EQ(SetDo::FileKey(), "setdo_tester_1.2.3.4_99");
 }
 
+// Without the external manager's identity the login made names the file: the
+// same login again keeps the sets in memory, another has its own.
+TEST_F(SetDoFile, TheLoginNamesTheFileUnlessTheExternalManagersIdentityDoes) {
+  EXPECT_FALSE(SetDo::FileKey()) << "no login yet";
+  SetDo::UseLogin("", "127.0.0.1", 14445);
+  EXPECT_FALSE(SetDo::FileKey()) << "an empty user names nothing";
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  EXPECT_EQ(key(), "setdo_tester_127.0.0.1_14445");
+  SetDo::AddSet("mine", {});
+  SetDo::SaveData();
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  EXPECT_EQ(SetDo::setDos.size(), 1u) << "the same login keeps its sets";
+  SetDo::UseLogin("tester", "127.0.0.1", 14446);
+  EXPECT_EQ(key(), "setdo_tester_127.0.0.1_14446");
+  EXPECT_TRUE(SetDo::setDos.empty()) << "another server's login has none yet";
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  ASSERT_EQ(SetDo::setDos.size(), 1u) << "the first login's file is read again";
+  EXPECT_EQ(SetDo::GetSetLabel(0), "mine");
+
+  modtest::SetDoState::identity("linked", "10.0.0.9", 777);
+  EXPECT_EQ(key(), "setdo_linked_10.0.0.9_777");
+  SetDo::UseLogin("other", "127.0.0.1", 14445);
+  EXPECT_EQ(key(), "setdo_linked_10.0.0.9_777") << "the manager's identity wins";
+  EXPECT_EQ(SetDo::setDos.size(), 1u) << "and its sets stay";
+}
+
 TEST_F(SetDoFile, PeerSuppliedNamePartsStayOneFileInTheSharedFolder) {
   modtest::SetDoState::identity("../../evil", "../..", 1);
   SetDo::AddSet("", {});
