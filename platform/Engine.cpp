@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "platform/FilePicker.h"
 #include "platform/Font.h"
 #include "platform/FontLibrary.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
@@ -84,11 +87,11 @@ GuiEvent typedCharacter(char32_t c, Vec2 mouseFromTop) {
   return g;
 }
 
-}  // namespace
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
-  if (currentEngine) throw std::logic_error("only one engine may exist");
-  if (headless_) {
+// SDL forgets its hints when it quits: they are given before each start.
+void setHints(bool headless) {
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
@@ -98,9 +101,48 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+}
+
+// The drivers SDL falls back to when no window system answers.
+bool withoutDisplay(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string displayName() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* name = std::getenv(variable); name && *name) return name;
+  }
+  return "(none named)";
+}
+
+}  // namespace
+
+void Engine::startVideo() {
+  if (!headless_) {
+    setHints(false);
+    // A video driver the user named is the user's choice: it stands or fails.
+    const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    std::string why;
+    if (SDL_Init(kSubsystems) == 0) {
+      if (named || !withoutDisplay(SDL_GetCurrentVideoDriver())) return;
+      why = "no window system answers there";
+    } else {
+      if (named) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+      why = SDL_GetError();
+    }
+    SDL_Quit();
+    Log::warning("cannot open the display " + displayName() + " (" + why + "): running headless");
+    headless_ = true;
+  }
+  setHints(true);
+  if (SDL_Init(kSubsystems) != 0) {
     throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
   }
+}
+
+Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
+  if (currentEngine) throw std::logic_error("only one engine may exist");
+  startVideo();
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,
                                         (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE);
@@ -185,28 +227,44 @@ void Engine::adopt(Scene& scene, std::unique_ptr<Behaviour> object) {
   Behaviour& ref = *object;
   ref.sceneName_ = scene.name();
   objects_.push_back(std::move(object));
-  invoke(ref, [](Behaviour& b) { b.awake(); }, false);
+  invoke(ref, "awake", [](Behaviour& b) { b.awake(); }, false);
 }
 
+namespace {
+
+// One object's failing call must end neither the other objects' calls nor
+// the frame: the project's error escaping it is logged, naming the call, and
+// the loop goes on.
 template <class Fn>
-void Engine::invoke(Behaviour& object, Fn&& fn, bool startFirst) {
+void guarded(const char* call, Fn&& fn) {
+  try {
+    fn();
+  } catch (const GameError& e) {
+    Log::error(std::string(call) + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+template <class Fn>
+void Engine::invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst) {
   if (object.isDestroyed()) return;
   std::unique_lock<std::recursive_mutex> lock;
   if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
   const Log::TagScope tag(object.logTag());
   if (startFirst && !object.started_) {
     object.started_ = true;
-    object.start();
+    guarded("start", [&object] { object.start(); });
     if (object.isDestroyed()) return;
   }
-  fn(object);
+  guarded(call, [&] { fn(object); });
 }
 
 template <class Fn>
-void Engine::forEachObject(Fn&& fn) {
+void Engine::forEachObject(const char* call, Fn&& fn) {
   // Objects created during the pass are called from the next pass on.
   const size_t n = objects_.size();
-  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], fn);
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], call, fn);
 }
 
 void Engine::sweep() {
@@ -365,27 +423,29 @@ void Engine::stepFrame(float unscaledSeconds) {
     appliedVSync_ = vs;
   }
 
-  for (bool paused : pauses) forEachObject([paused](Behaviour& b) { b.onApplicationPause(paused); });
+  for (bool paused : pauses) forEachObject("pause", [paused](Behaviour& b) { b.onApplicationPause(paused); });
 
   Time::beginFrame(unscaledSeconds);
   constexpr double kEpsilon = 1e-9;
   while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + kEpsilon) {
     Time::advanceFixed();
-    forEachObject([](Behaviour& b) { b.fixedUpdate(); });
+    forEachObject("fixed step", [](Behaviour& b) { b.fixedUpdate(); });
   }
-  forEachObject([](Behaviour& b) { b.update(); });
+  forEachObject("frame update", [](Behaviour& b) { b.update(); });
 
   for (const GuiEvent& g : gui) {
     ScreenKeyboard::feed(g);
-    forEachObject([&g](Behaviour& b) { b.onGui(g); });
+    forEachObject("GUI event", [&g](Behaviour& b) { b.onGui(g); });
   }
   renderer_->beginFrame();
   const GuiEvent repaint;
-  forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
+  forEachObject("repaint", [&repaint](Behaviour& b) { b.onGui(repaint); });
   FilePicker::instance().draw(*renderer_);
   renderer_->endFrame();
   if (!framesShown_++) {
     firstFrameShown_ = std::chrono::steady_clock::now();
+    // The moment a start-up measurement outside the process waits for.
+    Log::info("first frame shown");
     // The pictures and texts of the next frames first, then the sound.
     PictureLibrary::startLoading();
     FontLibrary::startLoading();
@@ -421,7 +481,7 @@ void Engine::quit() {
   // No frame follows to show or pump the picker: a thread waiting on it
   // gets its answer now.
   FilePicker::instance().setHosted(false);
-  forEachObject([](Behaviour& b) { b.onApplicationQuit(); });
+  forEachObject("quit", [](Behaviour& b) { b.onApplicationQuit(); });
 }
 
 }  // namespace platform

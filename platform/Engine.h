@@ -74,6 +74,7 @@ class Engine {
   std::optional<std::chrono::steady_clock::time_point> firstFrameShown() const { return firstFrameShown_; }
 
   Renderer& renderer() { return *renderer_; }
+  // Also true when a window was asked for but no display could be opened.
   bool headless() const { return headless_; }
   bool audioAvailable() const;
 
@@ -89,13 +90,20 @@ class Engine {
     std::string text;  // Text; for a Key press, what the key typed
   };
 
+  // Starts SDL's video for a window, or headless. A window system that
+  // cannot be reached (SDL would fall back to a driver without a display)
+  // is said in one line, and the engine runs headless.
+  void startVideo();
   void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
   void pollWindowEvents();
   void applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses);
+  // Calls fn on the object under its world lock and log tag, its start
+  // first when it has not started; a GameError escaping either is logged
+  // with the call's name and goes no further.
   template <class Fn>
-  void invoke(Behaviour& object, Fn&& fn, bool startFirst = true);
+  void invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst = true);
   template <class Fn>
-  void forEachObject(Fn&& fn);
+  void forEachObject(const char* call, Fn&& fn);
   void sweep();
 
   bool headless_ = false;

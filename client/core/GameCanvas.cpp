@@ -340,6 +340,7 @@ void GameCanvas::update() {
       doResetToLoginScr(serverScreen);
     }
     updateConnectionEvents();
+    if (LoginScr::loginTimedOut()) onLoginTimeout();
 
     if (Main::isResume) {
       Main::isResume = false;

@@ -22,11 +22,13 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"
+#include "client/world/LoginScr.h"
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/Log.h"
 #include "platform/Saturate.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 
 #ifndef TWINTAB_GUEST_PASSWORD
@@ -193,10 +195,13 @@ void Service::login(std::string_view username, std::string_view pass, std::strin
     lastLogin = user;
   }
   send(Link::Main, messageNotLogin(Cmd::LOGIN), [&](Out& o) { o.utf(user).utf(password).utf(version).i8(kind); });
+  platform::secret::wipe(password);
+  LoginScr::loginSent();
 }
 
 void Service::login2(std::string_view user) {
   send(Link::Main, Message(Cmd::LOGIN2), [&](Out& o) { o.utf(user).i8(1); });
+  LoginScr::loginSent();
 }
 
 void Service::requestRegister(std::string_view username, std::string_view pass,

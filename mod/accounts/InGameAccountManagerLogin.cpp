@@ -65,6 +65,10 @@ void InGameAccountManager::OnLogin(std::string& username, std::string& password,
   if (placeholders) {
     username = account->Username;
     password = account->Password;
+    if (password.empty() && !account->UnopenedPassword.empty()) {
+      platform::Log::warning("account manager: the saved password of " + account->Username +
+                             " could not be opened; it logs in without one");
+    }
     if (account->Type() == AccountType::Unregistered) {
       type = kQuickPlayLoginType;
       password.clear();

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameError.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -94,6 +96,58 @@ TEST(Engine, DestroyedObjectGetsNoFurtherCalls) {
   engine->stepFrame(0.016f);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(deleted, 1);
+}
+
+// An object whose every call raises the project's error: the engine logs
+// each with the call it escaped, and the other objects' calls and the next
+// frames go on.
+TEST(Engine, AnObjectsErrorIsLoggedPerCallAndEndsNothingElse) {
+  struct Failing final : Behaviour {
+    int calls = 0;
+    void fail(const char* what) {
+      ++calls;
+      throw GameError(std::string("broken ") + what);
+    }
+    void start() override { fail("start"); }
+    void fixedUpdate() override { fail("step"); }
+    void update() override { fail("update"); }
+    void onGui(const GuiEvent& e) override { fail(e.isRepaint() ? "paint" : "event"); }
+    void onApplicationPause(bool) override { fail("pause"); }
+    void onApplicationQuit() override { fail("quit"); }
+  };
+  std::vector<std::string> calls;
+  testsupport::LogCapture log;
+  auto engine = testsupport::makeHeadlessEngine();
+  Failing* failing = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) {
+    failing = &s.add(std::make_unique<Failing>());
+    s.add(std::make_unique<Recorder>("r", &calls));
+  });
+  ASSERT_TRUE(engine->loadSceneAdditive("S"));
+  platform::Time::setFixedDeltaTime(0.02f);
+  engine->injectPause(true);
+  engine->injectKey(platform::KeyCode::A, true);
+  engine->stepFrame(0.02f);
+  engine->stepFrame(0.02f);
+  engine->quit();
+
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.start", "r.fixed", "r.update", "r.event", "r.repaint",
+                                             "r.fixed", "r.update", "r.repaint", "r.quit"}))
+      << "the other object missed a call";
+  const std::vector<std::string> expected = {
+      "start failed: broken start",         "pause failed: broken pause",   "fixed step failed: broken step",
+      "frame update failed: broken update", "GUI event failed: broken event", "repaint failed: broken paint",
+      "fixed step failed: broken step",     "frame update failed: broken update", "repaint failed: broken paint",
+      "quit failed: broken quit"};
+  std::vector<std::string> lines;
+  for (const auto& line : log.lines()) {
+    if (line.level == platform::Log::Level::Error) lines.push_back(line.text);
+  }
+  ASSERT_EQ(lines.size(), expected.size()) << log.all();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+  }
+  EXPECT_EQ(failing->calls, static_cast<int>(expected.size()));
 }
 
 struct FixedCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -292,21 +293,35 @@ TEST_F(SetDoFile, TheLoginNamesTheFileUnlessTheExternalManagersIdentityDoes) {
   EXPECT_EQ(SetDo::setDos.size(), 1u) << "and its sets stay";
 }
 
+// A user name from the link or typed at the login, and the link's server
+// text, never leave the shared folder nor name a second file.
 TEST_F(SetDoFile, PeerSuppliedNamePartsStayOneFileInTheSharedFolder) {
-  modtest::SetDoState::identity("../../evil", "../..", 1);
-  SetDo::AddSet("", {});
-  SetDo::SaveData();
-  std::vector<std::filesystem::path> files;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(Utils::GetRootDataPath())) {
-    if (f.is_regular_file() && f.path().filename().string().find("setdo") != std::string::npos) {
-      files.push_back(f.path());
+  const struct {
+    const char* what;
+    std::function<void()> identify;
+  } cases[] = {
+      {"the link's identity", [] { modtest::SetDoState::identity("../../evil", "../..", 1); }},
+      {"a login's user name", [] { SetDo::UseLogin("../..\\evil/x", "127.0.0.1", 14445); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    modtest::SetDoState::clear();
+    c.identify();
+    ASSERT_TRUE(SetDo::FileKey());
+    SetDo::AddSet("", {});
+    SetDo::SaveData();
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(Utils::GetRootDataPath())) {
+      if (f.is_regular_file() && f.path().filename().string().find("setdo") != std::string::npos) {
+        files.push_back(f.path());
+      }
     }
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].parent_path(), Utils::dataPath());
+    SetDo::setDos.clear();
+    SetDo::LoadData();
+    EXPECT_EQ(SetDo::setDos.size(), 1u);
   }
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].parent_path(), Utils::dataPath());
-  SetDo::setDos.clear();
-  SetDo::LoadData();
-  EXPECT_EQ(SetDo::setDos.size(), 1u);
 }
 
 }  // namespace
