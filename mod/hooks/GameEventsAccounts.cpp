@@ -15,6 +15,8 @@
 #include "mod/accounts/InGameAccountManager.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
+#include "platform/GameError.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
@@ -46,21 +48,31 @@ void GameEvents::OnServerListScreenInitCommand(ServerListScreen& screen) {
 }
 
 void GameEvents::OnLogin(std::string& username, std::string& password, int8_t& type) {
-  if (external()) {
-    username = Utils::username;
-    password = Utils::password;
-  } else {
-    InGameAccountManager::OnLogin(username, password, type);
+  // A list or a set file that cannot be read or written is said once; the
+  // login goes out all the same.
+  try {
+    if (external()) {
+      username = Utils::username;
+      password = Utils::password;
+    } else {
+      InGameAccountManager::OnLogin(username, password, type);
+    }
+    // The sets kept for this login on this server.
+    SetDo::UseLogin(username, currentHost, currentPort);
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("login: the saved logins or sets were not used: ") + e.what());
   }
-  // The sets kept for this login on this server.
-  SetDo::UseLogin(username, currentHost, currentPort);
 }
 
 void GameEvents::OnSessionConnecting(std::string& host, uint16_t& port) {
-  if (external()) {
-    if (const auto server = externalServer()) std::tie(host, port) = *server;
-  } else {
-    InGameAccountManager::OnSessionConnecting(host, port);
+  try {
+    if (external()) {
+      if (const auto server = externalServer()) std::tie(host, port) = *server;
+    } else {
+      InGameAccountManager::OnSessionConnecting(host, port);
+    }
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("connecting: the chosen login's server was not used: ") + e.what());
   }
   currentHost = host;
   currentPort = port;
