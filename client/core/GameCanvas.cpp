@@ -425,7 +425,7 @@ void GameCanvas::updatePanels() {
     }
   }
   if (isShown(panel) && isPointerJustRelease && inRect(panel->X + panel->W, panel->Y, w - 2 * panel->W, panel->H) &&
-      panel->isDoneCombine) {
+      panel->isDoneCombine && !panel->pointerIsDowning) {
     panel->hide();
   }
   if (isShown(panel2) && !isShown(panel) && isPointerJustRelease &&

@@ -31,6 +31,7 @@
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"
 #include "mod/accounts/AutoLogin.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 
@@ -88,9 +89,15 @@ void GameCanvas::updateConnectionEvents() {
 // ---- Opening, loss and failure ---------------------------------------------
 
 void GameCanvas::connect() {
-  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
-                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
-  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
+  const bool connected = Session_ME::gI().isConnected();
+  std::string host = GameMidlet::IP;
+  // A port outside 0..65535 reaches no server; it goes out as 0.
+  uint16_t port = GameMidlet::PORT >= 0 && GameMidlet::PORT <= 0xFFFF ? static_cast<uint16_t>(GameMidlet::PORT) : 0;
+  // The server chosen with a saved login may take the place of the list's.
+  if (!connected) GameEvents::OnSessionConnecting(host, port);
+  platform::Log::info("GameCanvas.connect called! Target: " + host + ":" + std::to_string(port) +
+                      ", isConnected=" + (connected ? "True" : "False"));
+  if (!connected) Session_ME::gI().connect(host, port);
 }
 
 void GameCanvas::connect2() {

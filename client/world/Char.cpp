@@ -221,6 +221,13 @@ void Char::waitToDie() {
   statusMe = A_NOTHING;
 }
 
+// ------------------------------------------------------------------- quest
+
+void Char::clearTask() {
+  taskMaint.reset();
+  Npc::clearEffTask();
+}
+
 // ------------------------------------------------------ appearance, values
 
 void Char::setPartTemp(int h, int b, int l, int bg) {

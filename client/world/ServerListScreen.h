@@ -105,6 +105,8 @@ class ServerListScreen : public mScreen, public IActionListener {
 
   // Sets the built-in list as the default list of every language.
   static void installDefaultList();
+  // "Play: " and the account, cut to the button's 23 characters.
+  static std::string playCaption(const std::string& account);
   // "server_config.txt" (working directory, then the application folder)
   // when it holds a list, else the default list; then getServerList.
   static void loadIP();

@@ -22,6 +22,7 @@ class Command;
 class Image;
 class Mob;
 class Npc;
+class ServerListScreen;
 class Skill;
 
 // The points where the client calls into the mod layer. Hooks returning bool
@@ -89,6 +90,29 @@ class GameEvents {
   static bool OnKeyPressed(int keyCode, bool isFromSync);
   static bool OnKeyReleased(int keyCode, bool isFromSync);
 
+  // ---- The account hooks: the login road asks the account list.
+  // The server list's buttons are made (before they are laid out): the
+  // selected login's character on the Play button, and the button that
+  // opens the account screen.
+  static void OnServerListScreenInitCommand(ServerListScreen& screen);
+  // A login request is about to go out: the selected login's user name,
+  // password and kind take the place of the placeholders the account screen
+  // wrote; an external manager's login takes the place of any.
+  static void OnLogin(std::string& username, std::string& password, int8_t& type);
+  // The main connection is about to be made: the server chosen with the
+  // selected login (or the external manager's) takes the place of the
+  // list's; the target is recorded in currentHost and currentPort.
+  static void OnSessionConnecting(std::string& host, uint16_t& port);
+  // The tool tab's strip: the selected login's server under the name.
+  static void OnPanelPaintToolInfo(mGraphics& g, int x, int y);
+  // The tool list offers the register-to-protect entry when this is true
+  // (the selected login is a quick-play one), besides the client's own
+  // reason.
+  static bool OnGetSoundOption();
+  // The connection OnSessionConnecting recorded, its only writer.
+  static inline std::string currentHost;
+  static inline uint16_t currentPort = 0;
+
   // ---- Hooks the client does not raise. Each forwards to its feature, or
   // does nothing (returns false: not handled) while that feature is absent.
   static void OnMobStartDie(const std::any& mob);
@@ -109,13 +133,6 @@ class GameEvents {
   static bool OnSkillPaint(const std::shared_ptr<Skill>& skill, int x, int y, mGraphics& g);
   static bool OnGameScrPaintSelectedSkill(GameScr& screen, mGraphics& g);
   static bool OnPaintBgGameScr(mGraphics& g);
-  static void OnLogin(std::string& username, std::string& password, int8_t& type);
-  // Records the connection about to be made (currentHost, currentPort).
-  static void OnSessionConnecting(std::string& host, uint16_t& port);
-  static void OnPanelPaintToolInfo(mGraphics& g, int x, int y);
-  // The connection OnSessionConnecting recorded, its only writer.
-  static inline std::string currentHost;
-  static inline uint16_t currentPort = 0;
 
   // Test seam, unset in the client: the game screen's and the panel's hooks
   // report their name here first, the lifecycle hooks each step's name

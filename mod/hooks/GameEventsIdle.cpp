@@ -1,7 +1,6 @@
 // The hooks the client does not raise: the death counters of auto-fight and
 // the new-character questing's and the disciple training's hooks forward to
-// their features, the connection hook records the connection, and the rest
-// stay idle until their features are there.
+// their features, and the rest stay idle until their features are there.
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/VexaPickMob.h"
@@ -11,11 +10,6 @@ namespace CLIENT_NS {
 
 void GameEvents::OnMobStartDie(const std::any& mob) { VexaPickMob::MobStartDie(mob); }
 void GameEvents::OnUpdateMob(const std::shared_ptr<Mob>& mob) { VexaPickMob::UpdateCountDieMob(mob); }
-
-void GameEvents::OnSessionConnecting(std::string& host, uint16_t& port) {
-  currentHost = host;
-  currentPort = port;
-}
 
 // ---- New-character questing: the gift menu, its info lines, the pick-up's end.
 bool GameEvents::OnMenuStartAt(MyVector<std::shared_ptr<Command>>& menuItems) {
@@ -42,7 +36,5 @@ bool GameEvents::OnMGraphicsDrawImage(const std::shared_ptr<Image>&, int, int, i
 bool GameEvents::OnSkillPaint(const std::shared_ptr<Skill>&, int, int, mGraphics&) { return false; }
 bool GameEvents::OnGameScrPaintSelectedSkill(GameScr&, mGraphics&) { return false; }
 bool GameEvents::OnPaintBgGameScr(mGraphics&) { return false; }
-void GameEvents::OnLogin(std::string&, std::string&, int8_t&) {}
-void GameEvents::OnPanelPaintToolInfo(mGraphics&, int, int) {}
 
 }  // namespace CLIENT_NS

@@ -24,6 +24,8 @@
 #include "client/world/EffectData.h"
 #include "client/world/GameScr.h"
 #include "client/world/Mob.h"
+#include "client/world/Npc.h"
+#include "client/world/Task.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/Small.h"
 #include "client/world/TileMap.h"
@@ -362,11 +364,19 @@ TEST_F(Resources, SmallNotInMapMessages) {
   send(Cmd::NOT_MAP, notMap(Cmd::UPDATE_PK, {5}));
   send(Cmd::NOT_MAP, notMap(Cmd::ME_LOAD_ACTIVE, {2}));
   send(Cmd::NOT_MAP, notMap(Cmd::INPUT_CARD, {}));
+  // A task with its NPC marked: clearing it drops both.
+  Char::myCharz()->taskMaint = std::make_shared<Task>();
+  auto npc = std::make_shared<Npc>(1, 0, 0, 0, -1, 0);
+  npc->indexEffTask = 0;
+  GameScr::vNpc.addElement(npc);
   send(Cmd::NOT_MAP, notMap(Cmd::CLEAR_TASK, {}));
   GameCanvas::isLoading = true;
   send(Cmd::NOT_MAP, notMap(Cmd::CHANGE_NAME, P().i32(77).bytes()));
   ASSERT_TRUE(flush());
   EXPECT_EQ(Char::myCharz()->cPk, 5);
+  EXPECT_EQ(Char::myCharz()->taskMaint, nullptr) << "the task is cleared";
+  EXPECT_EQ(npc->indexEffTask, -1) << "and its NPC's mark";
+  GameScr::vNpc.removeAllElements();
   EXPECT_EQ(GameScr::typeActive, 2);
   EXPECT_FALSE(GameCanvas::isLoading);
   // The rename box is open.
