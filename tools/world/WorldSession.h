@@ -13,7 +13,8 @@
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade; the chest, shop and drop
 // requests to its WorldShop. A revival request of the dead character
-// (WorldDeath) brings it back in its home map; the dead change no maps.
+// (WorldDeath) brings it back in its home map; the dead change no maps. The
+// panel's list requests (friends, enemies, flags) get WorldLists' answers.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -30,6 +31,7 @@
 #include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
+#include "tools/world/WorldLists.h"
 #include "tools/world/WorldPet.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
@@ -89,6 +91,8 @@ class WorldSession {
   WorldBeans& beans() { return beans_; }
   // The own disciple's record, status requests and death.
   WorldPet& pet() { return pet_; }
+  // The friend, enemy and flag lists the panel asked for.
+  const WorldLists& lists() const { return lists_; }
 
   // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
@@ -127,6 +131,7 @@ class WorldSession {
   WorldBeans beans_{out_};
   WorldQuest quest_{out_};
   WorldPet pet_{out_};
+  WorldLists lists_{out_};
   WorldDeath death_;
   WorldShop shop_;
   // The zone the next map entry takes instead of the map's own.
