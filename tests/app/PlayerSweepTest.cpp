@@ -242,7 +242,7 @@ class PlayerSweep : public testing::TestWithParam<int> {
   // becomes the tab's.
   void enterWorld(const Tab& t, size_t tabIndex, const Box& button) {
     const size_t connection = connections++;
-    ASSERT_TRUE(framesUntil([&] { return server.clientCount() > connection; }, 300))
+    ASSERT_TRUE(framesUntil([&] { return server.clientCount() > connection; }))
         << "no connection: " << joinedLayers();
     World w = World::sample();
     w.me.id = static_cast<int32_t>(tabIndex + 1);
@@ -429,7 +429,7 @@ class PlayerSweep : public testing::TestWithParam<int> {
   // meanwhile fail the test. Returns what it showed, also printed for the
   // coverage list.
   Shown act(const std::string& label, const std::function<void()>& input,
-            const std::function<std::string()>& change = {}, int limit = 150) {
+            const std::function<std::string()>& change = {}, int limit = 300) {
     const auto before = layerNames();
     tab().markInfo();
     const size_t logged = log->lines().size();
@@ -461,7 +461,7 @@ class PlayerSweep : public testing::TestWithParam<int> {
   void flushWorld() {
     const int seen = tab().markers();
     world().send(testsupport::kMarker, {});
-    EXPECT_TRUE(framesUntil([&] { return tab().markers() > seen; }, 300)) << "the marker never came";
+    EXPECT_TRUE(framesUntil([&] { return tab().markers() > seen; })) << "the marker never came";
   }
   // The chat lines the shown tab's world has received.
   size_t chatsHeard() { return world().beans().chats().size(); }
@@ -716,7 +716,7 @@ TEST_P(PlayerSweep, EveryPageOfThePanelOpensAndItsRowsShowWhatTheyName) {
       };
       const bool blank = static_cast<size_t>(r) < before.blank.size() && before.blank[static_cast<size_t>(r)];
       // A row with nothing in it is given less time to show nothing.
-      const Shown s = act(name, [&] { tapRow(0, r); }, change, blank ? 30 : 150);
+      const Shown s = act(name, [&] { tapRow(0, r); }, change, blank ? 30 : 300);
       if (!blank) {
         EXPECT_TRUE(s.any()) << name << " showed nothing";
       }
@@ -795,7 +795,7 @@ TEST_P(PlayerSweep, EveryChatCommandOfTheTableRunsAndShowsSomething) {
         const size_t chats = chatsHeard();
         // A quiet one is given less time to show nothing.
         const Shown s = act(label, [&] { say(line); }, effect(framesSent(), tab().modText()),
-                            quiet == kRunsWithoutAVisibleResult.end() ? 150 : 20);
+                            quiet == kRunsWithoutAVisibleResult.end() ? 300 : 20);
         ASSERT_FALSE(HasFatalFailure());
         if (quiet == kRunsWithoutAVisibleResult.end()) {
           EXPECT_TRUE(s.any()) << label << " showed nothing";

@@ -238,5 +238,25 @@ TEST_F(PanelLifetime, ARowThatClosesOrReplacesItsPageLeavesTheTickOnTheLivePanel
   }
 }
 
+// A caller that ticks the second panel straight through its slot, holding no
+// copy, gets the same: the panel keeps itself alive while its row closes it.
+TEST_F(PanelLifetime, APanelTickedThroughItsSlotLivesThroughTheRowThatDropsIt) {
+  GameCanvas::panel2 = std::make_shared<Panel>();
+  bool ran = false;
+  CustomPanelMenu::Show(page([&](Panel& p) {
+                          ran = true;
+                          p.hideNow();
+                        }),
+                        GameCanvas::panel2);
+  settle();
+  std::weak_ptr<Panel> second = GameCanvas::panel2;
+  GameCanvas::panel2->selected = 0;
+  GameCanvas::panel2->waitToPerform = 1;  // the tapped row runs in this tick
+  GameCanvas::panel2->update();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(GameCanvas::panel2, nullptr);
+  EXPECT_TRUE(second.expired()) << "gone once its tick returned";
+}
+
 }  // namespace
 }  // namespace paneltest
