@@ -381,14 +381,13 @@ class PlayerSweep : public testing::TestWithParam<int> {
       for (; j < chars.size(); ++j) {
         const auto s = strokeFor(chars[j]);
         ASSERT_TRUE(s) << "no key types " << static_cast<uint32_t>(chars[j]);
-        // A key typed twice goes down again after it came up.
-        if (s->shift != first->shift || std::find(keys.begin(), keys.end(), s->key) != keys.end()) break;
+        if (s->shift != first->shift) break;
         keys.push_back(s->key);
       }
       if (first->shift) engine->injectKey(K::LeftShift, true);
       for (const K k : keys) engine->injectKey(k, true);
       frame();
-      for (const K k : keys) engine->injectKey(k, false);
+      for (const K k : keys) engine->injectKey(k, false);  // a key typed twice comes up twice
       if (first->shift) engine->injectKey(K::LeftShift, false);
       frame();
       i = j;
@@ -561,6 +560,7 @@ class PlayerSweep : public testing::TestWithParam<int> {
   }
 
   void sweepModMenuTab(size_t t);
+  void sweepCommands(size_t half);
 
   // ---- chat lines ----
   void say(const std::string& line) {
@@ -775,13 +775,14 @@ TEST_P(PlayerSweep, EveryPageOfThePanelOpensAndItsRowsShowWhatTheyName) {
 // Every operation of the command table, by each of its chat keywords (or by
 // its full name when it has none) with a sensible argument, typed into the
 // chat line; one that switches something is typed twice. The line is the
-// mod's: it never goes to the server as chat.
-TEST_P(PlayerSweep, EveryChatCommandOfTheTableRunsAndShowsSomething) {
-  start();
-  ASSERT_FALSE(HasFatalFailure());
+// mod's: it never goes to the server as chat. The table is swept in two
+// halves, a test each.
+void PlayerSweep::sweepCommands(size_t half) {
   const auto commands = tab().commands();
   ASSERT_FALSE(commands.empty());
-  for (const auto& c : commands) {
+  const size_t mid = commands.size() / 2;
+  for (size_t i = half == 0 ? 0 : mid; i < (half == 0 ? mid : commands.size()); ++i) {
+    const sweep::Command& c = commands[i];
     std::vector<std::string> calls = c.keywords;
     if (calls.empty()) calls.push_back(c.fullName);
     const std::string args = argumentsOf(c, tab().zoom());
@@ -808,6 +809,18 @@ TEST_P(PlayerSweep, EveryChatCommandOfTheTableRunsAndShowsSomething) {
       }
     }
   }
+}
+
+TEST_P(PlayerSweep, EveryChatCommandOfTheTablesFirstHalfRunsAndShowsSomething) {
+  start();
+  ASSERT_FALSE(HasFatalFailure());
+  sweepCommands(0);
+}
+
+TEST_P(PlayerSweep, EveryChatCommandOfTheTablesSecondHalfRunsAndShowsSomething) {
+  start();
+  ASSERT_FALSE(HasFatalFailure());
+  sweepCommands(1);
 }
 
 // ---- hotkeys ----
