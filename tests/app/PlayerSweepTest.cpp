@@ -70,6 +70,7 @@ struct Tab {
   bool (*chatLineShown)();
   std::string (*chatLineText)();
   void (*countMarkers)(bool);
+  bool (*sendMarker)();
   int (*markers)();
   void (*cancelWorkers)();
   int (*workersRunning)();
@@ -81,7 +82,8 @@ struct Tab {
         NS::sweepprobe::modMenuTabs, NS::sweepprobe::isAdmin, NS::sweepprobe::page, NS::sweepprobe::softKey, \
         NS::sweepprobe::layers, NS::sweepprobe::markInfo, NS::sweepprobe::infoSinceMark,                     \
         NS::sweepprobe::commands, NS::sweepprobe::modText, NS::sweepprobe::chatLineShown,                    \
-        NS::sweepprobe::chatLineText, NS::sweepprobe::countMarkers, NS::sweepprobe::markers,                 \
+        NS::sweepprobe::chatLineText, NS::sweepprobe::countMarkers, NS::sweepprobe::sendMarker,              \
+        NS::sweepprobe::markers,                                                                             \
         NS::sweepprobe::cancelWorkers, NS::sweepprobe::workersRunning                                        \
   }
 const Tab kTabs[] = {TWINTAB_SWEEP_TAB(Game1), TWINTAB_SWEEP_TAB(Game2)};
@@ -183,7 +185,9 @@ bool isSwitch(const sweep::Command& c) {
 // The requests the client sends by itself, not for a press: a picture the
 // first time it draws it, and the game screen's regular report of its moves.
 constexpr int kPictureRequest = -67, kMoveCheck = -78;
-bool ownRequest(int command) { return command == kPictureRequest || command == kMoveCheck; }
+bool ownRequest(int command) {
+  return command == kPictureRequest || command == kMoveCheck || command == testsupport::kMarker;
+}
 
 std::string joined(const std::vector<std::string>& parts) {
   std::string out;
@@ -432,6 +436,7 @@ class PlayerSweep : public testing::TestWithParam<int> {
     const auto before = layerNames();
     tab().markInfo();
     const size_t logged = log->lines().size();
+    const size_t sent = framesSent();
     input();
     Shown s;
     const auto look = [&] {
@@ -442,9 +447,9 @@ class PlayerSweep : public testing::TestWithParam<int> {
       return s.any();
     };
     framesUntil(look, limit);
-    // A request alone: the world's answer may still be on its way; once its
-    // marker is dispatched, whatever it answered has been too.
-    if (s.layers.size() == 1 && s.info.empty() && s.layers[0].starts_with("request")) flushWorld();
+    // What the press asked the world for has been answered, and the answer
+    // taken, before what it showed is read.
+    flushWorld(sent);
     look();
     const auto lines = log->lines();
     for (size_t i = logged; i < lines.size(); ++i) {
@@ -455,12 +460,20 @@ class PlayerSweep : public testing::TestWithParam<int> {
     std::printf("[sweep] %s %s -> %s\n", tab().name, label.c_str(), s.text().c_str());
     return s;
   }
-  // The world sends the marker and the frames go on until the client has
-  // dispatched it, and with it everything the world sent before.
-  void flushWorld() {
+  // Once every request the client sent has reached the world (its marker
+  // has), the world has answered them: when the press sent any since the
+  // nth frame, the world's marker follows its answers, and the frames go on
+  // until the client has dispatched it. Nothing while the client is not
+  // connected (a press that left the world).
+  void flushWorld(size_t n) {
+    const size_t markersIn = world().client().count(testsupport::kMarker);
+    if (!tab().sendMarker()) return;  // the press left the world
+    EXPECT_TRUE(world().client().waitForCount(testsupport::kMarker, markersIn + 1)) << "the client's marker never came";
+    if (requestsSince(n).empty()) return;
+    world().step();
     const int seen = tab().markers();
     world().send(testsupport::kMarker, {});
-    EXPECT_TRUE(framesUntil([&] { return tab().markers() > seen; })) << "the marker never came";
+    EXPECT_TRUE(framesUntil([&] { return tab().markers() > seen; })) << "the world's marker never came";
   }
   // The chat lines the shown tab's world has received.
   size_t chatsHeard() { return world().beans().chats().size(); }

@@ -14,6 +14,7 @@
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/MessageRoute.h"
+#include "client/net/Session_ME.h"
 #include "client/core/mScreen.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
@@ -339,6 +340,14 @@ void countMarkers(bool on) {
 }
 
 int markers() { return markersTaken.load(); }
+
+bool sendMarker() {
+  std::lock_guard lock(worldLock());
+  auto& session = Session_ME::gI();
+  if (!session.isConnected()) return false;
+  session.sendMessage(Message(testsupport::kMarker));
+  return true;
+}
 
 void cancelWorkers() {
   std::lock_guard lock(worldLock());

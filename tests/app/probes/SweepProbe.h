@@ -91,6 +91,7 @@ struct Command {
   /* the test's marker message, counted when the dispatcher takes it: every    \
      message the world sent before it has then been dispatched */                    \
   void countMarkers(bool on);                                                                  \
+  bool sendMarker();             /* the client sends the marker; false while not connected */ \
   int markers();                                                                               \
   /* the workers: every one retired, and how many still run */                                \
   void cancelWorkers();                                                                        \
