@@ -10,12 +10,11 @@
 #include <typeinfo>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/WorldLock.h"
+#include "client/core/mScreen.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/MessageRoute.h"
 #include "client/net/Session_ME.h"
-#include "client/core/mScreen.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
