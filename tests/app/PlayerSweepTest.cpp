@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -90,43 +91,39 @@ const Tab kTabs[] = {TWINTAB_SWEEP_TAB(Game1), TWINTAB_SWEEP_TAB(Game2)};
 
 // ---- keys ----
 
-// The key a player types a character with, and whether Shift is held.
+// The key a player types a character with on a standard (US) keyboard, and
+// whether Shift is held.
 struct Stroke {
   K key;
   bool shift = false;
 };
 std::optional<Stroke> strokeFor(char32_t c) {
-  if (c >= U'a' && c <= U'z') return Stroke{static_cast<K>(static_cast<int>(K::A) + static_cast<int>(c - U'a'))};
-  if (c >= U'A' && c <= U'Z') {
-    return Stroke{static_cast<K>(static_cast<int>(K::A) + static_cast<int>(c - U'A')), true};
-  }
-  if (c >= U'0' && c <= U'9') {
-    return Stroke{static_cast<K>(static_cast<int>(K::Alpha0) + static_cast<int>(c - U'0'))};
+  const auto from = [](K first, char32_t c, char32_t base) {
+    return static_cast<K>(static_cast<int>(first) + static_cast<int>(c - base));
+  };
+  if (c >= U'a' && c <= U'z') return Stroke{from(K::A, c, U'a')};
+  if (c >= U'A' && c <= U'Z') return Stroke{from(K::A, c, U'A'), true};
+  if (c >= U'0' && c <= U'9') return Stroke{from(K::Alpha0, c, U'0')};
+  // The symbols over the top-row digits 0 to 9.
+  constexpr std::u32string_view shiftedDigits = U")!@#$%^&*(";
+  if (const auto at = shiftedDigits.find(c); at != std::u32string_view::npos) {
+    return Stroke{from(K::Alpha0, static_cast<char32_t>(U'0' + at), U'0'), true};
   }
   struct Row {
-    char32_t c;
-    Stroke stroke;
+    K key;
+    char32_t plain, shifted;
   };
   static const Row rows[] = {
-      {U' ', {K::Space}},       {U'.', {K::Period}},        {U'-', {K::Minus}},      {U'_', {K::Minus, true}},
-      {U'@', {K::At}},          {U'`', {K::BackQuote}},     {U'/', {K::Slash}},      {U',', {K::Comma}},
-      {U'#', {K::Alpha3, true}}, {U'*', {K::Alpha8, true}},
+      {K::Space, U' ', 0},           {K::Minus, U'-', U'_'},     {K::Equals, U'=', U'+'},
+      {K::LeftBracket, U'[', U'{'},  {K::RightBracket, U']', U'}'}, {K::Backslash, U'\\', U'|'},
+      {K::Semicolon, U';', U':'},    {K::Quote, U'\'', U'"'},     {K::Comma, U',', U'<'},
+      {K::Period, U'.', U'>'},       {K::Slash, U'/', U'?'},     {K::BackQuote, U'`', U'~'},
   };
   for (const Row& r : rows) {
-    if (r.c == c) return r.stroke;
+    if (r.plain == c) return Stroke{r.key};
+    if (r.shifted != 0 && r.shifted == c) return Stroke{r.key, true};
   }
   return std::nullopt;
-}
-
-// Characters whose key the client's key map does not turn into the
-// character yet: hotkeys bound to them are not pressed. Empty this list once
-// the key map gives them.
-const std::u32string kNotTypedByTheKeyMapYet = U"`/,#*";
-
-bool typable(std::u32string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char32_t c) {
-    return strokeFor(c) && kNotTypedByTheKeyMapYet.find(c) == std::u32string::npos;
-  });
 }
 
 // ---- the chat commands' arguments ----
@@ -210,8 +207,11 @@ class PlayerSweep : public testing::TestWithParam<int> {
     Game2::probe::chooseServer(0);
     // The clocks move with the frames only, so waits for time (the chat
     // line's one line a second, the host's pause between tab switches) do
-    // not depend on the machine's speed.
-    clock.emplace(platform::Time::utcMillis(), platform::Time::steadyMillis());
+    // not depend on the machine's speed. The instances' times kept from an
+    // earlier test of this process (the last chat line's) were read on that
+    // test's clock: this one starts where that one stopped, never behind.
+    clock.emplace(std::max(platform::Time::utcMillis(), lastUtc),
+                  std::max(platform::Time::steadyMillis(), lastSteady));
   }
   void TearDown() override {
     for (const Tab& t : kTabs) t.cancelWorkers();
@@ -219,6 +219,8 @@ class PlayerSweep : public testing::TestWithParam<int> {
     while ((kTabs[0].workersRunning() > 0 || kTabs[1].workersRunning() > 0) && Clock::now() < deadline) frame();
     EXPECT_EQ(kTabs[0].workersRunning() + kTabs[1].workersRunning(), 0) << "workers left running";
     if (counting) tab().countMarkers(false);
+    lastUtc = platform::Time::utcMillis();
+    lastSteady = platform::Time::steadyMillis();
     clock.reset();
     engine.reset();
     InstanceRegistry::clear();
@@ -372,9 +374,9 @@ class PlayerSweep : public testing::TestWithParam<int> {
     frame();
     frame();
   }
-  // Types a text the way a quick typist does: the keys of a run of
-  // characters that share the Shift key go down in one frame and up in the
-  // next.
+  // Types a text the way a quick typist does on a keyboard: the keys of a
+  // run of characters that share the Shift key go down in one frame, each
+  // press carrying the character it typed, and up in the next.
   void typeText(const std::string& text) {
     const std::u32string chars = platform::utf8::decode(text);
     for (size_t i = 0; i < chars.size();) {
@@ -382,14 +384,15 @@ class PlayerSweep : public testing::TestWithParam<int> {
       ASSERT_TRUE(first) << "no key types " << static_cast<uint32_t>(chars[i]);
       std::vector<K> keys;
       size_t j = i;
+      if (first->shift) engine->injectKey(K::LeftShift, true);
       for (; j < chars.size(); ++j) {
         const auto s = strokeFor(chars[j]);
         ASSERT_TRUE(s) << "no key types " << static_cast<uint32_t>(chars[j]);
         if (s->shift != first->shift) break;
         keys.push_back(s->key);
+        engine->injectKey(s->key, true);
+        engine->injectText(platform::utf8::encode(std::u32string(1, chars[j])));
       }
-      if (first->shift) engine->injectKey(K::LeftShift, true);
-      for (const K k : keys) engine->injectKey(k, true);
       frame();
       for (const K k : keys) engine->injectKey(k, false);  // a key typed twice comes up twice
       if (first->shift) engine->injectKey(K::LeftShift, false);
@@ -593,6 +596,8 @@ class PlayerSweep : public testing::TestWithParam<int> {
   std::optional<testsupport::LogCapture> log;
   size_t connections = 0;
   bool counting = false;  // the tab counts markers
+  // Where the last test's clock stopped.
+  static inline int64_t lastUtc = 0, lastSteady = 0;
 };
 
 // ---- the mod menu's rows ----
@@ -804,13 +809,15 @@ void PlayerSweep::sweepCommands(size_t half) {
       const std::string line = args.empty() ? call : call + " " + args;
       const std::string label = "chat \"" + line + "\" (" + c.name + ")";
       SCOPED_TRACE(label);
-      ASSERT_TRUE(typable(platform::utf8::decode(line))) << label << ": a character no key types";
       for (int n = 0; n < (isSwitch(c) ? 2 : 1); ++n) {
         const size_t chats = chatsHeard();
         // A quiet one is given less time to show nothing.
         const Shown s = act(label, [&] { say(line); }, effect(framesSent(), tab().modText()),
                             quiet == kRunsWithoutAVisibleResult.end() ? 300 : 20);
         ASSERT_FALSE(HasFatalFailure());
+        // A line the mod did not take stays in the chat line: that shows the
+        // chat line, not the command's work.
+        ASSERT_FALSE(tab().chatLineShown() && tab().chatLineText() == line) << label << " stayed in the chat line";
         if (quiet == kRunsWithoutAVisibleResult.end()) {
           EXPECT_TRUE(s.any()) << label << " showed nothing";
         } else {
@@ -849,15 +856,10 @@ TEST_P(PlayerSweep, EveryHotkeyRunsItsCommandAndShowsSomething) {
     const std::u32string key = platform::utf8::decode(c.hotkey);
     const std::string label = "hotkey '" + c.hotkey + "' (" + c.name + ")";
     ASSERT_EQ(key.size(), 1u) << label;
-    ASSERT_TRUE(strokeFor(key[0])) << label << ": not in the key table";
-    if (!typable(key)) {
-      std::printf("[sweep] %s %s -> left out: the key map does not type it yet\n", tab().name, label.c_str());
-      continue;
-    }
+    ASSERT_TRUE(strokeFor(key[0])) << label << ": no key types it";
     SCOPED_TRACE(label);
-    const Stroke stroke = *strokeFor(key[0]);
     for (int n = 0; n < (isSwitch(c) ? 2 : 1); ++n) {
-      const Shown s = act(label, [&] { press(stroke.key, stroke.shift); }, effect(framesSent(), tab().modText()));
+      const Shown s = act(label, [&] { typeText(c.hotkey); }, effect(framesSent(), tab().modText()));
       EXPECT_TRUE(s.any()) << label << " showed nothing";
       EXPECT_FALSE(tab().chatLineShown() && tab().chatLineText() == c.hotkey) << label << " opened the chat line";
       closeAll(label);
