@@ -1,5 +1,6 @@
 #include "client/ui/PictureDecoder.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -23,6 +24,22 @@ struct Done {
   std::weak_ptr<Image> image;
   std::shared_ptr<platform::Texture> texture;  // null: did not decode
   std::string name;
+  bool givenUp = false;
+};
+
+// A decode's time limit, checked by the decoders between their steps.
+class Deadline {
+ public:
+  explicit Deadline(std::chrono::milliseconds limit) : until_(std::chrono::steady_clock::now() + limit) {}
+  bool passed() {
+    passed_ = passed_ || std::chrono::steady_clock::now() >= until_;
+    return passed_;
+  }
+  bool hasPassed() const { return passed_; }
+
+ private:
+  std::chrono::steady_clock::time_point until_;
+  bool passed_ = false;
 };
 
 // The worker starts with the first picture and is joined when the program
@@ -45,6 +62,11 @@ class Worker {
       if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_all();
+  }
+
+  void setTimeLimit(std::chrono::milliseconds limit) {
+    std::lock_guard lock(mutex_);
+    limit_ = limit;
   }
 
   std::deque<Done> takeDone() {
@@ -73,11 +95,13 @@ class Worker {
         continue;
       }
       busy_ = true;
+      Deadline deadline(limit_);
       lock.unlock();
-      auto texture = platform::Texture::fromEncoded(job.bytes);
+      auto texture = platform::Texture::fromEncoded(job.bytes, [&deadline] { return deadline.passed(); });
       lock.lock();
       busy_ = false;
-      done_.push_back({std::move(job.image), std::move(texture), std::move(job.name)});
+      const bool givenUp = !texture && deadline.hasPassed();
+      done_.push_back({std::move(job.image), std::move(texture), std::move(job.name), givenUp});
       notifyIfIdle();
     }
   }
@@ -91,6 +115,7 @@ class Worker {
   std::condition_variable idle_;
   std::deque<Job> todo_;
   std::deque<Done> done_;
+  std::chrono::milliseconds limit_ = PictureDecoder::kTimeLimit;
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;
@@ -112,16 +137,21 @@ void PictureDecoder::deliver() {
     const auto image = d.image.lock();
     if (!image) continue;
     if (!d.texture) {
-      platform::Log::error("picture " + d.name + " does not decode");
+      image->decoding = Image::Decoding::Failed;
+      platform::Log::error("picture " + d.name +
+                           (d.givenUp ? " given up: still decoding after the time limit" : " does not decode"));
       continue;
     }
     image->w = d.texture->width();
     image->h = d.texture->height();
     image->texture = std::move(d.texture);
+    image->decoding = Image::Decoding::Done;
     Image::setTextureQuality(image.get());
   }
 }
 
 void PictureDecoder::waitIdle() { worker().waitIdle(); }
+
+void PictureDecoder::setTimeLimit(std::chrono::milliseconds limit) { worker().setTimeLimit(limit); }
 
 }  // namespace CLIENT_NS
