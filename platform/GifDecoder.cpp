@@ -43,6 +43,12 @@ constexpr std::array<int, 4> kPassStep{8, 8, 4, 2};
 
 std::string sizeText(int64_t w, int64_t h) { return std::to_string(w) + " x " + std::to_string(h); }
 
+// The library has no text for some of its codes (nor for none).
+std::string errorText(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "error " + std::to_string(code);
+}
+
 }  // namespace
 
 struct GifDecoder::State {
@@ -68,7 +74,7 @@ struct GifDecoder::State {
   }
   std::optional<Frame> readError(const char* what) {
     if (givenUp()) return fail("given up");
-    return fail(std::string("cannot be read whole (") + what + "): " + GifErrorString(gif->Error));
+    return fail(std::string("cannot be read whole (") + what + "): " + errorText(gif->Error));
   }
   std::optional<Frame> readFrame();
   std::optional<Frame> compose(const GraphicsControlBlock& gcb);
@@ -175,7 +181,7 @@ std::unique_ptr<GifDecoder> GifDecoder::open(std::span<const uint8_t> bytes, std
   int err = 0;
   s->gif.reset(DGifOpen(&s->reader, readBytes, &err));
   if (!s->gif) {
-    error = s->givenUp() ? "given up" : std::string("not a GIF: ") + GifErrorString(err);
+    error = s->givenUp() ? "given up" : "not a GIF: " + errorText(err);
     return nullptr;
   }
   GifFileType* g = s->gif.get();

@@ -115,7 +115,7 @@ class Worker {
   std::condition_variable idle_;
   std::deque<Job> todo_;
   std::deque<Done> done_;
-  std::chrono::milliseconds limit_ = PictureDecoder::kTimeLimit;
+  std::chrono::milliseconds limit_ = platform::Texture::kDecodeLimit;
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;

@@ -16,11 +16,10 @@ class Image;
 // of the world: it turns bytes into a texture, and deliver, on the main
 // thread, puts each texture into its image. A picture whose image is gone
 // before its turn is not decoded. A decode still running after the time
-// limit is given up: its image gets no texture.
+// limit (platform::Texture::kDecodeLimit unless set) is given up: its image
+// gets no texture.
 class PictureDecoder {
  public:
-  static constexpr std::chrono::milliseconds kTimeLimit{2000};
-
   static void add(const std::shared_ptr<Image>& image, std::vector<uint8_t> bytes, std::string name);
   // Main thread: the decoded textures into their images; a picture that did
   // not decode, or was given up, is logged by name and its image keeps no

@@ -93,15 +93,18 @@ TEST(DecodeBounds, EveryPngChunkMustLieInsideTheFile) {
   }
 }
 
-// The inputs that froze or crashed the client, as they were found.
+// The inputs that froze or crashed the client, as they were found (the last
+// one an image the library fails on with a code it has no text for).
 TEST(DecodeBounds, TheFoundInputsAreRefusedAtOnce) {
-  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif"}) {
+  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif",
+                           "gif-error-without-text.gif"}) {
     SCOPED_TRACE(name);
     const auto bytes = regression(name);
     const auto start = Clock::now();
     EXPECT_FALSE(Texture::fromEncoded(bytes));
     std::string error;
     EXPECT_FALSE(GifDecoder::open(bytes, error));
+    EXPECT_FALSE(error.empty());
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
   }
   const auto slow = PictureHeader::read(regression("png-small-slow.png"));

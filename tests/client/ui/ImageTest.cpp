@@ -118,7 +118,7 @@ TEST_F(Images, ADecodePastTheTimeLimitIsGivenUp) {
   CLIENT_NS::PictureDecoder::setTimeLimit(std::chrono::milliseconds(0));
   const auto img = Image::createImage(pngBytes(), "slow one");
   Image::finishDecoding();
-  CLIENT_NS::PictureDecoder::setTimeLimit(CLIENT_NS::PictureDecoder::kTimeLimit);
+  CLIENT_NS::PictureDecoder::setTimeLimit(platform::Texture::kDecodeLimit);
   ASSERT_TRUE(img);
   EXPECT_FALSE(img->texture);
   EXPECT_EQ(img->decoding, Image::Decoding::Failed);
@@ -137,7 +137,8 @@ TEST_F(Images, ADecodePastTheTimeLimitIsGivenUp) {
 // the records would: refused or failed, quickly, with nothing decoded.
 TEST_F(Images, TheFoundPictureInputsDecodeToNothingQuickly) {
   testsupport::LogCapture log;
-  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif"}) {
+  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif",
+                           "gif-error-without-text.gif"}) {
     SCOPED_TRACE(name);
     const auto bytes = testsupport::readFile(std::string(TWINTAB_FUZZ_REGRESSIONS) + "/image/" + name);
     ASSERT_FALSE(bytes.empty());
