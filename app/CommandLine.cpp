@@ -30,8 +30,14 @@ std::variant<CommandLine, CommandLineError> CommandLine::parse(std::span<const s
       c.play = true;
     } else if (a == "-port") {
       // The account manager's port: its link reads the element after "-port"
-      // itself and logs what it cannot use.
-      if (i + 1 < args.size()) ++i;
+      // itself; a value it could not use ends the start here.
+      if (i + 1 >= args.size()) return CommandLineError{"-port needs a value"};
+      const std::string_view v = args[++i];
+      const auto n = platform::text::parseInt<int>(v);
+      if (!n || *n < kMinPort || *n > kMaxPort) {
+        return CommandLineError{"-port takes a port number from " + std::to_string(kMinPort) + " to " +
+                                std::to_string(kMaxPort) + ", not " + quoted(v)};
+      }
     } else if (a == "--renderer") {
       if (i + 1 >= args.size()) return CommandLineError{"--renderer needs a value"};
       const std::string_view v = args[++i];
@@ -80,5 +86,5 @@ std::string CommandLine::usage() {
          "  --size WxH   window size before the client sets its own, each side 16 to 16384\n"
          "  --renderer KIND  auto (the GPU's, or software where OpenGL runs on the processor),\n"
          "               software or accelerated\n"
-         "  -port N      the port of an account manager on this machine, for its link\n";
+         "  -port N      the port (1 to 65535) of an account manager on this machine, for its link\n";
 }

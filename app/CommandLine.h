@@ -20,6 +20,8 @@ class CommandLine {
  public:
   // Each side of --size.
   static constexpr int kMinSide = 16, kMaxSide = 16384;
+  // The account manager's port, -port N.
+  static constexpr int kMinPort = 1, kMaxPort = 65535;
 
   bool help = false;
   bool headless = false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "platform/FilePicker.h"
 #include "platform/Font.h"
 #include "platform/FontLibrary.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/PictureLibrary.h"
 #include "platform/Renderer.h"
@@ -76,11 +79,19 @@ KeyCode fromSdl(SDL_Keycode k) {
   }
 }
 
-}  // namespace
+GuiEvent typedCharacter(char32_t c, Vec2 mouseFromTop) {
+  GuiEvent g;
+  g.type = GuiEvent::Type::KeyDown;
+  g.character = c;
+  g.mousePosition = mouseFromTop;
+  return g;
+}
 
-Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
-  if (currentEngine) throw std::logic_error("only one engine may exist");
-  if (headless_) {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// SDL forgets its hints when it quits: they are given before each start.
+void setHints(bool headless) {
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
@@ -90,9 +101,48 @@ Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+}
+
+// The drivers SDL falls back to when no window system answers.
+bool withoutDisplay(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string displayName() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* name = std::getenv(variable); name && *name) return name;
+  }
+  return "(none named)";
+}
+
+}  // namespace
+
+void Engine::startVideo() {
+  if (!headless_) {
+    setHints(false);
+    // A video driver the user named is the user's choice: it stands or fails.
+    const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    std::string why;
+    if (SDL_Init(kSubsystems) == 0) {
+      if (named || !withoutDisplay(SDL_GetCurrentVideoDriver())) return;
+      why = "no window system answers there";
+    } else {
+      if (named) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+      why = SDL_GetError();
+    }
+    SDL_Quit();
+    Log::warning("cannot open the display " + displayName() + " (" + why + "): running headless");
+    headless_ = true;
+  }
+  setHints(true);
+  if (SDL_Init(kSubsystems) != 0) {
     throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
   }
+}
+
+Engine::Engine(const EngineOptions& options) : headless_(options.headless) {
+  if (currentEngine) throw std::logic_error("only one engine may exist");
+  startVideo();
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,
                                         (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE);
@@ -177,49 +227,79 @@ void Engine::adopt(Scene& scene, std::unique_ptr<Behaviour> object) {
   Behaviour& ref = *object;
   ref.sceneName_ = scene.name();
   objects_.push_back(std::move(object));
-  invoke(ref, [](Behaviour& b) { b.awake(); }, false);
+  invoke(ref, "awake", [](Behaviour& b) { b.awake(); }, false);
 }
 
+namespace {
+
+// One object's failing call must end neither the other objects' calls nor
+// the frame: the project's error escaping it is logged, naming the call, and
+// the loop goes on.
 template <class Fn>
-void Engine::invoke(Behaviour& object, Fn&& fn, bool startFirst) {
+void guarded(const char* call, Fn&& fn) {
+  try {
+    fn();
+  } catch (const GameError& e) {
+    Log::error(std::string(call) + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+template <class Fn>
+void Engine::invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst) {
   if (object.isDestroyed()) return;
   std::unique_lock<std::recursive_mutex> lock;
   if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
   const Log::TagScope tag(object.logTag());
   if (startFirst && !object.started_) {
     object.started_ = true;
-    object.start();
+    guarded("start", [&object] { object.start(); });
     if (object.isDestroyed()) return;
   }
-  fn(object);
+  guarded(call, [&] { fn(object); });
 }
 
 template <class Fn>
-void Engine::forEachObject(Fn&& fn) {
+void Engine::forEachObject(const char* call, Fn&& fn) {
   // Objects created during the pass are called from the next pass on.
   const size_t n = objects_.size();
-  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], fn);
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) invoke(*objects_[i], call, fn);
 }
 
 void Engine::sweep() {
   std::erase_if(objects_, [](const std::unique_ptr<Behaviour>& b) { return b->isDestroyed(); });
 }
 
-void Engine::injectKey(KeyCode key, bool down) { pending_.push_back({RawEvent::Kind::Key, key, down, 0, {}, {}, {}}); }
+void Engine::injectKey(KeyCode key, bool down) {
+  pending_.push_back({RawEvent::Kind::Key, key, down, 0, {}, {}, {}});
+  textMayJoinKey_ = down;
+}
 void Engine::injectText(const std::string& utf8) {
-  pending_.push_back({RawEvent::Kind::Text, KeyCode::None, false, 0, {}, {}, utf8});
+  // The platform reports a key's text right after its press.
+  if (textMayJoinKey_ && !pending_.empty() && pending_.back().kind == RawEvent::Kind::Key && pending_.back().down &&
+      pending_.back().text.empty()) {
+    pending_.back().text = utf8;
+  } else {
+    pending_.push_back({RawEvent::Kind::Text, KeyCode::None, false, 0, {}, {}, utf8});
+  }
+  textMayJoinKey_ = false;
 }
 void Engine::injectMouseButton(int button, bool down, Vec2 position) {
   pending_.push_back({RawEvent::Kind::Button, KeyCode::None, down, button, position, {}, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectMouseMove(Vec2 position) {
   pending_.push_back({RawEvent::Kind::Move, KeyCode::None, false, 0, position, {}, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectScroll(Vec2 delta) {
   pending_.push_back({RawEvent::Kind::Scroll, KeyCode::None, false, 0, {}, delta, {}});
+  textMayJoinKey_ = false;
 }
 void Engine::injectPause(bool paused) {
   pending_.push_back({RawEvent::Kind::Pause, KeyCode::None, paused, 0, {}, {}, {}});
+  textMayJoinKey_ = false;
 }
 
 void Engine::pollWindowEvents() {
@@ -234,10 +314,15 @@ void Engine::pollWindowEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         const KeyCode k = fromSdl(e.key.keysym.sym);
-        if (k == KeyCode::None) break;
+        if (k == KeyCode::None) {
+          // The text of a key we do not know is typed without a key.
+          textMayJoinKey_ = false;
+          break;
+        }
         RawEvent r{RawEvent::Kind::Key, k, e.type == SDL_KEYDOWN, 0, {}, {}, {}};
         r.button = e.key.repeat ? 1 : 0;  // marks a repeat
         pending_.push_back(r);
+        textMayJoinKey_ = r.down;
         break;
       }
       case SDL_TEXTINPUT: injectText(e.text.text); break;
@@ -271,21 +356,25 @@ void Engine::applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses) 
     if (modal && r.kind == RawEvent::Kind::Text) continue;
     GuiEvent g;
     switch (r.kind) {
-      case RawEvent::Kind::Key:
+      case RawEvent::Kind::Key: {
         if (r.button == 0 && !modal) Input::setKey(r.key, r.down);  // repeats keep the held state
         g.type = r.down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp;
         g.keyCode = r.key;
         g.mousePosition = mouseFromTop_;
+        // The key's press carries the first character it typed; any more
+        // follow as characters typed without a key.
+        const std::u32string typed = r.text.empty() || modal ? std::u32string{} : utf8::decode(r.text);
+        if (!typed.empty()) {
+          Input::addText(r.text);
+          g.character = typed.front();
+        }
         out.push_back(g);
+        for (size_t i = 1; i < typed.size(); ++i) out.push_back(typedCharacter(typed[i], mouseFromTop_));
         break;
+      }
       case RawEvent::Kind::Text:
         Input::addText(r.text);
-        for (char32_t c : utf8::decode(r.text)) {
-          g.type = GuiEvent::Type::KeyDown;
-          g.character = c;
-          g.mousePosition = mouseFromTop_;
-          out.push_back(g);
-        }
+        for (char32_t c : utf8::decode(r.text)) out.push_back(typedCharacter(c, mouseFromTop_));
         break;
       case RawEvent::Kind::Button:
         mouseFromTop_ = r.position;
@@ -334,27 +423,29 @@ void Engine::stepFrame(float unscaledSeconds) {
     appliedVSync_ = vs;
   }
 
-  for (bool paused : pauses) forEachObject([paused](Behaviour& b) { b.onApplicationPause(paused); });
+  for (bool paused : pauses) forEachObject("pause", [paused](Behaviour& b) { b.onApplicationPause(paused); });
 
   Time::beginFrame(unscaledSeconds);
   constexpr double kEpsilon = 1e-9;
   while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + kEpsilon) {
     Time::advanceFixed();
-    forEachObject([](Behaviour& b) { b.fixedUpdate(); });
+    forEachObject("fixed step", [](Behaviour& b) { b.fixedUpdate(); });
   }
-  forEachObject([](Behaviour& b) { b.update(); });
+  forEachObject("frame update", [](Behaviour& b) { b.update(); });
 
   for (const GuiEvent& g : gui) {
     ScreenKeyboard::feed(g);
-    forEachObject([&g](Behaviour& b) { b.onGui(g); });
+    forEachObject("GUI event", [&g](Behaviour& b) { b.onGui(g); });
   }
   renderer_->beginFrame();
   const GuiEvent repaint;
-  forEachObject([&repaint](Behaviour& b) { b.onGui(repaint); });
+  forEachObject("repaint", [&repaint](Behaviour& b) { b.onGui(repaint); });
   FilePicker::instance().draw(*renderer_);
   renderer_->endFrame();
   if (!framesShown_++) {
     firstFrameShown_ = std::chrono::steady_clock::now();
+    // The moment a start-up measurement outside the process waits for.
+    Log::info("first frame shown");
     // The pictures and texts of the next frames first, then the sound.
     PictureLibrary::startLoading();
     FontLibrary::startLoading();
@@ -390,7 +481,7 @@ void Engine::quit() {
   // No frame follows to show or pump the picker: a thread waiting on it
   // gets its answer now.
   FilePicker::instance().setHosted(false);
-  forEachObject([](Behaviour& b) { b.onApplicationQuit(); });
+  forEachObject("quit", [](Behaviour& b) { b.onApplicationQuit(); });
 }
 
 }  // namespace platform

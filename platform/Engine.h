@@ -59,7 +59,10 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   // Input injection for tests and scripted runs; handled in the next frame.
-  // Positions are window pixels with y from the top.
+  // Positions are window pixels with y from the top. A text injected right
+  // after a key's press is what that key typed, as a keyboard reports it
+  // (the key's KeyDown event carries its character); any other text is
+  // typed without a key.
   void injectKey(KeyCode key, bool down);
   void injectText(const std::string& utf8);
   void injectMouseButton(int button, bool down, Vec2 position);
@@ -71,6 +74,7 @@ class Engine {
   std::optional<std::chrono::steady_clock::time_point> firstFrameShown() const { return firstFrameShown_; }
 
   Renderer& renderer() { return *renderer_; }
+  // Also true when a window was asked for but no display could be opened.
   bool headless() const { return headless_; }
   bool audioAvailable() const;
 
@@ -83,16 +87,23 @@ class Engine {
     int button = 0;
     Vec2 position;  // y from the top
     Vec2 delta;
-    std::string text;
+    std::string text;  // Text; for a Key press, what the key typed
   };
 
+  // Starts SDL's video for a window, or headless. A window system that
+  // cannot be reached (SDL would fall back to a driver without a display)
+  // is said in one line, and the engine runs headless.
+  void startVideo();
   void adopt(Scene& scene, std::unique_ptr<Behaviour> object);
   void pollWindowEvents();
   void applyEvents(std::vector<GuiEvent>& gui, std::vector<bool>& pauses);
+  // Calls fn on the object under its world lock and log tag, its start
+  // first when it has not started; a GameError escaping either is logged
+  // with the call's name and goes no further.
   template <class Fn>
-  void invoke(Behaviour& object, Fn&& fn, bool startFirst = true);
+  void invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst = true);
   template <class Fn>
-  void forEachObject(Fn&& fn);
+  void forEachObject(const char* call, Fn&& fn);
   void sweep();
 
   bool headless_ = false;
@@ -107,6 +118,8 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Behaviour>> objects_;
   std::vector<RawEvent> pending_;
+  // The last event queued is a key's press, which a text may still join.
+  bool textMayJoinKey_ = false;
 };
 
 }  // namespace platform

@@ -12,7 +12,11 @@ struct GuiEvent {
 
   Type type = Type::Repaint;
   KeyCode keyCode = KeyCode::None;  // KeyDown / KeyUp
-  char32_t character = 0;           // KeyDown from text input (keyCode None)
+  // KeyDown: the character the key typed, as the platform reported it with
+  // the key (so Shift and the keyboard's layout are in it; 0 when it typed
+  // none); with keyCode None, a character typed without a key (an input
+  // method, or a text of more than one character).
+  char32_t character = 0;
   int button = 0;                   // mouse events
   Vec2 mousePosition;               // window pixels, y from the TOP edge
   Vec2 delta;                       // ScrollWheel

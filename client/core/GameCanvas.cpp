@@ -81,9 +81,9 @@ const KeyRow* findRow(int code) {
   return nullptr;
 }
 
-// Character codes from the space up; the special keys are negative, line
-// feed (Enter) is 10.
-bool isPrintable(int code) { return code >= ' '; }
+// Character codes from the space up, Delete left out; the special keys are
+// negative, line feed (Enter) is 10.
+bool isPrintable(int code) { return code >= ' ' && code != 0x7F; }
 
 // The digit keys '0'..'9' set the digit indices.
 std::optional<CK::Index> digitIndex(int code) {
@@ -340,6 +340,7 @@ void GameCanvas::update() {
       doResetToLoginScr(serverScreen);
     }
     updateConnectionEvents();
+    if (LoginScr::loginTimedOut()) onLoginTimeout();
 
     if (Main::isResume) {
       Main::isResume = false;
@@ -683,8 +684,9 @@ void GameCanvas::clearAllPointerEvent() {
 
 void GameCanvas::keyPressedz(int keyCode) {
   lastTimePress = mSystem::currentTimeMillis();
-  if ((keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 122) || keyCode == 8 || keyCode == 10 ||
-      keyCode == 13 || keyCode == 31 || keyCode == 32) {
+  // Every typed character is kept, punctuation too: the panel's text fields
+  // take their characters from here, and "/" or "," belong in a line.
+  if (isPrintable(keyCode) || keyCode == 8 || keyCode == 10 || keyCode == 13 || keyCode == 31) {
     keyAsciiPress = keyCode;
   }
   mapKeyPress(keyCode);

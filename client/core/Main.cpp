@@ -160,10 +160,12 @@ void Main::pollKeys() {
     pressed[CanvasKey::PAD_FIRE] = true;
     pressed[CanvasKey::DESK_FIRE] = true;
   }
+  // With Shift a top-row digit types its symbol ('#' picks up): no digit.
+  const bool shift = getKey(K::LeftShift) || getKey(K::RightShift);
   for (int digit = 0; digit <= 9; ++digit) {
     const auto top = static_cast<K>(static_cast<int>(K::Alpha0) + digit);
     const auto pad = static_cast<K>(static_cast<int>(K::Keypad0) + digit);
-    if (getKeyDown(top) || getKeyDown(pad)) {
+    if ((getKeyDown(top) && !shift) || getKeyDown(pad)) {
       pressed[CanvasKey::NUM0 + static_cast<size_t>(digit)] = true;
       GameCanvas::keyAsciiPress = '0' + digit;
     }
@@ -296,25 +298,7 @@ void Main::checkInput(const platform::GuiEvent& e) {
   if (platform::Input::getMouseButton(0)) canvas.pointerDragged(px, py);
   if (platform::Input::getMouseButtonUp(0)) canvas.pointerReleased(px, py);
 
-  if (!toggleKeyConsumed(e)) {
-    if (e.type == platform::GuiEvent::Type::KeyDown && platform::Input::anyKeyDown()) {
-      int code = MyKeyMap::map(e.keyCode);
-      if (getKey(K::LeftShift) || getKey(K::RightShift)) {
-        if (code >= 'a' && code <= 'z') {
-          code -= 32;
-        } else if (e.keyCode == K::Minus) {
-          code = 95;
-        } else if (e.keyCode == K::Alpha2) {
-          code = 64;
-        }
-      }
-      if (code != 0) canvas.keyPressedz(code);
-    }
-    if (e.type == platform::GuiEvent::Type::KeyUp) {
-      const int code = MyKeyMap::map(e.keyCode);
-      if (code != 0) canvas.keyReleasedz(code);
-    }
-  }
+  if (!toggleKeyConsumed(e)) checkKeys(e);
   if (e.type == platform::GuiEvent::Type::KeyDown && e.keyCode == K::F8) {
     Image::setSmoothGraphics(!Image::isSmoothGraphics());
     if (GameScr::info1) {
@@ -326,6 +310,34 @@ void Main::checkInput(const platform::GuiEvent& e) {
     canvas.scrollMouse(static_cast<int>(std::trunc(platform::Input::mouseScrollDelta().y)));
     canvas.pointerMouse(static_cast<int>(std::trunc(mouse.x)) / zoom,
                         (static_cast<int>(screenH) - static_cast<int>(std::trunc(mouse.y))) / zoom);
+  }
+}
+
+void Main::checkKeys(const platform::GuiEvent& e) {
+  const bool down = e.type == platform::GuiEvent::Type::KeyDown;
+  if (down && e.keyCode == K::None) {
+    // A character typed without a key (an input method): pressed and let go
+    // at once, its typed character left for the tick.
+    if (e.character >= U' ' && e.character != U'\x7F') {
+      const int code = static_cast<int>(e.character);
+      GameCanvas::keyPressedz(code);
+      GameCanvas::mapKeyRelease(code);
+    }
+    return;
+  }
+  const auto slot = static_cast<size_t>(e.keyCode);
+  if (slot >= pressedCodes_.size()) return;
+  if (down && platform::Input::anyKeyDown()) {
+    const bool shift = getKey(K::LeftShift) || getKey(K::RightShift);
+    const int code = MyKeyMap::pressCode(e.keyCode, e.character, shift);
+    if (code == 0) return;
+    pressedCodes_[slot] = code;
+    GameCanvas::keyPressedz(code);
+  }
+  if (e.type == platform::GuiEvent::Type::KeyUp) {
+    const int code = pressedCodes_[slot] != 0 ? pressedCodes_[slot] : MyKeyMap::map(e.keyCode);
+    pressedCodes_[slot] = 0;
+    if (code != 0) GameCanvas::keyReleasedz(code);
   }
 }
 

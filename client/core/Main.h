@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
 #include "client/core/Tab.h"
 #include "platform/Behaviour.h"
+#include "platform/Input.h"
 
 namespace CLIENT_NS {
 
@@ -58,11 +60,16 @@ class Main : public platform::Behaviour {
 
  private:
   void checkInput(const platform::GuiEvent& event);
+  void checkKeys(const platform::GuiEvent& event);
   void pollKeys();
   bool toggleKeyConsumed(const platform::GuiEvent& event);
   // F1 / Tab whose press switched the tab: this instance never saw it go down.
   bool f1Delivered_ = false;
   bool tabDelivered_ = false;
+  // The code each key's press gave the canvas (0: none), so that its release
+  // lets go of the same canvas key after Shift changed or the character
+  // came from the keyboard's layout.
+  std::array<int, static_cast<size_t>(platform::KeyCode::Count)> pressedCodes_{};
 };
 
 }  // namespace CLIENT_NS

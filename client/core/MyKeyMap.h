@@ -12,6 +12,13 @@ class MyKeyMap {
   static constexpr int TAB = -26;
 
   static int map(platform::KeyCode key);
+
+  // The code a key's press gives the canvas. `typed` is the character the
+  // platform reported with the press (0 for none): it is what the key shows
+  // under the keyboard's own layout and Shift, so a printable one is the
+  // code. Without one, the key's table code, which Shift turns into its
+  // upper-case letter or the symbol a standard (US) keyboard prints on it.
+  static int pressCode(platform::KeyCode key, char32_t typed, bool shift);
 };
 
 }  // namespace CLIENT_NS

@@ -1,11 +1,15 @@
 #include "client/core/Rms.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +20,7 @@
 #include "platform/Fault.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Secret.h"
 #include "platform/Time.h"
 #include "platform/Utf8.h"
 
@@ -50,27 +55,51 @@ std::span<const uint8_t> asBytes(std::span<const int8_t> s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
+// The records whose last save failed (a read-only or full folder), by key:
+// this run reads them back from here, so the game goes on with what it
+// stored, while the files keep what they held. Main thread only.
+std::map<std::string, std::vector<int8_t>, std::less<>>& unsaved() {
+  static std::map<std::string, std::vector<int8_t>, std::less<>> records;
+  return records;
+}
+
+// Why a record could not be written: the folder's own reason when it is
+// missing because it cannot be made, else the reason the write gave.
+std::string whyNotWritten(const std::filesystem::path& dir, std::string why) {
+  std::error_code ec;
+  if (std::filesystem::exists(dir, ec) || ec) return why;
+  if (::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) return why;
+  return "the records folder " + dir.string() + " cannot be made: " + std::strerror(errno);
+}
+
 // Written under a temporary name and renamed over the old record, so a failed
-// or interrupted save leaves the old value.
+// or interrupted save leaves the old value; a failure is logged in one line
+// and the value is kept for this run.
 void directSave(std::string_view key, std::span<const int8_t> data) {
   const std::string name = Rms::fileName(key);
+  const auto keep = [&](const std::string& why) {
+    platform::Log::error("Loi save RMS: " + name + ": " + why);
+    unsaved().insert_or_assign(std::string(key), std::vector<int8_t>(data.begin(), data.end()));
+  };
+  const auto dir = Rms::GetiPhoneDocumentsPath();
   std::vector<uint8_t> sealed;
   std::span<const uint8_t> bytes = asBytes(data);
   if (Rms::isProtected(key)) {
     std::string error;
     auto s = RecordCipher::seal(bytes, name, error);
     if (!s) {
-      platform::Log::error("Loi save RMS: " + error);
+      keep(whyNotWritten(dir, error));
       return;
     }
     sealed = std::move(*s);
     bytes = sealed;
   }
-  const auto dir = Rms::GetiPhoneDocumentsPath();
   std::error_code ec;
   if (!platform::files::replace(dir / name, dir / (name + "." + std::to_string(::getpid()) + ".tmp"), bytes, ec)) {
-    platform::Log::error("Loi save RMS: " + name + ": " + ec.message());
+    keep(whyNotWritten(dir, ec.message()));
+    return;
   }
+  if (const auto it = unsaved().find(key); it != unsaved().end()) unsaved().erase(it);
 }
 
 // The guest account names were kept in the clear before they were protected.
@@ -86,6 +115,7 @@ std::vector<int8_t> asSigned(std::span<const uint8_t> b) {
 }
 
 std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
+  if (const auto it = unsaved().find(key); it != unsaved().end()) return it->second;
   const std::string name = Rms::fileName(key);
   std::error_code ec;
   auto read = platform::files::readAll(Rms::GetiPhoneDocumentsPath() / name, ec);
@@ -100,7 +130,9 @@ std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
       directSave(key, clear);
       return clear;
     }
-    bytes = std::move(*plain);
+    auto clear = asSigned(*plain);
+    platform::secret::wipe(*plain);
+    return clear;
   }
   return asSigned(bytes);
 }
@@ -157,6 +189,11 @@ std::optional<std::vector<std::string>> listRecords() {
 void removeRecordFile(const std::string& name) {
   std::error_code ec;
   std::filesystem::remove(Rms::GetiPhoneDocumentsPath() / name, ec);
+}
+
+// Drops the unsaved records whose file name the predicate picks.
+void forgetUnsaved(const std::function<bool(const std::string&)>& drop) {
+  std::erase_if(unsaved(), [&drop](const auto& record) { return drop(Rms::fileName(record.first)); });
 }
 
 }  // namespace
@@ -220,11 +257,20 @@ void Rms::saveRMSString(std::string_view key, std::string_view text) {
   data.push_back(static_cast<int8_t>(text.size() & 0xFF));
   for (char c : text) data.push_back(static_cast<int8_t>(c));
   saveRMS(key, data);
+  if (isProtected(key)) platform::secret::wipe(data);
 }
 
 std::optional<std::string> Rms::loadRMSString(std::string_view key) {
-  const auto data = loadRMS(key);
+  auto data = loadRMS(key);
   if (!data || data->size() < 2) return std::nullopt;
+  // A protected record's clear bytes go once the text is read.
+  struct Wipe {
+    std::vector<int8_t>& bytes;
+    bool secret;
+    ~Wipe() {
+      if (secret) platform::secret::wipe(bytes);
+    }
+  } wipe{*data, isProtected(key)};
   const auto* b = reinterpret_cast<const uint8_t*>(data->data());
   const int len = static_cast<int16_t>((b[0] << 8) | b[1]);
   if (len < 0 || static_cast<size_t>(len) > data->size() - 2) return std::nullopt;
@@ -265,13 +311,19 @@ void Rms::update() {
   }
 }
 
-void Rms::DeleteStorage(std::string_view key) { removeRecordFile(fileName(key)); }
+void Rms::DeleteStorage(std::string_view key) {
+  if (const auto it = unsaved().find(key); it != unsaved().end()) unsaved().erase(it);
+  removeRecordFile(fileName(key));
+}
 
 void Rms::clearAll() {
   clearAllExcept([](std::string_view) { return false; });
 }
 
 void Rms::clearAllExcept(const std::function<bool(std::string_view)>& keep) {
+  forgetUnsaved([&keep](const std::string& name) {
+    return !keep(std::string_view(name).substr(0, name.size() - kRecordSuffix.size()));
+  });
   const auto names = listRecords();
   if (!names) return;
   for (const auto& name : *names) {
@@ -282,14 +334,14 @@ void Rms::clearAllExcept(const std::function<bool(std::string_view)>& keep) {
 }
 
 void Rms::clearAssetCache() {
+  const auto isAsset = [](const std::string& name) {
+    return name.starts_with("ZQ_part") || name.starts_with("ZQdataVersion") || name.find("Small") != std::string::npos;
+  };
+  forgetUnsaved(isAsset);
   const auto names = listRecords();
   if (!names) return;
   for (const auto& name : *names) {
-    if (!endsWith(name, kRecordSuffix)) continue;
-    if (name.starts_with("ZQ_part") || name.starts_with("ZQdataVersion") ||
-        name.find("Small") != std::string::npos) {
-      removeRecordFile(name);
-    }
+    if (endsWith(name, kRecordSuffix) && isAsset(name)) removeRecordFile(name);
   }
 }
 

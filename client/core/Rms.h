@@ -27,6 +27,11 @@ namespace CLIENT_NS {
 // are encrypted at rest (RecordCipher); a guest name an earlier version kept
 // in the clear is read once as it is and stored encrypted. The folder and the
 // records are the owner's only (0700 and 0600).
+//
+// A save that cannot be written (a read-only or full folder) is logged in one
+// line and leaves the file as it was; this run keeps the value and reads it
+// back (until a later save of the key is written, or the record is deleted),
+// so the game goes on with what it stored.
 class Rms {
  public:
   static constexpr int INTERVAL = 5;   // ms

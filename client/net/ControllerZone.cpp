@@ -8,7 +8,6 @@
 #include "client/net/ControllerRoutes.h"
 #include "client/net/myReader.h"
 #include "client/text/mResources.h"
-#include "client/ui/Info.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -49,9 +48,7 @@ void onChatMap(Message& msg) {
   myReader& r = msg.reader();
   const auto c = charById(r.readInt());
   const std::string text = r.readUTF();
-  if (!c) return;
-  if (!c->chatInfo) c->chatInfo = std::make_shared<Info>();
-  c->chatInfo->addInfo(text, 0, c, false);
+  if (c) c->addInfo(text);
 }
 
 void onNpcAddRemove(Message& msg) {

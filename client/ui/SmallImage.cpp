@@ -138,21 +138,22 @@ const Image* SmallImage::atlasRegion(int id, std::array<int, 4>& region) {
   return atlas;
 }
 
-void SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor) {
-  if (!validId(id)) return;
+bool SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor) {
+  if (!validId(id)) return false;
   checkAndResize(id);
   const auto slot = static_cast<size_t>(id);
   const bool created = !(*imgNew)[slot];
   if (created) createImage(id);
   if (const auto entry = (*imgNew)[slot]; entry && entry->img && entry->img != imgEmpty) {
     entry->paint(g, transform, x, y, anchor);
-    return;
+    return true;
   }
   retryMissing(id, created);
   std::array<int, 4> r{};
-  if (const Image* atlas = atlasRegion(id, r)) {
-    g.drawRegionBigImage(atlas, r[0], r[1], r[2], r[3], transform, x, y, anchor);
-  }
+  const Image* atlas = atlasRegion(id, r);
+  if (!atlas) return false;
+  g.drawRegionBigImage(atlas, r[0], r[1], r[2], r[3], transform, x, y, anchor);
+  return true;
 }
 
 void SmallImage::drawSmallImage(mGraphics& g, int id, int frame, int x, int y, int w, int h, int transform,

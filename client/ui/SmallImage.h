@@ -44,7 +44,9 @@ class SmallImage {
   static void loadBigImage();
   static void checkAndResize(int id);
   static void createImage(int id);
-  static void drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor);
+  // Draws the icon, or its atlas region while it is missing; false when
+  // neither is there yet (the icon is being fetched).
+  static bool drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor);
   static void drawSmallImage(mGraphics& g, int id, int frame, int x, int y, int w, int h, int transform, int anchor);
   static void update();
   static void clearHastable() {}

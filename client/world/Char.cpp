@@ -325,7 +325,10 @@ void Char::removeEffChar(int type, int id) {
 
 void Char::addInfo(const std::string& s) {
   if (!chatInfo) chatInfo = std::make_shared<Info>();
-  chatInfo->addInfo(s, 0, self(), false);
+  // No speaker: the bubble over the character's own head is a plain entry,
+  // wrapped and drawn in it (a spoken entry is the ticker's chat line, drawn
+  // only while its countdown runs, which this one has not).
+  chatInfo->addInfo(s, 0, nullptr, false);
 }
 
 void Char::setPowerInfo(const std::string& info, int16_t p, int16_t maxp, int16_t sc) {

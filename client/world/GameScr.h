@@ -495,8 +495,8 @@ class GameScr : public mScreen, public IChatable {
   // The button layout places the fire and focus buttons.
   friend class TouchConfig;
   static inline TouchBtn btnLeft{}, btnRight{}, btnUp{}, btnFire{}, btnFocus{}, btnMenu{}, btnChat{};
-  // Slot i of the bar as the game lays it out: columns of five from the
-  // bar's corner, below the switch button.
+  // Slot i of the bar as the game lays it out: columns of five leftwards
+  // from a step inside the bar's corner, below the switch button.
   static TouchBtn defaultSkillSlot(int i);
   // Slots of the key bar on this device.
   static int keySkillSlots();

@@ -1,10 +1,12 @@
 // The game screen's keys, touch buttons and world taps.
 //
 // Keys by layout (canvas key indices): desktop: 1..9, 0 the key skill slots,
-// q the focus cycle, # the pick-up, * a bean, Return the chat line,
-// Backspace the messages, j fire; phone: 7, 8, 9, *, # the key skill
-// slots, 1 a bean, 3 the focus cycle, 0 the chat line, 5 fire. Letters
-// that drive nothing open the desktop chat line with themselves.
+// q the focus cycle, # the pick-up (Shift+3 on a US keyboard), * a bean
+// (the keypad's too), Return the chat line, Backspace the messages, Space
+// and j fire (the mod's hotkey on j takes it first); phone: 7, 8, 9, *, #
+// the key skill slots, 1 a bean, 3 the focus cycle, 0 the chat line, 5
+// fire. Characters that drive nothing open the desktop chat line with
+// themselves.
 #include <algorithm>
 #include <cstdlib>
 
@@ -85,7 +87,10 @@ GameScr::TouchBtn GameScr::skillSlot(int i) {
 
 GameScr::TouchBtn GameScr::defaultSkillSlot(int i) {
   constexpr int kSlot = 24, kStep = 26, kBelowSwitch = 40, kColumn = 5;
-  return {xC - (i / kColumn) * kStep, yC + kBelowSwitch + (i % kColumn) * kStep, kSlot, kSlot};
+  // The first column stands a step in from the bar's corner: the strip at
+  // the screen's right edge holds the mod menu's button, which would cover
+  // the first slots.
+  return {xC - (i / kColumn + 1) * kStep, yC + kBelowSwitch + (i % kColumn) * kStep, kSlot, kSlot};
 }
 
 void GameScr::setTouchBtn() {

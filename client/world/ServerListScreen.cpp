@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +27,7 @@
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -101,17 +100,31 @@ void setServerName() {
   }
 }
 
-// The text of the first of the two server_config.txt files that exists.
+// The text of the first of the two server_config.txt files that exists; one
+// that exists but cannot be read (a folder of that name, no permission)
+// throws GameError naming it and why.
 std::optional<std::string> readConfigFile() {
   for (const std::filesystem::path& path : {std::filesystem::path(kConfigFile), Rms::serverConfigPath()}) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) continue;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) throw GameError("cannot read " + path.string());
-    return text.str();
+    auto bytes = platform::files::readAll(path, ec);
+    if (bytes) return std::string(bytes->begin(), bytes->end());
+    if (ec == std::errc::no_such_file_or_directory) continue;
+    std::error_code absoluteEc;
+    const auto shown = std::filesystem::absolute(path, absoluteEc);
+    throw GameError("cannot read " + (absoluteEc ? path : shown).string() + ": " + ec.message());
   }
   return std::nullopt;
+}
+
+// The start and the splash both read the file: a problem with it is said
+// once, until the file reads again.
+std::string reportedConfigProblem;
+
+void reportConfigProblem(const GameError& e) {
+  if (reportedConfigProblem == e.what()) return;
+  reportedConfigProblem = e.what();
+  platform::Log::warning(std::string("Failed to read server_config.txt: ") + e.what() +
+                         "; the built-in server list is used");
 }
 
 }  // namespace
@@ -190,10 +203,12 @@ void ServerListScreen::loadIP() {
     if (const auto text = configList()) {
       platform::Log::info("Loaded dynamic server list from server_config.txt");
       getServerList(*text);
+      reportedConfigProblem.clear();
       return;
     }
+    reportedConfigProblem.clear();
   } catch (const GameError& e) {
-    platform::Log::warning(std::string("Failed to read server_config.txt: ") + e.what());
+    reportConfigProblem(e);
   }
   getServerList(linkDefault);
 }
@@ -201,12 +216,16 @@ void ServerListScreen::loadIP() {
 bool ServerListScreen::connectToConfigList() {
   try {
     const auto text = configList();
-    if (!text) return false;
+    if (!text) {
+      reportedConfigProblem.clear();
+      return false;
+    }
     parseServerList(*text);
   } catch (const GameError& e) {
-    platform::Log::warning(std::string("Failed to read server_config.txt: ") + e.what());
+    reportConfigProblem(e);
     return false;
   }
+  reportedConfigProblem.clear();
   if (address.empty()) return false;
   ipSelect = validIndex(serverPriority);
   platform::Log::info("Connecting to the preferred server of server_config.txt");
@@ -407,6 +426,7 @@ void ServerListScreen::init() {
 }
 
 void ServerListScreen::show2() {
+  LoginScr::isLoggingIn = false;  // the download is the player's to start
   GameScr::cmx = 0;
   initCommand();
   loadScreen = false;

@@ -46,8 +46,9 @@ class Skill {
     const auto t = tmpl();
     return t ? t->id : -1;
   }
-  // The icon centred at (x, y); while cooling down a 20 px shade over it that
-  // shrinks as the cool-down passes (flashing while paintCanNotUseSkill).
+  // The icon centred at (x, y), or the initials of the skill's name while the
+  // icon is missing; while cooling down a 20 px shade over it that shrinks
+  // as the cool-down passes (flashing while paintCanNotUseSkill).
   void paint(int x, int y, mGraphics& g) const;
   // Milliseconds of cool-down left at the current time, 0 when ready.
   int64_t coolDownLeft() const;

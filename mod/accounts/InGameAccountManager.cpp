@@ -148,8 +148,8 @@ void InGameAccountManager::OnCloseAndPause() {
     // they were made.
     ReloadIfChanged();
     SaveDataAccounts();
-  } catch (const GameError& e) {
-    platform::Log::error(std::string("account manager: the account list was not saved: ") + e.what());
+  } catch (const GameError&) {
+    // Logged where it failed, in one line; the old files stay.
   }
 }
 
@@ -175,7 +175,7 @@ Account* InGameAccountManager::SelectedAccount() {
 
 void InGameAccountManager::ResetSelectedAccountIndex() {
   selectedAccountIndex = -1;
-  SaveDataAccounts();
+  SaveAndReport();
 }
 
 // ---- the quick-play login ----
@@ -198,8 +198,12 @@ void InGameAccountManager::AddUserAoToAccountManager() {
   selectedAccountIndex = static_cast<int32_t>(accounts->size()) - 1;
   // The quick-play record stays: nothing logs in from the list yet, so it
   // is the only way back into that login.
-  SaveDataAccounts();
-  Utils::ShowInfo(Strings::inGameAccountManagerAccountAdded + "!");
+  try {
+    SaveDataAccounts();
+    Utils::ShowInfo(Strings::inGameAccountManagerAccountAdded + "!");
+  } catch (const GameError& e) {
+    GameCanvas::startOKDlg(e.what());  // logged where it failed
+  }
 }
 
 std::shared_ptr<ModMenuItemFunctionConfig> InGameAccountManager::AddUserAoMenuItem() {

@@ -4,6 +4,7 @@
 // that edits them. All state is static, one copy per client instance; main
 // thread only.
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,11 +71,11 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // ---- entry points ----
   // Start-up: icons scaled to the zoom, the files read, the list made.
   static void OnStart();
-  // Saves both files; a failure is logged.
+  // Saves both files; a failure is logged in one line and the game goes on.
   static void OnCloseAndPause();
   // The screen's layout after a change of screen size.
   static void UpdateSizeAndPos();
-  // No selection, then both files saved.
+  // No selection, then both files saved (a failure is logged and shown).
   static void ResetSelectedAccountIndex();
   // Adds the client's quick-play login of the chosen server to the list and
   // selects it.
@@ -89,8 +90,8 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // Reads the list and the selection. An unreadable accounts file is logged
   // and leaves the list empty; it is copied aside before the next save.
   static void LoadDataAccounts();
-  // Writes both files as this client holds them (GameError when that fails;
-  // the list is unchanged). The other client's saves are taken when the
+  // Writes both files as this client holds them (GameError, logged in one
+  // line, when that fails; the list is unchanged and the old files stay). The other client's saves are taken when the
   // screen opens and at a pause (ReloadIfChanged), never in the middle of an
   // edit on the screen.
   static void SaveDataAccounts();
@@ -178,6 +179,24 @@ class InGameAccountManager : public mScreen, public IActionListener {
   void keyPress(int keyCode) override;
   bool typesIntoField() const override;
 
+  // What an import's worker hands to the main thread at its end: the counts
+  // and the accounts made, in the order of the data.
+  struct ImportResult {
+    AccountImport::Counts counts;
+    std::vector<Account> accounts;
+  };
+  // The worker's run: each login made into an account (a shared listed
+  // server copied from servers); stop, once set, ends the run before its
+  // next entry.
+  static ImportResult RunImport(const AccountImport& import, const std::vector<Server>& servers,
+                                const std::atomic<bool>& stop);
+  // The accounts of an import into the list as one insertion each would put
+  // them: after the highlighted row, the last first; else at the end, in
+  // order. A selection at or after that place moves with them.
+  static void InsertImported(std::vector<Account> imported);
+  // An import runs: its wait dialog is shown and its stop flag kept.
+  static bool IsImportRunning() { return importStop_ != nullptr; }
+
  private:
   void UpdateKeyMain();
   void UpdateKeyInputAccount();
@@ -187,10 +206,12 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // The custom entry is chosen and the list closed: the left button edits
   // the custom server instead of saving.
   static bool IsCustomEntryChosen();
-  // Saves the list; a failure is logged and shown.
+  // Saves the list; a failure is logged (once) and shown in a dialog.
   static void SaveAndReport();
   static void StartImport();
-  static void FinishImport(AccountImport::Counts counts);
+  static void FinishImport(ImportResult result);
+  // The stop flag of the import under way; none between imports.
+  static inline std::shared_ptr<std::atomic<bool>> importStop_;
   // Where a new login goes: after the highlighted row, else at the end; a
   // selection at or after it moves with its login.
   static void InsertAccount(Account account);

@@ -47,8 +47,7 @@ void InGameAccountManager::SaveAndReport() {
   try {
     SaveDataAccounts();
   } catch (const GameError& e) {
-    platform::Log::error(std::string("the account list was not saved: ") + e.what());
-    GameCanvas::startOKDlg(e.what());
+    GameCanvas::startOKDlg(e.what());  // logged where it failed
   }
 }
 
@@ -58,6 +57,21 @@ void InGameAccountManager::InsertAccount(Account account) {
   const int at = h == -1 ? static_cast<int>(list.size()) : h + 1;
   list.insert(list.begin() + at, std::move(account));
   if (selectedAccountIndex >= at) ++selectedAccountIndex;
+}
+
+void InGameAccountManager::InsertImported(std::vector<Account> imported) {
+  auto& list = *accounts;
+  const int h = highlighted();
+  const int at = h == -1 ? static_cast<int>(list.size()) : h + 1;
+  // One insertion for the whole run: one per login at a row in the middle
+  // moved every login after it again, in time square in their number.
+  if (h == -1) {
+    list.insert(list.end(), std::make_move_iterator(imported.begin()), std::make_move_iterator(imported.end()));
+  } else {
+    list.insert(list.begin() + at, std::make_move_iterator(imported.rbegin()),
+                std::make_move_iterator(imported.rend()));
+  }
+  if (selectedAccountIndex >= at) selectedAccountIndex += static_cast<int32_t>(imported.size());
 }
 
 void InGameAccountManager::perform(int idAction, const std::any& /*p*/) {

@@ -133,6 +133,8 @@ class SetDo : public IActionListener, public std::enable_shared_from_this<SetDo>
   // The sets of a file's text; none when it is not a list of sets.
   static std::optional<std::vector<std::shared_ptr<SetDo>>> Parse(std::string_view text);
   static void LoadData();
+  // Writes the sets; a failed write is logged in one line and the old file
+  // stays.
   static void SaveData();
   // The key a file that cannot be read is copied to.
   static std::string AsideKey(std::string_view key) { return std::string(key) + ".unreadable"; }

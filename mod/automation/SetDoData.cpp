@@ -143,10 +143,12 @@ void SetDo::SaveData() {
   const auto key = FileKey();
   if (!key) return;
   if (unreadable && unreadable->key == *key) {
-    Utils::SaveData(AsideKey(*key), unreadable->text);
+    // The file that could not be read is overwritten only once its copy is
+    // written; a failed copy (logged) leaves both as they are.
+    if (!Utils::TrySaveData(AsideKey(*key), unreadable->text)) return;
     unreadable.reset();
   }
-  Utils::SaveData(*key, Serialize(setDos));
+  Utils::TrySaveData(*key, Serialize(setDos));
 }
 
 }  // namespace CLIENT_NS

@@ -85,17 +85,20 @@ std::optional<std::string> Setup::chatLine() {
   return lines->at(kTextLine);
 }
 
-void Setup::writeLines(const std::vector<std::string>& lines) {
+bool Setup::writeLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   // The settings writer: a temporary of its own per save, then a rename, so
   // the other client never meets half a file, nor the two saves each other.
-  Utils::SaveData(Utils::PathAutoChat().filename().string(), std::string_view(text));
+  return Utils::TrySaveData(Utils::PathAutoChat().filename().string(), std::string_view(text));
 }
 
 void Setup::loadFile() {
   std::error_code ec;
-  if (!std::filesystem::exists(Utils::PathAutoChat(), ec) && !ec) writeLines({Strings::communityMod, kDefaultDelay});
+  if (!std::filesystem::exists(Utils::PathAutoChat(), ec) && !ec) {
+    // Not written (logged): the default delay stays, and there is no file to read.
+    if (!writeLines({Strings::communityMod, kDefaultDelay})) return;
+  }
   const auto text = readText();
   if (!text) {
     platform::Log::warning("automatic chat file " + Utils::PathAutoChat().string() + " is not readable text");
@@ -152,12 +155,19 @@ void Setup::onChatFromMe(const std::string& text, const std::string&) {
     if (tf.strChat.find(inputTextAutoChat()[0]) != std::string::npos) {
       if (!lines || lines->size() <= kTextLine) throw GameError("the automatic chat file has no line to send");
       (*lines)[kTextLine] = text;
-      writeLines(*lines);
-      GameCanvas::startOKDlg(Strings::contentSaved + ": " + text);
+      if (writeLines(*lines)) {
+        GameCanvas::startOKDlg(Strings::contentSaved + ": " + text);
+      } else {
+        GameCanvas::startOKDlg(Strings::errorOccurred + "!");  // the failed save was logged
+      }
     } else if (tf.strChat.find(inputDelayAutoChat()[0]) != std::string::npos) {
       if (!lines || lines->size() <= kDelayLine) throw GameError("the automatic chat file has no delay line");
       (*lines)[kDelayLine] = text;
-      writeLines(*lines);
+      if (!writeLines(*lines)) {
+        GameCanvas::startOKDlg(Strings::errorOccurred + "!");  // the failed save was logged
+        ExtensionMethods::ResetTF(tf);
+        return;
+      }
       const auto typed = platform::text::parseInt<int>(text, platform::text::kTyped);
       if (!typed) throw GameError("the typed delay is not a whole number: " + text);
       delayAutoChat = std::max(*typed, kMinTypedDelayMs);

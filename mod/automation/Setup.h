@@ -49,8 +49,9 @@ class Setup : public IChatable {
   // Any thread: the line to send, or none: no readable file, an empty one,
   // or one whose delay is 0 or less (it would send without pause).
   static std::optional<std::string> chatLine();
-  // Rewrites the file whole; GameError (logged) on failure.
-  static void writeLines(const std::vector<std::string>& lines);
+  // Rewrites the file whole; false when it could not (logged in one line,
+  // the old file stays).
+  static bool writeLines(const std::vector<std::string>& lines);
   // The delay in seconds as the menu and the info line show it ("6.5").
   static std::string delaySeconds(int ms);
   // Whether text begins with the marker, two digits and ':'.

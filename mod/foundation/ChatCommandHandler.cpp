@@ -109,7 +109,7 @@ std::string ChatCommandHandler::exportText() {
   return list.dump();
 }
 
-void ChatCommandHandler::save() { Utils::SaveData(Utils::PathChatCommand().filename().string(), exportText()); }
+void ChatCommandHandler::save() { Utils::TrySaveData(Utils::PathChatCommand().filename().string(), exportText()); }
 
 bool ChatCommandHandler::handleChatText(const std::string& text) {
   if (text.empty()) return false;

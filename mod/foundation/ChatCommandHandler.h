@@ -22,7 +22,8 @@ class ChatCommandHandler {
   static void loadDefault();
   static void loadDefault(std::span<const CommandMethod> methods);
   // Writes chatCommands as "chatCommands.json" in the shared settings folder
-  // (compact JSON); raises GameError when the file cannot be written.
+  // (compact JSON), for the user to read; a file that cannot be written is
+  // logged in one line and the old one stays.
   static void save();
   // The list as the export file holds it.
   static std::string exportText();

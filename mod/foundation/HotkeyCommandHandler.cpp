@@ -41,7 +41,7 @@ std::string HotkeyCommandHandler::exportText() {
 }
 
 void HotkeyCommandHandler::save() {
-  Utils::SaveData(Utils::PathHotkeyCommand().filename().string(), exportText());
+  Utils::TrySaveData(Utils::PathHotkeyCommand().filename().string(), exportText());
 }
 
 bool HotkeyCommandHandler::handleHotkey(int key) {

@@ -19,7 +19,8 @@ class HotkeyCommandHandler {
   static void loadDefault();
   static void loadDefault(std::span<const CommandMethod> methods);
   // Writes hotkeyCommands as "hotkeyCommands.json" in the shared settings
-  // folder (compact JSON); raises GameError when the file cannot be written.
+  // folder (compact JSON), for the user to read; a file that cannot be
+  // written is logged in one line and the old one stays.
   static void save();
   static std::string exportText();
 

@@ -24,6 +24,7 @@ class PopUp;
 class Skill;
 class Waypoint;
 struct TextStyle;
+class TextLayout;
 
 // The mod's shared static helpers: the back key, the mod's folders and
 // settings files, the platform checks and the shared defaults.
@@ -40,6 +41,10 @@ class Utils {
   // The width the style draws s with, times 1.025, in logical pixels
   // (divided by the zoom level), cut toward zero; tags measured as drawn.
   static int getWidth(const TextStyle& style, std::string_view s);
+  // The same of a label laid out before.
+  static int getWidth(const TextLayout& label);
+  // A width in screen pixels as getWidth gives it.
+  static int guiWidth(int screenWidth);
   // The drawn height of content in logical pixels, cut toward zero.
   static int getHeight(const TextStyle& style, std::string_view content);
   // str when it fits width (its width without the 1.025 factor); else str
@@ -88,9 +93,10 @@ class Utils {
   //
   // A save writes a temporary file and renames it over the old one, so the
   // old value stays until the new one is whole. A failed save, an empty key
-  // and a file that cannot be read are logged with the key and raise
-  // GameError. A file of the wrong length or with bad text reads as the
-  // table says (0, off, U+FFFD for bad bytes) with one warning; it stays.
+  // and a file that cannot be read are logged in one line with the key and
+  // the reason and raise GameError. A file of the wrong length or with bad
+  // text reads as the table says (0, off, U+FFFD for bad bytes) with one
+  // warning; it stays.
   static void SaveData(std::string_view name, int64_t value, bool isCommon = true);
   static void SaveData(std::string_view name, int value, bool isCommon = true) {
     SaveData(name, int64_t{value}, isCommon);
@@ -100,6 +106,19 @@ class Utils {
   static void SaveData(std::string_view name, std::string_view data, bool isCommon = true);
   static void SaveData(std::string_view name, const char* data, bool isCommon = true) {
     SaveData(name, std::string_view(data), isCommon);
+  }
+  // The same save for a caller that goes on whatever happens (a full disk,
+  // a read-only folder): false when it failed, which is logged in the one
+  // line above; never raises.
+  static bool TrySaveData(std::string_view name, int64_t value, bool isCommon = true);
+  static bool TrySaveData(std::string_view name, int value, bool isCommon = true) {
+    return TrySaveData(name, int64_t{value}, isCommon);
+  }
+  static bool TrySaveData(std::string_view name, bool status, bool isCommon = true);
+  static bool TrySaveData(std::string_view name, double value, bool isCommon = true);
+  static bool TrySaveData(std::string_view name, std::string_view data, bool isCommon = true);
+  static bool TrySaveData(std::string_view name, const char* data, bool isCommon = true) {
+    return TrySaveData(name, std::string_view(data), isCommon);
   }
 
   // A missing file gives 0, false, 0.0 or the empty text.

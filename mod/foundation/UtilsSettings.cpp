@@ -68,6 +68,20 @@ void save(std::string_view name, bool isCommon, std::span<const uint8_t> bytes) 
   }
 }
 
+// The save for callers that go on: the failure was logged by save.
+bool trySave(std::string_view name, bool isCommon, std::span<const uint8_t> bytes) {
+  try {
+    save(name, isCommon, bytes);
+    return true;
+  } catch (const GameError&) {
+    return false;
+  }
+}
+
+std::span<const uint8_t> textBytes(std::string_view data) {
+  return {reinterpret_cast<const uint8_t*>(data.data()), data.size()};
+}
+
 // The file's bytes; nothing when there is none.
 std::optional<Bytes> read(std::string_view name, bool isCommon) {
   const std::string file = fileOf(name);
@@ -173,7 +187,24 @@ void Utils::SaveData(std::string_view name, double value, bool isCommon) {
 }
 
 void Utils::SaveData(std::string_view name, std::string_view data, bool isCommon) {
-  save(name, isCommon, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
+  save(name, isCommon, textBytes(data));
+}
+
+bool Utils::TrySaveData(std::string_view name, int64_t value, bool isCommon) {
+  return trySave(name, isCommon, littleEndian(std::bit_cast<uint64_t>(value)));
+}
+
+bool Utils::TrySaveData(std::string_view name, bool status, bool isCommon) {
+  const uint8_t b = status ? 1 : 0;
+  return trySave(name, isCommon, std::span<const uint8_t>(&b, 1));
+}
+
+bool Utils::TrySaveData(std::string_view name, double value, bool isCommon) {
+  return trySave(name, isCommon, littleEndian(std::bit_cast<uint64_t>(value)));
+}
+
+bool Utils::TrySaveData(std::string_view name, std::string_view data, bool isCommon) {
+  return trySave(name, isCommon, textBytes(data));
 }
 
 int64_t Utils::LoadDataLong(std::string_view name, bool isCommon) { return load<int64_t>(name, isCommon, 0, longOf); }

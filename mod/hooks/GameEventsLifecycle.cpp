@@ -55,7 +55,7 @@ constexpr auto kFullScreenPoll = std::chrono::milliseconds(100);
 void makeDataFolder() {
   std::error_code ec;
   std::filesystem::create_directories(Utils::dataPath(), ec);
-  if (ec) throw GameError("cannot make the mod's data folder: " + ec.message());
+  if (ec) throw GameError("cannot make the mod's data folder " + Utils::dataPath().string() + ": " + ec.message());
 }
 
 void registerPainters() {
@@ -78,7 +78,7 @@ constexpr GameEvents::Step kClosingSaves[] = {
     {"ModMenuMain.SaveData", &ModMenuMain::SaveData},
     {"CustomBackground.SaveData", &CustomBackground::SaveData},
     {"Setup.clearStringTrash", &Setup::clearStringTrash},
-    {"TeleportMenuMain.SaveData", &TeleportMenuMain::SaveData},
+    {"TeleportMenuMain.SaveData", [] { TeleportMenuMain::SaveData(); }},
     {"SetDo.SaveData", &SetDo::SaveData},
     {"VietnameseInput.SaveData", &VietnameseInput::SaveData},
     {"InGameAccountManager.OnCloseAndPause", [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }},

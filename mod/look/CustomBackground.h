@@ -56,6 +56,8 @@ class CustomBackground : public IChatable {
   static inline float speed = 1;
 
   static void LoadData();
+  // Writes every setting on its own; a setting that cannot be written is
+  // logged with its key and the others are still written.
   static void SaveData();
   // Every logic step: the loading pass when one is due, the still pictures
   // that did not decode, and the video players.

@@ -91,12 +91,12 @@ void CustomBackground::SaveData() {
     if (!paths.empty()) paths += '|';
     paths += path;
   }
-  Utils::SaveData(kPathsKey, std::string_view(paths));
-  Utils::SaveData(kChangeKey, isChangeBg);
-  Utils::SaveData(kIndexKey, int64_t{bgIndex});
-  Utils::SaveData(kSpeedKey, static_cast<double>(speed));
-  Utils::SaveData(kIntervalKey, int64_t{intervalChangeBg});
-  Utils::SaveData(kDefaultModeKey, int64_t{defaultScaleMode_});
+  Utils::TrySaveData(kPathsKey, std::string_view(paths));
+  Utils::TrySaveData(kChangeKey, isChangeBg);
+  Utils::TrySaveData(kIndexKey, int64_t{bgIndex});
+  Utils::TrySaveData(kSpeedKey, static_cast<double>(speed));
+  Utils::TrySaveData(kIntervalKey, int64_t{intervalChangeBg});
+  Utils::TrySaveData(kDefaultModeKey, int64_t{defaultScaleMode_});
   std::string modes;
   for (const auto& [path, mode] : overrideScaleMode) {
     const char* name = ScaleModeFileName(mode);
@@ -104,7 +104,7 @@ void CustomBackground::SaveData() {
     if (!modes.empty()) modes += kLineSeparator;
     modes += path + "|" + name;
   }
-  Utils::SaveData(kOverrideModesKey, std::string_view(modes));
+  Utils::TrySaveData(kOverrideModesKey, std::string_view(modes));
 }
 
 }  // namespace CLIENT_NS

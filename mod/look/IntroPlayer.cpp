@@ -196,7 +196,7 @@ void IntroPlayer::SelectVideo() {
 void IntroPlayer::UseChosenVideo(const std::vector<std::string>& files) {
   if (files.empty()) return;
   path = files.front();
-  Utils::SaveData(kPathKey, std::string_view(*path));
+  Utils::TrySaveData(kPathKey, std::string_view(*path));
 }
 
 void IntroPlayer::OpenVolumePrompt() {
@@ -219,7 +219,7 @@ void IntroPlayer::OnVolumeAnswer(const std::string& text) {
         "!");
   } else {
     SetVolumePercent(*n);
-    Utils::SaveData(kVolumeKey, int64_t{*n});
+    Utils::TrySaveData(kVolumeKey, int64_t{*n});
     Utils::ShowInfo(platform::text::format(Strings::valueChanged, {Strings::setIntroVolumeTitle, std::to_string(*n)}) +
                     "!");
   }

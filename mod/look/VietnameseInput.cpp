@@ -49,10 +49,10 @@ void VietnameseInput::LoadData() {
 }
 
 void VietnameseInput::SaveData() {
-  Utils::SaveData(kEnabledKey, Engine::enabled());
-  Utils::SaveData(kMethodKey, int64_t{static_cast<int>(Engine::method())});
-  Utils::SaveData(kDiacriticsKey, Engine::classicTonePlace());
-  Utils::SaveData(kConsumeRepeatKey, Engine::consumeRepeatedToneKey());
+  Utils::TrySaveData(kEnabledKey, Engine::enabled());
+  Utils::TrySaveData(kMethodKey, int64_t{static_cast<int>(Engine::method())});
+  Utils::TrySaveData(kDiacriticsKey, Engine::classicTonePlace());
+  Utils::TrySaveData(kConsumeRepeatKey, Engine::consumeRepeatedToneKey());
 }
 
 std::array<std::string, 4> VietnameseInput::StatusLines() {

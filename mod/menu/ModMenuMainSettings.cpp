@@ -9,7 +9,6 @@
 
 #include "mod/foundation/Utils.h"
 #include "mod/menu/ModMenuMain.h"
-#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -45,17 +44,6 @@ int64_t wholeOf(double value) {
   return static_cast<int64_t>(std::trunc(value));
 }
 
-// Each key is written on its own: a failed write is logged with its key by
-// the settings writer and the pass goes on with the next key.
-template <class Write>
-void writeKey(Write write) {
-  try {
-    write();
-  } catch (const GameError&) {
-    // logged by the writer, key and reason
-  }
-}
-
 }  // namespace
 
 void ModMenuMain::LoadData() {
@@ -75,11 +63,12 @@ void ModMenuMain::LoadData() {
 }
 
 void ModMenuMain::SaveData() {
-  // Without a catalogue nothing is stored.
+  // Without a catalogue nothing is stored. Each key is written on its own: a
+  // failed write is logged with its key and the pass goes on with the next.
   if (modMenuItemBools) {
     for (const auto& item : *modMenuItemBools) {
       if (!item || item->RMSName().empty()) continue;
-      writeKey([&] { Utils::SaveData(item->RMSName(), item->Value()); });
+      Utils::TrySaveData(item->RMSName(), item->Value());
     }
   }
   if (!modMenuItemValues) return;
@@ -87,9 +76,9 @@ void ModMenuMain::SaveData() {
     if (!item || item->RMSName().empty()) continue;
     const double value = item->SelectedValue();
     if (item->IsFloatingPoint()) {
-      writeKey([&] { Utils::SaveData(item->RMSName(), value); });
+      Utils::TrySaveData(item->RMSName(), value);
     } else {
-      writeKey([&] { Utils::SaveData(item->RMSName(), wholeOf(value)); });
+      Utils::TrySaveData(item->RMSName(), wholeOf(value));
     }
   }
 }

@@ -267,6 +267,7 @@ void CharEffectMain::Reset() {
   storedChars.clear();
   isZQDAdded = isTieAdded = isTDHSAdded = isMobMeAdded = isMonkeyAdded = false;
   ZQSDImageId = 0;
+  nameLine = {};
 }
 
 }  // namespace CLIENT_NS

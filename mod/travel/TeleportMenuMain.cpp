@@ -197,10 +197,9 @@ void TeleportMenuMain::OnCharIdAnswer(const std::string& text, const std::string
   }
   if (id) {
     listTeleportChars.push_back(std::make_shared<TeleportChar>(*id));
-    try {
-      SaveData();
+    if (SaveData()) {
       Utils::ShowInfo(tx::format(Strings::teleportMenuAddedCharacterWithID, {std::to_string(*id)}) + "!");
-    } catch (const GameError&) {
+    } else {
       // Logged where it failed; the target stays in the list for the next save.
       GameCanvas::startOKDlg(Strings::invalidValue + "!");
     }

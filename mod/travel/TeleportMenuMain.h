@@ -49,12 +49,15 @@ class TeleportMenuMain {
   static std::string FileName();
   // Reads the current server's file once. When the server changed since the
   // list was read, the list is first saved under its own server's name and
-  // then replaced by the new server's file. A file that cannot be read
+  // then replaced by the new server's file (a failed save there is logged
+  // and the old server's file stays as it was). A file that cannot be read
   // raises GameError (logged with its key) and leaves the list unread.
   static void LoadData();
   // Writes the list to the current server's file, reading that file first
-  // when it has not been read: a file is never replaced unread.
-  static void SaveData();
+  // when it has not been read: a file is never replaced unread. False when
+  // the file could not be read or written (logged in one line; the old file
+  // stays); never raises.
+  static bool SaveData();
   // The file text: per target name,id,time| with "%", "," and "|" of the
   // name escaped.
   static std::string Serialize(const std::vector<Target>& targets);

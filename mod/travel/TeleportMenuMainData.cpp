@@ -6,6 +6,7 @@
 #include "client/core/GameMidlet.h"
 #include "mod/foundation/Utils.h"
 #include "mod/travel/TeleportMenuMain.h"
+#include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -110,7 +111,7 @@ void TeleportMenuMain::LoadData() {
   if (isDataLoaded && loadedFile == file) return;
   if (isDataLoaded && loadedFile) {
     // Another server now: the list goes back to its own file first.
-    Utils::SaveData(*loadedFile, Serialize(listTeleportChars), true);
+    Utils::TrySaveData(*loadedFile, Serialize(listTeleportChars), true);
     listTeleportChars.clear();
     listTeleportChars_orderByName.clear();
     isDataLoaded = false;
@@ -126,9 +127,13 @@ void TeleportMenuMain::LoadData() {
   loadedFile = file;
 }
 
-void TeleportMenuMain::SaveData() {
-  LoadData();
-  Utils::SaveData(*loadedFile, Serialize(listTeleportChars), true);
+bool TeleportMenuMain::SaveData() {
+  try {
+    LoadData();
+  } catch (const GameError&) {
+    return false;  // logged by the reader; the file stays unread and untouched
+  }
+  return Utils::TrySaveData(*loadedFile, Serialize(listTeleportChars), true);
 }
 
 }  // namespace CLIENT_NS

@@ -28,6 +28,7 @@ struct Bad {
 
 TEST(CommandLine, EachBadValueGetsOneLineThatNamesIt) {
   const std::string sizeRule = "--size takes WIDTHxHEIGHT, each side 16 to 16384, not ";
+  const std::string portRule = "-port takes a port number from 1 to 65535, not ";
   const std::vector<Bad> table = {
       {{"--frames", "-1"}, "--frames takes a whole number of 1 or more, not '-1'"},
       {{"--frames", "0"}, "--frames takes a whole number of 1 or more, not '0'"},
@@ -47,6 +48,13 @@ TEST(CommandLine, EachBadValueGetsOneLineThatNamesIt) {
       {{"--fullscreen"}, "unknown argument: --fullscreen"},
       {{"--renderer"}, "--renderer needs a value"},
       {{"--renderer", "opengl"}, "--renderer takes auto, software or accelerated, not 'opengl'"},
+      {{"-port"}, "-port needs a value"},
+      {{"--headless", "-port", "abc"}, portRule + "'abc'"},
+      {{"-port", "0"}, portRule + "'0'"},
+      {{"-port", "65536"}, portRule + "'65536'"},
+      {{"-port", "-80"}, portRule + "'-80'"},
+      {{"-port", "80x"}, portRule + "'80x'"},
+      {{"-port", ""}, portRule + "''"},
   };
   for (const Bad& bad : table) {
     const auto result = parse(bad.args);
@@ -77,12 +85,12 @@ TEST(CommandLine, GoodArgumentsAreRead) {
   EXPECT_FALSE(none.headless || none.touch || none.play || none.help);
   EXPECT_FALSE(none.frames || none.width || none.height);
 
-  // The account manager's "-port" and the element after it are its link's to
-  // read, whatever that element is.
-  const auto port = parse({"-port", "abc", "--headless"});
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(port));
-  EXPECT_TRUE(std::get<CommandLine>(port).headless);
-  EXPECT_TRUE(std::holds_alternative<CommandLine>(parse({"-port"})));
+  // The account manager's "-port" and its port, which its link reads.
+  for (const std::string_view port : {"1", "8080", "65535"}) {
+    const auto withPort = parse({"-port", port, "--headless"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(withPort)) << port;
+    EXPECT_TRUE(std::get<CommandLine>(withPort).headless);
+  }
   EXPECT_NE(CommandLine::usage().find("-port N"), std::string::npos);
 
   EXPECT_TRUE(std::get<CommandLine>(parse({"--frames", "5", "-h"})).help);
@@ -107,6 +115,7 @@ TEST(CommandLine, TheProgramEndsWithOneLineAndItsExitCode) {
       {"", "--frames -1", 2, "twintab: --frames takes a whole number of 1 or more, not '-1' (see --help)"},
       {"", "--size 100000x100000", 2, "twintab: --size takes WIDTHxHEIGHT"},
       {"", "--frames", 2, "twintab: --frames needs a value (see --help)"},
+      {"", "--headless -port 70000", 2, "twintab: -port takes a port number from 1 to 65535, not '70000' (see --help)"},
       {"", "--help", 0, ""},
       // The engine cannot start: one line, exit code 1, no abort.
       {"SDL_VIDEODRIVER=bogus", "--headless --frames 1", 1, "twintab: cannot start: "},
@@ -127,6 +136,39 @@ TEST(CommandLine, TheProgramEndsWithOneLineAndItsExitCode) {
     EXPECT_EQ(text.rfind(run.firstErrorLine, 0), 0u) << run.args << ": " << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << run.args << ": " << text;
   }
+}
+
+// A display that is named but cannot be opened: the program says so in one
+// line, before anything else it writes, and plays headless.
+TEST(CommandLine, ADisplayThatCannotBeOpenedIsSaidInOneLineAndTheRunGoesOnHeadless) {
+  const std::filesystem::path home = std::getenv("TWINTAB_HOME");
+  int n = 4000;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) ++n;
+  const std::string display = ":" + std::to_string(n);
+  const auto runtime = home / "runtime", err = home / "err.txt";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  // No video driver named, no Wayland display: only the display that is not there.
+  const std::string command = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display + " XDG_RUNTIME_DIR='" +
+                              runtime.string() + "' '" TWINTAB_APP "' --frames 2 >/dev/null 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::istringstream text(slurp(err));
+  std::vector<std::string> ours;
+  for (std::string line; std::getline(text, line);) {
+    if (line.starts_with("[")) ours.push_back(line);
+  }
+  ASSERT_FALSE(ours.empty());
+  EXPECT_EQ(ours[0].rfind("[warning] cannot open the display " + display + " (", 0), 0u) << ours[0];
+  EXPECT_NE(ours[0].find("): running headless"), std::string::npos) << ours[0];
+  EXPECT_EQ(std::count_if(ours.begin(), ours.end(),
+                          [](const std::string& l) { return l.find("cannot open the display") != std::string::npos; }),
+            1);
+  EXPECT_EQ(std::count_if(ours.begin(), ours.end(),
+                          [](const std::string& l) { return l.find("renderer: ") != std::string::npos; }),
+            0)
+      << "a window's renderer was made";
 }
 
 }  // namespace

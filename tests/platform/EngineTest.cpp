@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameError.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -94,6 +96,58 @@ TEST(Engine, DestroyedObjectGetsNoFurtherCalls) {
   engine->stepFrame(0.016f);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(deleted, 1);
+}
+
+// An object whose every call raises the project's error: the engine logs
+// each with the call it escaped, and the other objects' calls and the next
+// frames go on.
+TEST(Engine, AnObjectsErrorIsLoggedPerCallAndEndsNothingElse) {
+  struct Failing final : Behaviour {
+    int calls = 0;
+    void fail(const char* what) {
+      ++calls;
+      throw GameError(std::string("broken ") + what);
+    }
+    void start() override { fail("start"); }
+    void fixedUpdate() override { fail("step"); }
+    void update() override { fail("update"); }
+    void onGui(const GuiEvent& e) override { fail(e.isRepaint() ? "paint" : "event"); }
+    void onApplicationPause(bool) override { fail("pause"); }
+    void onApplicationQuit() override { fail("quit"); }
+  };
+  std::vector<std::string> calls;
+  testsupport::LogCapture log;
+  auto engine = testsupport::makeHeadlessEngine();
+  Failing* failing = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) {
+    failing = &s.add(std::make_unique<Failing>());
+    s.add(std::make_unique<Recorder>("r", &calls));
+  });
+  ASSERT_TRUE(engine->loadSceneAdditive("S"));
+  platform::Time::setFixedDeltaTime(0.02f);
+  engine->injectPause(true);
+  engine->injectKey(platform::KeyCode::A, true);
+  engine->stepFrame(0.02f);
+  engine->stepFrame(0.02f);
+  engine->quit();
+
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.start", "r.fixed", "r.update", "r.event", "r.repaint",
+                                             "r.fixed", "r.update", "r.repaint", "r.quit"}))
+      << "the other object missed a call";
+  const std::vector<std::string> expected = {
+      "start failed: broken start",         "pause failed: broken pause",   "fixed step failed: broken step",
+      "frame update failed: broken update", "GUI event failed: broken event", "repaint failed: broken paint",
+      "fixed step failed: broken step",     "frame update failed: broken update", "repaint failed: broken paint",
+      "quit failed: broken quit"};
+  std::vector<std::string> lines;
+  for (const auto& line : log.lines()) {
+    if (line.level == platform::Log::Level::Error) lines.push_back(line.text);
+  }
+  ASSERT_EQ(lines.size(), expected.size()) << log.all();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+  }
+  EXPECT_EQ(failing->calls, static_cast<int>(expected.size()));
 }
 
 struct FixedCase {
@@ -249,6 +303,79 @@ TEST(Engine, WindowKeyEventsBecomeKeyCodes) {
   engine->stepFrame(0.016f);
   EXPECT_TRUE(platform::Input::getKeyDown(K::At));
   EXPECT_TRUE(platform::Input::getKeyDown(K::KeypadEnter));
+}
+
+// A keyboard reports a key's text right after its press: the press carries
+// the character (Shift+3 typing '#'); a text after anything else, or after
+// a key the engine does not know, is a character typed without a key.
+TEST(Engine, AKeysTextJoinsItsPressAndOtherTextStandsAlone) {
+  struct Watcher final : Behaviour {
+    std::vector<GuiEvent> events;
+    void onGui(const GuiEvent& e) override {
+      if (e.isKey()) events.push_back(e);
+    }
+  };
+  auto engine = testsupport::makeHeadlessEngine();
+  Watcher* w = nullptr;
+  engine->registerScene("S", [&](platform::Scene& s) { w = &s.add(std::make_unique<Watcher>()); });
+  engine->loadSceneAdditive("S");
+  using K = platform::KeyCode;
+  using T = GuiEvent::Type;
+  struct Seen {
+    T type;
+    K key;
+    char32_t character;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [&] {
+    std::vector<Seen> out;
+    for (const auto& e : w->events) out.push_back({e.type, e.keyCode, e.character});
+    w->events.clear();
+    return out;
+  };
+  const auto sdlKey = [](Uint32 type, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+  };
+  const auto sdlText = [](const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  };
+
+  sdlKey(SDL_KEYDOWN, SDLK_LSHIFT);
+  sdlKey(SDL_KEYDOWN, SDLK_3);
+  sdlText("#");
+  sdlKey(SDL_KEYUP, SDLK_3);
+  sdlText("!");  // after a release
+  sdlKey(SDL_KEYDOWN, SDLK_AMPERSAND);  // no key of ours
+  sdlText("&");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::LeftShift, 0},
+                                       {T::KeyDown, K::Alpha3, U'#'},
+                                       {T::KeyUp, K::Alpha3, 0},
+                                       {T::KeyDown, K::None, U'!'},
+                                       {T::KeyDown, K::None, U'&'}}));
+  EXPECT_EQ(platform::Input::inputString(), "#!&");
+
+  // Injected the same way; a text of two characters gives the key the first.
+  engine->injectKey(K::A, true);
+  engine->injectText("ăb");
+  engine->injectMouseButton(0, true, {1, 1});
+  engine->injectText("c");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::A, U'ă'}, {T::KeyDown, K::None, U'b'}, {T::KeyDown, K::None, U'c'}}));
+  EXPECT_EQ(platform::Input::inputString(), "ăbc");
+
+  // A key pressed in one frame is not joined by the next frame's text.
+  engine->injectKey(K::B, true);
+  engine->stepFrame(0.016f);
+  engine->injectText("b");
+  engine->stepFrame(0.016f);
+  EXPECT_EQ(seen(), (std::vector<Seen>{{T::KeyDown, K::B, 0}, {T::KeyDown, K::None, U'b'}}));
 }
 
 TEST(Engine, PaintedPixelsReadBackHeadless) {

@@ -175,8 +175,57 @@ TEST_F(CanvasKeys, KeyTableMapsPlatformKeys) {
                         {K::Equals, -25},    {K::Minus, 45},    {K::UpArrow, -1}, {K::DownArrow, -2},
                         {K::LeftArrow, -3},  {K::RightArrow, -4}, {K::Backspace, -8}, {K::Return, -5},
                         {K::Period, 46},     {K::At, 64},       {K::Tab, -26},    {K::F4, 0},
-                        {K::Escape, 0},      {K::LeftShift, 0}, {K::Comma, 0}};
+                        {K::Escape, 0},      {K::LeftShift, 0}, {K::Comma, ','},  {K::Slash, '/'},
+                        {K::Semicolon, ';'}, {K::Quote, '\''},  {K::LeftBracket, '['}, {K::RightBracket, ']'},
+                        {K::Backslash, '\\'}, {K::BackQuote, '`'}, {K::KeypadMultiply, '*'},
+                        {K::KeypadDivide, '/'}, {K::KeypadMinus, '-'}, {K::KeypadPlus, '+'}, {K::KeypadEquals, '='}};
   for (const Case& c : cases) EXPECT_EQ(MyKeyMap::map(c.key), c.code) << static_cast<int>(c.key);
+}
+
+// A key's press gives what the keyboard typed with it when the platform
+// says (its layout and Shift are in that); without, the table code, which
+// Shift makes the symbol a standard keyboard prints on the key.
+TEST_F(CanvasKeys, PressCodeTakesTheTypedCharacterElseTheTableAndShift) {
+  using K = platform::KeyCode;
+  struct Case {
+    K key;
+    char32_t typed;
+    bool shift;
+    int code;
+  };
+  const Case cases[] = {
+      {K::Alpha3, U'#', true, '#'},      // Shift+3 as the keyboard reports it
+      {K::Alpha3, 0, true, '#'},         // ... and without a report
+      {K::Alpha3, 0, false, '3'},
+      {K::Alpha2, 0, true, '@'},         {K::Alpha8, 0, true, '*'},  {K::Alpha0, 0, true, ')'},
+      {K::Minus, 0, true, '_'},          {K::Slash, 0, true, '?'},   {K::Comma, 0, true, '<'},
+      {K::Equals, 0, true, '+'},         {K::Equals, 0, false, -25}, {K::Equals, U'=', false, '='},
+      {K::A, 0, true, 'A'},              {K::A, U'a', false, 'a'},   {K::Q, U'a', false, 'a'},  // another layout
+      {K::Alpha2, U'é', false, U'é'},    {K::Q, U'@', false, '@'},   // a layout's own characters
+      {K::Keypad8, 0, true, '8'},        {K::KeypadMultiply, U'*', false, '*'},
+      {K::KeypadMultiply, 0, false, '*'}, {K::Space, U' ', false, ' '},
+      {K::Return, 0, true, -5},          {K::LeftArrow, 0, true, -3}, {K::Backspace, 0, false, -8},
+      {K::Escape, 0, false, 0},          {K::A, U'\x7F', false, 'a'}, {K::A, U'\x01', false, 'a'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MyKeyMap::pressCode(c.key, c.typed, c.shift), c.code)
+        << "key " << static_cast<int>(c.key) << " typed " << static_cast<uint32_t>(c.typed) << " shift " << c.shift;
+  }
+}
+
+// Every character a keyboard types reaches the canvas's typed character,
+// punctuation too; the special keys leave it as it was.
+TEST_F(CanvasKeys, EveryPrintableCharacterIsTheTypedOne) {
+  for (const int code : std::vector<int>{'#', '*', '/', ',', '@', '!', '~', ' ', 'a', '0', 0x1EA1}) {
+    GameCanvas::keyAsciiPress = 0;
+    GameCanvas::keyPressedz(code);
+    EXPECT_EQ(GameCanvas::keyAsciiPress, code) << code;
+  }
+  GameCanvas::keyAsciiPress = 'x';
+  for (const int code : {-1, -5, -8, -26, 0x7F}) {
+    GameCanvas::keyPressedz(code);
+    EXPECT_EQ(GameCanvas::keyAsciiPress, 'x') << code;
+  }
 }
 
 TEST_F(CanvasKeys, ReleaseClearsHeldAndMarksReleasedExceptTab) {

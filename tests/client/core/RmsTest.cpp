@@ -281,8 +281,12 @@ TEST_F(RmsTest, RecordsAndTheirFolderAreTheOwnersOnly) {
   EXPECT_EQ(Rms::loadRMS("old"), Bytes{2});
 }
 
-TEST_F(RmsTest, FailedSaveBeforeTheRenameKeepsTheOldValue) {
+// A save the folder refuses (here cut short, as on a full disk): one line
+// naming the record and why, the file as it was, no temporary left; this
+// run goes on with the value it stored until a save of the key is written.
+TEST_F(RmsTest, AFailedSaveKeepsTheOldFileAndThisRunReadsTheNewValue) {
   Rms::saveRMSString("acc", "old");
+  const auto before = readFile(dir() / Rms::fileName("acc"));
   testsupport::LogCapture log;
   // Writes past 16 bytes fail (EFBIG), so the save breaks off mid-file.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -291,13 +295,60 @@ TEST_F(RmsTest, FailedSaveBeforeTheRenameKeepsTheOldValue) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  Rms::saveRMSString("acc", std::string(4096, 'n'));
+  const std::string big(4096, 'n');
+  Rms::saveRMSString("acc", big);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
 
-  EXPECT_EQ(Rms::loadRMSString("acc"), "old");
-  EXPECT_TRUE(log.contains("Loi save RMS: ")) << log.all();
-  EXPECT_FALSE(log.contains("nnnn"));
+  EXPECT_EQ(readFile(dir() / Rms::fileName("acc")), before) << "the file was touched";
+  EXPECT_EQ(Rms::loadRMSString("acc"), big) << "this run lost what it stored";
+  const auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 1u) << log.all();
+  EXPECT_EQ(lines[0].text, "Loi save RMS: accTab1: File too large");
   for (const auto& e : fs::directory_iterator(dir())) EXPECT_EQ(e.path().filename(), "accTab1") << "no temporary left";
+
+  // Written again: the file and the run agree; deleted: gone from both.
+  Rms::saveRMSString("acc", "new");
+  EXPECT_EQ(Rms::loadRMSString("acc"), "new");
+  EXPECT_EQ(readFile(dir() / Rms::fileName("acc")), (std::vector<uint8_t>{0, 3, 'n', 'e', 'w'}));
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Rms::saveRMSString("acc", big);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  Rms::DeleteStorage("acc");
+  EXPECT_EQ(Rms::loadRMSString("acc"), std::nullopt);
+}
+
+// A records folder that cannot be made (a regular file stands in its place):
+// each save says so with the folder's own reason, and the records this run
+// stored still read back, so the road to the game goes on.
+TEST_F(RmsTest, WithoutARecordsFolderTheRunReadsWhatItStored) {
+  // Asking for the folder makes it: its path is taken once, and the file put there.
+  const fs::path records = dir();
+  fs::remove_all(records);
+  std::ofstream(records) << "not a folder";
+  testsupport::LogCapture log;
+  Rms::saveRMS("ZQ_skill", Bytes{7, 8, 9});
+  Rms::saveRMSString("pass", "secret");  // a protected record too
+  Rms::saveRMSInt("svselect", 2);
+  EXPECT_EQ(Rms::loadRMS("ZQ_skill"), (Bytes{7, 8, 9}));
+  EXPECT_EQ(Rms::loadRMSString("pass"), "secret");
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), 2);
+  const auto lines = log.lines();
+  EXPECT_EQ(lines.size(), 3u) << log.all();
+  for (const auto& line : lines) EXPECT_EQ(line.text.rfind("Loi save RMS: ", 0), 0u) << line.text;
+  // The asset cache and a clearing forget them as they would the files.
+  Rms::clearAssetCache();
+  EXPECT_EQ(Rms::loadRMS("ZQ_skill"), (Bytes{7, 8, 9})) << "not an asset record";
+  Rms::saveRMS("ZQ_part", Bytes{1});
+  Rms::clearAssetCache();
+  EXPECT_EQ(Rms::loadRMS("ZQ_part"), std::nullopt);
+  Rms::clearAllExcept([](std::string_view key) { return key == "svselect"; });
+  EXPECT_EQ(Rms::loadRMS("ZQ_skill"), std::nullopt);
+  EXPECT_EQ(Rms::loadRMSInt("svselect"), 2);
+  std::ifstream in(records);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "not a folder");
+  fs::remove(records);
 }
 
 TEST_F(RmsTest, TooLongTextIsRefusedAndTheOldValueKept) {

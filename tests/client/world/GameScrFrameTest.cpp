@@ -125,14 +125,15 @@ TEST_F(GameScrFrame, TheWorldWithCharactersAndTheInterface) {
   EXPECT_COLOUR(110, 16, 0x2060E0u);
 
   // The skill bar at the right: the selected slot's border, its frame
-  // picture and the skill's icon, whose right part lies under the mod menu's
-  // button (32 wide at the screen's right edge); the empty second slot.
-  EXPECT_COLOUR(279, 50, 0xF0C020u);
-  EXPECT_COLOUR(280, 50, 0xF0C040u);
-  EXPECT_COLOUR(286, 54, kIcon);
+  // picture and the skill's icon, all of it left of the mod menu's button
+  // (32 wide at the screen's right edge); the empty second slot.
+  EXPECT_COLOUR(253, 50, 0xF0C020u);
+  EXPECT_COLOUR(254, 50, 0xF0C040u);
+  EXPECT_COLOUR(260, 54, kIcon);
+  EXPECT_COLOUR(273, 54, kIcon);
   EXPECT_COLOUR(292, 54, 0xDAC9B4u);
-  EXPECT_COLOUR(279, 75, 0x000000u);
-  EXPECT_COLOUR(286, 75, 0x403830u);
+  EXPECT_COLOUR(253, 75, 0x000000u);
+  EXPECT_COLOUR(260, 75, 0x403830u);
 
   // The announcement band darkens the world and carries the text.
   EXPECT_TRUE(near(px(300, 187), 0x203040, 6)) << std::hex << px(300, 187);

@@ -209,9 +209,11 @@ TEST_F(GameScrRequests, TheTouchSlotsEditorPutsTheSkillInTheTappedSlotAndSendsTh
   ASSERT_EQ(GameScr::onScreenSkill, (std::vector<std::shared_ptr<Skill>>{first, second, nullptr, nullptr, nullptr}))
       << "a phone's five touch slots, in template order";
   GameScr& scr = GameScr::gI();
-  // Touch slot i: the bar's column of five below its corner.
+  // The centre of touch slot i, in the bar's first column.
   const auto tapSlot = [&](int i) {
-    const int x = GameScr::xC + 12, y = GameScr::yC + 40 + i * 26 + 12;
+    const auto slot = GameScr::skillSlot(i);
+    ASSERT_EQ(slot.x, GameScr::skillSlot(0).x) << "a column of five";
+    const int x = slot.x + slot.w / 2, y = slot.y + slot.h / 2;
     pointer::press(x, y);
     scr.updateKey();
     pointer::release(x, y);

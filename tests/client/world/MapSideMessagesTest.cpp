@@ -12,6 +12,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Dialog.h"
+#include "client/ui/Info.h"
 #include "client/ui/MsgDlg.h"
 #include "client/world/ItemTime.h"
 #include "platform/Input.h"
@@ -127,6 +128,37 @@ TEST_F(MapSideMessages, EachMessageReachesWhatItFeeds) {
   EXPECT_EQ(world->moves().size(), reports) << "a dash the server made is not reported back";
   const std::string level = me().getStrLevel();
   EXPECT_EQ(level.rfind(captions[static_cast<size_t>(std::clamp(me().clevel, 0, 2))] + "+", 0), 0u) << level;
+}
+
+// Another character's line of the map chat is a bubble over its head that
+// the player can read: a white box, and in its text row the ink of the text.
+TEST_F(MapSideMessages, AnotherCharactersChatShowsItsTextInTheBubbleOverIt) {
+  enterWithOther();
+  ASSERT_FALSE(HasFatalFailure());
+  world->send(Cmd::CHAT_MAP, P().i32(kOther).utf("hello all").bytes());
+  ASSERT_TRUE(run([] { return other()->chatInfo && other()->chatInfo->info; }, 100)) << "no bubble";
+  frame();
+  const Char& c = *other();
+  const Info& bubble = *c.chatInfo;
+  // The box as the game screen paints it: at the character's x and its
+  // height above its feet, less 15, in map pixels.
+  const int left = c.cx + bubble.X, top = c.cy - c.ch - 15 + bubble.Y;
+  ASSERT_GT(bubble.W, 20);
+  ASSERT_GT(bubble.H, 12);
+  const auto white = [](uint32_t p) { return (p & 0xF0F0F0u) == 0xF0F0F0u; };
+  const auto ink = [](uint32_t p) { return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 0x80; };
+  int box = 0, area = 0;
+  for (int y = top + 2; y < top + bubble.H - 2; ++y) {
+    for (int x = left + 2; x < left + bubble.W - 2; ++x, ++area) box += white(mapPixel(x, y)) ? 1 : 0;
+  }
+  EXPECT_GT(box, area / 2) << "no white box over the character";
+  // The text row, 12 pixels from the row's top (drawn centred on the character).
+  const int rowTop = c.cy - c.ch - 15 + bubble.sayRun - 12 - 24;
+  int inked = 0;
+  for (int y = rowTop; y < rowTop + 12; ++y) {
+    for (int x = left + 2; x < left + bubble.W - 2; ++x) inked += ink(mapPixel(x, y)) ? 1 : 0;
+  }
+  EXPECT_GT(inked, 15) << "the box holds no text";
 }
 
 TEST_F(MapSideMessages, TimedTextsCountDownAndGo) {

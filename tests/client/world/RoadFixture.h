@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <thread>
 
 #include "app/InstanceRegistry.h"
@@ -96,6 +99,47 @@ class RoadFixture : public testing::Test {
     for (const char c : text) {
       if (c >= 'a' && c <= 'z') press(static_cast<K>(static_cast<int>(K::A) + (c - 'a')));
       if (c >= '0' && c <= '9') press(static_cast<K>(static_cast<int>(K::Alpha0) + (c - '0')));
+    }
+  }
+  // Types printable ASCII key by key as a standard (US) keyboard reports it:
+  // Shift held for the characters on a key's upper half, each key's press
+  // with the character it typed, then its release, a frame after each.
+  void keyboard(std::string_view text) {
+    using K = platform::KeyCode;
+    const auto on = [](K first, char c, char from) { return static_cast<K>(static_cast<int>(first) + (c - from)); };
+    const auto strokeOf = [&](char c) -> std::pair<K, bool> {
+      if (c >= 'a' && c <= 'z') return {on(K::A, c, 'a'), false};
+      if (c >= 'A' && c <= 'Z') return {on(K::A, c, 'A'), true};
+      if (c >= '0' && c <= '9') return {on(K::Alpha0, c, '0'), false};
+      constexpr std::string_view shiftedDigits = ")!@#$%^&*(";
+      if (const auto at = shiftedDigits.find(c); at != std::string_view::npos) {
+        return {on(K::Alpha0, static_cast<char>('0' + at), '0'), true};
+      }
+      constexpr std::pair<char, K> plain[] = {{' ', K::Space},  {'-', K::Minus},        {'=', K::Equals},
+                                              {'[', K::LeftBracket}, {']', K::RightBracket}, {'\\', K::Backslash},
+                                              {';', K::Semicolon},   {'\'', K::Quote},        {',', K::Comma},
+                                              {'.', K::Period},      {'/', K::Slash},          {'`', K::BackQuote}};
+      constexpr std::string_view shifted = " _+{}|:\"<>?~";
+      for (size_t i = 0; i < std::size(plain); ++i) {
+        if (plain[i].first == c) return {plain[i].second, false};
+        if (i > 0 && shifted[i] == c) return {plain[i].second, true};
+      }
+      ADD_FAILURE() << "no key types '" << c << "'";
+      return {K::None, false};
+    };
+    for (const char c : text) {
+      const auto [key, shift] = strokeOf(c);
+      if (key == K::None) return;
+      if (shift) {
+        engine->injectKey(K::LeftShift, true);
+        frame();
+      }
+      engine->injectKey(key, true);
+      engine->injectText(std::string(1, c));
+      frame();
+      engine->injectKey(key, false);
+      if (shift) engine->injectKey(K::LeftShift, false);
+      frame();
     }
   }
   static std::shared_ptr<Command> button(int action) {

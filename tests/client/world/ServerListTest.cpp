@@ -298,6 +298,47 @@ TEST_F(ServerList, LoadIPReadsTheWorkingFolderFileThenTheApplicationFolderFileEl
   }
 }
 
+// A server_config.txt that is there but cannot be read (here a folder of
+// that name): one line naming the file and why, though the start and the
+// splash both read it; the built-in list is used. Once it reads again, a
+// new problem is said again.
+TEST_F(ServerList, AServerConfigThatCannotBeReadIsNamedOnceWithWhy) {
+  const ScopedWorkingFolder cwd;
+  const auto app = Rms::serverConfigPath();
+  std::filesystem::remove_all(app);
+  std::filesystem::create_directories(app);
+  const auto saying = [&](const testsupport::LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines()) {
+      if (line.text.find("server_config.txt") == std::string::npos) continue;
+      EXPECT_EQ(line.level, platform::Log::Level::Warning) << line.text;
+      EXPECT_NE(line.text.find(app.string() + ": Is a directory"), std::string::npos) << line.text;
+      ++n;
+    }
+    return n;
+  };
+  {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(SL::connectToConfigList());
+    SL::loadIP();
+    EXPECT_EQ(saying(log), 1) << log.all();
+    ASSERT_FALSE(SL::nameServer.empty());
+    EXPECT_EQ(SL::nameServer[0], "Vũ Trụ 1") << "the built-in list";
+    dropConnection();
+  }
+  std::filesystem::remove(app);
+  writeFile(app, "App:127.0.0.1:5:0\n0\n0\n");
+  SL::loadIP();
+  EXPECT_EQ(SL::nameServer[0], "App");
+  dropConnection();
+  std::filesystem::remove(app);
+  std::filesystem::create_directories(app);
+  testsupport::LogCapture log;
+  SL::loadIP();
+  EXPECT_EQ(saying(log), 1) << log.all();
+  std::filesystem::remove(app);
+}
+
 TEST_F(ServerList, TheButtonListFollowsTheRememberedAndGuestAccounts) {
   mResources::loadLanguague(1);
   SL::parseServerList("Alpha:127.0.0.1:1:1,1,0");

@@ -403,9 +403,17 @@ TEST_F(InGameAccountManagerTest, AFailingSaveIsAnErrorAndLeavesTheListAsItWas) {
   fs::create_directories(fileOf(M::kAccountsFile) / "blocked");
   EXPECT_THROW(M::SaveDataAccounts(), GameError);
   EXPECT_EQ(users(), (std::vector<std::string>{"a"}));
+  // At a pause or the closing: the failed save is one error line naming the
+  // file and why (the read before it has its own warning), and on.
   testsupport::LogCapture log;
-  M::OnCloseAndPause();
-  EXPECT_TRUE(log.contains("not saved"));
+  EXPECT_NO_THROW(M::OnCloseAndPause());
+  std::vector<std::string> errors;
+  for (const auto& line : log.lines()) {
+    if (line.level == platform::Log::Level::Error) errors.push_back(line.text);
+  }
+  ASSERT_EQ(errors.size(), 1u) << log.all();
+  EXPECT_EQ(errors[0].rfind("settings: cannot save " + std::string(M::kAccountsFile) + ": ", 0), 0u) << errors[0];
+  EXPECT_TRUE(fs::is_directory(fileOf(M::kAccountsFile) / "blocked")) << "what stood there stays";
 }
 
 }  // namespace

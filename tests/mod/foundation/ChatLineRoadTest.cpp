@@ -9,6 +9,7 @@
 #include "client/net/Cmd.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/TField.h"
+#include "mod/foundation/Utils.h"
 #include "tests/client/world/InWorldFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -22,6 +23,11 @@ constexpr int8_t kZoneRequest = 21;
 
 class ChatLineRoad : public road::InWorldFixture {
  protected:
+  void TearDown() override {
+    Utils::myCharSpeed = speedBefore;
+    InWorldFixture::TearDown();
+  }
+  const int speedBefore = Utils::myCharSpeed;
   // Return opens the chat line (a command leaves it open), the text is
   // typed, Return sends it and empties the line.
   void say(const std::string& line) {
@@ -32,24 +38,10 @@ class ChatLineRoad : public road::InWorldFixture {
     ASSERT_TRUE(run([] { return !InfoDlg::isShow; }, 300)) << "the name box stays";
     if (!chat.isShow) press(K::Return);
     ASSERT_TRUE(run([&] { return chat.isShow; }, 50)) << "no chat line";
-    typeText(line);
+    keyboard(line);
     ASSERT_EQ(chat.tfChat->getText(), line);
     press(K::Return);
     ASSERT_TRUE(run([&] { return !chat.isShow || chat.tfChat->getText().empty(); }, 50)) << "the line was not sent";
-  }
-  // Letters and digits as key presses; the client's key map has no key for
-  // "/" or ",", so a line with them is put into the field as pasted.
-  void typeText(const std::string& line) {
-    for (const char c : line) {
-      if (c >= 'a' && c <= 'z') {
-        press(static_cast<K>(static_cast<int>(K::A) + (c - 'a')));
-      } else if (c >= '0' && c <= '9') {
-        press(static_cast<K>(static_cast<int>(K::Alpha0) + (c - '0')));
-      } else {
-        ChatTextField::gI().tfChat->setText(line);
-        return;
-      }
-    }
   }
   std::vector<std::string> chatLines() {
     std::vector<std::string> out;
@@ -82,6 +74,24 @@ TEST_F(ChatLineRoad, ACommandSendsItsRequestAndAnyOtherLineIsChat) {
   ASSERT_TRUE(run([&] { return chatLines().size() == 2; }, 300));
   EXPECT_EQ(chatLines().back(), "/x,y");
   EXPECT_EQ(sent(kZoneRequest).size(), 1u);
+}
+
+// "/", "," and Shift's characters typed key by key make a line of several
+// commands, and each runs.
+TEST_F(ChatLineRoad, ASlashLineTypedKeyByKeyRunsEachOfItsCommands) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  say("/s7,k2");
+  const auto zone = nextSent(kZoneRequest, 0);
+  ASSERT_TRUE(zone) << "no zone request";
+  EXPECT_EQ(zone->payload, (testsupport::Bytes{2}));
+  EXPECT_EQ(Utils::myCharSpeed, 7);
+  EXPECT_TRUE(chatLines().empty()) << "a command line is no chat";
+
+  ASSERT_TRUE(run([&] { return world->finishLoadMaps() == 2 && onGameScreen(); })) << "the zone did not change";
+  say("Hi, all: 100% #1 (ok?)");
+  ASSERT_TRUE(run([&] { return chatLines().size() == 1; }, 300));
+  EXPECT_EQ(chatLines(), std::vector<std::string>{"Hi, all: 100% #1 (ok?)"});
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "mod/hooks/GameEvents.h"
 #include "tests/support/LogCapture.h"
 #include "mod/menu/ModMenuMain.h"
-#include "platform/GameError.h"
 #include "tests/mod/support/InstanceEngine.h"
 
 namespace {
@@ -97,16 +96,27 @@ TEST_F(CommandRegistry, AFailedExportStillLeavesTheCommandsRegistered) {
   // A folder where the export file goes makes its write fail.
   std::filesystem::remove(Utils::PathChatCommand());
   std::filesystem::create_directories(Utils::PathChatCommand() / "blocked");
-  EXPECT_THROW(ChatCommandHandler::loadDefault(), GameError);
-  EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 140u);
-  // The start hook logs it and goes on to the hotkeys (raised here as for
-  // an instance not started yet: it runs once per instance).
+  const auto exportFailures = [](const testsupport::LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.text.find("chatCommands.json") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  {
+    testsupport::LogCapture log;
+    EXPECT_NO_THROW(ChatCommandHandler::loadDefault());
+    EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 140u);
+    EXPECT_EQ(exportFailures(log), 1) << log.all();
+    EXPECT_TRUE(log.contains("settings: cannot save chatCommands.json: ")) << log.all();
+  }
+  // At the start (run here as for an instance not started yet: it runs once
+  // per instance) the one line, and on to the hotkeys.
   testsupport::LogCapture log;
   GameEvents::gameStarted = false;
   EXPECT_NO_THROW(GameEvents::OnGameStart());
   EXPECT_EQ(ChatCommandHandler::chatCommands.size(), 210u);
   EXPECT_EQ(HotkeyCommandHandler::hotkeyCommands.size(), 24u);
-  EXPECT_TRUE(log.contains("Loi OnGameStart: ChatCommandHandler.loadDefault: "));
+  EXPECT_EQ(exportFailures(log), 1) << log.all();
+  EXPECT_TRUE(std::filesystem::is_directory(Utils::PathChatCommand() / "blocked"));
 }
 
 }  // namespace

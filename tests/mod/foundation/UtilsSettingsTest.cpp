@@ -222,3 +222,72 @@ TEST_F(SettingsFiles, AnEmptyKeyAndAnUnreadableFileAreRefusedWithTheirKey) {
 }
 
 }  // namespace
+
+// The save for callers that go on: whatever stands in the way, false, one
+// error line naming the key and the reason, the old file as it was, nothing
+// left behind, and no GameError.
+TEST_F(SettingsFiles, ATrySaveThatFailsSaysSoInOneLineAndKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::function<bool()> save;
+    std::string reason;
+    std::optional<Bytes> oldFile;  // the key's file before and after
+  };
+  const Case cases[] = {
+      {"a regular file stands where the settings folder goes",
+       [] {
+         fs::create_directories(Utils::dataPath().parent_path());
+         writeFile(Utils::dataPath(), Bytes{'x'});
+       },
+       [] { return Utils::TrySaveData("k", int64_t{5}); }, "", std::nullopt},
+      {"a folder stands where the key's file goes", [] { fs::create_directories(fileOf("k") / "inside"); },
+       [] { return Utils::TrySaveData("k", true); }, "", std::nullopt},
+      {"the write is cut short (a full disk)",
+       [] {
+         fs::create_directories(Utils::dataPath());
+         writeFile(fileOf("k"), Bytes{'o', 'l', 'd'});
+       },
+       [] {
+         SmallFileLimit limit;
+         return Utils::TrySaveData("k", std::string(4096, 'n'));
+       },
+       "File too large", Bytes{'o', 'l', 'd'}},
+      {"an empty key", [] {}, [] { return Utils::TrySaveData("", 1.5); }, "a key must not be empty", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();  // also removes a file standing for the folder
+    c.arrange();
+    std::error_code ec;
+    const bool folderWasFile = fs::is_regular_file(Utils::dataPath(), ec);
+    testsupport::LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = c.save());
+    EXPECT_FALSE(saved);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << log.all();
+    EXPECT_EQ(lines[0].level, platform::Log::Level::Error);
+    const std::string& line = lines[0].text;
+    if (c.reason == "a key must not be empty") {
+      EXPECT_EQ(line, "settings: a key must not be empty");
+    } else {
+      EXPECT_EQ(line.rfind("settings: cannot save k: ", 0), 0u) << line;
+      EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+      EXPECT_GT(line.size(), std::string("settings: cannot save k: ").size()) << "no reason given";
+    }
+    if (folderWasFile) {
+      EXPECT_EQ(readFile(Utils::dataPath()), Bytes{'x'}) << "the file in the folder's place was touched";
+      continue;
+    }
+    if (c.oldFile) {
+      EXPECT_EQ(readFile(fileOf("k")), *c.oldFile);
+    }
+    if (fs::is_directory(Utils::dataPath())) {
+      for (const auto& e : fs::directory_iterator(Utils::dataPath())) {
+        EXPECT_EQ(e.path(), fileOf("k")) << "a stray file";
+      }
+    }
+  }
+  SetUp();
+}

@@ -86,8 +86,8 @@ class TouchHook : public modtest::OwnCharFixture {
 };
 
 TEST_F(TouchHook, TheSkillBarTakesThePointerAndSelectsTheClickedSlot) {
-  // Slots 0-4 are the column at x 200 (y 40, 66, ...), slots 5-9 the one at
-  // x 174; each 24 wide.
+  // With the bar's corner at x 200, slots 0-4 are the column at x 174 (y 40,
+  // 66, ...), slots 5-9 the one at x 148; each 24 wide.
   struct Case {
     std::string name;
     std::function<void(TouchHook&)> arrange;
@@ -100,10 +100,10 @@ TEST_F(TouchHook, TheSkillBarTakesThePointerAndSelectsTheClickedSlot) {
   const Case cases[] = {
       {"a slot clicked", onScreen01, [] { onSlot(1, true); }, true, 1, 1},
       // Slot 0 ends at y 64, slot 1 starts at 66.
-      {"between two slots", onScreen01, [] { pointer(210, 65, true); }, true, -1, -1},
+      {"between two slots", onScreen01, [] { pointer(184, 65, true); }, true, -1, -1},
       {"left of the bar", onScreen01, [] { pointer(150, 50, true); }, false, -1, -1},
-      {"above the bar's margin", onScreen01, [] { pointer(210, 34, true); }, false, -1, -1},
-      {"inside the top margin", onScreen01, [] { pointer(210, 36, true); }, true, -1, -1},
+      {"above the bar's margin", onScreen01, [] { pointer(184, 34, true); }, false, -1, -1},
+      {"inside the top margin", onScreen01, [] { pointer(184, 36, true); }, true, -1, -1},
       {"an empty bar", [](TouchHook&) { GameScr::onScreenSkill = Skills(5); Main::isPC = false; },
        [] { onSlot(0, true); }, false, -1, -1},
       {"dead", [&](TouchHook& t) { onScreen01(t); Char::myCharz()->isDie = true; }, [] { onSlot(1, true); }, false, -1, -1},

@@ -181,8 +181,11 @@ TEST_F(TeleportListFile, AnUnreadableFileIsNeverReplacedByTheListInMemory) {
   fs::create_directories(currentFile());  // a folder where the file should be: it cannot be read
   add("mine", 1, 1);
   testsupport::LogCapture log;
-  EXPECT_THROW(TeleportMenuMain::SaveData(), GameError);
+  bool saved = true;
+  EXPECT_NO_THROW(saved = TeleportMenuMain::SaveData());
+  EXPECT_FALSE(saved);
   EXPECT_FALSE(TeleportMenuMain::isDataLoaded);
+  ASSERT_EQ(log.lines().size(), 1u) << "one line: " << log.all();
   EXPECT_TRUE(log.contains(TeleportMenuMain::FileName())) << "logged with its key: " << log.all();
   EXPECT_TRUE(fs::is_directory(currentFile()));
 
