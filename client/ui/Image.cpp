@@ -131,9 +131,10 @@ std::shared_ptr<Image> Image::createRGBImage(std::span<const int> pixels, int wi
 
 void Image::update() { PictureDecoder::deliver(); }
 
-void Image::finishDecoding() {
-  PictureDecoder::waitIdle();
+bool Image::finishDecoding(std::chrono::milliseconds within) {
+  const bool idle = PictureDecoder::waitIdle(within);
   PictureDecoder::deliver();
+  return idle;
 }
 
 int Image::getWidth() const { return w / mGraphics::zoomLevel; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -82,8 +83,9 @@ class Image {
   // Main thread: hands the pictures decoded off the main thread to their images.
   static void update();
   // Waits until every picture handed off the main thread is decoded or given
-  // up, then hands them over (tests, and the fuzz targets).
-  static void finishDecoding();
+  // up, for at most within, then hands over those done (tests, and the fuzz
+  // targets). False when some were still waiting.
+  [[nodiscard]] static bool finishDecoding(std::chrono::milliseconds within = std::chrono::seconds(30));
 
  private:
   static std::shared_ptr<Image> fromTexture(std::shared_ptr<platform::Texture> texture);

@@ -1,5 +1,6 @@
 #include "client/ui/PictureDecoder.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -43,7 +44,7 @@ class Deadline {
 };
 
 // The worker starts with the first picture and is joined when the program
-// ends (after at most the picture it is decoding).
+// ends: the picture it is decoding then is given up at its next step.
 class Worker {
  public:
   ~Worker() {
@@ -74,9 +75,9 @@ class Worker {
     return std::exchange(done_, {});
   }
 
-  void waitIdle() {
+  bool waitIdle(std::chrono::milliseconds within) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
+    return idle_.wait_for(lock, within, [this] { return todo_.empty() && !busy_; });
   }
 
  private:
@@ -97,7 +98,8 @@ class Worker {
       busy_ = true;
       Deadline deadline(limit_);
       lock.unlock();
-      auto texture = platform::Texture::fromEncoded(job.bytes, [&deadline] { return deadline.passed(); });
+      auto texture =
+          platform::Texture::fromEncoded(job.bytes, [this, &deadline] { return stop_ || deadline.passed(); });
       lock.lock();
       busy_ = false;
       const bool givenUp = !texture && deadline.hasPassed();
@@ -117,7 +119,7 @@ class Worker {
   std::deque<Done> done_;
   std::chrono::milliseconds limit_ = platform::Texture::kDecodeLimit;
   bool busy_ = false;
-  bool stop_ = false;
+  std::atomic<bool> stop_ = false;  // also read by a decode between its steps
   std::thread thread_;
 };
 
@@ -150,7 +152,7 @@ void PictureDecoder::deliver() {
   }
 }
 
-void PictureDecoder::waitIdle() { worker().waitIdle(); }
+bool PictureDecoder::waitIdle(std::chrono::milliseconds within) { return worker().waitIdle(within); }
 
 void PictureDecoder::setTimeLimit(std::chrono::milliseconds limit) { worker().setTimeLimit(limit); }
 

@@ -25,8 +25,9 @@ class PictureDecoder {
   // not decode, or was given up, is logged by name and its image keeps no
   // texture (Image::Decoding::Failed).
   static void deliver();
-  // Blocks until nothing waits to be decoded.
-  static void waitIdle();
+  // Blocks until nothing waits to be decoded, or for at most within; false
+  // when pictures still wait then.
+  static bool waitIdle(std::chrono::milliseconds within);
   // Tests: the time limit of the decodes that start from now on.
   static void setTimeLimit(std::chrono::milliseconds limit);
 };

@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The pictures the messages carried, decoded and handed to their images
   // before the frame, as a later update would.
-  Image::finishDecoding();
+  fuzzsupport::require(Image::finishDecoding(), "the pictures are decoded or given up in time");
   auto& renderer = fuzzsupport::engine().renderer();
   renderer.beginFrame();
   mGraphics g;

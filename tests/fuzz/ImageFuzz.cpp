@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto img = Image::createImage(bytes, 0, static_cast<int>(bytes.size()), "fuzz input");
     if (!img) return;
     require(img->w > 0 && img->h > 0, "a picture has the size its header declares");
-    Image::finishDecoding();
+    require(Image::finishDecoding(), "a picture is decoded or given up in time");
     if (!img->texture) {
       require(img->decoding == Image::Decoding::Failed, "a picture that did not decode says so");
       return;

@@ -197,7 +197,7 @@ TEST_F(Resources, PicturesDeclaringAHugeSizeAreRefusedAndTheDispatchGoesOn) {
   Session_ME::update();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(Session_ME::queuedMessages(), 0u) << "all dispatched in one pass";
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
 
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(testsupport::formatName(formats[i]));
@@ -299,7 +299,7 @@ TEST_F(Resources, PictureBombsLeaveTheClientAnsweringAndSmall) {
   ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE).size() == 1; }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the client answered late";
 
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   EXPECT_LT(peakResidentBytes() - before, int64_t{400} << 20);
   for (size_t i = 0; i < bombs.size(); ++i) {
     SCOPED_TRACE(bombs[i].first);

@@ -94,7 +94,7 @@ TEST_F(Images, APictureFromBytesIsDecodedOffTheMainThread) {
     EXPECT_EQ(img->h, c.h);
     EXPECT_FALSE(img->texture) << "decoded on the main thread";
     EXPECT_EQ(img->decoding, Image::Decoding::Pending);
-    Image::finishDecoding();
+    ASSERT_TRUE(Image::finishDecoding());
     ASSERT_TRUE(img->texture);
     EXPECT_EQ(img->decoding, Image::Decoding::Done);
     EXPECT_EQ(img->texture->width(), c.w);
@@ -105,7 +105,7 @@ TEST_F(Images, APictureFromBytesIsDecodedOffTheMainThread) {
   // and a log line naming the picture.
   const auto broken = Image::createImage(asSigned(testsupport::hugeHeader(PictureFormat::Png, 2000, 2000)), "broken");
   ASSERT_TRUE(broken);
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   EXPECT_FALSE(broken->texture);
   EXPECT_EQ(broken->decoding, Image::Decoding::Failed);
   EXPECT_TRUE(log.contains("picture broken does not decode")) << log.all();
@@ -117,7 +117,7 @@ TEST_F(Images, ADecodePastTheTimeLimitIsGivenUp) {
   testsupport::LogCapture log;
   CLIENT_NS::PictureDecoder::setTimeLimit(std::chrono::milliseconds(0));
   const auto img = Image::createImage(pngBytes(), "slow one");
-  Image::finishDecoding();
+  EXPECT_TRUE(Image::finishDecoding());
   CLIENT_NS::PictureDecoder::setTimeLimit(platform::Texture::kDecodeLimit);
   ASSERT_TRUE(img);
   EXPECT_FALSE(img->texture);
@@ -129,7 +129,7 @@ TEST_F(Images, ADecodePastTheTimeLimitIsGivenUp) {
       << log.all();
 
   const auto again = Image::createImage(pngBytes(), "in time");
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   ASSERT_TRUE(again && again->texture);
 }
 
@@ -144,7 +144,7 @@ TEST_F(Images, TheFoundPictureInputsDecodeToNothingQuickly) {
     ASSERT_FALSE(bytes.empty());
     const auto start = std::chrono::steady_clock::now();
     const auto img = Image::createImage(asSigned(bytes), name);
-    Image::finishDecoding();
+    ASSERT_TRUE(Image::finishDecoding());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_TRUE(!img || !img->texture);
     EXPECT_TRUE(log.contains(std::string("picture ") + name)) << log.all();
@@ -246,7 +246,7 @@ TEST_F(Images, NamedPictureFrameStrips) {
                        Case{"aura_5", 3, 3, 8}, Case{"tall", 48, 24, 1}}) {
     SCOPED_TRACE(c.name);
     auto picture = Image::createImage(pngBytes(), "button");  // 10 x 24
-    Image::finishDecoding();
+    ASSERT_TRUE(Image::finishDecoding());
     ASSERT_TRUE(picture && picture->texture);
     picture->texture->setSmooth(true);
     ImgByName::SetImage(c.name, picture, c.count);

@@ -118,7 +118,7 @@ TEST_F(SmallImages, IconsComeFromTheirRecords) {
   setZoom(2);
   draw(57);
   EXPECT_EQ(paintedCount(), 0);
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   draw(57);
   EXPECT_GT(paintedCount(), 0);
 

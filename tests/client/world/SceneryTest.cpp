@@ -200,7 +200,7 @@ TEST_F(Scenery, ColoursOfALayerPictureFromTheRecordsComeWithThePicture) {
   paint();
   EXPECT_EQ(GameCanvas::colorTop[0], sky) << "nothing to take before it came";
 
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   paint();
   EXPECT_EQ(GameCanvas::colorTop, (std::vector<int>{0xC04020, sky, sky, sky}));
   EXPECT_EQ(GameCanvas::colorBotton, (std::vector<int>{0x20C040, sky, sky, sky}));

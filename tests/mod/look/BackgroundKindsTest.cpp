@@ -98,7 +98,7 @@ TEST_F(Backgrounds, StillImagesDecodeOrSayWhyNot) {
   png.Paint(nullptr, 0, 0);
   EXPECT_EQ(painted(), 0);
   StaticImage jpg(mediaFile(kStillJpg));
-  CLIENT_NS::Image::finishDecoding();
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
   EXPECT_TRUE(png.IsLoaded());
   EXPECT_FALSE(png.IsDecoding());
   ASSERT_EQ(png.Textures().size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(Backgrounds, StillImagesDecodeOrSayWhyNot) {
   const auto bad = std::filesystem::path(testing::TempDir()) / "undecodable.png";
   testsupport::writeFile(bad, testsupport::hugeHeader(testsupport::PictureFormat::Png, 2000, 2000));
   StaticImage undecodable(bad.string());
-  CLIENT_NS::Image::finishDecoding();
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
   EXPECT_TRUE(undecodable.HasFailed());
   EXPECT_FALSE(undecodable.IsLoaded());
   renderer->clear({0, 0, 0, 255});

@@ -167,7 +167,7 @@ TEST_F(CustomBackgrounds, AStillPictureThatFailsToDecodeLeavesItsRowEmpty) {
   CustomBackground::Update();
   EXPECT_EQ(bgs[0].second, pending);
 
-  CLIENT_NS::Image::finishDecoding();
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
   CustomBackground::Update();
   EXPECT_FALSE(bgs[0].second);
   EXPECT_NE(lastInfo().find(bad), std::string::npos) << lastInfo();
