@@ -1,12 +1,9 @@
 // Resource downloads, icons, background items, monster and effect images,
 // named images, the image-source list and the small not-in-map messages.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +34,7 @@
 #include "tests/support/GameData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
 #include "tests/support/Pictures.h"
 
 namespace dispatch {
@@ -231,19 +229,6 @@ TEST_F(Resources, PicturesDeclaringAHugeSizeAreRefusedAndTheDispatchGoesOn) {
   }
 }
 
-// The resident memory of the process now, and the most it has held, in bytes.
-int64_t residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  int64_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-int64_t peakResidentBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return int64_t{usage.ru_maxrss} * 1024;
-}
-
 // Pictures made to freeze or exhaust the client, sent as every kind of
 // picture the server hands over: the inputs that froze it (a PNG whose chunk
 // claims megabytes past its end) and crashed it (GIFs whose first image the
@@ -276,7 +261,7 @@ TEST_F(Resources, PictureBombsLeaveTheClientAnsweringAndSmall) {
   mGraphics::zoomLevel = 2;
   SmallImage::imgNew.emplace(100);
   testsupport::LogCapture log;
-  const int64_t before = residentBytes();
+  const int64_t before = testsupport::residentBytes();
   const auto start = std::chrono::steady_clock::now();
   for (size_t i = 0; i < bombs.size(); ++i) {
     const auto& pic = bombs[i].second;
@@ -300,7 +285,7 @@ TEST_F(Resources, PictureBombsLeaveTheClientAnsweringAndSmall) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the client answered late";
 
   ASSERT_TRUE(Image::finishDecoding());
-  EXPECT_LT(peakResidentBytes() - before, int64_t{400} << 20);
+  EXPECT_LT(testsupport::peakResidentBytes() - before, int64_t{400} << 20);
   for (size_t i = 0; i < bombs.size(); ++i) {
     SCOPED_TRACE(bombs[i].first);
     EXPECT_TRUE(log.contains("picture icon " + std::to_string(i) + " ")) << log.all();
