@@ -391,8 +391,10 @@ void GameCanvas::updatePanels() {
     if (isPointerHoldIn(panel->X, panel->Y, panel->W, panel->H)) isFocusPanel2 = false;
   }
   if (isShown(panel2)) {
-    panel2->update();
-    if (isPointerHoldIn(panel2->X, panel2->Y, panel2->W, panel2->H) || !isShown(panel)) isFocusPanel2 = true;
+    // A row's action may drop the second panel while it updates.
+    const auto second = panel2;
+    second->update();
+    if (isPointerHoldIn(second->X, second->Y, second->W, second->H) || !isShown(panel)) isFocusPanel2 = true;
   }
   const bool one = isShown(panel);
   const bool two = isShown(panel2);
