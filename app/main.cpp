@@ -35,6 +35,10 @@ struct Watch final : platform::Behaviour {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything reads a password or a key.
+  if (!platform::process::keepOutOfCoreDumps()) {
+    platform::Log::warning("core dumps could not be turned off: a crash may write passwords to disk");
+  }
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Kept for the features that read them (the account manager's "-port").
   platform::process::setArguments({argv + 1, argv + argc});

@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "benchmarks/TwoTabs.h"
 
@@ -19,6 +21,11 @@ inline TwoTabs* twoTabs(benchmark::State& state) {
     return nullptr;
   }
 }
+
+// The least of a benchmark's repetitions, reported beside the median
+// (->ComputeStatistics("min", benchsupport::least)): on a shared machine the
+// least is the figure other work disturbed least.
+inline double least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 // Calls of operator new made so far by the calling thread.
 int64_t threadAllocations();

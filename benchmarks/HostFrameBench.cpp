@@ -40,7 +40,38 @@ void BM_ShownFrame(benchmark::State& state) {
   counters.stop();
   tabs->removeOthers(0, n, kFirstId);
 }
-BENCHMARK(BM_ShownFrame)->ArgName("others")->Arg(0)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownFrame)
+    ->ComputeStatistics("min", benchsupport::least)
+    ->ArgName("others")
+    ->Arg(0)
+    ->Arg(16)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with the mod's character list (disciples shown) and target bar
+// on, the target bar naming the first of the others.
+void BM_ShownFrameOverlays(benchmark::State& state) {
+  auto* tabs = benchsupport::twoTabs(state);
+  if (!tabs) return;
+  const int n = static_cast<int>(state.range(0));
+  tabs->show(0);
+  if (!tabs->addOthers(0, n, kFirstId, inView) || !Game1::bench::showOverlays(true, kFirstId)) {
+    state.SkipWithError("the characters did not arrive");
+    return;
+  }
+  settle(*tabs);
+  FrameCounters counters(state);
+  for (auto _ : state) tabs->hostFrame();
+  counters.stop();
+  Game1::bench::showOverlays(false, 0);
+  tabs->removeOthers(0, n, kFirstId);
+}
+BENCHMARK(BM_ShownFrameOverlays)
+    ->ComputeStatistics("min", benchsupport::least)
+    ->ArgName("others")
+    ->Arg(16)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same with the renderer's cached scenery layer off: every frame draws
 // the scenery again, as frames did before the layer was kept.

@@ -195,7 +195,11 @@ void BM_StartUp(benchmark::State& state) {
   // Beyond the splash's own 45 ticks of 20 ms.
   state.counters["list_late_ms"] = serverList / n - kSplashScheduleMs;
 }
-BENCHMARK(BM_StartUp)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->ComputeStatistics("min", benchsupport::least)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TwoClientsResident(benchmark::State& state) {
   auto* tabs = twoTabs(state);
@@ -205,7 +209,7 @@ void BM_TwoClientsResident(benchmark::State& state) {
   state.counters["rss_mb"] = statusKb("VmRSS:") / 1024;
   state.counters["peak_rss_mb"] = statusKb("VmHWM:") / 1024;
 }
-BENCHMARK(BM_TwoClientsResident)->Iterations(1);
+BENCHMARK(BM_TwoClientsResident)->ComputeStatistics("min", benchsupport::least)->Iterations(1);
 
 }  // namespace
 }  // namespace benchsupport

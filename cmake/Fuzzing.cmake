@@ -21,8 +21,10 @@ endif()
 
 # Sanitizers of the instrumented code. Undefined behaviour is reported and
 # recoverable, so that a run can halt on it (UBSAN_OPTIONS=halt_on_error=1)
-# and still leave out listed known reports.
-set(TWINTAB_FUZZ_SANITIZERS "-fsanitize=address,undefined" "-fno-omit-frame-pointer")
+# and still leave out listed known reports; the recovery is asked for again
+# because the sanitizer tests' tree (TWINTAB_SANITIZE=address), which also
+# builds the fuzz targets, turns it off for everything else.
+set(TWINTAB_FUZZ_SANITIZERS "-fsanitize=address,undefined" "-fsanitize-recover=undefined" "-fno-omit-frame-pointer")
 
 # Instruments the given libraries for the fuzz targets.
 function(twintab_fuzz_instrument)

@@ -444,6 +444,8 @@ void Engine::stepFrame(float unscaledSeconds) {
   renderer_->endFrame();
   if (!framesShown_++) {
     firstFrameShown_ = std::chrono::steady_clock::now();
+    // The moment a start-up measurement outside the process waits for.
+    Log::info("first frame shown");
     // The pictures and texts of the next frames first, then the sound.
     PictureLibrary::startLoading();
     FontLibrary::startLoading();

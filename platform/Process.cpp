@@ -1,6 +1,10 @@
 #include "platform/Process.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <mutex>
 
@@ -17,6 +21,15 @@ std::vector<std::string>& args() {
 }  // namespace
 
 int id() { return static_cast<int>(::getpid()); }
+
+bool keepOutOfCoreDumps() {
+  const rlimit none{0, 0};
+  bool ok = ::setrlimit(RLIMIT_CORE, &none) == 0;
+#ifdef __linux__
+  ok = ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && ok;
+#endif
+  return ok;
+}
 
 void setArguments(std::vector<std::string> list) {
   std::lock_guard lock(argsMutex());

@@ -44,7 +44,7 @@ std::variant<Regex, Regex::CompileError> Regex::compile(std::string_view pattern
   regex.code_ = std::make_unique<Code>();
   uint32_t flags = 0;
   if (options.ignoreCase) flags |= PCRE2_CASELESS;
-  if (options.utf) flags |= PCRE2_UTF | PCRE2_UCP;
+  if (options.utf) flags |= PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
   int error = 0;
   PCRE2_SIZE offset = 0;
   regex.code_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error,
@@ -69,11 +69,12 @@ std::optional<std::vector<std::string_view>> Regex::match(std::string_view subje
   return std::move(found.groups);
 }
 
-Regex::Search Regex::search(std::string_view subject) const {
+Regex::Search Regex::search(std::string_view subject, Subject kind) const {
   const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
       pcre2_match_data_create_from_pattern(code_->code, nullptr), pcre2_match_data_free);
   if (!data) throw GameError("regular expression: no memory for a match");
-  const int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
+  const uint32_t flags = kind == Subject::Checked ? PCRE2_NO_UTF_CHECK : 0;
+  const int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, flags,
                              data.get(), code_->context);
   Search out;
   if (rc == PCRE2_ERROR_NOMATCH) return out;

@@ -16,7 +16,10 @@ class Regex {
  public:
   struct Options {
     bool ignoreCase = false;
-    bool utf = false;  // UTF-8 subject and pattern, Unicode properties
+    // UTF-8 subject and pattern, Unicode properties. \C (one byte of a
+    // character) does not compile, so a match and its groups always begin
+    // and end between characters.
+    bool utf = false;
     // Bounds of one match's backtracking (PCRE2's match and depth limits);
     // 0 keeps the library's own. A match that reaches one fails.
     uint32_t matchLimit = 0;
@@ -50,7 +53,13 @@ class Regex {
     bool failed = false;
     int code = 0;  // the library's error code when failed
   };
-  Search search(std::string_view subject) const;
+  // In utf mode a subject is checked to be UTF-8 before each search, which
+  // takes time in its length. Checked skips that for a subject the caller
+  // knows to be valid: one that a search checked already, or a piece of it
+  // cut where a match or group began or ended. A subject taken as valid
+  // that is not is undefined behaviour of the library.
+  enum class Subject { Check, Checked };
+  Search search(std::string_view subject, Subject kind = Subject::Check) const;
 
  private:
   struct Code;

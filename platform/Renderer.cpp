@@ -60,6 +60,10 @@ Renderer::Renderer(SDL_Window* window, RendererChoice choice) : window_(window),
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
       gl.clear();
+      // The look-up loaded the OpenGL driver for the window; nothing draws
+      // through it now, and a software driver keeps tens of megabytes
+      // resident while it is loaded.
+      SDL_GL_UnloadLibrary();
     }
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -3,59 +3,65 @@
 #include <filesystem>
 #include <system_error>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/VideoLibrary.h"
 
 namespace platform {
 
 namespace {
 
+// Each deleter frees with the library's function of the table that made the
+// object.
 struct FormatClose {
-  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+  const VideoLibrary* av = nullptr;
+  void operator()(AVFormatContext* f) const { av->format_close_input(&f); }
 };
 struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  const VideoLibrary* av = nullptr;
+  void operator()(AVCodecContext* c) const { av->codec_free_context(&c); }
 };
 struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
+  const VideoLibrary* av = nullptr;
+  void operator()(AVFrame* f) const { av->frame_free(&f); }
 };
 struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
+  const VideoLibrary* av = nullptr;
+  void operator()(AVPacket* p) const { av->packet_free(&p); }
 };
 struct ScaleFree {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
+  const VideoLibrary* av = nullptr;
+  void operator()(SwsContext* s) const { av->scale_freeContext(s); }
 };
 struct ResampleFree {
-  void operator()(SwrContext* s) const { swr_free(&s); }
+  const VideoLibrary* av = nullptr;
+  void operator()(SwrContext* s) const { av->resample_free(&s); }
 };
 
-std::string ffmpegText(int code) {
+// Rational numbers as the library's inline helpers compute them.
+double toDouble(AVRational r) { return r.num / static_cast<double>(r.den); }
+AVRational inverse(AVRational r) { return {r.den, r.num}; }
+
+std::string ffmpegText(const VideoLibrary& av, int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, buf, sizeof buf);
+  av.strerror(code, buf, sizeof buf);
   return buf;
 }
 
-std::unique_ptr<AVCodecContext, CodecFree> openCodec(const AVStream* stream, std::string& error) {
-  const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+std::unique_ptr<AVCodecContext, CodecFree> openCodec(const VideoLibrary& av, const AVStream* stream,
+                                                     std::string& error) {
+  const AVCodec* codec = av.codec_find_decoder(stream->codecpar->codec_id);
   if (!codec) {
     error = "no decoder for the stream";
     return nullptr;
   }
-  std::unique_ptr<AVCodecContext, CodecFree> ctx(avcodec_alloc_context3(codec));
+  std::unique_ptr<AVCodecContext, CodecFree> ctx(av.codec_alloc_context3(codec), CodecFree{&av});
   if (!ctx) {
     error = "out of memory";
     return nullptr;
   }
-  int rc = avcodec_parameters_to_context(ctx.get(), stream->codecpar);
-  if (rc >= 0) rc = avcodec_open2(ctx.get(), codec, nullptr);
+  int rc = av.codec_parameters_to_context(ctx.get(), stream->codecpar);
+  if (rc >= 0) rc = av.codec_open2(ctx.get(), codec, nullptr);
   if (rc < 0) {
-    error = "decoder: " + ffmpegText(rc);
+    error = "decoder: " + ffmpegText(av, rc);
     return nullptr;
   }
   return ctx;
@@ -64,13 +70,15 @@ std::unique_ptr<AVCodecContext, CodecFree> openCodec(const AVStream* stream, std
 }  // namespace
 
 struct VideoDecoder::State {
-  std::unique_ptr<AVFormatContext, FormatClose> format;
-  std::unique_ptr<AVCodecContext, CodecFree> video;
-  std::unique_ptr<AVCodecContext, CodecFree> audio;
-  std::unique_ptr<SwsContext, ScaleFree> scale;
-  std::unique_ptr<SwrContext, ResampleFree> resample;
-  std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
-  std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+  explicit State(const VideoLibrary& library) : av(library) {}
+  const VideoLibrary& av;
+  std::unique_ptr<AVFormatContext, FormatClose> format{nullptr, FormatClose{&av}};
+  std::unique_ptr<AVCodecContext, CodecFree> video{nullptr, CodecFree{&av}};
+  std::unique_ptr<AVCodecContext, CodecFree> audio{nullptr, CodecFree{&av}};
+  std::unique_ptr<SwsContext, ScaleFree> scale{nullptr, ScaleFree{&av}};
+  std::unique_ptr<SwrContext, ResampleFree> resample{nullptr, ResampleFree{&av}};
+  std::unique_ptr<AVFrame, FrameFree> frame{av.frame_alloc(), FrameFree{&av}};
+  std::unique_ptr<AVPacket, PacketFree> packet{av.packet_alloc(), PacketFree{&av}};
   std::vector<int16_t> samples;
   int videoIndex = -1;
   int audioIndex = -1;
@@ -84,31 +92,31 @@ struct VideoDecoder::State {
     int64_t ts = f.best_effort_timestamp;
     if (ts == AV_NOPTS_VALUE) return lastSeconds < 0 ? 0 : lastSeconds + frameSeconds;
     const AVStream* st = format->streams[videoIndex];
-    double t = ts * av_q2d(st->time_base);
-    if (st->start_time != AV_NOPTS_VALUE) t -= st->start_time * av_q2d(st->time_base);
+    double t = ts * toDouble(st->time_base);
+    if (st->start_time != AV_NOPTS_VALUE) t -= st->start_time * toDouble(st->time_base);
     return t;
   }
 
   void pushSound(const AVFrame& f, const Sound& sound) {
     if (!sound || !resample) return;
-    int out = swr_get_out_samples(resample.get(), f.nb_samples);
+    int out = av.resample_get_out_samples(resample.get(), f.nb_samples);
     if (out <= 0) return;
     samples.resize(static_cast<size_t>(out) * kSoundChannels);
     auto* dst = reinterpret_cast<uint8_t*>(samples.data());
-    int got = swr_convert(resample.get(), &dst, out, const_cast<const uint8_t**>(f.extended_data), f.nb_samples);
+    int got = av.resample_convert(resample.get(), &dst, out, const_cast<const uint8_t**>(f.extended_data), f.nb_samples);
     if (got > 0) sound(std::span<const int16_t>(samples.data(), static_cast<size_t>(got) * kSoundChannels));
   }
 
   void drainAudio(const Sound& sound) {
-    while (avcodec_receive_frame(audio.get(), frame.get()) >= 0) {
+    while (av.codec_receive_frame(audio.get(), frame.get()) >= 0) {
       pushSound(*frame, sound);
-      av_frame_unref(frame.get());
+      av.frame_unref(frame.get());
     }
   }
 
   std::optional<Frame> convert(const AVFrame& f) {
     if (f.width <= 0 || f.height <= 0 || f.width > kMaxSide || f.height > kMaxSide) return std::nullopt;
-    scale.reset(sws_getCachedContext(scale.release(), f.width, f.height, static_cast<AVPixelFormat>(f.format),
+    scale.reset(av.scale_getCachedContext(scale.release(), f.width, f.height, static_cast<AVPixelFormat>(f.format),
                                      f.width, f.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scale) return std::nullopt;
     Frame out;
@@ -117,7 +125,7 @@ struct VideoDecoder::State {
     out.argb.resize(static_cast<size_t>(f.width) * f.height);
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out.argb.data()), nullptr, nullptr, nullptr};
     int dstStride[4] = {f.width * 4, 0, 0, 0};
-    if (sws_scale(scale.get(), f.data, f.linesize, 0, f.height, dst, dstStride) != f.height) return std::nullopt;
+    if (av.scale_frame(scale.get(), f.data, f.linesize, 0, f.height, dst, dstStride) != f.height) return std::nullopt;
     for (auto& p : out.argb) p |= 0xFF000000u;  // video pictures are opaque
     out.seconds = secondsOf(f);
     return out;
@@ -133,29 +141,35 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, std::s
     error = "not a regular file";
     return nullptr;
   }
+  const VideoLibrary* library = VideoLibrary::get();
+  if (!library) {
+    error = "no video library";
+    return nullptr;
+  }
+  const VideoLibrary& av = *library;
   // FFmpeg's own messages stay out of the log; the error text says what failed.
-  av_log_set_level(AV_LOG_QUIET);
-  auto s = std::make_unique<State>();
+  av.log_set_level(AV_LOG_QUIET);
+  auto s = std::make_unique<State>(av);
   if (!s->frame || !s->packet) {
     error = "out of memory";
     return nullptr;
   }
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  av.dict_set(&options, "protocol_whitelist", "file", 0);
   AVFormatContext* raw = nullptr;
-  int rc = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
-  av_dict_free(&options);
+  int rc = av.format_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
+  av.dict_free(&options);
   if (rc < 0) {
-    error = "cannot open: " + ffmpegText(rc);
+    error = "cannot open: " + ffmpegText(av, rc);
     return nullptr;
   }
   s->format.reset(raw);
-  rc = avformat_find_stream_info(raw, nullptr);
+  rc = av.format_find_stream_info(raw, nullptr);
   if (rc < 0) {
-    error = "cannot read the streams: " + ffmpegText(rc);
+    error = "cannot read the streams: " + ffmpegText(av, rc);
     return nullptr;
   }
-  s->videoIndex = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  s->videoIndex = av.find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (s->videoIndex < 0) {
     error = "no video stream";
     return nullptr;
@@ -167,28 +181,28 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, std::s
             " refused";
     return nullptr;
   }
-  s->video = openCodec(vs, error);
+  s->video = openCodec(av, vs, error);
   if (!s->video) return nullptr;
-  AVRational rate = av_guess_frame_rate(raw, const_cast<AVStream*>(vs), nullptr);
-  if (rate.num > 0 && rate.den > 0) s->frameSeconds = av_q2d(av_inv_q(rate));
+  AVRational rate = av.guess_frame_rate(raw, const_cast<AVStream*>(vs), nullptr);
+  if (rate.num > 0 && rate.den > 0) s->frameSeconds = toDouble(inverse(rate));
 
   // The sound of the first audio track, when it can be decoded; a video
   // whose sound cannot be decoded still plays, silently.
   for (unsigned i = 0; i < raw->nb_streams; ++i) {
     if (raw->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
     std::string soundError;
-    auto audio = openCodec(raw->streams[i], soundError);
+    auto audio = openCodec(av, raw->streams[i], soundError);
     if (audio) {
       SwrContext* swr = nullptr;
       AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-      if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &audio->ch_layout, audio->sample_fmt,
+      if (av.resample_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &audio->ch_layout, audio->sample_fmt,
                               audio->sample_rate, 0, nullptr) >= 0 &&
-          swr_init(swr) >= 0) {
+          av.resample_init(swr) >= 0) {
         s->resample.reset(swr);
         s->audio = std::move(audio);
         s->audioIndex = static_cast<int>(i);
       } else {
-        swr_free(&swr);
+        av.resample_free(&swr);
       }
     }
     break;
@@ -198,14 +212,15 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, std::s
 
 std::optional<VideoDecoder::Frame> VideoDecoder::next(const Sound& sound) {
   State& s = *s_;
+  const VideoLibrary& av = s.av;
   while (!s.videoEnded) {
-    int rc = avcodec_receive_frame(s.video.get(), s.frame.get());
+    int rc = av.codec_receive_frame(s.video.get(), s.frame.get());
     if (rc >= 0) {
       double t = s.secondsOf(*s.frame);
       bool skip = s.skipBefore >= 0 && t + s.frameSeconds / 2 < s.skipBefore;
       std::optional<Frame> out;
       if (!skip) out = s.convert(*s.frame);
-      av_frame_unref(s.frame.get());
+      av.frame_unref(s.frame.get());
       if (skip) continue;
       if (!out) {
         s.videoEnded = true;
@@ -227,36 +242,37 @@ std::optional<VideoDecoder::Frame> VideoDecoder::next(const Sound& sound) {
       s.videoEnded = true;
       break;
     }
-    rc = av_read_frame(s.format.get(), s.packet.get());
+    rc = av.read_frame(s.format.get(), s.packet.get());
     if (rc < 0) {
       // End of input (or unreadable rest): drain what the decoders hold.
       s.inputEnded = true;
-      avcodec_send_packet(s.video.get(), nullptr);
+      av.codec_send_packet(s.video.get(), nullptr);
       if (s.audio) {
-        avcodec_send_packet(s.audio.get(), nullptr);
+        av.codec_send_packet(s.audio.get(), nullptr);
         s.drainAudio(sound);
       }
       continue;
     }
     if (s.packet->stream_index == s.videoIndex) {
-      avcodec_send_packet(s.video.get(), s.packet.get());
+      av.codec_send_packet(s.video.get(), s.packet.get());
     } else if (s.packet->stream_index == s.audioIndex) {
-      if (avcodec_send_packet(s.audio.get(), s.packet.get()) >= 0) s.drainAudio(sound);
+      if (av.codec_send_packet(s.audio.get(), s.packet.get()) >= 0) s.drainAudio(sound);
     }
-    av_packet_unref(s.packet.get());
+    av.packet_unref(s.packet.get());
   }
   return std::nullopt;
 }
 
 bool VideoDecoder::seek(double seconds) {
   State& s = *s_;
+  const VideoLibrary& av = s.av;
   if (seconds < 0) seconds = 0;
   const AVStream* st = s.format->streams[s.videoIndex];
-  int64_t ts = static_cast<int64_t>(seconds / av_q2d(st->time_base));
+  int64_t ts = static_cast<int64_t>(seconds / toDouble(st->time_base));
   if (st->start_time != AV_NOPTS_VALUE) ts += st->start_time;
-  if (av_seek_frame(s.format.get(), s.videoIndex, ts, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(s.video.get());
-  if (s.audio) avcodec_flush_buffers(s.audio.get());
+  if (av.seek_frame(s.format.get(), s.videoIndex, ts, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  av.codec_flush_buffers(s.video.get());
+  if (s.audio) av.codec_flush_buffers(s.audio.get());
   s.inputEnded = false;
   s.videoEnded = false;
   s.lastSeconds = -1;

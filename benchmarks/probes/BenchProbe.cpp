@@ -9,6 +9,8 @@
 #include "client/net/Message.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "mod/overlays/CharEffectMain.h"
+#include "mod/overlays/ListCharsInMap.h"
 #include "platform/GuiEvent.h"
 
 namespace CLIENT_NS::bench {
@@ -55,6 +57,16 @@ int charsWalking() {
     if (c && (c->vMovePoints.size() > 0 || c->currentMovePoint)) ++n;
   }
   return n;
+}
+
+bool showOverlays(bool on, int32_t focusId) {
+  std::lock_guard lock(worldLock());
+  ListCharsInMap::setState(on);
+  ListCharsInMap::setStatePet(on);
+  CharEffectMain::setState(on);
+  const auto focus = focusId != 0 ? GameScr::findCharInMap(focusId) : nullptr;
+  Char::myCharz()->charFocus = focus;
+  return focusId == 0 || focus != nullptr;
 }
 
 }  // namespace CLIENT_NS::bench

@@ -28,6 +28,10 @@ struct RawMessage {
   int charsInMap();                                                                       \
   /* Characters of the zone with a move target still ahead. */                     \
   int charsWalking();                                                                     \
+  /* The mod's character list (disciples shown) and target bar on or off, the own     \
+     character's focus on the character focusId (0: none); false when it is not in the \
+     zone. */                                                                            \
+  bool showOverlays(bool on, int32_t focusId);                                            \
   }
 
 TWINTAB_DECLARE_BENCH_PROBE(Game1)

@@ -282,7 +282,10 @@ class GameCanvas : public IActionListener {
   static void connect2();
   void onDisconnected();
   void onConnectionFail();
-  // Clears the world and the overlays and shows screen.
+  // The login waited too long for the server: both sessions closed, the
+  // player told as for a failed connection.
+  void onLoginTimeout();
+  // Clears the world and the overlays and shows screen (none: stays).
   static void doResetToLoginScr(const std::shared_ptr<mScreen>& screen);
   // The server says the password was changed: back to the login screen.
   void onPasswordChangedLogout(const std::string& reason);
@@ -345,6 +348,11 @@ class GameCanvas : public IActionListener {
   void updatePanels();
   void updateSwitchButton();
   void retryOverServerList();
+  void serverUnreachable(bool isMain);
+  // The server list's buttons, without connecting.
+  static void showServerList();
+  // "Cannot reach the server " and the chosen server's name.
+  static void tellUnreachable();
   void paintChangeMap(mGraphics& g);
   void paintSwitchButton(mGraphics& g);
   void paintAgeBadge(mGraphics& g);

@@ -99,6 +99,7 @@ void GameCanvas::connect2() {
 }
 
 void GameCanvas::onDisconnected() {
+  LoginScr::isLoggingIn = false;
   Controller::isConnectionFail = false;
   isResume = true;
   Session_ME::gI().clearSendingMessage();
@@ -119,10 +120,30 @@ void GameCanvas::onDisconnected() {
 }
 
 void GameCanvas::onConnectionFail() {
+  LoginScr::isLoggingIn = false;
   if (SplashScr::instance && currentScreen.get() == SplashScr::instance) {
     retryOverServerList();
     return;
   }
+  serverUnreachable(Controller::isMain);
+}
+
+void GameCanvas::onLoginTimeout() {
+  platform::Log::warning("the server sent nothing for " + std::to_string(LoginScr::kLoginAnswerTimeoutMs / 1000) +
+                         " s of the login, connection given up");
+  LoginScr::isLoggingIn = false;
+  Session_ME::gI().close();
+  Session_ME2::gI().close();
+  // What the closed connections had reported is no longer news.
+  Controller::clearConnectionEvents();
+  serverUnreachable(true);
+}
+
+// Refused, dropped at once, no key or no answer to the login in time: the
+// player is told which server, on the server list, which does not connect
+// again by itself; the next try is the player's (the list's buttons) or
+// automatic re-login's.
+void GameCanvas::serverUnreachable(bool isMain) {
   Session_ME::gI().clearSendingMessage();
   Session_ME2::gI().clearSendingMessage();
   ServerListScreen::isWait = false;
@@ -133,31 +154,42 @@ void GameCanvas::onConnectionFail() {
   }
   isResume = true;
   LoginScr::isContinueToLogin = false;
-  if (loginScr) {
-    resetToLoginScr = true;
-  } else {
-    loginScr = std::make_shared<LoginScr>();
+  const bool hadLoginScreen = loginScr != nullptr;
+  if (!hadLoginScreen) loginScr = std::make_shared<LoginScr>();
+  Char::isLoadingMap = false;
+  if (isMain) ServerListScreen::testConnect = 0;
+  if (hadLoginScreen && !isCurrent(serverScreen)) {
+    doResetToLoginScr(nullptr);
+    showServerList();
   }
+  tellUnreachable();
+  mSystem::endKey();
+}
+
+void GameCanvas::showServerList() {
+  if (!serverScreen) serverScreen = std::make_shared<ServerListScreen>();
+  ServerListScreen::loadScreen = true;
+  serverScreen->switchToMe2();
+}
+
+void GameCanvas::tellUnreachable() {
   const int i = ServerListScreen::ipSelect;
   if (i >= 0 && static_cast<size_t>(i) < ServerListScreen::nameServer.size()) {
     LoginScr::serverName = ServerListScreen::nameServer[static_cast<size_t>(i)];
   }
-  if (!isCurrent(serverScreen)) {
-    startOK(mResources::lost_connection + LoginScr::serverName, ACTION_LOST_CONNECTION_OK, {});
-  } else {
-    endDlg();
-  }
-  Char::isLoadingMap = false;
-  if (Controller::isMain) ServerListScreen::testConnect = 0;
-  mSystem::endKey();
+  platform::Log::info("server unreachable: " + LoginScr::serverName);
+  startOK(mResources::cannotReachServer + LoginScr::serverName, ACTION_LOST_CONNECTION_OK, {});
 }
 
 // A failed first connection from the splash: the next server not tried yet
 // of the list that is loaded (the default list when none is), so a list
 // from server_config.txt is never left for the built-in one. The server
-// that failed counts as tried, so every listed server is tried once before
-// the restart message. A try stores no choice: the connection that comes up
-// stores its server.
+// that failed counts as tried, so every listed server is tried once. A try
+// stores no choice: the connection that comes up stores its server. Once
+// every server failed the player is told; after the splash's own load of
+// the list (its 30th update, which tries the list again) the server list
+// shows under the message, without connecting. Only an empty list asks for
+// a restart.
 void GameCanvas::retryOverServerList() {
   using SL = ServerListScreen;
   if (SL::address.empty()) SL::parseServerList(SL::linkDefault);
@@ -175,13 +207,19 @@ void GameCanvas::retryOverServerList() {
     connect();
     return;
   }
-  startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
+  if (n == 0) {
+    startOK(mResources::pls_restart_game_error, ACTION_RESTART, {});
+    return;
+  }
+  if (SplashScr::instance->isCheckConnect) showServerList();
+  tellUnreachable();
 }
 
 // ---- Reset -----------------------------------------------------------------
 
 void GameCanvas::doResetToLoginScr(const std::shared_ptr<mScreen>& screen) {
   try {
+    LoginScr::isLoggingIn = false;
     SoundMn::gI().stopAll();
     LoginScr::isContinueToLogin = false;
     isEmailVerified = false;

@@ -16,6 +16,11 @@ class MyHashTable {
     auto it = h_.find(k);
     return it == h_.end() ? V{} : it->second;
   }
+  // The value of k where it is kept, or null: no copy.
+  const V* find(const K& k) const {
+    auto it = h_.find(k);
+    return it == h_.end() ? nullptr : &it->second;
+  }
   void put(const K& k, V v) { h_.insert_or_assign(k, std::move(v)); }
   bool containsKey(const K& k) const { return h_.contains(k); }
   void remove(const K& k) { h_.erase(k); }

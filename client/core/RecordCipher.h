@@ -26,6 +26,23 @@ class RecordCipher {
   static std::optional<std::vector<uint8_t>> open(std::span<const uint8_t> sealed, std::string_view fileName);
 
   static std::filesystem::path keyFile();
+
+  // While one lives on a thread, seal and open there take the key as read
+  // once, at their first use in it, instead of reading the key file each
+  // time: a pass over a list of sealed values reads it once. Its seals draw
+  // their random nonces from the system a few dozen at a time. The copy of
+  // the key is wiped when the scope ends; a scope inside another changes
+  // nothing.
+  class KeyScope {
+   public:
+    KeyScope();
+    ~KeyScope();
+    KeyScope(const KeyScope&) = delete;
+    KeyScope& operator=(const KeyScope&) = delete;
+
+   private:
+    bool outermost_;
+  };
 };
 
 }  // namespace CLIENT_NS

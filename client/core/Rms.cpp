@@ -20,6 +20,7 @@
 #include "platform/Fault.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Secret.h"
 #include "platform/Time.h"
 #include "platform/Utf8.h"
 
@@ -129,7 +130,9 @@ std::optional<std::vector<int8_t>> directLoad(std::string_view key) {
       directSave(key, clear);
       return clear;
     }
-    bytes = std::move(*plain);
+    auto clear = asSigned(*plain);
+    platform::secret::wipe(*plain);
+    return clear;
   }
   return asSigned(bytes);
 }
@@ -254,11 +257,20 @@ void Rms::saveRMSString(std::string_view key, std::string_view text) {
   data.push_back(static_cast<int8_t>(text.size() & 0xFF));
   for (char c : text) data.push_back(static_cast<int8_t>(c));
   saveRMS(key, data);
+  if (isProtected(key)) platform::secret::wipe(data);
 }
 
 std::optional<std::string> Rms::loadRMSString(std::string_view key) {
-  const auto data = loadRMS(key);
+  auto data = loadRMS(key);
   if (!data || data->size() < 2) return std::nullopt;
+  // A protected record's clear bytes go once the text is read.
+  struct Wipe {
+    std::vector<int8_t>& bytes;
+    bool secret;
+    ~Wipe() {
+      if (secret) platform::secret::wipe(bytes);
+    }
+  } wipe{*data, isProtected(key)};
   const auto* b = reinterpret_cast<const uint8_t*>(data->data());
   const int len = static_cast<int16_t>((b[0] << 8) | b[1]);
   if (len < 0 || static_cast<size_t>(len) > data->size() - 2) return std::nullopt;

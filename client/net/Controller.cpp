@@ -12,6 +12,7 @@
 #include "client/net/ControllerRoutes.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
+#include "client/world/LoginScr.h"
 #include "client/world/SoundMn.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/Log.h"
@@ -172,6 +173,7 @@ void Controller::clearConnectionEvents() {
 // Dispatch.
 
 void Controller::onMessage(Message& msg) {
+  LoginScr::heardFromServer();
   GameCanvas::debugSession.removeAllElements();
   Controller2::readMessage(msg);
   Tables& t = tables();

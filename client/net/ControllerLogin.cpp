@@ -88,6 +88,7 @@ void onNoCharacter(Message&) {
 void onDialogMessage(Message& msg) {
   const std::string text = msg.reader().readUTF();
   ServerListScreen::testConnect = 2;
+  LoginScr::isLoggingIn = false;
   GameCanvas::startOKDlg(text);
   InfoDlg::hide();
   LoginScr::isContinueToLogin = false;
@@ -106,6 +107,7 @@ void onSetClienttype(Message& msg) {
   Rms::clearAll();
   Rms::saveRMSInt("clienttype", type);
   Rms::saveRMSInt("lastZoomlevel", mGraphics::zoomLevel);
+  LoginScr::isLoggingIn = false;  // the restart is the player's
   GameCanvas::startOK(mResources::plsRestartGame, GameCanvas::ACTION_RESTART, {});
 }
 
@@ -192,6 +194,7 @@ void Controller2::onLoginfail(Message& msg) {
 // The server makes the next login wait; the login screen counts it down.
 void Controller2::onLoginDe(Message& msg) {
   LoginScr::timeLogin = msg.reader().readShort();
+  LoginScr::isLoggingIn = false;  // the login screen logs in again after the wait
   LoginScr::lastTimeLogin = LoginScr::currTimeLogin = mSystem::currentTimeMillis();
   GameCanvas::endDlg();
 }

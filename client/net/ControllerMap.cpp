@@ -34,6 +34,7 @@
 #include "client/world/EffectChar.h"
 #include "client/world/GameScr.h"
 #include "client/world/Hint.h"
+#include "client/world/LoginScr.h"
 #include "client/world/ItemMap.h"
 #include "client/world/MagicTree.h"
 #include "client/world/Mob.h"
@@ -427,6 +428,7 @@ void Controller::showEnteredMap() {
   const auto me = Char::myChar;
   isMapWaiting = !me || loadedChar.lock() != me;
   if (isMapWaiting) return;
+  LoginScr::isLoggingIn = false;  // a login ends in the game
   GameScr& scr = GameScr::gI();
   if (GameCanvas::currentScreen.get() == &scr) {
     Service::gI().finishLoadMap();

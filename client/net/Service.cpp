@@ -22,6 +22,7 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"
+#include "client/world/LoginScr.h"
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
 #include "platform/Log.h"
@@ -189,10 +190,12 @@ void Service::login(std::string_view username, std::string_view pass, std::strin
   }
   send(Link::Main, messageNotLogin(Cmd::LOGIN),
        [&](Out& o) { o.utf(username).utf(pass).utf(version).i8(type); });
+  LoginScr::loginSent();
 }
 
 void Service::login2(std::string_view user) {
   send(Link::Main, Message(Cmd::LOGIN2), [&](Out& o) { o.utf(user).i8(1); });
+  LoginScr::loginSent();
 }
 
 void Service::requestRegister(std::string_view username, std::string_view pass,

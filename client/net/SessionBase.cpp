@@ -31,8 +31,10 @@ constexpr int8_t kKeyCommand = -27;
 constexpr auto kConnectTimeout = std::chrono::seconds(10);
 constexpr auto kReceivePause = std::chrono::milliseconds(5);
 constexpr int64_t kFailWindowMs = 501;
-// The received messages waiting for the main thread: beyond either bound (a
-// stalled dispatcher, a flooding server) further ones are dropped.
+// The received messages waiting for the main thread. At either bound (a
+// stalled dispatcher, a flooding server) the receive thread stops reading
+// until the queue has drained to half of both, so the socket's buffers fill
+// and the server waits in turn; nothing is dropped.
 constexpr size_t kMaxQueuedMessages = 10000;
 constexpr size_t kMaxQueuedBytes = size_t{64} << 20;
 
@@ -84,10 +86,20 @@ struct SessionBase<D>::State {
   std::shared_ptr<SessionLink> current;
   std::atomic<IMessageHandler*> handler{nullptr};
   Sender sender;
+  // Taken after mutex when both are held.
   std::mutex receiveMutex;
   std::deque<Message> recieveMsg;
   size_t queuedBytes = 0;
-  bool dropping = false;  // since the queue last had room
+  std::condition_variable room;  // the queue drained, or the link waiting on it shut down
+  bool receiverWaiting = false;
+
+  // A message of this many payload bytes must wait: the queue is at a bound.
+  // An empty queue takes any message.
+  bool full(size_t bytes) const {
+    return !recieveMsg.empty() && (recieveMsg.size() >= kMaxQueuedMessages || queuedBytes + bytes > kMaxQueuedBytes);
+  }
+  // Drained far enough for a waiting receive thread to read on.
+  bool drained() const { return recieveMsg.size() <= kMaxQueuedMessages / 2 && queuedBytes <= kMaxQueuedBytes / 2; }
 };
 
 template <class D>
@@ -288,22 +300,23 @@ void SessionBase<D>::onRecieveMsg(const std::shared_ptr<SessionLink>& link, Mess
   // Only the receive thread calls this, never the main thread: the message
   // waits for the next GUI pass.
   auto& st = state();
-  std::lock_guard lock(st.mutex);
-  if (st.current != link) return;
-  std::lock_guard queue(st.receiveMutex);
   const size_t bytes = payloadBytes(m);
-  if (st.recieveMsg.size() >= kMaxQueuedMessages || st.queuedBytes + bytes > kMaxQueuedBytes) {
-    if (!st.dropping) {
-      platform::Log::error(std::string(D::kName) + ": receive queue full (" + std::to_string(st.recieveMsg.size()) +
-                           " messages, " + std::to_string(st.queuedBytes) + " bytes), dropping command " +
-                           std::to_string(m.command) + " and what follows until it has room");
+  for (;;) {
+    std::unique_lock lock(st.mutex);
+    if (st.current != link) return;
+    std::unique_lock queue(st.receiveMutex);
+    if (!st.full(bytes)) {
+      st.queuedBytes += bytes;
+      st.recieveMsg.push_back(std::move(m));
+      return;
     }
-    st.dropping = true;
-    return;
+    lock.unlock();
+    // This thread reads nothing more until the main thread has made room
+    // or the link is closed.
+    st.receiverWaiting = true;
+    st.room.wait(queue, [&] { return link->isShutDown() || st.drained(); });
+    st.receiverWaiting = false;
   }
-  st.dropping = false;
-  st.queuedBytes += bytes;
-  st.recieveMsg.push_back(std::move(m));
 }
 
 template <class D>
@@ -314,21 +327,52 @@ size_t SessionBase<D>::queuedMessages() {
 }
 
 template <class D>
+bool SessionBase<D>::isReceiveWaiting() {
+  auto& st = state();
+  std::lock_guard lock(st.receiveMutex);
+  return st.receiverWaiting;
+}
+
+template <class D>
 void SessionBase<D>::update() {
   auto& st = state();
+  checkKeyTimeout();
   for (;;) {
     IMessageHandler* handler = st.handler.load();
     if (handler == nullptr) return;
     std::optional<Message> m;
+    bool wake = false;
     {
       std::lock_guard lock(st.receiveMutex);
       if (st.recieveMsg.empty() || Controller::isStopReadMessage) return;
       m.emplace(std::move(st.recieveMsg.front()));
       st.recieveMsg.pop_front();
       st.queuedBytes -= payloadBytes(*m);
+      // Once per wait: the receive thread reads on while this pass goes on.
+      if (st.receiverWaiting && st.drained()) {
+        st.receiverWaiting = false;
+        wake = true;
+      }
     }
+    if (wake) st.room.notify_all();
     handler->onMessage(*m);
   }
+}
+
+template <class D>
+void SessionBase<D>::checkKeyTimeout() {
+  auto& st = state();
+  std::shared_ptr<SessionLink> link;
+  {
+    std::lock_guard lock(st.mutex);
+    // Not while the TCP connect is under way: it has a time-out of its own.
+    if (!st.current || connecting || st.current->isKeyed()) return;
+    if (platform::Time::steadyMillis() - st.current->timeConnected < kKeyTimeoutMs) return;
+    link = st.current;
+  }
+  platform::Log::error(std::string(D::kName) + ": no key from the server within " +
+                       std::to_string(kKeyTimeoutMs / 1000) + " s of connecting, connection given up");
+  report(link, Event::ConnectionFail);
 }
 
 template <class D>
@@ -375,6 +419,7 @@ bool SessionBase<D>::dropLink(const std::shared_ptr<SessionLink>& link) {
   }
   if (dropped) dropped->shutdown();
   wakeSender();
+  wakeReceiver();
   if constexpr (D::kPrimary) ServerListScreen::testConnect = 0;
   return true;
 }
@@ -410,6 +455,13 @@ void SessionBase<D>::wakeSender() {
   auto& s = state().sender;
   { std::lock_guard lock(s.mutex); }
   s.wake.notify_all();
+}
+
+template <class D>
+void SessionBase<D>::wakeReceiver() {
+  auto& st = state();
+  { std::lock_guard lock(st.receiveMutex); }
+  st.room.notify_all();
 }
 
 template class SessionBase<Session_ME>;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,12 +35,21 @@ class SessionBase : public ISession {
   // Forgets the key, clears the flags and closes the socket. Reports nothing.
   void cleanNetwork();
   void clearSendingMessage();
-  // Main thread: dispatches every waiting message in arrival order until
+  // Main thread: gives up a connection whose key has not come within
+  // kKeyTimeoutMs of the TCP connect (reported as a failed connection), then
+  // dispatches every waiting message in arrival order until
   // Controller::isStopReadMessage is set.
   static void update();
-  // Received messages waiting for update (at most 10,000 and 64 MB of
-  // payload: beyond, messages are dropped with a log line).
+  // Received messages waiting for update: at most 10,000 and 64 MB of
+  // payload (any one message fits an empty queue). At a bound the receive
+  // thread waits, reading nothing, until update has taken half of them.
   static size_t queuedMessages();
+  // The receive thread waits for room in the queue.
+  static bool isReceiveWaiting();
+
+  // The server's key must arrive within this time of the TCP connect (steady
+  // clock, platform::Time).
+  static constexpr int64_t kKeyTimeoutMs = 15000;
 
   static inline std::atomic<bool> connected{false};   // from connect until cleaned
   static inline std::atomic<bool> connecting{false};  // while the TCP connect is under way
@@ -64,7 +74,9 @@ class SessionBase : public ISession {
   // not the current one.
   static bool dropLink(const std::shared_ptr<SessionLink>& link);
   static void report(const std::shared_ptr<SessionLink>& link, Event event);
+  static void checkKeyTimeout();
   static void wakeSender();
+  static void wakeReceiver();
 };
 
 }  // namespace CLIENT_NS

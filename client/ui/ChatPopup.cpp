@@ -38,6 +38,17 @@ void resumeTicker() {
   if (GameScr::info1) GameScr::info1->isUpdate = true;
 }
 
+// The pet NPC's bubble holds the ticker's lines back behind an empty line
+// that never times out; once the bubble has gone the held lines follow.
+void releasePetLine() {
+  if (!GameScr::info1) return;
+  const auto& info = GameScr::info1->info;
+  info->time = 0;
+  for (const auto& item : info->infoWaitToShow) {
+    if (item && item->speed == Info::FOREVER) item->speed = 10;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<ChatPopup> ChatPopup::addChatPopup(const std::string& chat, int howLong, std::shared_ptr<Npc> npc) {
@@ -141,7 +152,14 @@ void ChatPopup::update() {
   if (delay > 0) --delay;
   if (performDelay > 0) --performDelay;
   if (sayRun > 1) --sayRun;
-  if ((c && Char::chatPopup.get() != this) || delay == 0) removeFromEffects();
+  if ((c && Char::chatPopup.get() != this) || delay == 0) {
+    removeFromEffects();
+    // A pet NPC's bubble that goes without its dialogue closing (its time is
+    // out, or another bubble took its place) lets the ticker's lines go too,
+    // unless another one of its bubbles holds them now.
+    const auto& current = Char::chatPopup;
+    if (isPetNpc(c) && !(current && current.get() != this && isPetNpc(current->c))) releasePetLine();
+  }
 }
 
 std::string ChatPopup::timerText(std::string_view row) {
@@ -363,12 +381,8 @@ void ChatPopup::perform(int idAction, const std::any& p) {
         nextMultiChatPopUp.reset();
         nextChar.reset();
         addChatPopupMultiLine(text, 100000, npc);
-      } else if (isHavePetNpc && GameScr::info1) {
-        const auto& info = GameScr::info1->info;
-        info->time = 0;
-        for (const auto& item : info->infoWaitToShow) {
-          if (item && item->speed == Info::FOREVER) item->speed = 10;
-        }
+      } else if (isHavePetNpc) {
+        releasePetLine();
       }
       return;
     }

@@ -11,6 +11,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/ui/Image.h"
 #include "client/ui/RichText.h"
+#include "client/ui/TextLayout.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/Font.h"
 #include "platform/Renderer.h"
@@ -28,17 +29,47 @@ struct Label {
   std::shared_ptr<platform::Font> font;
   std::shared_ptr<platform::Texture> texture;
 };
-std::map<std::tuple<const platform::Font*, platform::TextAlign, std::string>, Label> labelCache;
+// Looked up with the text as a view: a label drawn again makes no copy of
+// its text.
+struct LabelKey {
+  const platform::Font* font;
+  platform::TextAlign align;
+  std::string text;
+};
+struct LabelKeyView {
+  const platform::Font* font;
+  platform::TextAlign align;
+  std::string_view text;
+};
+struct LabelOrder {
+  using is_transparent = void;
+  static std::tuple<const platform::Font*, platform::TextAlign, std::string_view> of(const LabelKey& k) {
+    return {k.font, k.align, k.text};
+  }
+  static std::tuple<const platform::Font*, platform::TextAlign, std::string_view> of(const LabelKeyView& k) {
+    return {k.font, k.align, k.text};
+  }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return of(a) < of(b);
+  }
+};
+std::map<LabelKey, Label, LabelOrder> labelCache;
 
-std::shared_ptr<platform::Texture> labelTexture(const std::shared_ptr<platform::Font>& font, platform::TextAlign align,
-                                                std::string_view text) {
-  auto key = std::make_tuple(font.get(), align, std::string(text));
-  if (auto it = labelCache.find(key); it != labelCache.end()) return it->second.texture;
+}  // namespace
+
+std::shared_ptr<platform::Texture> mGraphics::labelTexture(const std::shared_ptr<platform::Font>& font,
+                                                           platform::TextAlign align, std::string_view text) {
+  if (auto it = labelCache.find(LabelKeyView{font.get(), align, text}); it != labelCache.end()) {
+    return it->second.texture;
+  }
   if (labelCache.size() >= kMaxCachedLabels) labelCache.clear();
   auto texture = font->render(text, {255, 255, 255, 255}, align);
-  labelCache.emplace(std::move(key), Label{font, texture});
+  labelCache.emplace(LabelKey{font.get(), align, std::string(text)}, Label{font, texture});
   return texture;
 }
+
+namespace {
 
 // Restores the renderer's clip when it goes out of scope.
 class ClipScope {
@@ -377,37 +408,53 @@ void mGraphics::drawString(std::string_view s, int x, int y, const TextStyle& st
 
 void mGraphics::drawRichString(platform::Renderer& renderer, std::string_view s, int x, int y,
                                const TextStyle& style) {
-  const int base = style.font->pointSize();
+  TextLayout layout;
+  layout.set(style, s);
+  drawLayout(renderer, layout, x, y);
+}
+
+void mGraphics::drawLayout(const TextLayout& layout, int x, int y) {
+  platform::Renderer* renderer = platform::Renderer::current();
+  if (!renderer || layout.empty()) return;
+  drawLayout(*renderer, layout, x, y);
+}
+
+void mGraphics::drawLayout(platform::Renderer& renderer, const TextLayout& layout, int x, int y) {
+  const TextStyle& style = layout.style();
   const int X = screenX(x);
   int Y = screenY(y);
   const int rectW = platform::Screen::width();
   const ScreenRect c = effectiveClip();
   ClipScope scope(renderer, isClip, {c.x, c.y, c.w, c.h});
-  for (const RichText::Line& line : RichText::parse(s, style.textColor, base)) {
-    int lineW = 0;
-    int lineH = RichText::runHeight(style, base);
-    for (const auto& run : line) {
-      lineW += RichText::runWidth(style, run);
-      lineH = std::max(lineH, RichText::runHeight(style, run.pointSize));
-    }
+  if (!layout.rich()) {
+    const auto& texture = layout.plainTexture();
+    if (!texture) return;
+    const int tw = texture->width();
     int left = X;
-    if (style.alignment == TextStyle::Alignment::UpperCenter) left = X + (rectW - lineW) / 2;
-    if (style.alignment == TextStyle::Alignment::UpperRight) left = X + rectW - lineW;
-    for (const auto& run : line) {
-      const auto font = style.font->atSize(run.pointSize);
-      const auto texture = font ? labelTexture(font, platform::TextAlign::Left, run.text) : nullptr;
-      const int w = RichText::runWidth(style, run);
-      if (texture) {
+    if (style.alignment == TextStyle::Alignment::UpperCenter) left = X + (rectW - tw) / 2;
+    if (style.alignment == TextStyle::Alignment::UpperRight) left = X + rectW - tw;
+    renderer.drawTexture(
+        *texture, {0, 0, tw, texture->height()},
+        {static_cast<float>(left), static_cast<float>(Y), static_cast<float>(tw), static_cast<float>(texture->height())},
+        0, platform::Flip::None, style.textColor.toBytes());
+    return;
+  }
+  for (const TextLayout::Line& line : layout.lines()) {
+    int left = X;
+    if (style.alignment == TextStyle::Alignment::UpperCenter) left = X + (rectW - line.width) / 2;
+    if (style.alignment == TextStyle::Alignment::UpperRight) left = X + rectW - line.width;
+    for (const TextLayout::Run& run : line.runs) {
+      if (const auto& texture = run.texture) {
         // Runs of one line share its bottom, as the tallest run sets it.
-        const int top = Y + lineH - texture->height();
+        const int top = Y + line.height - texture->height();
         renderer.drawTexture(*texture, {0, 0, texture->width(), texture->height()},
                              {static_cast<float>(left), static_cast<float>(top), static_cast<float>(texture->width()),
                               static_cast<float>(texture->height())},
                              0, platform::Flip::None, run.color.toBytes());
       }
-      left += w;
+      left += run.width;
     }
-    Y += lineH;
+    Y += line.height;
   }
 }
 

@@ -11,6 +11,7 @@
 namespace CLIENT_NS {
 
 class Image;
+class TextLayout;
 
 // The drawing context every paint operation receives. Callers draw in logical
 // pixels; the context multiplies coordinates and sizes by the zoom level, adds
@@ -95,6 +96,12 @@ class mGraphics {
   // label rectangle is as wide as the screen and 100 pixels high. Colour and
   // size tags (RichText) are drawn, not shown.
   void drawString(std::string_view s, int x, int y, const TextStyle& style);
+  // A label laid out before, drawn as drawString draws its text with its style.
+  void drawLayout(const TextLayout& layout, int x, int y);
+  // The white picture of a label's text in the font with its lines aligned,
+  // shared by every label of that text (a bounded cache); tinted when drawn.
+  static std::shared_ptr<platform::Texture> labelTexture(const std::shared_ptr<platform::Font>& font,
+                                                         platform::TextAlign align, std::string_view text);
 
   static std::shared_ptr<Image> blend(const Image* image, float level, int rgb);
   static int blendColor(float level, int color, int colorBlend);
@@ -133,6 +140,7 @@ class mGraphics {
   };
   ScreenRect effectiveClip() const;
   void drawRichString(platform::Renderer& renderer, std::string_view s, int x, int y, const TextStyle& style);
+  void drawLayout(platform::Renderer& renderer, const TextLayout& layout, int x, int y);
   void fillScreenRect(int X, int Y, int W, int H, const EngineColor& colour);
   // sx, sy: region origin in texture pixels; W, H: region size on screen; q:
   // screen pixels per texture pixel of the region.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -479,7 +480,11 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   void paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPaintBag);
   // The head's first picture centred at (x, y), mirrored unless dir is 1.
   void paintHead(mGraphics& g, int x, int y, int dir);
-  void paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool isPaintChar);
+  void paintBag(mGraphics& g, std::span<const int16_t> id, int x, int y, int dir, bool isPaintChar);
+  // The back item's frame now (an index into its pictures), and one of its
+  // pictures drawn on the body.
+  size_t bagFrame() const;
+  void paintBagPicture(mGraphics& g, int16_t pic, int x, int y, int dir);
   static bool isCharBodyImageID(int id);
   void addEffChar(const std::shared_ptr<Effect>& e);
   // Type -1 removes every hanging effect, any other type those with that id.

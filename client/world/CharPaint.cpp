@@ -310,12 +310,10 @@ void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int f, bool isPain
   };
   if (isPaintBag && bag >= 0) {
     // A clan emblem worn as the back item draws its own frames.
-    if (ClanImage::idImages.containsKey(bag)) {
-      paintBag(g, ClanImage::idImages.get(bag), x, y, dir, true);
-    } else if (const auto b = partOf(bag)) {
-      std::vector<int16_t> ids;
-      for (const auto& pic : b->pi) ids.push_back(pic.id);
-      paintBag(g, ids, x, y, dir, true);
+    if (const auto* emblem = ClanImage::idImages.find(bag)) {
+      paintBag(g, *emblem, x, y, dir, true);
+    } else if (const auto b = partOf(bag); b && !b->pi.empty()) {
+      paintBagPicture(g, b->pi[bagFrame() % b->pi.size()].id, x, y, dir);
     }
   }
   paintHat(g, x, y, dir, f, false);
@@ -363,11 +361,15 @@ void Char::paintWeapon(mGraphics& g, int x, int y, int dir, int f) {
   }
 }
 
-void Char::paintBag(mGraphics& g, const std::vector<int16_t>& id, int x, int y, int dir, bool /*isPaintChar*/) {
-  if (id.empty()) return;
-  size_t frame = 0;
-  if (!fBag.empty()) frame = static_cast<size_t>(fBag[static_cast<size_t>(GameCanvas::gameTick / 4) % fBag.size()]);
-  const int16_t pic = id[frame % id.size()];
+void Char::paintBag(mGraphics& g, std::span<const int16_t> id, int x, int y, int dir, bool /*isPaintChar*/) {
+  if (!id.empty()) paintBagPicture(g, id[bagFrame() % id.size()], x, y, dir);
+}
+
+size_t Char::bagFrame() const {
+  return fBag.empty() ? 0 : static_cast<size_t>(fBag[static_cast<size_t>(GameCanvas::gameTick / 4) % fBag.size()]);
+}
+
+void Char::paintBagPicture(mGraphics& g, int16_t pic, int x, int y, int dir) {
   const auto& e = CharInfo[static_cast<size_t>(std::clamp(cf, 0, kPoseCount - 1))][kBody];
   const int ox = e[1] + 4, oy = e[2] - 1;
   if (dir == 1) {

@@ -132,6 +132,11 @@ void CreateCharScr::switchToMe() {
   selected = 0;
   layout();
   doChangeMap();
+  // The login answer that opens this screen raises the loading cover, which
+  // the canvas paints over every screen; with the creation map in place
+  // nothing is loading any more, and the cover would hide the screen for
+  // good (no map entry follows until the character is made).
+  Char::isLoadingMap = false;
   if (tAddName) tAddName->setFocusWithKb(true);
 }
 

@@ -13,6 +13,7 @@
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
 #include "client/net/Session_ME.h"
+#include "client/net/Session_ME2.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
@@ -29,6 +30,7 @@
 #include "client/world/TileMap.h"
 #include "platform/ScreenKeyboard.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
@@ -160,6 +162,21 @@ void LoginScr::layout() {
 }
 
 // ---- Login -----------------------------------------------------------------
+
+void LoginScr::loginSent() {
+  isLoggingIn = true;
+  lastLoginAnswer = platform::Time::steadyMillis();
+}
+
+void LoginScr::heardFromServer() {
+  if (isLoggingIn) lastLoginAnswer = platform::Time::steadyMillis();
+}
+
+bool LoginScr::loginTimedOut() {
+  if (!isLoggingIn) return false;
+  if (Session_ME::queuedMessages() > 0 || Session_ME2::queuedMessages() > 0) return false;
+  return platform::Time::steadyMillis() - lastLoginAnswer >= kLoginAnswerTimeoutMs;
+}
 
 void LoginScr::doLogin() {
   std::optional<std::string> user = Rms::loadRMSString("acc");

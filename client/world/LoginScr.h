@@ -31,7 +31,15 @@ class LoginScr : public mScreen, public IActionListener {
   static inline std::shared_ptr<Image> imgTitle;
   // While set the screen ignores its keys and dialogs are not drawn.
   static inline bool isContinueToLogin = false;
+  // A login request is outstanding: from the request (Service::login,
+  // login2) until the game or the character creation shows, the server
+  // refuses, delays or answers it with a text, or the connection ends.
   static inline bool isLoggingIn = false;
+  // While logging in the server has this long after the request, and after
+  // each message it sends, for its next message; else the login has timed
+  // out (steady clock, platform::Time).
+  static constexpr int64_t kLoginAnswerTimeoutMs = 15000;
+  static inline int64_t lastLoginAnswer = 0;
   // Seconds left of a login wait the server imposed, and its clock (ms).
   static inline int16_t timeLogin = 0;
   static inline int64_t lastTimeLogin = 0;
@@ -74,6 +82,15 @@ class LoginScr : public mScreen, public IActionListener {
   // starting again after three screen widths.
   static void prepareBackground();
   static void scrollBackground();
+
+  // A login request went out: the login is outstanding from now.
+  static void loginSent();
+  // A message came from the server.
+  static void heardFromServer();
+  // The login is outstanding and the server sent nothing for
+  // kLoginAnswerTimeoutMs. Messages still waiting in a session's queue
+  // count as sent: a stalled main thread is no silent server.
+  static bool loginTimedOut();
 
   // Why a registration of these texts is refused: the text to show, or none.
   static std::optional<std::string> registrationProblem(const std::string& account, const std::string& password);

@@ -433,6 +433,7 @@ void ServerListScreen::init() {
 }
 
 void ServerListScreen::show2() {
+  LoginScr::isLoggingIn = false;  // the download is the player's to start
   GameScr::cmx = 0;
   initCommand();
   loadScreen = false;

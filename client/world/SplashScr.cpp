@@ -107,6 +107,7 @@ void SplashScr::update() {
     if (splashScrStat >= 36 && Session_ME::gI().isConnected()) {
       if (!GameCanvas::serverScreen) GameCanvas::serverScreen = std::make_shared<ServerListScreen>();
       SL::loadScreen = true;
+      if (GameCanvas::currentScreen != GameCanvas::serverScreen) platform::Log::info("SplashScr: server list shown");
       GameCanvas::serverScreen->switchToMe();
     }
   } catch (const GameError& e) {

@@ -10,6 +10,7 @@
 #include "mod/foundation/Strings.h"
 #include "platform/Base64.h"
 #include "platform/GameError.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 
@@ -74,12 +75,22 @@ std::string sealPassword(const std::string& password) {
 std::optional<std::string> openPassword(std::string_view stored) {
   const auto bytes = platform::base64::decode(stored.substr(Account::kSealedPrefix.size()));
   if (!bytes) return std::nullopt;
-  const auto plain = RecordCipher::open(*bytes, Account::kPasswordRecord);
+  auto plain = RecordCipher::open(*bytes, Account::kPasswordRecord);
   if (!plain) return std::nullopt;
-  return std::string(plain->begin(), plain->end());
+  std::string password(plain->begin(), plain->end());
+  platform::secret::wipe(*plain);
+  return password;
 }
 
 }  // namespace
+
+Account::~Account() { platform::secret::wipe(Password); }
+
+void Account::SetPassword(std::string password) {
+  platform::secret::wipe(Password);
+  Password = std::move(password);
+  UnopenedPassword.clear();
+}
 
 bool Account::IsUserAo(std::string_view username) {
   // "User" and one or more ASCII digits, nothing else.
@@ -176,7 +187,8 @@ std::optional<Account::Time> Account::ParseTime(std::string_view text) {
 }
 
 nlohmann::ordered_json Account::ToJson() const {
-  nlohmann::ordered_json j;
+  constexpr size_t kProperties = 9;
+  nlohmann::ordered_json j = accountjson::objectFor(kProperties);
   j["username"] = Username;
   j["password"] = !Password.empty() ? sealPassword(Password) : UnopenedPassword;
   j["server"] = ServerConverter::Write(server);

@@ -44,10 +44,15 @@ class Account {
   // as a password. Setting a password drops it.
   std::string UnopenedPassword;
 
-  void SetPassword(std::string password) {
-    Password = std::move(password);
-    UnopenedPassword.clear();
-  }
+  Account() = default;
+  Account(const Account&) = default;
+  Account(Account&&) noexcept = default;
+  Account& operator=(const Account&) = default;
+  Account& operator=(Account&&) noexcept = default;
+  // The password does not stay behind in freed memory.
+  ~Account();
+
+  void SetPassword(std::string password);
 
   // Unregistered: no password, a quick-play user name and a listed server.
   AccountType Type() const;

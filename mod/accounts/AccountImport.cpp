@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mod/foundation/Strings.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 
@@ -58,10 +59,16 @@ AccountImport::AccountImport(std::string data, platform::Regex lines, platform::
       serverCount_(serverCount),
       chosenEntry_(chosenEntry) {}
 
+AccountImport::~AccountImport() { platform::secret::wipe(data_); }
+
 std::variant<AccountImport, AccountImport::Refused> AccountImport::Prepare(std::string_view data,
                                                                            std::string_view linesPattern,
                                                                            std::string_view infoPattern,
                                                                            int serverCount, int chosenEntry) {
+  if (data.size() > kMaxDataBytes) {
+    return Refused{Refusal::DataTooLarge, text::format(Strings::inGameAccountManagerImportAccountsInputDataTooLarge,
+                                                       {std::to_string(kMaxDataBytes >> 20)})};
+  }
   if (isBlank(data)) return Refused{Refusal::DataBlank, Strings::inGameAccountManagerImportAccountsInputDataBlank};
   if (!isUtf8(data)) {
     return Refused{Refusal::DataNotText, Strings::inGameAccountManagerImportAccountsInputDataNotText};
@@ -101,22 +108,35 @@ std::optional<AccountImport::Login> AccountImport::MakeLogin(const std::vector<s
   return login;
 }
 
-AccountImport::Counts AccountImport::Run(const std::function<void(Login)>& onLogin) const {
+AccountImport::Counts AccountImport::Run(const std::function<void(Login)>& onLogin,
+                                         const std::function<bool()>& keepGoing) const {
+  using Subject = platform::Regex::Subject;
   Counts counts;
   std::string_view rest = data_;
+  // The first search checks the whole text as UTF-8. Every later subject is
+  // the rest after a match or a group of one, which begins and ends between
+  // characters, so it is UTF-8 too and is not checked again: a check per
+  // entry over the rest of the text made a run take time in the square of
+  // its length.
+  Subject subject = Subject::Check;
   for (;;) {
+    if (subject == Subject::Checked && keepGoing && !keepGoing()) {
+      counts.stopped = true;
+      break;
+    }
     const size_t before = rest.size();
-    const platform::Regex::Search lineMatch = lines_->search(rest);
+    const platform::Regex::Search lineMatch = lines_->search(rest, subject);
     if (lineMatch.failed) {
       // Where the entry ends is unknown, so nothing after it can be read.
       ++counts.failed;
       break;
     }
+    subject = Subject::Checked;
     const auto& m1 = lineMatch.groups;
     if (!m1 && isBlank(rest)) break;
     const std::string_view entry = m1 ? group(*m1, 1) : rest;
     const std::string_view afterEntry = m1 ? rest.substr(matchEnd(rest, (*m1)[0])) : rest;
-    const platform::Regex::Search infoMatch = info_->search(entry);
+    const platform::Regex::Search infoMatch = info_->search(entry, Subject::Checked);
     std::optional<Login> login;
     if (infoMatch.groups) login = MakeLogin(*infoMatch.groups);
     if (login) {
@@ -147,8 +167,10 @@ std::string AccountImport::ResultText(Counts counts) {
     pattern += '}';
     pattern += pieces[i];
   }
-  return text::format(pattern, {std::to_string(counts.imported), share(counts.imported),
-                                std::to_string(counts.failed), share(counts.failed)});
+  std::string result = text::format(pattern, {std::to_string(counts.imported), share(counts.imported),
+                                               std::to_string(counts.failed), share(counts.failed)});
+  if (!counts.stopped) return result;
+  return text::format(Strings::inGameAccountManagerImportAccountsStopped, {result});
 }
 
 }  // namespace CLIENT_NS

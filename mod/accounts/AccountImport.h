@@ -39,12 +39,19 @@ class AccountImport {
     bool sharedServer = false;
     friend bool operator==(const Login&, const Login&) = default;
   };
+  // The most pasted text an import takes: about 100,000 entries of the
+  // help's form with long names. A larger text is refused with one message.
+  static constexpr size_t kMaxDataBytes = size_t{8} << 20;
+
   struct Counts {
     int imported = 0;
     int failed = 0;
+    // The run was stopped before the end of the text.
+    bool stopped = false;
   };
   // Why an import does not start, in the order the checks run.
   enum class Refusal {
+    DataTooLarge,
     DataBlank,
     DataNotText,
     LinesBlank,
@@ -64,11 +71,20 @@ class AccountImport {
                                                        std::string_view infoPattern, int serverCount,
                                                        int chosenEntry);
 
-  // Walks the whole text: one cycle per entry until the text is used up or a
-  // cycle consumes nothing.
-  Counts Run(const std::function<void(Login)>& onLogin) const;
+  AccountImport(AccountImport&&) noexcept = default;
+  AccountImport& operator=(AccountImport&&) noexcept = default;
+  // The text, which holds the passwords, does not stay behind in freed
+  // memory.
+  ~AccountImport();
 
-  // The result dialog's text, without its closing "!".
+  // Walks the whole text: one cycle per entry until the text is used up, a
+  // cycle consumes nothing, or keepGoing (asked before every cycle after
+  // the first) says no. Takes time in the length of the text: the text is
+  // checked as UTF-8 once, not again for each entry.
+  Counts Run(const std::function<void(Login)>& onLogin, const std::function<bool()>& keepGoing = {}) const;
+
+  // The result dialog's text, without its closing "!"; a stopped run says
+  // so first.
   static std::string ResultText(Counts counts);
 
  private:

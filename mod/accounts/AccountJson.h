@@ -38,6 +38,15 @@ T integer(const nlohmann::json& object, std::string_view key, T fallback) {
   return static_cast<T>(i);
 }
 
+// An empty object with room for its properties: filled one by one, its
+// property list would otherwise be copied again each time it grows (the
+// entries of the ordered form copy rather than move).
+inline nlohmann::ordered_json objectFor(size_t properties) {
+  auto j = nlohmann::ordered_json::object();
+  j.get_ref<nlohmann::ordered_json::object_t&>().reserve(properties);
+  return j;
+}
+
 // null reads as the default too.
 inline std::string text(const nlohmann::json& object, std::string_view key, std::string fallback) {
   const auto* v = find(object, key);

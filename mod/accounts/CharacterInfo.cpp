@@ -18,7 +18,8 @@ std::string CharacterInfo::GetGender() const {
 }
 
 nlohmann::ordered_json CharacterInfo::ToJson() const {
-  nlohmann::ordered_json j;
+  constexpr size_t kProperties = 7;
+  nlohmann::ordered_json j = accountjson::objectFor(kProperties);
   j["name"] = Name;
   j["max_hp"] = MaxHP;
   j["max_mp"] = MaxMP;

@@ -4,6 +4,7 @@
 // that edits them. All state is static, one copy per client instance; main
 // thread only.
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -178,6 +179,24 @@ class InGameAccountManager : public mScreen, public IActionListener {
   void keyPress(int keyCode) override;
   bool typesIntoField() const override;
 
+  // What an import's worker hands to the main thread at its end: the counts
+  // and the accounts made, in the order of the data.
+  struct ImportResult {
+    AccountImport::Counts counts;
+    std::vector<Account> accounts;
+  };
+  // The worker's run: each login made into an account (a shared listed
+  // server copied from servers); stop, once set, ends the run before its
+  // next entry.
+  static ImportResult RunImport(const AccountImport& import, const std::vector<Server>& servers,
+                                const std::atomic<bool>& stop);
+  // The accounts of an import into the list as one insertion each would put
+  // them: after the highlighted row, the last first; else at the end, in
+  // order. A selection at or after that place moves with them.
+  static void InsertImported(std::vector<Account> imported);
+  // An import runs: its wait dialog is shown and its stop flag kept.
+  static bool IsImportRunning() { return importStop_ != nullptr; }
+
  private:
   void UpdateKeyMain();
   void UpdateKeyInputAccount();
@@ -190,7 +209,9 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // Saves the list; a failure is logged (once) and shown in a dialog.
   static void SaveAndReport();
   static void StartImport();
-  static void FinishImport(AccountImport::Counts counts);
+  static void FinishImport(ImportResult result);
+  // The stop flag of the import under way; none between imports.
+  static inline std::shared_ptr<std::atomic<bool>> importStop_;
   // Where a new login goes: after the highlighted row, else at the end; a
   // selection at or after it moves with its login.
   static void InsertAccount(Account account);

@@ -59,6 +59,21 @@ void InGameAccountManager::InsertAccount(Account account) {
   if (selectedAccountIndex >= at) ++selectedAccountIndex;
 }
 
+void InGameAccountManager::InsertImported(std::vector<Account> imported) {
+  auto& list = *accounts;
+  const int h = highlighted();
+  const int at = h == -1 ? static_cast<int>(list.size()) : h + 1;
+  // One insertion for the whole run: one per login at a row in the middle
+  // moved every login after it again, in time square in their number.
+  if (h == -1) {
+    list.insert(list.end(), std::make_move_iterator(imported.begin()), std::make_move_iterator(imported.end()));
+  } else {
+    list.insert(list.begin() + at, std::make_move_iterator(imported.rbegin()),
+                std::make_move_iterator(imported.rend()));
+  }
+  if (selectedAccountIndex >= at) selectedAccountIndex += static_cast<int32_t>(imported.size());
+}
+
 void InGameAccountManager::perform(int idAction, const std::any& /*p*/) {
   auto& list = *accounts;
   const int h = highlighted();

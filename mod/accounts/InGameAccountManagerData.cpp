@@ -2,6 +2,7 @@
 // keeping up with the other client's saves of them.
 #include <nlohmann/json.hpp>
 
+#include "client/core/RecordCipher.h"
 #include "client/core/Rms.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/accounts/InGameAccountManager.h"
@@ -59,6 +60,8 @@ std::vector<Account> parseAccounts(const Bytes& bytes) {
   std::vector<Account> out;
   if (j.is_null()) return out;
   if (!j.is_array()) throw GameError("it is not a list");
+  // Every password is opened with the key read once.
+  const RecordCipher::KeyScope oneKeyRead;
   for (const auto& entry : j) {
     if (entry.is_null()) continue;
     try {
@@ -182,14 +185,21 @@ void InGameAccountManager::SaveDataAccounts() {
     copyAside(*lastFileBytes);
     unreadable = false;
   }
-  auto list = nlohmann::ordered_json::array();
-  for (const auto& account : *accounts) list.push_back(account.ToJson());
-  std::string text;
+  // The list's compact form, one account at a time: the same text as the
+  // whole list made first and written at once, without holding every
+  // account's object together.
+  std::string text = "[";
   try {
-    text = list.dump();
+    // Every password is sealed with the key read once.
+    const RecordCipher::KeyScope oneKeyRead;
+    for (const auto& account : *accounts) {
+      if (text.size() > 1) text += ',';
+      text += account.ToJson().dump();
+    }
   } catch (const nlohmann::json::exception&) {
     refuseSave("account manager: an account holds text that is not UTF-8");
   }
+  text += ']';
   Utils::SaveData(kAccountsFile, std::string_view(text));
   lastFileBytes = Bytes(text.begin(), text.end());
   touched.clear();

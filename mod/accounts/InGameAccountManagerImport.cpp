@@ -50,6 +50,12 @@ void InGameAccountManager::PerformImport(int idAction) {
       StartImport();
       break;
     case CloseImportAccounts:
+      // While an import runs, its cancel stops it; the result closes the
+      // dialog.
+      if (importStop_) {
+        importStop_->store(true);
+        break;
+      }
       moveComboBoxBack();
       isImportingAccounts = false;
       break;
@@ -59,6 +65,7 @@ void InGameAccountManager::PerformImport(int idAction) {
 }
 
 void InGameAccountManager::StartImport() {
+  if (importStop_) return;
   auto prepared = AccountImport::Prepare(
       tfInputDataImportAccounts->getText(), tfInputRegexMatchLinesImportAccounts->getText(),
       tfInputRegexMatchAccountInfoImportAccounts->getText(), static_cast<int>(defaultServers.size()),
@@ -71,33 +78,47 @@ void InGameAccountManager::StartImport() {
   // Everything the worker reads is its own copy.
   auto import = std::make_shared<const AccountImport>(std::move(std::get<AccountImport>(prepared)));
   auto servers = std::make_shared<const std::vector<Server>>(defaultServers);
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  importStop_ = stop;
   auto worker = std::make_shared<WorkerThreads::Worker>();
   worker->name = "AccountImport";
-  WorkerThreads::spawn([import, servers, worker, running = WorkerThreads::enrol(worker)] {
+  WorkerThreads::spawn([import, servers, stop, worker, running = WorkerThreads::enrol(worker)] {
     worker->thread = std::this_thread::get_id();
-    AccountImport::Counts counts;
+    auto result = std::make_shared<ImportResult>();
     try {
-      counts = import->Run([&servers](AccountImport::Login login) {
-        Account account;
-        account.Username = std::move(login.user);
-        account.SetPassword(std::move(login.password));
-        account.server = login.sharedServer ? servers->at(static_cast<size_t>(login.serverIndex))
-                                            : Server(login.serverIndex);
-        MainThreadDispatcher::Dispatch([account = std::move(account)]() mutable { InsertAccount(std::move(account)); });
-      });
+      *result = RunImport(*import, *servers, *stop);
     } catch (const GameError& e) {
       platform::Log::error(std::string("the account import stopped: ") + e.what());
     }
-    MainThreadDispatcher::Dispatch([counts] { FinishImport(counts); });
+    MainThreadDispatcher::Dispatch([result] { FinishImport(std::move(*result)); });
   });
 }
 
-void InGameAccountManager::FinishImport(AccountImport::Counts counts) {
+InGameAccountManager::ImportResult InGameAccountManager::RunImport(const AccountImport& import,
+                                                                  const std::vector<Server>& servers,
+                                                                  const std::atomic<bool>& stop) {
+  ImportResult result;
+  result.counts = import.Run(
+      [&](AccountImport::Login login) {
+        Account account;
+        account.Username = std::move(login.user);
+        account.SetPassword(std::move(login.password));
+        account.server =
+            login.sharedServer ? servers.at(static_cast<size_t>(login.serverIndex)) : Server(login.serverIndex);
+        result.accounts.push_back(std::move(account));
+      },
+      [&] { return !stop.load(); });
+  return result;
+}
+
+void InGameAccountManager::FinishImport(ImportResult result) {
+  importStop_.reset();
+  InsertImported(std::move(result.accounts));
   InfoDlg::hide();
-  GameCanvas::startOKDlg(AccountImport::ResultText(counts) + "!");
+  GameCanvas::startOKDlg(AccountImport::ResultText(result.counts) + "!");
   PerformImport(CloseImportAccounts);
   // The imported logins are kept at once, as every other change is.
-  if (counts.imported > 0) SaveAndReport();
+  if (result.counts.imported > 0) SaveAndReport();
 }
 
 }  // namespace CLIENT_NS

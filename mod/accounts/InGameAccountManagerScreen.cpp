@@ -327,7 +327,18 @@ void InGameAccountManager::UpdateKeyEditCustomServer() {
 }
 
 void InGameAccountManager::UpdateKeyImportAccounts() {
-  if (InfoDlg::isLock) return;
+  if (InfoDlg::isLock) {
+    // Waiting for an import: its cancel, its close image or the right soft
+    // key stop it; nothing else is taken.
+    if (!importStop_) return;
+    if (GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT]) {
+      GameCanvas::keyPressed[CanvasKey::RIGHT_SOFT] = false;
+      PerformImport(CloseImportAccounts);
+      return;
+    }
+    if (!pressed(cancelImportAccounts)) pressed(cmdCloseImport);
+    return;
+  }
   selectServer->UpdateKey();
   if (selectServer->IsShowingListItems()) return;
   if (pressed(finishImportAccounts) || pressed(cancelImportAccounts) || pressed(cmdCloseImport) ||

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "client/core/GameCanvas.h"
@@ -48,8 +49,30 @@ std::optional<std::string> environmentToken() {
   return std::string(t);
 }
 
-bool inRange(const nlohmann::json& v, int lo, int hi) {
+// A whole number from lo to hi; a number too large for 64 signed bits is
+// out of range, never taken as the negative number its bits would make.
+bool inRange(const nlohmann::json& v, int64_t lo, int64_t hi) {
+  if (v.is_number_unsigned()) {
+    const uint64_t n = v.get<uint64_t>();
+    return hi >= 0 && n <= static_cast<uint64_t>(hi) && (lo <= 0 || n >= static_cast<uint64_t>(lo));
+  }
   return v.is_number_integer() && v.get<int64_t>() >= lo && v.get<int64_t>() <= hi;
+}
+
+// The field as the type a message needs, or nothing when it is missing or of
+// another kind.
+std::optional<std::string> textField(const nlohmann::json& msg, const char* field) {
+  const auto v = msg.find(field);
+  if (v == msg.end() || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
+}
+
+std::optional<int> intField(const nlohmann::json& msg, const char* field) {
+  const auto v = msg.find(field);
+  if (v == msg.end() || !inRange(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<int>(v->get<int64_t>());
 }
 
 }  // namespace
@@ -112,6 +135,8 @@ void SocketClient::initSender() {
       sender_ = c;
     }
     closing_ = false;
+    // Nothing about this process goes out before the peer showed the token.
+    handshake(*c, *token);
     nlohmann::ordered_json hello;
     hello["action"] = "connected";
     hello["id"] = platform::process::id();
@@ -120,7 +145,6 @@ void SocketClient::initSender() {
     status["action"] = "setStatus";
     status["status"] = Utils::status;
     sendMessage(status);
-    handshake(*c, *token);
     isConnected = true;
     performAction();
   } catch (const GameError& e) {
@@ -138,8 +162,12 @@ void SocketClient::handshake(platform::TcpClient& c, const std::string& token) {
   const auto bytes = c.receive(kMaxMessageBytes + 1, kHandshakeTimeout);
   if (!bytes) throw GameError("no hand-shake reply in time");
   if (bytes->empty()) throw GameError("the manager closed the link");
-  if (bytes->size() > kMaxMessageBytes) throw GameError("hand-shake reply too long");
-  const auto reply = parse(*bytes);
+  takeHandshakeReply(*bytes, token);
+}
+
+void SocketClient::takeHandshakeReply(const std::vector<uint8_t>& bytes, const std::string& token) {
+  if (bytes.size() > kMaxMessageBytes) throw GameError("hand-shake reply too long");
+  const auto reply = parse(bytes);
   if (!reply) throw GameError("hand-shake reply is not a JSON object");
   const auto t = reply->find("token");
   if (t == reply->end() || !t->is_string() || !sameToken(t->get<std::string>(), token)) {
@@ -234,22 +262,44 @@ void SocketClient::action(int generation) {
 }
 
 void SocketClient::onMessage(const nlohmann::json& msg) {
-  const auto action = msg.value("action", std::string());
-  const auto key = [&](const char* field) { return msg.at(field).get<int>(); };
-  const auto syncOn = [&] {
-    return Utils::channelSyncKey != -1 && msg.at("channelSyncKey").get<int>() == Utils::channelSyncKey;
+  const auto found = msg.find("action");
+  if (found != msg.end() && !found->is_string()) {
+    writeLog(std::string("skipped: a message whose action is a ") + found->type_name());
+    return;
+  }
+  const std::string action = found == msg.end() ? std::string() : found->get<std::string>();
+  // A message without the fields its action needs is logged and dropped.
+  const auto refuse = [&](const char* field, const char* kind) {
+    writeLog("skipped: a " + printable(action) + " message whose " + field + " is missing or not " + kind);
   };
-  if (action == "test") {
-    if (GameScr::info1) GameScr::info1->addInfo(msg.at("text").get<std::string>(), 0);
-  } else if (action == "chat") {
-    Service::gI().chat(msg.at("text").get<std::string>());
-  } else if (action == "keyPress" || (action == "syncKeyPressed" && syncOn())) {
-    GameCanvas::keyPressedz(key("keyCode"));
-    GameEvents::OnKeyPressed(key("keyCode"), true);
-  } else if (action == "keyRelease" || (action == "syncKeyReleased" && syncOn())) {
-    GameCanvas::keyReleasedz(key("keyCode"));
-    GameEvents::OnKeyReleased(key("keyCode"), true);
-  } else if (action != "syncKeyPressed" && action != "syncKeyReleased") {
+  const bool press = action == "keyPress" || action == "syncKeyPressed";
+  const bool release = action == "keyRelease" || action == "syncKeyReleased";
+  if (action == "test" || action == "chat") {
+    const auto text = textField(msg, "text");
+    if (!text) return refuse("text", "a text");
+    if (action == "chat") {
+      Service::gI().chat(*text);
+    } else if (GameScr::info1) {
+      GameScr::info1->addInfo(*text, 0);
+    }
+  } else if (press || release) {
+    if (action.starts_with("sync")) {
+      // Off (-1): every synchronised key is ignored, whatever it carries.
+      if (Utils::channelSyncKey == -1) return;
+      const auto channel = intField(msg, "channelSyncKey");
+      if (!channel) return refuse("channelSyncKey", "a whole number");
+      if (*channel != Utils::channelSyncKey) return;
+    }
+    const auto keyCode = intField(msg, "keyCode");
+    if (!keyCode) return refuse("keyCode", "a whole number");
+    if (press) {
+      GameCanvas::keyPressedz(*keyCode);
+      GameEvents::OnKeyPressed(*keyCode, true);
+    } else {
+      GameCanvas::keyReleasedz(*keyCode);
+      GameEvents::OnKeyReleased(*keyCode, true);
+    }
+  } else {
     writeLog(">> Lost action " + printable(action) + " ");
   }
 }

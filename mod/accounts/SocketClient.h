@@ -3,10 +3,11 @@
 // starts the application with "-port N" and the link's shared secret in the
 // environment (TWINTAB_LINK_TOKEN, at least 16 characters; a command line is
 // readable by every local user). The link connects to a loopback address of
-// the machine's host name at that port, announces the process, receives the
-// account to play (its reply must carry the same token) and then obeys the
-// manager's messages on the main thread: show a text, send a chat line,
-// press or release a key.
+// the machine's host name at that port and waits for the manager's reply with
+// the account to play, which must carry the same token; only then does it
+// announce the process and its status, and obey the manager's messages on the
+// main thread: show a text, send a chat line, press or release a key. A
+// message without the fields its action needs is logged and dropped.
 //
 // Messages are single JSON objects without framing, at most 1024 bytes in
 // one receive each way; text outside ASCII is sent as \u escapes.
@@ -58,16 +59,25 @@ class SocketClient : public ThreadAction<SocketClient> {
   // otherwise logs why and leaves port as it is.
   void loadPort();
   void loadPort(const std::vector<std::string>& args);
-  // Connects, announces the process, takes the hand-shake reply and starts
+  // Connects, takes the hand-shake reply, announces the process and starts
   // the receive loop; logs and stays unconnected on any failure. Nothing
   // without a port or a token.
   void initSender();
-  // One manager message, on the main thread.
+  // One manager message, on the main thread; one of the wrong shape (a
+  // field missing or of another kind) is logged and does nothing.
   void onMessage(const nlohmann::json& msg);
   // Sends one message whole; throws GameError without a connection.
   void sendMessage(const nlohmann::ordered_json& message);
   // When connected: "close-socket", then the connection is shut down.
   void close();
+
+  // The manager's hand-shake reply as received: refused (GameError) unless
+  // it is one JSON object with the token; its account values are kept in
+  // Utils, those out of range left out.
+  static void takeHandshakeReply(const std::vector<uint8_t>& bytes, const std::string& token);
+  // Decodes and parses one received message; nullopt (logged) when it is
+  // not one JSON object.
+  static std::optional<nlohmann::json> parse(const std::vector<uint8_t>& bytes);
 
   // Appends log + "\n" to the link's log; the log starts afresh once it
   // reached 1 MiB. Errors are ignored.
@@ -82,9 +92,6 @@ class SocketClient : public ThreadAction<SocketClient> {
  private:
   std::shared_ptr<platform::TcpClient> link() const;
   void handshake(platform::TcpClient& c, const std::string& token);
-  // Decodes and parses one received message; nullopt (logged) when it is
-  // not one JSON object.
-  static std::optional<nlohmann::json> parse(const std::vector<uint8_t>& bytes);
 
   mutable std::mutex linkMutex_;  // guards sender_
   std::shared_ptr<platform::TcpClient> sender_;

@@ -24,6 +24,7 @@ class PopUp;
 class Skill;
 class Waypoint;
 struct TextStyle;
+class TextLayout;
 
 // The mod's shared static helpers: the back key, the mod's folders and
 // settings files, the platform checks and the shared defaults.
@@ -40,6 +41,10 @@ class Utils {
   // The width the style draws s with, times 1.025, in logical pixels
   // (divided by the zoom level), cut toward zero; tags measured as drawn.
   static int getWidth(const TextStyle& style, std::string_view s);
+  // The same of a label laid out before.
+  static int getWidth(const TextLayout& label);
+  // A width in screen pixels as getWidth gives it.
+  static int guiWidth(int screenWidth);
   // The drawn height of content in logical pixels, cut toward zero.
   static int getHeight(const TextStyle& style, std::string_view content);
   // str when it fits width (its width without the 1.025 factor); else str

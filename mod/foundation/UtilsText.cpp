@@ -9,6 +9,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/Main.h"
 #include "client/core/mScreen.h"
+#include "client/ui/TextLayout.h"
 #include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
@@ -50,9 +51,12 @@ constexpr int kChatLength = 80;
 
 }  // namespace
 
-int Utils::getWidth(const TextStyle& style, std::string_view s) {
-  const float gui = static_cast<float>(RichText::measure(style, s).width);
-  return static_cast<int>(gui * kWidthFactor / static_cast<float>(mGraphics::zoomLevel));
+int Utils::getWidth(const TextStyle& style, std::string_view s) { return guiWidth(RichText::measure(style, s).width); }
+
+int Utils::getWidth(const TextLayout& label) { return guiWidth(label.width()); }
+
+int Utils::guiWidth(int screenWidth) {
+  return static_cast<int>(static_cast<float>(screenWidth) * kWidthFactor / static_cast<float>(mGraphics::zoomLevel));
 }
 
 int Utils::getHeight(const TextStyle& style, std::string_view content) {

@@ -103,7 +103,15 @@ void TouchConfig::ImportString(std::string_view data) {
   const auto groups = platform::text::split(data, '|');
   if (groups.size() < kButtons) return;
   auto buttons = allButtons();
-  for (int id = 0; id < kButtons; ++id) ParseBtn(groups[static_cast<size_t>(id)], *buttons[id]);
+  // A centre off the canvas would place nothing to press, and one near the
+  // ends of int overflows the boxes and zones worked out from it.
+  const int w = std::max(canvasW(), 0), h = std::max(canvasH(), 0);
+  for (int id = 0; id < kButtons; ++id) {
+    TouchButton& b = *buttons[id];
+    ParseBtn(groups[static_cast<size_t>(id)], b);
+    b.cx = std::clamp(b.cx, 0, w);
+    b.cy = std::clamp(b.cy, 0, h);
+  }
 }
 
 void TouchConfig::ParseBtn(std::string_view str, TouchButton& btn) {

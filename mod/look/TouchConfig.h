@@ -54,8 +54,8 @@ class TouchConfig {
   // "cx,cy,scale" per control joined by "|", the scale in its shortest form
   // with a decimal point.
   std::string ExportString() const;
-  // Five groups or more: each of the first five read into its control;
-  // fewer change nothing.
+  // Five groups or more: each of the first five read into its control, its
+  // centre then kept on the canvas; fewer change nothing.
   void ImportString(std::string_view data);
   // One group: at least three fields, else the control is unchanged; a
   // field that does not read leaves its value; the scale is clamped to

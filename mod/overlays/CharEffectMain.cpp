@@ -274,6 +274,7 @@ void CharEffectMain::Reset() {
   storedChars.clear();
   isZQDAdded = isTieAdded = isTDHSAdded = isMobMeAdded = isMonkeyAdded = false;
   ZQSDImageId = 0;
+  nameLine = {};
 }
 
 }  // namespace CLIENT_NS

@@ -47,6 +47,15 @@ class CharEffectMain {
   static inline int16_t ZQSDImageId = 0;
   static inline std::array<std::shared_ptr<Image>, ICON_COUNT> charEffectImages;
 
+  // The name line the bar drew last and its width, kept between frames.
+  struct MeasuredLine {
+    std::string text;
+    const void* font;
+    int zoom;
+    int width;
+  };
+  static inline MeasuredLine nameLine{};
+
   // Loads the icons from the zoom folders; a missing one leaves its slot empty.
   static void Init();
   // Every game-screen update: the own bar, then the stored characters.

@@ -72,7 +72,11 @@ void CharEffectMain::Paint(mGraphics& g) {
   std::string text = c->cName + " - " + Utils::FormatWithSIPrefix(c->cHP) + "/" + Utils::FormatWithSIPrefix(c->cHPFull);
   if (c->charID > 0) text += " [" + std::to_string(c->charID) + "]";
   const int W = GameCanvas::w;
-  const int tw = mFont::tahoma_7b_red->getWidth(text);
+  // Measured again only when the name line or its font changed.
+  if (text != nameLine.text || mFont::tahoma_7b_red.get() != nameLine.font || mGraphics::zoomLevel != nameLine.zoom) {
+    nameLine = {text, mFont::tahoma_7b_red.get(), mGraphics::zoomLevel, mFont::tahoma_7b_red->getWidth(text)};
+  }
+  const int tw = nameLine.width;
   overlay::fill(g, kShade, W / 2 - tw / 2 - 5, kNameShadeY, tw + 8, kNameShadeH);
   mFont::tahoma_7b_red->drawString(g, text, W / 2, kNameY, mFont::CENTER);
   if (!c->charEffectTime || !c->charEffectTime->HasAnyEffect()) return;

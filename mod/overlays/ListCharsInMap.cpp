@@ -51,8 +51,9 @@ void ListCharsInMap::clampOffset() {
 void ListCharsInMap::Update() {
   if (!isEnabled) return;
   listChars.clear();
-  const auto has = [](const std::shared_ptr<Char>& c) {
-    return std::find(listChars.begin(), listChars.end(), c) != listChars.end();
+  // A master's row brings its disciple's: the character with minus its id.
+  const auto listsWithMaster = [](const std::shared_ptr<Char>& master) {
+    return master && master->charID > 0 && ExtensionMethods::IsNormalChar(master, true, false);
   };
   for (const auto& c : GameScr::vCharInMap) {
     if (!ExtensionMethods::IsNormalChar(c, true, false)) continue;
@@ -62,8 +63,15 @@ void ListCharsInMap::Update() {
     }
   }
   if (isShowPet) {
+    // Then the disciples not listed yet. Every other character these rows
+    // take is listed by the first pass already, and a disciple is listed
+    // there exactly when the zone's character with minus its id is a master
+    // whose disciple it is: a look-up by id each, not a search of the list.
     for (const auto& c : GameScr::vCharInMap) {
-      if (ExtensionMethods::IsNormalChar(c, false, true) && !has(c)) listChars.push_back(c);
+      if (!ExtensionMethods::IsPet(c) || !ExtensionMethods::IsNormalChar(c, false, true)) continue;
+      const auto master = GameScr::findCharInMap(ExtensionMethods::GetPetId(c));
+      if (listsWithMaster(master) && GameScr::findCharInMap(-master->charID) == c) continue;
+      listChars.push_back(c);
     }
   }
   clampOffset();
@@ -146,6 +154,7 @@ void ListCharsInMap::Reset() {
   listChars.clear();
   paintedRows.clear();
   headerText.clear();
+  labels.clear();
   isEnabled = isShowPet = false;
   x = 6;
   y = 0;

@@ -13,6 +13,7 @@
 
 #include "client/core/Tab.h"
 #include "client/ui/EngineColor.h"
+#include "client/ui/TextLayouts.h"
 
 namespace CLIENT_NS {
 
@@ -63,6 +64,10 @@ class ListCharsInMap {
   static inline std::vector<PaintedRow> paintedRows;
   // The header the last paint drew.
   static inline std::string headerText;
+  // The rows' and the header's labels, kept from one paint to the next: a
+  // label is laid out again only when its text (a row's character, the zone)
+  // or its style (the zoom) changed.
+  static inline TextLayouts labels;
 
   struct Point {
     int x = 0, y = 0;

@@ -69,6 +69,7 @@ int ListCharsInMap::Paint(int _y, mGraphics& g) {
   } catch (const GameError& e) {
     Cout::LogError(std::string("Loi ListCharsInMap.Paint: ") + e.what());
   }
+  labels.endFrame();
   return getSpaceOccupied();
 }
 
@@ -105,7 +106,7 @@ void ListCharsInMap::PaintListChars(mGraphics& g) {
       text = wrap("cyan", text);
     }
     if (c->cHP < 1) text = wrap("black", text);
-    maxLength = std::max(maxLength, Utils::getWidth(rowStyle, text) + flagWidth(*c));
+    maxLength = std::max(maxLength, Utils::getWidth(labels.get(rowStyle, text)) + flagWidth(*c));
     paintedRows.push_back({c, std::move(text), y + L * k});
   }
   FillBackground(g);
@@ -124,11 +125,12 @@ void ListCharsInMap::PaintListChars(mGraphics& g) {
         g.drawString(c.cFlag == FLAG_K ? "K" : "M", square + (L - 1) / 2 - W / 2, r.top + z - 3, letter);
       }
     }
+    const TextLayout& label = labels.get(rowStyle, r.text);
     const bool hovered = GameCanvas::isMouseFocus(W - x - offsetX - maxLength - F, r.top + 1, maxLength, L - 1);
     const EngineColor& colour = isFocused(r.c) ? colorRowFocus : hovered ? colorRowHover : colorRow;
     overlay::fill(g, colour, W - x - offsetX - maxLength, r.top + 1, maxLength - F, L - 1);
     if (hovered) {
-      const int w = Utils::getWidth(rowStyle, r.text);
+      const int w = Utils::getWidth(label);
       overlay::fill(g, colorWhite, W - x - offsetX - F - w + 1, r.top + 7, w - 2, 1);
       const float h = std::clamp(static_cast<float>(c.cHP) / static_cast<float>(std::max(c.cHPFull, 1)), 0.0f, 1.0f);
       const EngineColor bar{std::clamp(2 - 2 * h, 0.0f, 1.0f), std::clamp(2 * h, 0.0f, 1.0f), 0, 1};
@@ -136,7 +138,7 @@ void ListCharsInMap::PaintListChars(mGraphics& g) {
                     1);
     }
     const int lift = ExtensionMethods::IsBoss(r.c) ? 4 : 3;
-    g.drawString(r.text, -(x + offsetX + F), r.top + z - lift, rowStyle);
+    g.drawLayout(label, -(x + offsetX + F), r.top + z - lift);
   }
 }
 
@@ -178,7 +180,8 @@ void ListCharsInMap::PaintRect(mGraphics& g) {
                 std::to_string(count), std::to_string(cap)});
   TextStyle style = labelStyle(kTitlePt, TextStyle::Alignment::UpperRight);
   style.textColor = colorWhite;
-  titleWidth = Utils::getWidth(style, headerText);
+  const TextLayout& header = labels.get(style, headerText);
+  titleWidth = Utils::getWidth(header);
   const int W = GameCanvas::w, L = distanceBetweenLines, n = listSize();
   const int S = n > MAX_CHAR ? SCROLL_BAR_WIDTH : 0;
   const int right = W + S - x - offsetX;
@@ -186,7 +189,7 @@ void ListCharsInMap::PaintRect(mGraphics& g) {
   if (GameCanvas::isMouseFocus(right - titleWidth, y - L, titleWidth, HEADER_H)) {
     overlay::fill(g, colorWhite, right - titleWidth, y - 1, titleWidth - 1, 1);
   }
-  g.drawString(headerText, right - W, y - L - 2, style);
+  g.drawLayout(header, right - W, y - L - 2);
   const Point collapse = getCollapseButton();
   g.drawRegion(Mob::imgHP, 0, kArrowY, BUTTON_W, BUTTON_H,
                isCollapsed ? mGraphics::TRANS_ROT90 : mGraphics::TRANS_MIRROR_ROT270, collapse.x, collapse.y, 0);

@@ -41,14 +41,15 @@ class TwoInstances : public testing::Test {
     }
   }
   // Nothing answers at the built-in servers: each instance tries both, then
-  // shows the restart message; this waits for it and closes it.
+  // shows its server list with the message that the server cannot be
+  // reached; this waits for it and closes it.
   template <class ShowsRestart, class End>
   void outlastRefusedStart(ShowsRestart shows, End end) {
     for (int i = 0; i < 200 && !shows(); ++i) {
       frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(shows()) << "the refused connections end in the restart message";
+    ASSERT_TRUE(shows()) << "the refused connections end in the unreachable message";
     end();
   }
 
@@ -100,7 +101,7 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   auto& r = engine->renderer();
   frames(10);
   ASSERT_TRUE(Game1::probe::hasCanvas());
-  outlastRefusedStart(Game1::probe::showsRestartDialog, Game1::probe::endDialog);
+  outlastRefusedStart(Game1::probe::showsUnreachableOnTheList, Game1::probe::endDialog);
   Game1::probe::installFillScreen(0x2040C0);
   frames(2);
   const int z = Game1::probe::zoom();
@@ -122,7 +123,7 @@ TEST_F(TwoInstances, TheCanvasSwitchButtonShowsTheOtherClientAndTheHiddenOneKeep
   EXPECT_TRUE(engine->isSceneLoaded("ZAZU1"));
   frames(20);
   ASSERT_TRUE(Game2::probe::hasCanvas());
-  outlastRefusedStart(Game2::probe::showsRestartDialog, Game2::probe::endDialog);
+  outlastRefusedStart(Game2::probe::showsUnreachableOnTheList, Game2::probe::endDialog);
   Game2::probe::installFillScreen(0x20C040);
 
   const int updates1 = Game1::probe::fillScreenUpdates();

@@ -36,4 +36,24 @@ inline constexpr std::array<std::string_view, 8> kRecordKeys = {
 // How the settings target reads a settings file.
 enum class Setting : uint8_t { Long, Bool, Double, Text, Count };
 
+// The account-manager link target: a hand-shake reply, or messages.
+enum class LinkInput : uint8_t { Handshake, Messages, Count };
+// The token the link target's hand-shake expects.
+inline constexpr std::string_view kLinkToken = "fuzz-link-token-0123";
+
+// The bulk import target: the server list's length and the dialog's choice
+// (selector byte: low half the number of listed servers, high half the
+// choice), then a length byte and the line pattern, a length byte and the
+// account pattern, then the pasted text.
+inline constexpr int kImportMaxCycles = 256;
+
+// The map graph target's texts, in selector order.
+enum class MapText : uint8_t { Links, Chain, Count };
+
+// The features whose settings files the mod settings target reads.
+enum class ModSettings : uint8_t { MenuValues, Backgrounds, VietnameseInput, Count };
+
+// The mod's data files of the mod data target.
+enum class ModData : uint8_t { EquipmentSets, ChatHistory, AutoChat, Count };
+
 }  // namespace fuzzinputs

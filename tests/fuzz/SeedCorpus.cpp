@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/Rms.h"
@@ -278,6 +280,124 @@ void settingsSeeds() {
   setting(Setting::Text, "name", Bytes(text.begin(), text.end()));
 }
 
+// The mod layer's decoders.
+
+Bytes textBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+void accountSeeds() {
+  seed("accounts", "list",
+       R"([{"username":"a@mail.vn","password":"pw 1","server":"1","last_time_login":"2024-01-02T03:04:05.1234567+07:00",)"
+       R"("vang":5000000000,"ngoc_xanh":12,"ruby":3,"info":{"name":"Goku","max_hp":100,"max_mp":50,"exp":7,"gender":0,)"
+       R"("icon":3,"char_id":99},"info_pet":{"name":"Pet","max_hp":1,"max_mp":2,"exp":3,"gender":1,"icon":4,"char_id":5}},)"
+       R"({"username":"User123","password":"","server":"My server:127.0.0.1:14445","last_time_login":"0001-01-01T00:00:00",)"
+       R"("vang":0,"ngoc_xanh":0,"ruby":0,"info":{"name":"","max_hp":0,"max_mp":0,"exp":0,"gender":2,"icon":0,"char_id":0},)"
+       R"("info_pet":null},null,{"username":"b","password":"enc1:AAAA","server":null}])");
+  seed("accounts", "empty", "[]");
+  seed("accounts", "none", "null");
+}
+
+void importSeeds() {
+  const auto input = [](uint8_t servers, int chosen, std::string_view lines, std::string_view info,
+                        std::string_view text) {
+    Bytes out = {static_cast<uint8_t>(servers | (chosen + 1) << 4), static_cast<uint8_t>(lines.size())};
+    out.insert(out.end(), lines.begin(), lines.end());
+    out.push_back(static_cast<uint8_t>(info.size()));
+    out.insert(out.end(), info.begin(), info.end());
+    out.insert(out.end(), text.begin(), text.end());
+    return out;
+  };
+  const std::string_view sample = "a@x.vn|p1|1\nb@x.vn|p2|2\nc@x.vn|p3|9\nd@x.vn|p4|12\n";
+  seed("import", "sample", input(5, 3, "(.*?)\\r?\\n", "(.*)\\|(.*)\\|([0-9]*)", sample));
+  seed("import", "two-groups", input(3, 0, "(.*?)\\r?\\n", "(\\w+)\\|(\\w*)", "tên|mật\r\nb|\r\n"));
+  seed("import", "no-line-break", input(15, -1, "([^;]*);", "^(.+?)\\|(.*)$", "x|y;z|w"));
+}
+
+void linkSeeds() {
+  using fuzzinputs::LinkInput;
+  const std::string reply = R"({"token":")" + std::string(fuzzinputs::kLinkToken) +
+                            R"(","username":"u","password":"p","server":{"ip":"127.0.0.1","port":14445},)"
+                            R"("sizeData":{"width":800,"height":600,"fullScreen":false}})";
+  seed("link", "handshake", concat({{static_cast<uint8_t>(LinkInput::Handshake)}, textBytes(reply)}));
+  Bytes messages = {static_cast<uint8_t>(LinkInput::Messages)};
+  const auto add = [&](uint8_t channel, std::string_view text) {
+    const auto m = fuzzsupport::encodeMessage(static_cast<int8_t>(channel), textBytes(text));
+    messages.insert(messages.end(), m.begin(), m.end());
+  };
+  add(0, R"({"action":"test","text":"xin chao"})");
+  add(0, R"({"action":"chat","text":"/k 5"})");
+  add(0, R"({"action":"keyPress","keyCode":97})");
+  add(0, R"({"action":"keyRelease","keyCode":97})");
+  add(2, R"({"action":"syncKeyPressed","channelSyncKey":2,"keyCode":98})");
+  add(2, R"({"action":"syncKeyReleased","channelSyncKey":2,"keyCode":98})");
+  add(0, R"({"action":"updateInfo"})");
+  seed("link", "messages", messages);
+}
+
+void touchLayoutSeeds() {
+  // A 720 x 320 canvas (16 + 8 x 88, 16 + 8 x 38) with five skill slots.
+  seed("touchlayout", "defaults", concat({{88, 38, 5}, textBytes("690,290,1|690,238,1|632,294,1|45,265,1|360,298,1")}));
+  seed("touchlayout", "scaled", concat({{38, 28, 7}, textBytes(" 5 ,+7, 1.5e0 |1,2,0.3|3,4,2|7,8,1|9,10,1.6|x")}));
+}
+
+void mapSeeds() {
+  using fuzzinputs::MapText;
+  seed("mapgraph", "links", concat({{static_cast<uint8_t>(MapText::Links), 255, 0, 27}, resource("TextData/LinkMapsZivi")}));
+  seed("mapgraph", "chain",
+       concat({{static_cast<uint8_t>(MapText::Chain), 255, 1, 40}, resource("TextData/AutoLinkMapsWaypoint")}));
+  seed("mapgraph", "small", concat({{static_cast<uint8_t>(MapText::Links), 9, 0, 3},
+                                    textBytes("# a comment\n0 1 0\n1 2 1 38 0\n2 3 2 5\n3 999 0\n")}));
+  seed("mapgroups", "groups", concat({{0}, resource("TextData/GroupMapsZivi")}));
+  seed("mapgroups", "merged", concat({{2}, textBytes("Làng|Village|Desa\n0 7 14\nLàng|Village|Desa\n21 0\n")}));
+}
+
+void listSeeds() {
+  seed("teleport", "list", "Goku,123,1700000000000|A%2CB%7C%25,5,0|bad record|,-1,+3|");
+  for (const char* text : {"1", " -3 ", "My server:127.0.0.1:14445", "host.example:80", ":127.0.0.1:1"}) {
+    seed("servertext", std::string("server-") + std::to_string(std::string_view(text).size()), text);
+  }
+}
+
+Bytes littleEndian(uint64_t v) {
+  Bytes out(8);
+  for (size_t i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+  return out;
+}
+
+void modSettingsSeeds() {
+  using fuzzinputs::ModSettings;
+  const auto files = [](ModSettings feature, std::initializer_list<std::pair<uint8_t, Bytes>> list) {
+    Bytes out = {static_cast<uint8_t>(feature)};
+    for (const auto& [key, bytes] : list) {
+      const auto m = fuzzsupport::encodeMessage(static_cast<int8_t>(key), bytes);
+      out.insert(out.end(), m.begin(), m.end());
+    }
+    return out;
+  };
+  seed("modsettings", "values",
+       files(ModSettings::MenuValues, {{0, littleEndian(30)}, {1, littleEndian(std::bit_cast<uint64_t>(1.5))},
+                                       {2, littleEndian(std::bit_cast<uint64_t>(2.0))}, {3, littleEndian(5)}}));
+  // The keys in the target's order: paths, change, index, speed, interval,
+  // default mode, own modes.
+  seed("modsettings", "backgrounds",
+       files(ModSettings::Backgrounds,
+             {{0, textBytes("a.png|b.gif|a.png")}, {1, {1}}, {2, littleEndian(1)},
+              {3, littleEndian(std::bit_cast<uint64_t>(2.5))}, {4, littleEndian(60000)}, {5, littleEndian(2)},
+              {6, textBytes("a.png|ScaleToFit\nb.gif|1\n|2\nc.png|9")}}));
+  seed("modsettings", "vietnamese",
+       files(ModSettings::VietnameseInput, {{0, {1}}, {1, littleEndian(2)}, {2, {0}}, {3, {1}}}));
+}
+
+void modDataSeeds() {
+  using fuzzinputs::ModData;
+  seed("moddata", "sets",
+       concat({{static_cast<uint8_t>(ModData::EquipmentSets)},
+               textBytes(R"([{"items":[{"name":"Áo","fullName":"Áo vải 3 lỗ","gender":1,"type":0}],"Name":"Set 1"},)"
+                         R"({"items":null,"Name":null}])")}));
+  seed("moddata", "history",
+       concat({{static_cast<uint8_t>(ModData::ChatHistory)}, textBytes("[\n  \"hello\",\n  \"xin chào\"\n]")}));
+  seed("moddata", "autochat", concat({{static_cast<uint8_t>(ModData::AutoChat)}, textBytes("Cộng đồng\n6500\n")}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -297,5 +417,13 @@ int main(int argc, char** argv) {
   serverListSeeds();
   imageSeeds();
   settingsSeeds();
+  accountSeeds();
+  importSeeds();
+  linkSeeds();
+  touchLayoutSeeds();
+  mapSeeds();
+  listSeeds();
+  modSettingsSeeds();
+  modDataSeeds();
   return 0;
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of a fuzzing build, all at once, one process each.
+# Runs the fuzz targets of a fuzzing build, one process each, as many at once
+# as TWINTAB_FUZZ_JOBS says (the machine's cores by default; ./dev passes
+# TWINTAB_JOBS), the next starting as one ends.
 #   run.sh BUILD_DIR short SECONDS [TARGET...]
 #     each target over its seeds and regressions, then SECONDS of new inputs
 #     from a fixed seed in a scratch corpus, stopping at the first finding
@@ -36,7 +38,7 @@ done
 max_len() {
   case "$1" in
     frames) echo 65536 ;;
-    dispatch|datasets|image) echo 16384 ;;
+    dispatch|datasets|image|accounts|link|modsettings) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }
@@ -114,19 +116,26 @@ run_target() {
   [ "$findings" -eq 0 ]
 }
 
-pids=()
+jobs=${TWINTAB_FUZZ_JOBS:-$(nproc)}
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || jobs=1
+running=0
 for t in "${targets[@]}"; do
-  run_target "$t" &
-  pids+=($!)
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  rm -f "$out/logs/$t.rc"
+  { run_target "$t"; echo $? > "$out/logs/$t.rc"; } &
+  running=$((running + 1))
 done
+wait
 
 failed=0
 passed=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   log="$out/logs/$t.log"
-  wait "${pids[$i]}"
-  rc=$?
+  rc=$(cat "$out/logs/$t.rc" 2>/dev/null || echo 1)
   runs=$(awk '/^stat::number_of_executed_units:/ { n += $2 } END { print n + 0 }' "$log")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}')
   if [ "$mode" = long ]; then

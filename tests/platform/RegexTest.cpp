@@ -54,3 +54,19 @@ TEST(RegexTest, AMatchLimitEndsARunawayMatch) {
   EXPECT_TRUE(utf.search("\xc3").failed) << "a subject that is not UTF-8";
   EXPECT_EQ(utf.search("ắ").groups->at(1), "ắ");
 }
+
+// In utf mode no match can end inside a character, so the pieces a search
+// cuts are UTF-8 again and may be searched without the check.
+TEST(RegexTest, UtfMatchesEndBetweenCharacters) {
+  EXPECT_TRUE(std::holds_alternative<Regex::CompileError>(Regex::compile("(\\C)", {.utf = true})));
+  EXPECT_TRUE(std::holds_alternative<Regex>(Regex::compile("(\\C)", {})));
+  const Regex r("(.)(.*)", {.utf = true});
+  const std::string subject = "ắbc";
+  const auto whole = r.search(subject);
+  ASSERT_TRUE(whole.groups);
+  EXPECT_EQ(whole.groups->at(1), "ắ");
+  const auto rest = r.search(whole.groups->at(2), Regex::Subject::Checked);
+  ASSERT_TRUE(rest.groups);
+  EXPECT_EQ(rest.groups->at(1), "b");
+  EXPECT_EQ(rest.groups->at(2), "c");
+}

@@ -205,7 +205,12 @@ constexpr int kFrames = 4;
 
 TEST(RendererLayer, FramesAreTheSameWithTheLayerCopiedOrDrawnAgain) {
   Drawing d;
-  auto& [engine, r, opaque, translucent, target] = d;
+  // Named references, not a structured binding: the lambdas below capture
+  // them, which clang 14 (the sanitizer and fuzzing tree's) cannot.
+  Renderer& r = d.r;
+  const auto& opaque = d.opaque;
+  const auto& translucent = d.translucent;
+  const auto& target = d.target;
   const Color sky = Color::fromRgb(0x6080C0), ground = Color::fromRgb(0x305020), glass = Color::fromRgb(0xC03020, 0x80);
   // The scenery as a game draws it: a sky over all, then bands and pictures.
   auto scenery = [&](Renderer& g, float pictureX) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/Texture.h"
 #include "tests/support/Colour.h"
@@ -39,6 +41,29 @@ struct PlayerFixture : ::testing::Test {
     return pumpUntil([this] { player.update(); }, done, std::chrono::milliseconds(ms));
   }
 };
+
+// Whether a library whose file name has this stem is mapped into the process.
+bool mapped(const std::string& stem) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("/" + stem + ".so") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Each test runs in a process of its own: nothing before this one opened a
+// video in it.
+TEST_F(PlayerFixture, TheVideoLibrariesAreLoadedOnlyWhenTheFirstVideoOpens) {
+  const char* stems[] = {"libavformat", "libavcodec", "libavutil", "libswscale", "libswresample"};
+  player.setPath(mediaFile(kMp4));
+  for (const char* stem : stems) EXPECT_FALSE(mapped(stem)) << stem;
+  bool prepared = false;
+  player.onPrepared([&](VideoPlayer&) { prepared = true; });
+  player.prepare();
+  ASSERT_TRUE(pump([&] { return prepared; }));
+  for (const char* stem : stems) EXPECT_TRUE(mapped(stem)) << stem;
+}
 
 TEST_F(PlayerFixture, PreparingRaisesOneEventOnTheCallingThreadWithTheFirstPicture) {
   player.setPath(mediaFile(kMp4));

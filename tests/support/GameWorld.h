@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,10 @@ class GameWorldServer {
   }
   // Every login request of this connection, in order.
   const std::vector<scripted::Login>& logins() const { return session_.logins(); }
+  // Every character-creation request, and the character in play (none
+  // before the first map).
+  const std::vector<scripted::NewCharacter>& creations() const { return session_.creations(); }
+  const std::optional<scripted::OwnCharSpec>& character() const { return session_.character(); }
   int zone() const { return session_.zone(); }
   // The map the client was sent last (-1 before the first), and its arrival.
   int mapId() const { return session_.mapId(); }

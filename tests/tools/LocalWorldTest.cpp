@@ -1,7 +1,8 @@
 // The local world (tools/localworld): its realm played through world
 // sessions as the server runs them, with the client's requests written as
 // the client sends them (monsters fought, their drops picked up, characters
-// made, the map shared), and twintab_world as a user runs it.
+// made, the map shared, every link of the shipped map graph taken), and
+// twintab_world as a user runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,15 +11,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Text.h"
 #include "tools/localworld/DemoWorld.h"
+#include "tools/localworld/GraphLayout.h"
 #include "tools/localworld/Realm.h"
 #include "tools/world/FrameSink.h"
+#include "tools/world/MapGraph.h"
 #include "tools/world/Payload.h"
 #include "tools/world/WorldSession.h"
 
@@ -77,6 +83,16 @@ class LocalWorld : public testing::Test {
   void logIn(Player& p, const std::string& account, const std::string& password, bool guest) {
     p.session->onFrame(login(account, password, guest));
     p.session->onFrame(frame(kNotMap, PayloadWriter().i8(kClientOk)));
+  }
+  // The exit of the map captioned with this name, as the realm shows it.
+  std::optional<scripted::WaypointSpec> exitTo(int mapId, const std::string& name) {
+    std::optional<scripted::WaypointSpec> found;
+    for (const auto& e : realm.mapAsSeen(mapId).exits) {
+      if (e.name != name) continue;
+      EXPECT_FALSE(found) << "two exits to " << name;
+      found = e;
+    }
+    return found;
   }
   std::unique_ptr<Player> guestInVillage(const std::string& name) {
     auto p = join();
@@ -173,6 +189,11 @@ TEST_F(LocalWorld, AMonsterFoughtDiesDropsAnItemThatIsPickedUpAndComesBack) {
 TEST_F(LocalWorld, AnAccountWithAPasswordMakesItsCharacterFirstAndKeepsIt) {
   auto p = join();
   logIn(*p, "probeuser", "secret1", false);
+  ASSERT_GE(p->out.frames.size(), 2u);
+  const auto& last = p->out.frames.back();
+  EXPECT_EQ(last.command, cmd::NO_CHARACTER);
+  EXPECT_EQ(p->out.frames[p->out.frames.size() - 2].command, cmd::TILE_SET)
+      << "the creation screen's maps get their tile properties first";
   EXPECT_EQ(p->out.take(cmd::NO_CHARACTER).size(), 1u);
   EXPECT_EQ(p->session->mapId(), -1) << "no map before the character";
 
@@ -235,9 +256,11 @@ TEST_F(LocalWorld, TheMapIsSharedChatMovesWalkersAndLeaving) {
   ASSERT_EQ(walked.size(), 1u);
   EXPECT_EQ(PayloadReader(walked[0].payload).i32(), 1001);
 
-  // Through the west exit: the others see a go, and a enters map 39, where
-  // Yamcha walks.
-  a->session->onFrame(frame(cmd::CHAR_MOVE, PayloadWriter().i8(0).i16(20).i16(kGround)));
+  // Through the exit to the hill: the others see a go, and a enters map 39,
+  // where Yamcha walks.
+  const auto hill = exitTo(0, "Đồi hoa cúc");
+  ASSERT_TRUE(hill);
+  a->session->onFrame(frame(cmd::CHAR_MOVE, PayloadWriter().i8(0).i16((hill->minX + hill->maxX) / 2).i16(kGround)));
   b->out.frames.clear();
   a->out.frames.clear();
   a->session->onFrame(frame(cmd::REQUEST_CHANGE_MAP, PayloadWriter()));
@@ -252,6 +275,166 @@ TEST_F(LocalWorld, TheMapIsSharedChatMovesWalkersAndLeaving) {
   // A connection that closes leaves its map for the others.
   realm.gone(*b->session);
   EXPECT_TRUE(a->out.take(cmd::PLAYER_REMOVE).empty()) << "not in a's map";
+}
+
+// ---- the map graph the client ships, as the local world lays it out
+
+class LocalWorldGraph : public LocalWorld {
+ protected:
+  // A new account's character of this race, in the village.
+  std::unique_ptr<Player> characterOfRace(int race) {
+    auto p = join();
+    logIn(*p, "traveller" + std::to_string(++accounts_), "secret1", false);
+    p->session->onFrame(frame(kNotMap, PayloadWriter().i8(cmd::CREATE_CHAR).utf("Traveller").i8(race).i8(0)));
+    EXPECT_TRUE(p->session->character());
+    return p;
+  }
+  static void moveTo(Player& p, int x, int y) {
+    p.session->onFrame(frame(cmd::CHAR_MOVE, PayloadWriter().i8(0).i16(x).i16(y)));
+  }
+  bool npcStandsIn(int mapId, int npc) {
+    const auto npcs = realm.mapAsSeen(mapId).npcs;
+    return std::any_of(npcs.begin(), npcs.end(), [npc](const scripted::NpcSpec& n) { return n.templateId == npc; });
+  }
+  // After an arrival through an exit: the place the map gave, moved right
+  // up to 80 pixels by the client, stands in no exit there.
+  void expectClearOfExits(const Player& p) {
+    constexpr int kClientShift = 80;
+    const int x = p.session->x();
+    for (const auto& e : realm.mapAsSeen(p.session->mapId()).exits) {
+      EXPECT_TRUE(x + kClientShift < e.minX || x > e.maxX)
+          << "entered at " << x << ", the exit to " << e.name << " spans " << e.minX << "-" << e.maxX;
+    }
+  }
+
+  const std::vector<std::string> names = localworld::demoData().map.mapNames;
+  const scripted::MapGraph graph = scripted::MapGraph::shipped();
+  int accounts_ = 0;
+};
+
+// A character of every race takes every link of the shipped graph with the
+// requests the client's travel sends for it, and comes out where the link
+// leads: through the exit captioned with the target's name, by an NPC's menu
+// entries, by a destination list's row, and by a gate at a position (whose
+// offline request after the change goes nowhere). Every map of the travel
+// menu's groups is reached from the village by these links.
+TEST_F(LocalWorldGraph, EveryLinkOfTheShippedGraphTakesACharacterOfEveryRaceWhereItLeads) {
+  using Type = scripted::MapGraph::LinkType;
+  constexpr int kMarket = 84, kMarketKeeper = 10, kFirstStation = 24;
+  constexpr int8_t kOpenMenu = 33, kConfirm = 32, kMapSelect = -91;
+  for (int race = 0; race < 3; ++race) {
+    SCOPED_TRACE("race " + std::to_string(race));
+    auto p = characterOfRace(race);
+    std::vector<scripted::MapGraph::Link> links = graph.links;
+    for (const int m : graph.maps()) {
+      for (const auto& n : graph.neighbours(m)) links.push_back({m, n.map, Type::Exit, {}});
+    }
+    // The client's own link: the market keeper's first entry flies to the
+    // own race's station.
+    links.push_back({kMarket, kFirstStation + race, Type::NpcMenu, {kMarketKeeper, 0}});
+
+    std::map<int, std::set<int>> reached;
+    for (const auto& link : links) {
+      SCOPED_TRACE(std::to_string(link.from) + " -> " + std::to_string(link.to) + " type " +
+                   std::to_string(static_cast<int>(link.type)));
+      p->session->changeMap(link.from, 0, std::nullopt);
+      ASSERT_EQ(p->session->mapId(), link.from);
+      p->out.frames.clear();
+      switch (link.type) {
+        case Type::Exit: {
+          const auto exit = exitTo(link.from, names[static_cast<size_t>(link.to)]);
+          ASSERT_TRUE(exit) << "no exit captioned " << names[static_cast<size_t>(link.to)];
+          moveTo(*p, (exit->minX + exit->maxX) / 2, (exit->minY + exit->maxY) / 2);
+          // On the training maps the client asks with the offline request.
+          const bool training = link.from >= 39 && link.from <= 41;
+          p->session->onFrame(frame(training ? cmd::GET_MAP_OFFLINE : cmd::REQUEST_CHANGE_MAP, PayloadWriter()));
+          break;
+        }
+        case Type::NpcMenu: {
+          ASSERT_FALSE(link.info.empty());
+          const int npc = link.info[0];
+          EXPECT_TRUE(npcStandsIn(link.from, npc)) << "NPC " << npc;
+          p->session->onFrame(frame(kOpenMenu, PayloadWriter().i16(npc)));
+          for (size_t i = 1; i < link.info.size(); ++i) {
+            p->session->onFrame(frame(kConfirm, PayloadWriter().i16(npc).i8(link.info[i])));
+          }
+          break;
+        }
+        case Type::NpcList: {
+          ASSERT_EQ(link.info.size(), 3u);
+          const int npc = link.info[0], entry = link.info[1], row = link.info[2];
+          EXPECT_TRUE(npcStandsIn(link.from, npc)) << "NPC " << npc;
+          p->session->onFrame(frame(kOpenMenu, PayloadWriter().i16(npc)));
+          p->session->onFrame(frame(kConfirm, PayloadWriter().i16(npc).i8(entry)));
+          EXPECT_EQ(p->session->mapId(), link.from) << "the list alone goes nowhere";
+          p->session->onFrame(frame(kMapSelect, PayloadWriter().i8(row)));
+          break;
+        }
+        case Type::Position: {
+          ASSERT_EQ(link.info.size(), 2u);
+          moveTo(*p, link.info[0], link.info[1]);
+          // The client asks with both requests at once.
+          p->session->onFrame(frame(cmd::REQUEST_CHANGE_MAP, PayloadWriter()));
+          p->session->onFrame(frame(cmd::GET_MAP_OFFLINE, PayloadWriter()));
+          break;
+        }
+      }
+      EXPECT_EQ(p->session->mapId(), link.to);
+      if (p->session->mapId() != link.to) continue;
+      reached[link.from].insert(link.to);
+      if (link.type == Type::Exit) expectClearOfExits(*p);
+    }
+
+    std::set<int> seen{0};
+    std::vector<int> todo{0};
+    while (!todo.empty()) {
+      const int m = todo.back();
+      todo.pop_back();
+      for (const int to : reached[m]) {
+        if (seen.insert(to).second) todo.push_back(to);
+      }
+    }
+    for (const auto& group : graph.groups) {
+      for (const int m : group) EXPECT_TRUE(seen.contains(m)) << "map " << m << " is not reached from the village";
+    }
+  }
+}
+
+// Where a character comes in stands clear of the exits there: every map's
+// own place (a flight's and the spaceship's arrival) and every walk's; and
+// what stands in a map stands on its ground.
+TEST_F(LocalWorldGraph, EveryPlaceACharacterEntersAtStandsClearOfTheExits) {
+  constexpr int kClientShift = 80;
+  const auto world = localworld::demoWorld();
+  const auto clear = [](const scripted::MapSpec& m, int x) {
+    for (const auto& e : m.exits) {
+      if (!(x + kClientShift < e.minX || x > e.maxX)) return false;
+    }
+    return true;
+  };
+  ASSERT_EQ(world.maps.size(), graph.maps().size()) << "one map for every map of the graph, no others";
+  for (const auto& m : world.maps) {
+    EXPECT_TRUE(clear(m, m.x)) << "map " << m.id << " at " << m.x;
+    EXPECT_EQ(m.y, localworld::GraphLayout::groundAt(m.id, m.x)) << "map " << m.id << " on the ground";
+  }
+  for (const auto& r : world.routes) {
+    const auto* to = world.map(r.toMap);
+    ASSERT_TRUE(to);
+    ASSERT_TRUE(r.at);
+    EXPECT_TRUE(clear(*to, r.at->first)) << r.fromMap << " -> " << r.toMap << " at " << r.at->first;
+  }
+  // In the village, whose ledges hang over the grass row, everyone stands on
+  // the grass.
+  const auto* village = world.map(0);
+  ASSERT_TRUE(village);
+  EXPECT_EQ(village->y, kGround);
+  for (const auto& n : village->npcs) EXPECT_EQ(n.y, kGround) << "NPC " << n.templateId << " at " << n.x;
+  for (const auto& m : village->mobs) EXPECT_EQ(m.y, kGround) << "monster at " << m.x;
+  for (const auto& w : localworld::demoWalkers()) {
+    if (w.mapId == 0) {
+      EXPECT_EQ(w.look.y, kGround) << w.look.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The local world's contents: four maps of the generated tile set joined by
-// exits at their edges, monsters to fight on each, an NPC and characters
-// walking about, and the data sets the client downloads.
+// The local world's contents: the maps of the map graph the client ships,
+// joined by exits, gates and NPCs that fly characters between them
+// (GraphLayout), monsters to fight on the fields, an NPC and characters
+// walking about in the village, and the data sets the client downloads.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ constexpr Outfit kOutfitA{0, 1, 2, scripted::PlayerSpec::kNoBag};
 // Another character as the world shows it.
 scripted::PlayerSpec look(int32_t id, const std::string& name, int gender, const Outfit& outfit, int x, int y);
 
-// Maps 0 (the village), 39, 40 and 41 in a row, 0 at the east end; a
-// character enters map 0 from a spaceship.
+// The map graph's maps (GraphLayout); a character enters map 0, the
+// village, from a spaceship. Throws std::runtime_error when the graph and
+// the tile maps do not make a world (GraphLayout::apply).
 scripted::World demoWorld();
 scripted::GameData demoData();
 std::vector<Walker> demoWalkers();

@@ -1,8 +1,9 @@
 // twintab_world: a small game world on this machine to try the client on.
 // Any account logs in (a new one makes its character first; the Play button
-// of a fresh client gets a guest that plays at once); four maps joined by
-// exits, monsters to fight that drop items, characters walking about, chat
-// with the map. 127.0.0.1 only; Ctrl-C or SIGTERM stops it.
+// of a fresh client gets a guest that plays at once); the maps of the map
+// graph the client ships, joined by exits, gates and NPCs that fly
+// characters about, monsters to fight that drop items, characters walking
+// about, chat with the map. 127.0.0.1 only; Ctrl-C or SIGTERM stops it.
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -70,15 +71,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  localworld::LocalWorldServer server(localworld::demoWorld(), localworld::demoData(), localworld::demoWalkers(),
-                                      localworld::demoDrops());
-  server.setLog([](const std::string& line) { std::cout << "world: " << line << std::endl; });
+  std::optional<localworld::LocalWorldServer> made;
   try {
-    server.listen(port);
+    made.emplace(localworld::demoWorld(), localworld::demoData(), localworld::demoWalkers(), localworld::demoDrops());
+    made->setLog([](const std::string& line) { std::cout << "world: " << line << std::endl; });
+    made->listen(port);
   } catch (const std::runtime_error& e) {
     std::cerr << "twintab_world: " << e.what() << "\n";
     return 1;
   }
+  localworld::LocalWorldServer& server = *made;
   if (!portFile.empty()) {
     // Written whole under another name, then renamed: a reader never sees half.
     const std::string partial = portFile + ".part";

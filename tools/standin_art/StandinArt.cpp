@@ -739,6 +739,7 @@ int main(int argc, char** argv) {
     makeTestMap(res);
     makeCreationMaps(res);
     makeTownMaps(res);
+    makeFieldMaps(res);
     makeWorldArt(res);
     makeEffectIcons(res);
     makeComboBoxButtons(res);

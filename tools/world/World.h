@@ -186,6 +186,21 @@ struct Route {
   std::optional<std::pair<int, int>> at = std::nullopt;
 };
 
+// A trip an NPC offers (WorldGuides): in map `fromMap`, the entries
+// `entries` of NPC `npc`'s menu taken in turn take the character to map
+// `toMap`, entered with `arrival` at the map's own place; with a `row`, the
+// last entry opens a destination list whose row `row` does.
+struct NpcTrip {
+  int fromMap = 0, npc = 0;
+  std::vector<int> entries;
+  std::optional<int> row = std::nullopt;
+  int toMap = 0;
+  int arrival = 0;
+  // toMap is the first race's map: a character of race g goes to toMap + g
+  // (its own home or station).
+  bool ownRace = false;
+};
+
 // Fighting answered by the world playing alone (WorldCombat): the damage of
 // every hit, the template of the item a dying monster drops and the text of
 // its pick-up message.
@@ -210,9 +225,15 @@ struct World {
   PointsSpec points;
   std::vector<MapSpec> maps;
   std::vector<Route> routes;
+  // The trips the NPCs of the maps offer.
+  std::vector<NpcTrip> npcTrips;
   std::vector<TileSetSpec> tileSets;
   int firstMap = 0;
   int firstArrival = 0;
+  // Played alone: an account that logs in with a password has no character
+  // yet; the client makes one on the creation screen, and the world plays
+  // its own character under the name and race chosen.
+  bool createsCharacters = false;
   // The zones every map has (the zone list's answer).
   std::vector<ZoneSpec> zones;
   // Bosses standing in zones, and how zone changes are answered (WorldBoss).

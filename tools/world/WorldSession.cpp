@@ -25,9 +25,12 @@ void WorldSession::onFrame(const WireFrame& f) {
     if (dataServer_->onFrame(f)) {
       if (dataServer_->ready()) {
         ready_ = true;
-        if (auto me = rules_ ? rules_->characterOf(login_) : std::optional<OwnCharSpec>(world_.me)) {
+        if (auto me = characterOf()) {
           play(std::move(*me));
         } else {
+          // The creation screen shows its maps of the tile set: their tile
+          // properties come first.
+          send(worldcmd::TILE_SET, tileSet(world_.tileSets));
           send(worldcmd::NO_CHARACTER, {});
         }
       }
@@ -101,6 +104,12 @@ void WorldSession::onFrame(const WireFrame& f) {
     case worldcmd::CHANGE_ZONE:
       onChangeZone(f);
       break;
+    // The guides' menus, their entries and destination lists.
+    case guidecmd::OPEN_UI_MENU:
+    case guidecmd::OPEN_UI_CONFIRM:
+    case worldcmd::MAP_TRASPORT:
+      if (!guides_.onFrame(*this, f) && !trade_.onFrame(f)) shop_.onFrame(*this, f);
+      break;
     case worldcmd::USE_ITEM:
       if (const auto list = world_.capsuleAnswer(f.payload)) {
         send(worldcmd::MAP_TRASPORT, *list);
@@ -162,14 +171,29 @@ void WorldSession::onNotLogin(const WireFrame& f) {
   dataServer_->sendVersionCheck();
 }
 
+std::optional<OwnCharSpec> WorldSession::characterOf() {
+  if (rules_) return rules_->characterOf(login_);
+  if (world_.createsCharacters && !login_.guest) return std::nullopt;
+  return world_.me;
+}
+
 void WorldSession::onNotMap(const WireFrame& f) {
   PayloadReader r(f.payload);
-  if (r.i8() != worldcmd::CREATE_CHAR || !ready_ || me_ || !rules_) return;
+  if (r.i8() != worldcmd::CREATE_CHAR || !ready_ || me_ || (!rules_ && !world_.createsCharacters)) return;
   NewCharacter c;
   c.name = r.utf();
   c.gender = r.i8();
   c.hair = r.i8();
-  if (r.ok()) play(rules_->createCharacter(login_, c));
+  if (!r.ok()) return;
+  creations_.push_back(c);
+  if (rules_) {
+    play(rules_->createCharacter(login_, c));
+    return;
+  }
+  OwnCharSpec me = world_.me;
+  me.name = c.name;
+  me.gender = c.gender;
+  play(std::move(me));
 }
 
 void WorldSession::play(OwnCharSpec me) {
@@ -219,19 +243,26 @@ void WorldSession::onChangeMap(int8_t command) {
   if (death_.dead()) return;
   const MapSpec* m = world_.map(mapId_);
   if (!m) return;
-  // The exit at the last reported place, else the map's first one.
-  size_t exit = 0;
+  // The exit at the last reported place. Played alone, a request away from
+  // every exit takes the map's first one; in a shared world it goes nowhere
+  // (the client's offline request after a change is such a one).
+  std::optional<size_t> exit;
   for (size_t i = 0; i < m->exits.size(); ++i) {
     const auto& e = m->exits[i];
     if (lastX_ >= e.minX && lastX_ <= e.maxX && lastY_ >= e.minY && lastY_ <= e.maxY) exit = i;
   }
+  if (!exit && rules_) return;
   for (const auto& r : world_.routes) {
-    if (r.fromMap != mapId_ || r.exit != exit) continue;
-    if (rules_) rules_->leaving(*this);
-    send(worldcmd::MAP_CLEAR, {});
-    enterMap(r.toMap, r.arrival, r.at);
+    if (r.fromMap != mapId_ || r.exit != exit.value_or(0)) continue;
+    changeMap(r.toMap, r.arrival, r.at);
     return;
   }
+}
+
+void WorldSession::changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
+  if (rules_ && me_ && mapId_ >= 0) rules_->leaving(*this);
+  send(worldcmd::MAP_CLEAR, {});
+  enterMap(id, arrival, at);
 }
 
 void WorldSession::onAttack(const WireFrame& f) {

@@ -3,17 +3,20 @@
 // (and a guest registration) with the version check, the data requests with
 // the data sets (GameDataServer), the ready message with the tile properties,
 // the own character, its points and the first map (or, for an account without
-// a character, the creation screen and then those), a map-change request (or
-// the training maps' offline one) with the map clear and the map behind the
-// exit, the arrival request of a flight it started with the flight's map, and
-// it records the position reports; it answers the zone-list request with the
-// world's zones, a zone change with the map in that zone, and a go-to-player
-// request (WorldTeleport) for a character it placed with the map entered
-// again at that character's place. Attacks, pick-ups, chat and
+// a character, the tile properties and the creation screen, and once the
+// character is made, those), a map-change request (or the training maps'
+// offline one) with the map clear and the map behind the exit, the arrival
+// request of a flight it started with the flight's map, and it records the
+// position reports; it answers the zone-list request with the world's zones,
+// a zone change with the map in that zone, and a go-to-player request
+// (WorldTeleport) for a character it placed with the map entered again at
+// that character's place. Attacks, pick-ups, chat and
 // monster-template requests go to the world's rules, when there are any;
 // trade and upgrade requests to its WorldTrade; the chest, shop and drop
-// requests to its WorldShop. A revival request of the dead character
-// (WorldDeath) brings it back in its home map; the dead change no maps.
+// requests to its WorldShop; a guide's menu, its entries and its
+// destination list's row to its WorldGuides. A revival request of the dead
+// character (WorldDeath) brings it back in its home map; the dead change no
+// maps.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -30,6 +33,7 @@
 #include "tools/world/WorldBeans.h"
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
+#include "tools/world/WorldGuides.h"
 #include "tools/world/WorldPet.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
@@ -59,6 +63,8 @@ class WorldSession {
   const Login& login() const { return login_; }
   // The login requests of this connection.
   const std::vector<Login>& logins() const { return logins_; }
+  // The character-creation requests this connection sent.
+  const std::vector<NewCharacter>& creations() const { return creations_; }
   // The zone the character is in on its current map.
   int zone() const { return zone_.value_or(-1); }
   const GameData& data() const { return data_; }
@@ -93,12 +99,10 @@ class WorldSession {
   // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
   WorldShop& shop() { return shop_; }
-  // Takes the character to a map: the map clear, then the map as entered
-  // through arrival at `at` (the map's own place when none).
-  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at) {
-    send(worldcmd::MAP_CLEAR, {});
-    enterMap(id, arrival, at);
-  }
+  // Takes the character to a map: it leaves its map (the rules hear it),
+  // the map clear, then the map as entered through arrival at `at` (the
+  // map's own place when none).
+  void changeMap(int id, int arrival, std::optional<std::pair<int, int>> at);
   // The zone-change requests (each answered with the map again, in the
   // asked zone, at the character's place).
   int zoneRequests() const { return zoneRequests_; }
@@ -108,8 +112,13 @@ class WorldSession {
   const WorldTeleport& teleport() const { return teleport_; }
   // The main quest and the NPC menus it answers.
   WorldQuest& quest() { return quest_; }
+  // The NPCs that take the character to other maps.
+  const WorldGuides& guides() const { return guides_; }
 
  private:
+  // The account's character: the rules', else the world's own one, or none
+  // for an account with a password where the world makes characters.
+  std::optional<OwnCharSpec> characterOf();
   void onNotLogin(const WireFrame& f);
   void onNotMap(const WireFrame& f);
   void play(OwnCharSpec me);
@@ -129,6 +138,7 @@ class WorldSession {
   WorldPet pet_{out_};
   WorldDeath death_;
   WorldShop shop_;
+  WorldGuides guides_;
   // The zone the next map entry takes instead of the map's own.
   std::optional<int> nextZone_;
   int zoneRequests_ = 0;
@@ -156,6 +166,7 @@ class WorldSession {
   int lastX_ = 0, lastY_ = 0;
   // Logins and the current zone.
   std::vector<Login> logins_;
+  std::vector<NewCharacter> creations_;
   std::optional<int> zone_;
 };
 

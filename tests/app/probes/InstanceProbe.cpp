@@ -85,9 +85,10 @@ int soundsPlaying() {
 }
 bool musicPlaying() { return Sound::isPlayingSoundBG(); }
 bool listenerEnabled() { return Sound::audioListener && Sound::audioListener->enabled(); }
-bool showsRestartDialog() {
+bool showsUnreachableOnTheList() {
   const auto& dlg = GameCanvas::currentDialog;
-  return dlg && dlg->center && dlg->center->idAction == GameCanvas::ACTION_RESTART;
+  return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen && dlg && dlg->center &&
+         dlg->center->idAction == GameCanvas::ACTION_LOST_CONNECTION_OK;
 }
 void endDialog() { GameCanvas::endDlg(); }
 

@@ -26,8 +26,9 @@
   int soundsPlaying();       /* voices of the instance's sources */            \
   bool musicPlaying();       /* the background loop */                         \
   bool listenerEnabled();                                                      \
-  /* the restart message that ends a start with no server answering */        \
-  bool showsRestartDialog();                                                   \
+  /* how a start with no server answering ends: the server list, not        \
+     connecting, and the message that the server cannot be reached */         \
+  bool showsUnreachableOnTheList();                                            \
   void endDialog();                                                            \
   /* the login road and the world */                                          \
   void saveAccount(const std::string& user, const std::string& pass);          \

@@ -124,6 +124,13 @@ class Canvas : public testing::Test {
     return GameCanvas::currentDialog ? GameCanvas::currentDialog->center : nullptr;
   }
   static int centreAction() { return centre() ? centre()->idAction : -1; }
+  // The message dialog's rows, joined; "" when it is not shown.
+  static std::string dialogText() {
+    if (!GameCanvas::msgdlg || GameCanvas::currentDialog != GameCanvas::msgdlg) return "";
+    std::string out;
+    for (const auto& row : GameCanvas::msgdlg->info) out += (out.empty() ? "" : " ") + row;
+    return out;
+  }
   static void tap(int x, int y) {
     pointer::press(x, y);
     pointer::release(x, y);
@@ -285,24 +292,31 @@ TEST_F(Canvas, ConnectionEventsGiveTheirDialogOrScreen) {
        [&] { c.onConnectionFail(true); },
        [](GameCanvas& cv) {
          EXPECT_EQ(centreAction(), 888395);
+         EXPECT_EQ(dialogText(), "Cannot reach the server Alpha");
          EXPECT_EQ(LoginScr::serverName, "Alpha");
          EXPECT_EQ(SL::testConnect, 0);
-         cv.update();
          EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen) << "a login screen existed: reset";
+         EXPECT_FALSE(Session_ME::gI().isConnected()) << "the list does not connect by itself";
+         cv.update();
+         EXPECT_EQ(dialogText(), "Cannot reach the server Alpha") << "the message stays over the list";
        }},
       {"main connection failed on the server list",
        [] {
+         setList({"Alpha", "Beta"}, {"a.example", "b.example"}, {7000, 7001});
+         SL::ipSelect = 1;
          GameCanvas::serverScreen->switchToMe();
          GameCanvas::startOKDlg("open");
          SL::isWait = true;
        },
        [&] { c.onConnectionFail(true); },
        [](GameCanvas& cv) {
-         EXPECT_FALSE(GameCanvas::currentDialog);
+         EXPECT_EQ(dialogText(), "Cannot reach the server Beta") << "the failure is told, not hidden";
+         EXPECT_EQ(centreAction(), 888395);
          EXPECT_FALSE(SL::isWait);
          EXPECT_TRUE(GameCanvas::loginScr) << "made, not shown";
          cv.update();
          EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen);
+         EXPECT_FALSE(Session_ME::gI().isConnected());
        }},
       {"main connection failed elsewhere without a login screen",
        [] {},
@@ -426,8 +440,10 @@ TEST_F(Canvas, EventsOfOneTickAreTakenOnePerTick) {
 
 // Every failure on the splash tries the next server not tried yet; without a
 // list loaded it loads the default one first. No server is tried twice, and
-// a try stores no choice.
-TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
+// a try stores no choice. The last failure names the server; before the
+// splash read the list itself it stays (its read tries the list again),
+// after that the server list shows, not connecting.
+TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenSaysItCannotBeReached) {
   Rms::clearAll();
   SL::linkDefault = "A:127.0.0.1:1:0,B:127.0.0.1:2:0,C:127.0.0.1:3:0,0,0";
   setList({}, {}, {});
@@ -451,7 +467,22 @@ TEST_F(Canvas, TheSplashTriesEveryListedServerOnceThenAsksForARestart) {
   }
   Controller::gI()->onConnectionFail(true);
   tick();
-  EXPECT_EQ(centreAction(), 8885) << "every server tried: the restart message";
+  EXPECT_EQ(dialogText(), mResources::cannotReachServer + "C") << "every server tried: the last one named";
+  EXPECT_EQ(centreAction(), 888395);
+  EXPECT_EQ(GameCanvas::currentScreen.get(), splash.get()) << "the splash has yet to read the list";
+
+  GameCanvas::endDlg();
+  splash->isCheckConnect = true;
+  setList({"A", "B", "C"}, {"127.0.0.1", "127.0.0.1", "127.0.0.1"}, {1, 2, 3});
+  for (int k = 0; k < 3; ++k) {  // C failed last, then A and B
+    Controller::gI()->onConnectionFail(true);
+    tick();
+    dropConnectionAttempt();
+  }
+  EXPECT_EQ(dialogText(), mResources::cannotReachServer + "B");
+  EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen) << "the splash read the list: the list shows";
+  EXPECT_TRUE(SL::loadScreen);
+  EXPECT_FALSE(Session_ME::gI().isConnected()) << "the list does not connect by itself";
 }
 
 // With a list loaded (a config file's), the retry goes over it and not over
@@ -476,7 +507,7 @@ TEST_F(Canvas, TheSplashRetriesOverTheLoadedListFromTheServerAfterTheOneThatFail
   EXPECT_EQ(SL::nameServer, (std::vector<std::string>{"A", "B", "C"}));
   Controller::gI()->onConnectionFail(true);
   tick();
-  EXPECT_EQ(centreAction(), 8885);
+  EXPECT_EQ(dialogText(), mResources::cannotReachServer + "C");
   EXPECT_EQ(Rms::loadRMSInt("svselect"), -1);
 }
 
@@ -819,6 +850,23 @@ TEST_F(Canvas, AnErrorEndsTheTickAndIsLogged) {
   screen->throwInUpdate = false;
   tick();
   EXPECT_EQ(centreAction(), 8882);
+}
+
+// A key tapped between two ticks (pressed and let go within one frame)
+// leaves its character to the next tick, which then forgets it; a key held
+// over a tick loses its character when let go.
+TEST_F(Canvas, ACharacterTappedBetweenTwoTicksLastsOneTick) {
+  GameCanvas::keyPressedz('x');
+  GameCanvas::keyReleasedz('x');
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
+  canvas->update();
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+
+  GameCanvas::keyPressedz('y');
+  canvas->update();
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'y') << "held over the tick";
+  GameCanvas::keyReleasedz('y');
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
 }
 
 TEST_F(Canvas, TheHiddenClientStillTicksItsScreenAndDialogs) {

@@ -233,7 +233,7 @@ TEST_F(LoginAnswers, EachAnswerShowsItsScreenWritesItsRecordsAndSendsItsRequests
        [] {
          EXPECT_FALSE(GameCanvas::currentDialog);
          EXPECT_TRUE(CreateCharScr::isCreateChar);
-         EXPECT_TRUE(Char::isLoadingMap);
+         EXPECT_FALSE(Char::isLoadingMap) << "the creation screen shows, not the loading cover";
          EXPECT_FALSE(LoginScr::isLoggingIn);
        }},
       {"a server dialog on the login screen goes back to the server list",

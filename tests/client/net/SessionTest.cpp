@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/core/GameMidlet.h"
@@ -642,25 +645,208 @@ TEST_F(SessionTest, PausedDispatchKeepsMessagesInOrder) {
   EXPECT_EQ(handler.messages[3].command, 103);
 }
 
-// While dispatch is paused the queue holds at most 64 MB of payload (and
-// 10,000 messages); what comes beyond is dropped with one log line.
-TEST_F(SessionTest, TheReceiveQueueIsBoundedAndDropsWhatComesBeyond) {
-  testsupport::LogCapture log;
-  TestServer server;
-  auto& c = connectKeyed(server);
-  Controller::isStopReadMessage = true;
-  const Bytes big(size_t{13} << 20, 7);
-  constexpr int8_t kLong = 66;  // a command with a three-byte length
-  for (int i = 0; i < 5; ++i) c.sendFrame(kLong, big);
-  c.sendFrame(101, Bytes{1});  // fits again
-  ASSERT_TRUE(eventually([] { return Session_ME::queuedMessages() == 5; }, 10s)) << Session_ME::queuedMessages();
-  EXPECT_TRUE(log.contains("receive queue full")) << log.all();
-  Controller::isStopReadMessage = false;
-  Session_ME::update();
-  ASSERT_EQ(handler.messages.size(), 5u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(handler.messages[static_cast<size_t>(i)].command, kLong);
-  EXPECT_EQ(handler.messages[4].command, 101);
-  EXPECT_EQ(Session_ME::queuedMessages(), 0u);
+// While dispatch is paused the queue fills to one of its bounds (10,000
+// messages or 64 MB of payload); then the receive thread waits, reading
+// nothing, so the kernel's buffers fill and the server's writes wait in turn.
+// Resumed, every message is dispatched whole and in order.
+TEST_F(SessionTest, AFullReceiveQueueStopsTheReadingAndLosesNothing) {
+  struct Case {
+    const char* name;
+    int frames;
+    size_t payload;  // bytes of each frame's filler
+    size_t queued;   // messages in the queue while the receive thread waits
+  };
+  const Case cases[] = {
+      {"more messages than the queue holds", 25000, 0, 10000},
+      {"more bytes than the queue holds", 7, size_t{13} << 20, 4},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    testsupport::LogCapture log;
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    TestServer server;
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));
+    c.sendKey({.rawKey = {0x11, 0x22, 0x33}});
+    ASSERT_TRUE(fresh.waitForEvents(1));
+    Controller::isStopReadMessage = true;
+    constexpr int8_t kLong = 66;  // a command with a three-byte length
+    const auto payloadOf = [&](int i) { return PayloadWriter().i32(i).raw(Bytes(k.payload, 7)).bytes(); };
+    // Short and long lengths by turns; a payload over 64 KiB needs the long one.
+    const auto commandOf = [&](int i) -> int8_t { return i % 2 || k.payload > 0xFFFF ? kLong : 12; };
+    std::atomic<bool> allSent{false};
+    std::thread writer([&] {
+      for (int i = 0; i < k.frames; ++i) c.sendFrame(commandOf(i), payloadOf(i));
+      allSent = true;
+    });
+    // Bounds for a sanitizer's build, where 90 MB through the key stream take a while.
+    const bool waited = eventually([] { return Session_ME::isReceiveWaiting(); }, 90s);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(Session_ME::queuedMessages(), k.queued);
+    if (k.payload > 0) {
+      EXPECT_FALSE(allSent) << "the server's writes wait for the client to read";
+    }
+    Controller::isStopReadMessage = false;
+    ASSERT_TRUE(eventually(
+        [&] {
+          Session_ME::update();
+          return fresh.messages.size() >= static_cast<size_t>(k.frames);
+        },
+        90s));
+    writer.join();
+    ASSERT_EQ(fresh.messages.size(), static_cast<size_t>(k.frames));
+    for (int i = 0; i < k.frames; ++i) {
+      const auto& m = fresh.messages[static_cast<size_t>(i)];
+      ASSERT_EQ(m.command, commandOf(i)) << i;
+      ASSERT_EQ(m.payload, payloadOf(i)) << i;
+    }
+    EXPECT_EQ(fresh.events().size(), 1u) << "no event but the connect";
+    EXPECT_FALSE(log.contains("dropp")) << log.all();
+    fresh.messages.clear();
+    Session_ME::gI().close();
+    Session_ME::gI().setHandler(&handler);
+  }
+}
+
+// A receive thread waiting for room never holds up the session's end: closed
+// (as the quit and every reset close it), it ends without queueing more; a
+// server that closes meanwhile is reported after the messages read before.
+TEST_F(SessionTest, AReceiveThreadWaitingForRoomEndsWithItsConnection) {
+  constexpr int kBurst = 10010;
+  const auto fill = [&](TestServer& server) -> TestServer::Client& {
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    EXPECT_TRUE(c.waitForBytes(3));
+    c.sendKey({});
+    Controller::isStopReadMessage = true;
+    Bytes burst;
+    for (int i = 0; i < kBurst; ++i) {
+      const Bytes f = c.encodeFrame(12, PayloadWriter().i32(i).bytes());
+      burst.insert(burst.end(), f.begin(), f.end());
+    }
+    c.sendRaw(burst);
+    EXPECT_TRUE(eventually([] { return Session_ME::isReceiveWaiting(); }, 10s));
+    return c;
+  };
+
+  {
+    SCOPED_TRACE("closed by the client");
+    TestServer server;
+    auto& c = fill(server);
+    Session_ME::gI().close();
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    EXPECT_TRUE(eventually([] { return !Session_ME::isReceiveWaiting(); }, 5s)) << "the waiting thread woke";
+    EXPECT_TRUE(c.waitForPeerClose());
+    EXPECT_EQ(Session_ME::queuedMessages(), 10000u) << "nothing queued after the close";
+    // What was queued before the close is still dispatched; nothing of the
+    // closed connection follows, and a new connection reads as usual.
+    Controller::isStopReadMessage = false;
+    Session_ME::update();
+    EXPECT_EQ(handler.messages.size(), 10000u);
+    TestServer next;
+    auto& n = connectKeyed(next);
+    n.sendFrame(13, Bytes{1});
+    ASSERT_TRUE(pumpUntil(10001));
+    EXPECT_EQ(handler.messages.back().command, 13);
+    EXPECT_EQ(handler.messages.size(), 10001u);
+    Session_ME::gI().close();
+  }
+  handler.messages.clear();
+  {
+    SCOPED_TRACE("closed by the server");
+    testsupport::FakeClock clock;  // the drop comes well after the connect
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    TestServer server;
+    auto& c = fill(server);
+    clock.advance(2000);
+    c.close();
+    EXPECT_TRUE(Session_ME::gI().isConnected()) << "the end of the stream is not read yet";
+    Controller::isStopReadMessage = false;
+    ASSERT_TRUE(fresh.waitForEvents(1));
+    ASSERT_TRUE(eventually(
+        [&] {
+          Session_ME::update();
+          return fresh.events().size() >= 2;
+        },
+        10s));
+    Session_ME::update();
+    ASSERT_EQ(fresh.messages.size(), static_cast<size_t>(kBurst));
+    EXPECT_EQ(fresh.messages.back().payload, PayloadWriter().i32(kBurst - 1).bytes());
+    EXPECT_EQ(fresh.events()[1].kind, Ev::Disconnected);
+    Session_ME::gI().setHandler(&handler);
+  }
+}
+
+// The server's key must arrive within 15 s of the connect (the test's
+// clock): a silent server and one that sends the key a byte every 2 s are
+// given up at 15 s as failed connections; a key sent whole a byte a second
+// keys the connection for good.
+TEST_F(SessionTest, AKeyNotWholeWithinFifteenSecondsGivesTheConnectionUp) {
+  struct Case {
+    const char* name;
+    int64_t byteGapMs;  // 0: nothing is sent
+    bool keyed;
+  };
+  const Case cases[] = {
+      {"silent", 0, false},
+      {"a byte every 2 s", 2000, false},
+      {"a byte every second", 1000, true},
+  };
+  const KeySpec key{.rawKey = {0x01, 0x02}, .ip2 = "", .port2 = 0, .isConnect2 = 0};
+  Bytes keyMessage = testsupport::serverFrame(-27, key.payload());
+  ASSERT_GT(keyMessage.size(), 7u) << "a byte every 2 s does not finish in 15 s";
+  ASSERT_LT(keyMessage.size(), 15u) << "a byte a second finishes in 15 s";
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    testsupport::LogCapture log;
+    testsupport::FakeClock clock;
+    RecordingHandler fresh;
+    Session_ME::gI().setHandler(&fresh);
+    Session_ME::gI().clearSendingMessage();
+    Session_ME::gI().sendMessage(outgoing(5, {1}));
+    TestServer server;
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    auto& c = server.client(0);
+    ASSERT_TRUE(c.waitForBytes(3));
+    ASSERT_TRUE(fresh.waitForEvents(1));
+    // The main thread's passes on the test's clock, up to 15 s after the connect.
+    int64_t elapsed = 0;
+    size_t sent = 0;
+    const auto advance = [&](int64_t ms) {
+      clock.advance(ms);
+      elapsed += ms;
+      Session_ME::update();
+    };
+    while (elapsed + std::max<int64_t>(k.byteGapMs, 1000) < Session_ME::kKeyTimeoutMs) {
+      if (k.byteGapMs > 0 && sent < keyMessage.size()) c.sendRaw(std::span(keyMessage).subspan(sent++, 1));
+      advance(std::max<int64_t>(k.byteGapMs, 1000));
+      EXPECT_EQ(fresh.events().size(), 1u) << "given up " << elapsed << " ms after the connect";
+    }
+    if (k.keyed) {
+      // The server's reader does not know a key sent raw: the request's 4 bytes.
+      ASSERT_TRUE(c.waitForBytes(3 + 4)) << "keyed: the queued request went out";
+    }
+    advance(Session_ME::kKeyTimeoutMs - elapsed - 1);
+    EXPECT_EQ(fresh.events().size(), 1u);
+    advance(1);
+    if (k.keyed) {
+      advance(60000);
+      EXPECT_EQ(fresh.events().size(), 1u);
+      EXPECT_TRUE(Session_ME::gI().isConnected());
+    } else {
+      ASSERT_EQ(fresh.events().size(), 2u);
+      EXPECT_EQ(fresh.events()[1], (Event{Ev::ConnectionFail, true}));
+      EXPECT_FALSE(Session_ME::gI().isConnected());
+      EXPECT_TRUE(c.waitForPeerClose());
+      EXPECT_TRUE(log.contains("no key from the server within 15 s")) << log.all();
+      EXPECT_EQ(c.received().size(), 3u) << "nothing but the key request went out";
+    }
+    Session_ME::gI().close();
+    Session_ME::gI().setHandler(&handler);
+  }
 }
 
 TEST_F(SessionTest, OversizedRequestIsDroppedAndTheNextOneGoesOut) {

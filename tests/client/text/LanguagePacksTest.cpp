@@ -189,6 +189,7 @@ TEST(LanguagePacks, JoinedFragmentsCarryTheirBlanks) {
       {"KI_consume", &mResources::KI_consume},
       {"downloading_data", &mResources::downloading_data},
       {"lost_connection", &mResources::lost_connection},
+      {"cannotReachServer", &mResources::cannotReachServer},
       {"do_u_want_join_clan", &mResources::do_u_want_join_clan},
       {"not_enough_potential_point1", &mResources::not_enough_potential_point1},
       {"next_level_require", &mResources::next_level_require},

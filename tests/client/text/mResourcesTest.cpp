@@ -41,7 +41,7 @@ TEST(mResources, StartsWithEmptyTextsUnsetTextsAndBlankLists) {
       ++listsOfLists;
     }
   }
-  EXPECT_EQ(texts, 349);
+  EXPECT_EQ(texts, 350);
   EXPECT_EQ(unset, 61);
   EXPECT_EQ(lists, 28);
   EXPECT_EQ(listsOfLists, 5);

@@ -16,6 +16,8 @@
 #include "client/ui/TextInfo.h"
 #include "client/world/TileMap.h"
 #include "client/world/Npc.h"
+#include "client/world/NpcTemplate.h"
+#include "client/world/GameScr.h"
 #include "tests/client/ui/WidgetFixture.h"
 
 namespace {
@@ -206,6 +208,45 @@ TEST_F(BubblesTest, AMultiLineDialogueStepsThroughItsLinesAndCloses) {
   ASSERT_NE(ChatPopup::currChatPopup, nullptr);
   EXPECT_EQ(ChatPopup::currChatPopup->says, std::vector<std::string>{"queued"});
   EXPECT_FALSE(ChatPopup::nextMultiChatPopUp);
+}
+
+// The pet NPC's bubble (template 5, as the mod's menus speak through) holds
+// the ticker's lines behind an empty line; when the bubble goes, by its time
+// or by another bubble taking its place, the held lines show in turn.
+TEST_F(BubblesTest, APetNpcsBubbleHoldsTheTickerOnlyWhileItShows) {
+  constexpr int kPetNpc = 5;
+  const auto savedTemplates = Npc::arrNpcTemplate;
+  Npc::arrNpcTemplate.clear();
+  for (int id = 0; id <= kPetNpc; ++id) {
+    auto t = std::make_shared<NpcTemplate>();
+    t->npcTemplateId = id;
+    Npc::arrNpcTemplate.push_back(t);
+  }
+  const auto shownAfter = [](InfoMe& me, int ticks) {
+    for (int i = 0; i < ticks; ++i) me.update();
+    return me.info->info ? me.info->info->s : std::string("(none)");
+  };
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "another bubble takes its place" : "its time runs out");
+    GameScr::info1 = std::make_shared<InfoMe>();
+    InfoMe& me = *GameScr::info1;
+    const auto pet = std::make_shared<Npc>(kPetNpc, 0, -100, 100, kPetNpc, 0);
+    const auto bubble = ChatPopup::addChatPopup("Chọn nơi muốn đến", 50, pet);
+    me.addInfo("Đã đến nơi!", 0);
+    EXPECT_EQ(shownAfter(me, 200), "") << "held while the bubble shows";
+
+    if (replaced) {
+      ChatPopup::addChatPopup("Xin chào", 1000, std::make_shared<Npc>(1, 0, 0, 0, 1, 0));
+      tick(bubble, 1);
+    } else {
+      tick(bubble, 50);
+    }
+    EXPECT_FALSE(Effect2::vEffect2.contains(bubble));
+    EXPECT_EQ(shownAfter(me, 20), "Đã đến nơi!") << "the held line shows once the bubble has gone";
+    Effect2::vEffect2.removeAllElements();
+    Char::chatPopup.reset();
+  }
+  Npc::arrNpcTemplate = savedTemplates;
 }
 
 TEST_F(BubblesTest, ADialogueWithoutAnNpcLeavesNoBubbleBehind) {

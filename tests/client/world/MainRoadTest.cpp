@@ -6,6 +6,7 @@
 // flight between planets, a lucky draw and the personal-information form.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
+#include "client/net/Session_ME.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/mGraphics.h"
@@ -31,6 +33,7 @@
 
 namespace {
 using namespace CLIENT_NS;
+using namespace std::chrono_literals;
 using testsupport::near;
 
 constexpr uint32_t kGrass = 0x4C9A3C, kBodyA = 0xD03030, kBodyB = 0x30A040;
@@ -109,6 +112,55 @@ TEST_F(MainRoad, ACharacterTheServerAddsIsInTheZoneMovesWhenMovedAndLeavesWhenRe
   world->removePlayer(7);
   ASSERT_TRUE(run([] { return GameScr::findCharInMap(7) == nullptr; }));
   EXPECT_EQ(GameScr::vCharInMap.size(), 0);
+}
+
+// A burst larger than the receive queue holds (10,000 messages) arrives
+// while no frame runs: the session stops reading at the bound and loses
+// nothing, so the following frames apply every addition, move and removal in
+// the server's order.
+TEST_F(MainRoad, ABurstBeyondTheReceiveQueueIsAppliedWholeAndInOrder) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  testsupport::PlayerSpec spec;
+  spec.y = 264;
+  const auto add = [&](int32_t id, const char* name, int x) {
+    spec.id = id;
+    spec.name = name;
+    spec.x = x;
+    return spec.bytes();
+  };
+  world->addPlayer([&] {
+    testsupport::PlayerSpec first = spec;
+    first.id = 7;
+    first.name = "Bulma";
+    first.x = 100;
+    return first;
+  }());
+  ASSERT_TRUE(run([] { return GameScr::findCharInMap(7) != nullptr; }));
+
+  auto& client = world->client();
+  namespace cmd = testsupport::worldcmd;
+  constexpr int kMoves = 14000;
+  testsupport::Bytes burst;
+  const auto put = [&](int8_t command, const testsupport::Bytes& payload) {
+    const testsupport::Bytes f = client.encodeFrame(command, payload);
+    burst.insert(burst.end(), f.begin(), f.end());
+  };
+  put(cmd::PLAYER_ADD, add(9, "Yamcha", 120));
+  for (int i = 0; i < kMoves; ++i) {
+    if (i == kMoves / 2) put(cmd::PLAYER_REMOVE, testsupport::playerRemove(7));
+    put(cmd::PLAYER_MOVE, testsupport::playerMove(9, 120 + (i % 2) * 40, 264));
+  }
+  put(cmd::PLAYER_ADD, add(10, "Chiaotzu", 140));
+  put(cmd::PLAYER_REMOVE, testsupport::playerRemove(9));
+  client.sendRaw(burst);
+  ASSERT_TRUE(testsupport::eventually([] { return Session_ME::isReceiveWaiting(); }, 10s))
+      << "the burst fills the queue before any frame runs";
+
+  ASSERT_TRUE(run([] { return GameScr::findCharInMap(10) != nullptr && GameScr::findCharInMap(9) == nullptr; }, 200));
+  EXPECT_EQ(GameScr::findCharInMap(7), nullptr) << "the removal in the middle";
+  EXPECT_EQ(GameScr::vCharInMap.size(), 1);
+  EXPECT_EQ(Session_ME::queuedMessages(), 0u);
 }
 
 TEST_F(MainRoad, KeysWalkIntoTheExitsAndTheServerChangesTheMapBySpaceshipThenAtOnce) {

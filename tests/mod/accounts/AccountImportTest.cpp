@@ -77,6 +77,20 @@ TEST_F(AccountImportTest, RefusalsComeInTheirOrder) {
   }
 }
 
+// A text over the size an import takes is refused first, with one message;
+// one of just that size is taken.
+TEST_F(AccountImportTest, TooLargeATextIsRefusedWithOneMessage) {
+  std::string data(AccountImport::kMaxDataBytes, 'a');
+  data.back() = '\n';
+  EXPECT_TRUE(std::holds_alternative<AccountImport>(AccountImport::Prepare(data, kLines, kInfo, 5, 0)));
+  data += 'a';
+  const auto prepared = AccountImport::Prepare(data, "(", "(", 5, 0);
+  const auto* refused = std::get_if<AccountImport::Refused>(&prepared);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->reason, Refusal::DataTooLarge);
+  EXPECT_EQ(refused->message, "Data is too large: at most 8 MB");
+}
+
 // An invalid pattern's dialog names the field, the library's reason and the
 // character where it stopped.
 TEST_F(AccountImportTest, AnInvalidPatternsMessageNamesWhereItStopped) {
@@ -150,6 +164,52 @@ TEST_F(AccountImportTest, ARunawayPatternFailsItsEntryInBoundedTime) {
 
   const Outcome lines = run(std::string(5000, 'a') + "b", "((a+)+$)", kInfo);
   EXPECT_EQ(lines.counts.failed, 1) << "a runaway line pattern ends the run";
+}
+
+// keepGoing is asked before every entry after the first; a no ends the run
+// there, keeping what was read, and the result says the run stopped.
+TEST_F(AccountImportTest, ARunStopsWhenToldAndSaysSo) {
+  auto prepared = AccountImport::Prepare("a|1|1\nb|2|2\nc|3|3\n", kLines, kInfo, 5, 0);
+  const auto& import = std::get<AccountImport>(prepared);
+  for (const int answers : {0, 1, 2}) {
+    SCOPED_TRACE(answers);
+    int asked = 0;
+    std::vector<Login> logins;
+    const auto counts = import.Run([&](Login l) { logins.push_back(std::move(l)); }, [&] { return ++asked <= answers; });
+    EXPECT_EQ(counts.imported, answers + 1);
+    EXPECT_EQ(static_cast<int>(logins.size()), answers + 1);
+    EXPECT_TRUE(counts.stopped);
+    EXPECT_EQ(asked, answers + 1);
+  }
+  int asked = 0;
+  const auto whole = import.Run([](Login) {}, [&] { return ++asked > 0; });
+  EXPECT_FALSE(whole.stopped);
+  EXPECT_EQ(whole.imported, 3);
+  EXPECT_EQ(AccountImport::ResultText({2, 1, true}),
+            "Import stopped. Successfully imported 2 accounts (66.67%), failed to import 1 accounts (33.33%)");
+}
+
+// The text is checked as UTF-8 once, not again before each entry over the
+// rest of it: 100,000 entries, which took minutes that way, are read in a
+// moment (a second on a quiet machine; the bound leaves room for a loaded
+// one and the sanitizers).
+TEST_F(AccountImportTest, ALongTextIsReadInTimeLinearInItsLength) {
+  constexpr int kEntries = 100'000;
+  std::string data;
+  for (int i = 0; i < kEntries; ++i) data += "user" + std::to_string(i) + "@mail.vn|mật khẩu " + std::to_string(i) + "|2\n";
+  ASSERT_LE(data.size(), AccountImport::kMaxDataBytes);
+  const auto start = std::chrono::steady_clock::now();
+  int n = 0;
+  Login last;
+  auto prepared = AccountImport::Prepare(data, kLines, kInfo, 5, 0);
+  const auto counts = std::get<AccountImport>(prepared).Run([&](Login l) {
+    ++n;
+    last = std::move(l);
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(counts.imported, kEntries);
+  EXPECT_EQ(n, kEntries);
+  EXPECT_EQ(last, (Login{"user99999@mail.vn", "mật khẩu 99999", 2, false}));
 }
 
 TEST_F(AccountImportTest, TheResultGivesTwoDecimalShares) {

@@ -29,6 +29,7 @@
 #include "mod/foundation/Utils.h"
 #include "mod/look/ComboBox.h"
 #include "platform/Text.h"
+#include "tests/client/support/Pointer.h"
 #include "tests/mod/support/CanvasStatics.h"
 #include "tests/mod/support/InstanceEngine.h"
 #include "tests/mod/support/WorkerHarness.h"
@@ -435,6 +436,7 @@ TEST_F(AccountImportScreenTest, RefusedInputStartsNothing) {
   const Case cases[] = {
       {"", "(.*)", "(.*)", Strings::inGameAccountManagerImportAccountsInputDataBlank + "!"},
       {"a\xff", "(.*)", "(.*)", Strings::inGameAccountManagerImportAccountsInputDataNotText + "!"},
+      {std::string(AccountImport::kMaxDataBytes + 1, 'a'), "(.*)", "(.*)", "Data is too large: at most 8 MB!"},
       {"a|b", "(unclosed", "(.*)",
        Strings::inGameAccountManagerRegexMatchLines + ": missing closing parenthesis (at character 9)!"},
   };
@@ -447,6 +449,76 @@ TEST_F(AccountImportScreenTest, RefusedInputStartsNothing) {
     EXPECT_TRUE(M::accounts->empty());
     perform(M::CloseImportAccounts);
   }
+}
+
+// While the import waits, a tap on the dialog's cancel, on its close image or
+// the right soft key stops it: the entries read before the stop stay, the
+// result says so and the dialog closes.
+TEST_F(AccountImportScreenTest, TheWaitsCancelStopsTheImport) {
+  const auto tap = [](const std::shared_ptr<Command>& c) {
+    return [c] {
+      M::gI()->update();
+      const int x = c->x + c->w / 2, y = c->y + c->h / 2;
+      pointer::press(x, y);
+      pointer::release(x, y);
+      M::gI()->updateKey();
+      pointer::reset();
+    };
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"cancel", tap(M::cancelImportAccounts)},
+      {"close image", tap(M::cmdCloseImport)},
+      {"right soft key", [] { press(CanvasKey::RIGHT_SOFT); }},
+  };
+  for (const auto& [name, cancel] : ways) {
+    SCOPED_TRACE(name);
+    M::accounts->clear();
+    GameCanvas::currentDialog.reset();
+    harness.hold = true;
+    perform(M::AddAccount);
+    perform(M::ImportAccounts);
+    type(*M::tfInputDataImportAccounts, "a|1|0\nb|2|0\nc|3|0\n");
+    type(*M::tfInputRegexMatchLinesImportAccounts, "(.*?)\\r?\\n");
+    type(*M::tfInputRegexMatchAccountInfoImportAccounts, "(.*)\\|(.*)\\|([0-9]*)");
+    perform(M::FinishImportAccounts);
+    ASSERT_TRUE(InfoDlg::isLock);
+    ASSERT_TRUE(M::IsImportRunning());
+    perform(M::FinishImportAccounts);
+    EXPECT_EQ(harness.held.size(), 1u) << "one import at a time";
+    cancel();
+    EXPECT_TRUE(M::isImportingAccounts) << "the dialog waits for the run to end";
+    harness.hold = false;
+    harness.release();
+    harness.joinAll();
+    ASSERT_TRUE(modtest::eventually([] {
+      MainThreadDispatcher::update();
+      return !InfoDlg::isLock;
+    }));
+    EXPECT_EQ(dialogText(),
+              "Import stopped. Successfully imported 1 accounts (100.00%), failed to import 0 accounts (0.00%)!");
+    EXPECT_EQ(users(*M::accounts), std::vector<std::string>{"a"});
+    EXPECT_EQ(saved(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(M::isImportingAccounts);
+    EXPECT_FALSE(M::IsImportRunning());
+  }
+}
+
+// A long run's logins stand after the highlighted row, last entry first,
+// and the selection after them moves along.
+TEST_F(AccountImportScreenTest, ManyLoginsGoInAfterTheHighlightedRowLastFirst) {
+  withAccounts({login("r0", "pw", 0), login("r1", "pw", 0)});
+  highlight(0);
+  M::selectedAccountIndex = 1;
+  std::string data;
+  for (int i = 0; i < 5000; ++i) data += "u" + std::to_string(i) + "|p|0\n";
+  const std::string result = import(data, "(.*?)\\r?\\n", "(.*)\\|(.*)\\|([0-9]*)");
+  EXPECT_EQ(result, "Successfully imported 5000 accounts (100.00%), failed to import 0 accounts (0.00%)!");
+  ASSERT_EQ(M::accounts->size(), 5002u);
+  EXPECT_EQ((*M::accounts)[0].Username, "r0");
+  EXPECT_EQ((*M::accounts)[1].Username, "u4999");
+  EXPECT_EQ((*M::accounts)[5000].Username, "u0");
+  EXPECT_EQ((*M::accounts)[5001].Username, "r1");
+  EXPECT_EQ(M::selectedAccountIndex, 5001) << "the selection moves with its login";
 }
 
 TEST_F(AccountImportScreenTest, ARunawayPatternEndsWithTheWaitBoxGone) {

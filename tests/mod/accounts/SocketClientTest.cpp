@@ -4,6 +4,7 @@
 // snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -92,16 +93,14 @@ class SocketClientTest : public modtest::OwnCharFixture {
     OwnCharFixture::TearDown();
   }
 
-  // initSender on its own thread while the manager answers the opening
-  // messages with reply (nothing when empty).
+  // initSender on its own thread while the manager answers the connection
+  // with reply (nothing when empty).
   void connect(const std::string& reply) {
     std::thread setUp([this] { link().initSender(); });
-    ASSERT_TRUE(manager.waitForClients(1)) << "no connection";
-    auto& c = manager.client(0);
-    const bool opened = testsupport::eventually([&] { return objects(c.received()).size() >= 2; });
-    if (opened && !reply.empty()) c.sendRaw(bytesOf(reply));
+    const bool accepted = manager.waitForClients(1);
+    if (accepted && !reply.empty()) manager.client(0).sendRaw(bytesOf(reply));
     setUp.join();
-    ASSERT_TRUE(opened) << "no opening messages";
+    ASSERT_TRUE(accepted) << "no connection";
   }
   static std::string reply(const std::string& token = kToken) {
     return json{{"token", token},
@@ -149,6 +148,8 @@ class SocketClientTest : public modtest::OwnCharFixture {
 TEST_F(SocketClientTest, TheLinkAnnouncesItselfAndKeepsTheAccountOfTheRightToken) {
   connected();
   ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(testsupport::eventually([&] { return objects(manager.client(0).received()).size() >= 2; }))
+      << "no opening messages after the reply";
   const auto raw = manager.client(0).received();
   const auto sent = objects(raw);
   ASSERT_GE(sent.size(), 2u);
@@ -163,7 +164,7 @@ TEST_F(SocketClientTest, TheLinkAnnouncesItselfAndKeepsTheAccountOfTheRightToken
   EXPECT_EQ(log().find("s3cret-pass"), std::string::npos) << "the password is never logged";
 }
 
-TEST_F(SocketClientTest, AWrongOrMissingTokenClosesTheLinkStoringNothing) {
+TEST_F(SocketClientTest, AWrongOrMissingTokenClosesTheLinkStoringAndTellingNothing) {
   struct Case {
     const char* name;
     std::string reply;
@@ -182,11 +183,11 @@ TEST_F(SocketClientTest, AWrongOrMissingTokenClosesTheLinkStoringNothing) {
     auto fresh = std::make_shared<SocketClient>();
     std::thread setUp([&] { fresh->initSender(); });
     ASSERT_TRUE(one.waitForClients(1)) << c.name;
-    ASSERT_TRUE(testsupport::eventually([&] { return objects(one.client(0).received()).size() >= 2; }));
     one.client(0).sendRaw(bytesOf(c.reply));
     setUp.join();
     EXPECT_FALSE(fresh->isConnected) << c.name;
     EXPECT_TRUE(one.client(0).waitForPeerClose()) << c.name;
+    EXPECT_TRUE(one.client(0).received().empty()) << c.name << ": neither the process id nor the status went out";
     EXPECT_EQ(Utils::username, "") << c.name;
     EXPECT_EQ(Utils::password, "") << c.name;
     EXPECT_TRUE(Utils::server.is_null()) << c.name;
@@ -292,6 +293,54 @@ TEST_F(SocketClientTest, LongMalformedAndWrongKindMessagesAreSkippedAndLoggedWit
   }
   EXPECT_EQ(log().find("qqqq"), std::string::npos);
   EXPECT_EQ(log().find("secret-words"), std::string::npos);
+  EXPECT_TRUE(link().isConnected);
+}
+
+// Each message lacks a field its action needs, or has it of another kind:
+// it is logged and does nothing, and the link and the process go on.
+TEST_F(SocketClientTest, MessagesOfTheWrongShapeAreLoggedAndDropped) {
+  connected();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    std::string message;
+    std::string logged;
+    int syncKey = -1;
+  };
+  const std::string notKey = " message whose keyCode is missing or not a whole number";
+  const std::string notText = " message whose text is missing or not a text";
+  const Case cases[] = {
+      {R"({"action":"keyPress","keyCode":"a"})", "keyPress" + notKey},
+      {R"({"action":"keyRelease"})", "keyRelease" + notKey},
+      {R"({"action":"keyPress","keyCode":2.5})", "keyPress" + notKey},
+      {R"({"action":"keyPress","keyCode":4294967393})", "keyPress" + notKey},
+      {R"({"action":"keyPress","keyCode":18446744073709551615})", "keyPress" + notKey},
+      {R"({"action":"chat","text":5})", "chat" + notText},
+      {R"({"action":"test"})", "test" + notText},
+      {R"({"action":"test","text":null})", "test" + notText},
+      {R"({"action":5})", "whose action is a number"},
+      {R"({"action":["keyPress"],"keyCode":97})", "whose action is a array"},
+      {R"({"action":"syncKeyPressed","channelSyncKey":"2","keyCode":97})",
+       "syncKeyPressed message whose channelSyncKey is missing or not a whole number", 2},
+      {R"({"action":"syncKeyReleased","channelSyncKey":2,"keyCode":{}})", "syncKeyReleased" + notKey, 2},
+  };
+  int marks = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Utils::channelSyncKey = c.syncKey;
+    std::filesystem::remove(SocketClient::pathLogSocket());
+    GameCanvas::keyAsciiPress = 0;
+    const int chatsBefore = chats();
+    EXPECT_TRUE(deliver(c.message, [&] { return log().find(c.logged) != std::string::npos; })) << log();
+    std::this_thread::sleep_for(30ms);
+    const std::string text = "mark " + std::to_string(++marks);
+    const std::string mark = json{{"action", "test"}, {"text", text}}.dump();
+    EXPECT_TRUE(deliver(mark, [&] {
+      const auto lines = infoLines();
+      return std::find(lines.begin(), lines.end(), text) != lines.end();
+    })) << "the link receives again";
+    EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+    EXPECT_EQ(chats(), chatsBefore);
+  }
   EXPECT_TRUE(link().isConnected);
 }
 

@@ -189,10 +189,13 @@ TEST_F(Workers, TheUpdateLoopPausesInSlicesAndStopsAtItsChecks) {
 TEST_F(Workers, ASelfStopRacingANewStartLeavesTheNewStartOn) {
   for (int run = 0; run < 300; ++run) {
     SCOPED_TRACE(run);
+    // Made before the harness, which joins the workers as it ends: a worker
+    // may still read them after the last toggle.
+    std::atomic<bool> inside{false}, go{false}, newerRan{false};
+    int first = 0;
     WorkerHarness h;
     auto f = std::make_shared<Looping>();
-    const int first = f->CurrentGeneration() + 1;
-    std::atomic<bool> inside{false}, go{false}, newerRan{false};
+    first = f->CurrentGeneration() + 1;
     f->interval = 5;
     f->body = [&](Looping& self, int g) {
       if (g == first) {

@@ -136,6 +136,30 @@ TEST_F(TouchLayout, LoadAppliesEvenARecordThatChangesNothing) {
   EXPECT_TRUE(TouchConfig::isCustomized);
 }
 
+// Centres at the ends of int, or just off the canvas: kept on the canvas,
+// so the boxes and the pad's zone worked out from them stay on it too.
+TEST_F(TouchLayout, ARecordsCentresAreKeptOnTheCanvas) {
+  setCanvas(320, 240);
+  Rms::saveRMSString(TouchConfig::kRecord,
+                     "-2147483648,2147483647,1.6|2147483647,-2147483648,1|-1,241,1|2147483647,2147483647,1.6|"
+                     "-2147483647,-5,1.6");
+  GameScr::xS.assign(7, 0);
+  GameScr::yS.assign(7, 0);
+  GameScr::setTouchBtn();
+  ASSERT_TRUE(TouchConfig::isCustomized);
+  TouchConfig& l = layout();
+  EXPECT_EQ(l.ExportString(), "0,240,1.6|320,0,1|0,240,1|320,240,1.6|0,0,1.6");
+  const GamePad& pad = *GameScr::gamePad;
+  EXPECT_EQ(pad.xZone, 320 - 88);
+  EXPECT_EQ(pad.wZone, 320);
+  EXPECT_EQ(pad.yZone, 240 - 88);
+  EXPECT_EQ(pad.hZone, 240);
+  EXPECT_EQ(GameScr::fireButton().x, -32);
+  EXPECT_EQ(GameScr::fireButton().y, 240 - 32);
+  EXPECT_EQ(GameScr::xSkill, -5 * 51 / 2);
+  EXPECT_EQ(GameScr::skillSlot(6).y, -51 / 2 - 51);
+}
+
 TEST_F(TouchLayout, NoRecordLeavesTheGameScreensOwnPlaces) {
   setCanvas(320, 240);
   GameScr::gW = 320;

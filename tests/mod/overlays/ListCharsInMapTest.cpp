@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,51 @@ TEST_F(ListCharsTest, RowsFollowTheZoneWithDisciplesAfterTheirMastersAndOrphansL
   GameScr::vCharInMap.removeAllElements();
   ListCharsInMap::Update();
   EXPECT_EQ(listed().size(), 6u) << "switched off, the list is not rebuilt";
+}
+
+// A disciple follows its master wherever the master is listed, and is
+// listed once, last, when no listed master brings it.
+TEST_F(ListCharsTest, EveryDiscipleIsListedOnceAfterItsMasterOrLast) {
+  add("$far", std::numeric_limits<int32_t>::min());  // no id can be its master's
+  add("", 8);                                         // a master without a name is not listed
+  add("$nameless", -8);
+  add("Vorax", 9);  // a boss is listed, and brings its disciple
+  add("$bo", -9);
+  add("anna", 5);
+  add("$de", -5);
+  add("$de2", -6);  // its master comes later in the zone
+  add("bob", 6);
+  ListCharsInMap::isShowPet = true;
+  ListCharsInMap::Update();
+  EXPECT_EQ(listed(), (Names{"Vorax", "$bo", "anna", "$de", "bob", "$de2", "$far", "$nameless"}));
+}
+
+TEST_F(ListCharsTest, RowsAreLaidOutOnceAndAgainOnlyWhenTheirTextChanges) {
+  if (!frame()) GTEST_SKIP() << "fonts-dejavu-core not installed";
+  add("anna", 5);
+  auto bob = add("bob", 6, 50);
+  ListCharsInMap::Update();
+  const auto paintFrame = [&] {
+    renderer_->clear({0, 0, 0, 255});
+    paint();
+    return renderer_->readPixels({0, 0, kW, kH});
+  };
+  const auto first = paintFrame();
+  const int64_t laidOut = ListCharsInMap::labels.layouts();
+  EXPECT_EQ(laidOut, 3) << "two rows and the header";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(paintFrame(), first) << "drawn from the kept rows";
+  EXPECT_EQ(ListCharsInMap::labels.layouts(), laidOut);
+
+  bob->cHP = 40;
+  paintFrame();
+  EXPECT_EQ(ListCharsInMap::labels.layouts(), laidOut + 1) << "bob's row only";
+  TileMap::zoneID = 3;
+  const auto otherZone = paintFrame();
+  EXPECT_EQ(ListCharsInMap::labels.layouts(), laidOut + 2) << "the header";
+  EXPECT_NE(ListCharsInMap::headerText.find(">3</color>"), std::string::npos);
+  bob->cHP = 50;
+  TileMap::zoneID = 0;
+  EXPECT_EQ(paintFrame(), first) << "the same texts give the same frame";
 }
 
 TEST_F(ListCharsTest, SpaceTakenOffCollapsedAndOpen) {
