@@ -140,6 +140,9 @@ class ServerListScreen : public mScreen, public IActionListener {
   // Makes the screen if needed and parses the default list again.
   static void doUpdateServer();
   static void setLinkDefault(int lang);
+  // The client's texts in one of its languages, and the mod's texts with
+  // them; any other value changes no texts.
+  static void loadLanguage(int8_t lang);
   static void createDeleteRMS();
   // Runs the delete-data corner when it was tapped.
   static void updateDeleteData();

@@ -153,6 +153,23 @@ TEST_F(ModMenuCatalogue, FourTabsHoldTheirRowsInPageOrder) {
   EXPECT_NE((*ModMenuMain::modMenuItemBools)[0], first) << "each build makes new rows";
 }
 
+// The language hook: the built rows take the new texts, the features keep
+// their values and nothing is read back from the settings.
+TEST_F(ModMenuCatalogue, ALanguageChangeRetitlesTheBuiltRowsAndKeepsTheirValues) {
+  build();
+  const auto fight = [] { return find(ModMenuMain::modMenuItemBools, "PickMob_Toggle"); };
+  ASSERT_TRUE(fight());
+  EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
+  GameEvents::isShowFPS = false;
+  writeFile(fileOf("enable_show_fps"), Bytes{1});  // a stored value that is not read again
+  GameEvents::OnLoadLanguage(1);
+  EXPECT_EQ(fight()->Title(), "Auto fight");
+  EXPECT_EQ(ModMenuMain::GetModMenuTabs().at(0).at(0), "Toggle");
+  EXPECT_FALSE(find(ModMenuMain::modMenuItemBools, "Show_FPS_Toggle")->Value());
+  GameEvents::OnLoadLanguage(0);
+  EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
+}
+
 TEST_F(ModMenuCatalogue, APauseWritesEveryKeyedSettingInItsEncoding) {
   build();
   ASSERT_FALSE(fs::exists(Utils::dataPath() / Rms::escapeKey("enable_vsync"))) << "building stores nothing";
