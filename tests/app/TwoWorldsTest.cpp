@@ -183,6 +183,12 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   ASSERT_EQ(Game1::cmdprobe::runSpeed(), 4);
   ASSERT_EQ(Game2::cmdprobe::runSpeed(), 4);
 
+  // A line for the other tab runs in that tab's next frame: this waits
+  // until both tabs have run what was queued to them so far.
+  auto queuesRan = [&] {
+    const auto ran1 = Game1::cmdprobe::queueRan(), ran2 = Game2::cmdprobe::queueRan();
+    return framesUntil([&] { return ran1() && ran2(); }, 50);
+  };
   auto say = [&](const std::string& line) {
     // The chat line takes one line a second.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
@@ -197,6 +203,7 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
     Game2::cmdprobe::fillChat(line);
     pressReturn();
     ASSERT_TRUE(framesUntil([] { return Game2::cmdprobe::chatText().empty(); }, 50)) << "not sent";
+    ASSERT_TRUE(queuesRan());
   };
   say("Game1.Mod.Utils.setSpeedRun 8");
   ASSERT_FALSE(HasFatalFailure());
@@ -235,6 +242,7 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
     const bool consumed =
         c.fromTab2 ? Game2::cmdprobe::handleChatText(c.line) : Game1::cmdprobe::handleChatText(c.line);
     EXPECT_EQ(consumed, c.consumed);
+    ASSERT_TRUE(queuesRan());
     EXPECT_EQ(Game1::cmdprobe::runSpeed(), c.speed1);
     EXPECT_EQ(Game2::cmdprobe::runSpeed(), c.speed2);
   }
