@@ -158,6 +158,16 @@ const std::map<std::string, std::string> kRunsWithoutAVisibleResult = {
     {"Mod.GameEvents.OnInfoMapLoaded", "the map-loaded hook's work, done again"},
 };
 
+// The mod text a language load leaves in view (the settings row's title),
+// for the operations that load a language.
+std::optional<std::string> languageShown(const std::string& name, const std::string& args) {
+  if (name == "Mod.R.Strings.LoadLanguageVI" || (name == "Mod.R.Strings.LoadLanguage" && args == "0")) {
+    return "Cài đặt";
+  }
+  if (name == "Mod.R.Strings.LoadLanguageEN" || name == "Mod.R.Strings.LoadLanguage") return "Settings";
+  return std::nullopt;
+}
+
 std::string argumentsOf(const sweep::Command& c, int zoom) {
   if (const auto it = kArguments.find(c.name); it != kArguments.end()) {
     std::string text = it->second;
@@ -818,7 +828,11 @@ void PlayerSweep::sweepCommands(size_t half) {
         // A line the mod did not take stays in the chat line: that shows the
         // chat line, not the command's work.
         ASSERT_FALSE(tab().chatLineShown() && tab().chatLineText() == line) << label << " stayed in the chat line";
-        if (quiet == kRunsWithoutAVisibleResult.end()) {
+        if (const auto shows = languageShown(c.name, args)) {
+          // A language load may find its language on already (the client's
+          // own follows the server list): what it shows is its pack's texts.
+          EXPECT_EQ(tab().modText(), *shows) << label << " does not show its language";
+        } else if (quiet == kRunsWithoutAVisibleResult.end()) {
           EXPECT_TRUE(s.any()) << label << " showed nothing";
         } else {
           std::printf("[sweep] %s %s: shows nothing by design: %s\n", tab().name, label.c_str(), quiet->second.c_str());
