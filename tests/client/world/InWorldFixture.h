@@ -20,6 +20,7 @@
 #include "client/world/GameScr.h"
 #include "platform/Input.h"
 #include "tests/client/support/Flush.h"
+#include "tests/client/support/Quiet.h"
 #include "tests/client/world/RoadFixture.h"
 #include "tests/support/GameWorld.h"
 
@@ -45,6 +46,7 @@ class InWorldFixture : public RoadFixture {
         framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
     ASSERT_TRUE(server.waitForClients(1));
     world = std::make_unique<testsupport::GameWorldServer>(server.client(0), std::move(data), std::move(w));
+    world->quietWhen(testsupport::connectionQuiet);
     ASSERT_TRUE(run([] { return RoadFixture::button(3) != nullptr; }));
     const auto play = button(3);
     tap(*play);
