@@ -5,6 +5,7 @@
 // answering (run) and sends the client whatever else it scripts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -56,6 +57,9 @@ class InWorldFixture : public RoadFixture {
   bool run(const std::function<bool()>& cond, int maxFrames = 1500) {
     return world ? world->run([this] { frame(); }, cond, maxFrames) : framesUntil(cond, maxFrames);
   }
+  // Waits until what the client queued has reached the world and what the
+  // world sent has reached the client.
+  void settled() { EXPECT_TRUE(world->settle(std::chrono::steady_clock::now() + std::chrono::seconds(10))); }
   static bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == GameScr::instance; }
   static Char& me() { return *Char::myCharz(); }
   // A map pixel of the last frame.

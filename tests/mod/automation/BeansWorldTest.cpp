@@ -157,14 +157,15 @@ TEST_F(BeansWorld, AkAttacksTheFocusedMonsterAtTheSkillsCoolDownUntilSwitchedOff
   const size_t moves = world->moves().size();
 
   ASSERT_TRUE(ChatCommandHandler::handleChatText("ak"));
-  // Each attack is seen after the frame that sent it: it went out between
-  // the frame's start and end.
+  // Each attack is seen after the frame that sent it, once it has reached
+  // the world: it went out between the frame's start and end.
   std::vector<std::pair<int64_t, int64_t>> times;
   ASSERT_TRUE(world->run(
       [&] {
         const size_t n = sent(Cmd::PLAYER_ATTACK_NPC).size();
         const int64_t start = mSystem::currentTimeMillis();
         tick();
+        settled();
         if (sent(Cmd::PLAYER_ATTACK_NPC).size() > n) times.emplace_back(start, mSystem::currentTimeMillis());
       },
       [&] { return times.size() >= 4; }, 3000)) << times.size() << " attacks";
