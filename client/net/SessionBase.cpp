@@ -69,6 +69,7 @@ struct SessionBase<D>::Sender {
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<Message> sendingMessage;
+  bool writing = false;  // a message taken off the queue is being written
 
   // Sends the queue in order while the link is keyed; waits otherwise.
   static void run(std::shared_ptr<SessionLink> link);
@@ -202,8 +203,11 @@ void SessionBase<D>::Sender::run(std::shared_ptr<SessionLink> link) {
       if (link->isShutDown()) break;
       m.emplace(std::move(s.sendingMessage.front()));
       s.sendingMessage.pop_front();
+      s.writing = true;
     }
     doSendMessage(*link, *m);
+    std::lock_guard lock(s.mutex);
+    s.writing = false;
   }
 }
 
@@ -234,6 +238,7 @@ void SessionBase<D>::MessageCollector::run(std::shared_ptr<SessionLink> link) {
       } else {
         onRecieveMsg(link, std::move(*m));
       }
+      link->countHandled();
       // The pause comes after the last message that has arrived: pausing
       // after every one capped a session at some 200 messages a second,
       // and a busy map then fell behind without limit.
@@ -331,6 +336,26 @@ bool SessionBase<D>::isReceiveWaiting() {
   auto& st = state();
   std::lock_guard lock(st.receiveMutex);
   return st.receiverWaiting;
+}
+
+template <class D>
+std::optional<typename SessionBase<D>::Traffic> SessionBase<D>::traffic() {
+  auto& st = state();
+  std::shared_ptr<SessionLink> link;
+  {
+    std::lock_guard lock(st.mutex);
+    link = st.current;
+  }
+  if (!link) return std::nullopt;
+  Traffic t;
+  t.localPort = link->localPort();
+  t.framesIn = link->framesHandled();
+  {
+    std::lock_guard lock(st.sender.mutex);
+    t.sending = link->isKeyed() && (st.sender.writing || !st.sender.sendingMessage.empty());
+  }
+  t.framesOut = link->framesWritten();
+  return t;
 }
 
 template <class D>

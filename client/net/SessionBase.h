@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/core/Tab.h"
@@ -46,6 +47,18 @@ class SessionBase : public ISession {
   static size_t queuedMessages();
   // The receive thread waits for room in the queue.
   static bool isReceiveWaiting();
+  // What the current connection has carried, for a peer in the same process
+  // (a test's server) that waits until it is quiet: its local port, the
+  // frames the receive thread handed on and those written, and whether
+  // messages of a keyed connection still wait to be written. Nothing
+  // without a connection.
+  struct Traffic {
+    int localPort = 0;
+    uint64_t framesIn = 0;
+    uint64_t framesOut = 0;
+    bool sending = false;
+  };
+  static std::optional<Traffic> traffic();
 
   // The server's key must arrive within this time of the TCP connect (steady
   // clock, platform::Time).

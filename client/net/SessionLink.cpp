@@ -92,6 +92,12 @@ void SessionLink::open(const std::string& host, int port, std::chrono::milliseco
     ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    sockaddr_storage local{};
+    socklen_t localLen = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) == 0) {
+      localPort_ = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
+                                                     : reinterpret_cast<const sockaddr_in&>(local).sin_port);
+    }
     if (shut_) throw GameError("closed while connecting");
     return;
   }
@@ -139,6 +145,7 @@ void SessionLink::writeFrame(int8_t command, std::span<const int8_t> payload) {
     if (n <= 0) throw GameError("write failed: " + errnoText(errno));
     sent += static_cast<size_t>(n);
   }
+  ++framesWritten_;
 }
 
 bool SessionLink::fill(std::string& why) {

@@ -52,6 +52,16 @@ class SessionLink {
 
   int64_t timeConnected = 0;  // steady milliseconds of the TCP connect
 
+  // The local port of the connection opened (0 before, and for an adopted
+  // socket), for a peer in the same process to find its end by.
+  int localPort() const { return localPort_.load(); }
+  // Frames written whole, the key request included.
+  uint64_t framesWritten() const { return framesWritten_.load(); }
+  // Frames read and handed on (the receive thread counts each once it has
+  // queued or applied it).
+  uint64_t framesHandled() const { return framesHandled_.load(); }
+  void countHandled() { ++framesHandled_; }
+
  private:
   // Waits for more bytes; false at the end of the stream or on an error.
   bool fill(std::string& why);
@@ -60,6 +70,9 @@ class SessionLink {
   int fd_ = -1;
   std::atomic<bool> shut_{false};
   std::atomic<bool> keyed_{false};
+  std::atomic<int> localPort_{0};
+  std::atomic<uint64_t> framesWritten_{0};
+  std::atomic<uint64_t> framesHandled_{0};
   std::vector<int8_t> key_;
   size_t curW_ = 0;  // writing thread only
   FrameReader in_;   // receive thread only

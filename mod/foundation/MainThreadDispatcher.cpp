@@ -14,6 +14,11 @@ void MainThreadDispatcher::Dispatch(Action action) {
   Queue.push_back(std::move(action));
 }
 
+size_t MainThreadDispatcher::waiting() {
+  std::lock_guard lock(mutex_);
+  return Queue.size();
+}
+
 void MainThreadDispatcher::update() {
   std::vector<Action> local;
   {

@@ -17,6 +17,8 @@ class MainThreadDispatcher {
   // Main thread, once per frame: runs what was queued before the call, each
   // action under its own guard; actions queued meanwhile wait a frame.
   static void update();
+  // How many actions wait for the next update.
+  static size_t waiting();
 
  private:
   static inline std::mutex mutex_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/app/probes/PickMobProbe.h"
 #include "tests/support/Colour.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GameWorld.h"
 #include "platform/Resources.h"
@@ -91,7 +93,9 @@ class TwoWorlds : public testing::Test {
     InstanceRegistry::clear();
     platform::Resources::resetRoots();
   }
+  // On the test's clock (once clock is set) a frame moves it on by its length.
   void frame() {
+    if (clock) clock->advance(kFrameMs);
     engine->stepFrame(0.02f);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (auto& w : worlds) w->step();
@@ -117,6 +121,10 @@ class TwoWorlds : public testing::Test {
     ASSERT_TRUE(server.waitForClients(i + 1));
     w.me.id = static_cast<int32_t>(i + 1);
     worlds.push_back(std::make_unique<GameWorldServer>(server.client(i), World::sampleData(), w));
+    // The connection is quiet once both instances' ends of it are.
+    worlds.back()->quietWhen([](const testsupport::TestServer::Client& c) {
+      return Game1::probe::connectionQuiet(c) && Game2::probe::connectionQuiet(c);
+    });
     ASSERT_TRUE(framesUntil([&] { return tab.playButton()[2] > 0; }));
     const auto b = tab.playButton();
     tap(tab, b[0] + b[2] / 2, b[1] + b[3] / 2);
@@ -142,6 +150,8 @@ class TwoWorlds : public testing::Test {
   testsupport::TestServer server{testsupport::TestServer::ListPort{}};
   std::unique_ptr<platform::Engine> engine;
   std::vector<std::unique_ptr<GameWorldServer>> worlds;
+  static constexpr int64_t kFrameMs = 20;
+  std::optional<testsupport::FakeClock> clock;
 };
 
 TEST_F(TwoWorlds, BothLogInSideBySideAndTheHiddenOneStillAppliesMoves) {
@@ -182,6 +192,8 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Game1::cmdprobe::runSpeed(), 4);
   ASSERT_EQ(Game2::cmdprobe::runSpeed(), 4);
+  // Both instances go on on the test's clock.
+  clock.emplace(platform::Time::utcMillis(), platform::Time::steadyMillis());
 
   // A line for the other tab runs in that tab's next frame: this waits
   // until both tabs have run what was queued to them so far.
@@ -191,7 +203,7 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   };
   auto say = [&](const std::string& line) {
     // The chat line takes one line a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock->advance(1100);
     auto pressReturn = [&] {
       for (const bool down : {true, false}) {
         engine->injectKey(platform::KeyCode::Return, down);

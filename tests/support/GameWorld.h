@@ -4,6 +4,12 @@
 // frames and the wall-clock time), which hands the world the frames the
 // client sent since the last call. Tests add, move and remove other
 // characters of the zone.
+//
+// Given how to tell that the connection is quiet (quietWhen), each step lets
+// the network settle before and after the world answers: what the client
+// queued has reached the world before it answers, and what the world sent
+// waits in the client for its next frame. A number of frames then means the
+// same at any machine load.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -24,11 +30,20 @@ class GameWorldServer {
   GameWorldServer(TestServer::Client& client, GameData data, World world)
       : client_(client), session_(client, std::move(data), std::move(world)), seen_(client.frames().size()) {}
 
-  // Answers the frames the client sent since the last call.
+  using Quiet = std::function<bool(const TestServer::Client&)>;
+
+  // Answers the frames the client sent since the last call, the network
+  // settled before and after.
   void step();
-  // Plays frames until cond holds: each round one frame, then a step; at most
-  // maxFrames rounds and 20 s. True when cond held.
+  // Plays frames until cond holds: each round one frame, then a step; at
+  // most maxFrames rounds and 20 s. True when cond held.
   bool run(const std::function<void()>& frame, const std::function<bool()>& cond, int maxFrames = 1500);
+  // How run tells that the connection is quiet (the instance's side of it
+  // lies with the client's code: tests/client/support/Quiet.h).
+  void quietWhen(Quiet quiet) { quiet_ = std::move(quiet); }
+  // Waits until the connection is quiet, at most until deadline; true at
+  // once when no test of quiet was given.
+  bool settle(std::chrono::steady_clock::time_point deadline) const;
 
   void addPlayer(const PlayerSpec& p) { session_.addPlayer(p); }
   void movePlayer(int32_t id, int x, int y) { session_.movePlayer(id, x, y); }
@@ -49,6 +64,7 @@ class GameWorldServer {
   std::unique_ptr<GameWorldServer> serveNext(TestServer::Client& next) {
     auto served = std::make_unique<GameWorldServer>(next, session_.data(), session_.world());
     served->seen_ = 0;
+    served->quiet_ = quiet_;
     return served;
   }
   // Every login request of this connection, in order.
@@ -90,6 +106,10 @@ class GameWorldServer {
   TestServer::Client& client_;
   scripted::WorldSession session_;
   size_t seen_;
+  Quiet quiet_;
+  // The longest one settling waits: the connection goes quiet in
+  // microseconds, and a test then fails on what did not come.
+  static constexpr std::chrono::seconds kSettleLimit{10};
 };
 
 }  // namespace testsupport

@@ -35,6 +35,12 @@ size_t count(std::span<const WireFrame> frames, int8_t command) {
 // ---- one connection ----
 
 TestServer::Client::Client(int fd, std::optional<KeySpec> autoKey) : fd_(fd), autoKey_(std::move(autoKey)) {
+  sockaddr_storage peer{};
+  socklen_t len = sizeof peer;
+  if (::getpeername(fd_, reinterpret_cast<sockaddr*>(&peer), &len) == 0) {
+    peerPort_ = ntohs(peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(peer).sin6_port
+                                                 : reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+  }
   reader_ = std::thread([this] { readLoop(); });
 }
 
@@ -61,9 +67,12 @@ void TestServer::Client::readLoop() {
       const size_t before = frames_.size();
       for (auto& f : codec_.decode(std::span<const uint8_t>(buf, static_cast<size_t>(n)))) frames_.push_back(std::move(f));
       sendAutoKey = autoKey_ && before == 0 && !frames_.empty() && frames_[0].command == kKeyCommand;
+      // Counted while the key request becomes visible: a look at both counts
+      // never finds the connection quiet with the key still to go.
+      if (sendAutoKey) ++framesSent_;
       changed_.notify_all();
     }
-    if (sendAutoKey) sendKey(*autoKey_);
+    if (sendAutoKey) writeKey(*autoKey_);
   }
 }
 
@@ -118,7 +127,17 @@ bool TestServer::Client::waitForPeerClose(std::chrono::milliseconds timeout) con
   return waitUntil(timeout, [&] { return peerClosed_; });
 }
 
+size_t TestServer::Client::frameCount() const {
+  std::lock_guard lock(mutex_);
+  return frames_.size();
+}
+
 void TestServer::Client::sendKey(const KeySpec& key) {
+  ++framesSent_;
+  writeKey(key);
+}
+
+void TestServer::Client::writeKey(const KeySpec& key) {
   std::lock_guard send(sendMutex_);
   Bytes frame;
   {
@@ -159,6 +178,7 @@ void TestServer::Client::sendFrame(int8_t command, std::span<const uint8_t> payl
   const Bytes frame = encodeFrame(command, payload);
   size_t size = frame.size();
   if (plan.truncateAt) size = std::min(size, *plan.truncateAt);
+  if (size == frame.size()) ++framesSent_;
   const size_t step = plan.segment == 0 ? size : plan.segment;
   for (size_t off = 0; off < size; off += step) {
     if (off > 0) std::this_thread::sleep_for(plan.gap);

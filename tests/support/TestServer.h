@@ -74,6 +74,13 @@ class TestServer {
     std::optional<WireFrame> waitForFrame(int8_t command, std::chrono::milliseconds timeout = 5s) const;
     // True when the client closed its side.
     bool waitForPeerClose(std::chrono::milliseconds timeout = 5s) const;
+    // How many frames have been decoded so far.
+    size_t frameCount() const;
+    // Whole frames sent (by sendKey, sendFrame or as the automatic key),
+    // each counted before its first byte goes out; raw bytes are not.
+    size_t framesSent() const { return framesSent_.load(); }
+    // The port of the client's end of the connection.
+    int peerPort() const { return peerPort_; }
 
     // Sends the key message in the clear and turns on the key stream (both
     // positions at 0). For a second key on a keyed connection use sendFrame.
@@ -93,10 +100,13 @@ class TestServer {
    private:
     friend class TestServer;
     void readLoop();
+    void writeKey(const KeySpec& key);
     template <class Pred>
     bool waitUntil(std::chrono::milliseconds timeout, Pred pred) const;
 
     int fd_;
+    int peerPort_ = 0;
+    std::atomic<size_t> framesSent_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     Bytes received_;

@@ -22,6 +22,7 @@
 #include "client/world/SoundMn.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "platform/GuiEvent.h"
+#include "tests/client/support/Quiet.h"
 
 namespace CLIENT_NS::probe {
 namespace {
@@ -134,5 +135,7 @@ void driftScenery(int layer, int at, int speed) {
   GameCanvas::moveX.at(i) = at;
   GameCanvas::moveXSpeed.at(i) = speed;
 }
+
+bool connectionQuiet(const testsupport::TestServer::Client& server) { return testsupport::connectionQuiet(server); }
 
 }  // namespace CLIENT_NS::probe

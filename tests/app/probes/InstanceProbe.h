@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/TestServer.h"
+
 #define TWINTAB_DECLARE_PROBE(NS)                                              \
   namespace NS::probe {                                                        \
   bool hasCanvas();                                                            \
@@ -54,6 +56,9 @@
   void driftScenery(int layer, int at, int speed);                            \
   /* the repaint pass alone: no logic tick; paints when the instance is shown */ \
   void repaint();                                                              \
+  /* the connection to this scripted server is quiet on the instance's side  \
+     (tests/client/support/Quiet.h) */                                         \
+  bool connectionQuiet(const testsupport::TestServer::Client& server);         \
   }
 
 TWINTAB_DECLARE_PROBE(Game1)

@@ -5,6 +5,7 @@
 // answering (run) and sends the client whatever else it scripts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "client/world/GameScr.h"
 #include "platform/Input.h"
 #include "tests/client/support/Flush.h"
+#include "tests/client/support/Quiet.h"
 #include "tests/client/world/RoadFixture.h"
 #include "tests/support/GameWorld.h"
 
@@ -45,6 +47,7 @@ class InWorldFixture : public RoadFixture {
         framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
     ASSERT_TRUE(server.waitForClients(1));
     world = std::make_unique<testsupport::GameWorldServer>(server.client(0), std::move(data), std::move(w));
+    world->quietWhen(testsupport::connectionQuiet);
     ASSERT_TRUE(run([] { return RoadFixture::button(3) != nullptr; }));
     const auto play = button(3);
     tap(*play);
@@ -54,6 +57,9 @@ class InWorldFixture : public RoadFixture {
   bool run(const std::function<bool()>& cond, int maxFrames = 1500) {
     return world ? world->run([this] { frame(); }, cond, maxFrames) : framesUntil(cond, maxFrames);
   }
+  // Waits until what the client queued has reached the world and what the
+  // world sent has reached the client.
+  void settled() { EXPECT_TRUE(world->settle(std::chrono::steady_clock::now() + std::chrono::seconds(10))); }
   static bool onGameScreen() { return GameScr::instance && GameCanvas::currentScreen == GameScr::instance; }
   static Char& me() { return *Char::myCharz(); }
   // A map pixel of the last frame.

@@ -45,6 +45,7 @@
 #include "platform/Time.h"
 #include "tests/client/world/RoadFixture.h"
 #include "tests/client/support/Flush.h"
+#include "tests/client/support/Quiet.h"
 #include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/GameWorld.h"
@@ -365,6 +366,7 @@ TEST_P(StallingServer, TheLoginIsGivenUpAfterFifteenSecondsAndTheServerNamed) {
   if (k.midLogin) {
     world = std::make_unique<testsupport::GameWorldServer>(c, testsupport::World::sampleData(),
                                                            testsupport::World::sample());
+    world->quietWhen(testsupport::connectionQuiet);
   }
   tap(*button(SL::ACTION_PLAY));
   ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
@@ -462,6 +464,7 @@ TEST_F(LoginRoad, ANewAccountTypedAtLoginMakesItsCharacterOnTheCreationScreenAnd
   testsupport::World w = testsupport::World::sample();
   w.createsCharacters = true;
   testsupport::GameWorldServer world(server.client(0), testsupport::World::sampleData(), w);
+  world.quietWhen(testsupport::connectionQuiet);
   const auto play = [&](const std::function<bool()>& cond) { return world.run([this] { frame(); }, cond); };
 
   const auto login = openLoginScreen();

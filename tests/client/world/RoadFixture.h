@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TestServer.h"
 
@@ -43,12 +45,18 @@ class RoadFixture : public testing::Test {
   void TearDown() override {
     engine.reset();
     InstanceRegistry::clear();
+    clock.reset();
   }
   // One frame; the connect and receive threads get a moment between frames.
+  // On the test's clock (useTestClock) the frame moves it on by its length.
   void frame() {
+    if (clock) clock->advance(kFrameMs);
     engine->stepFrame(0.02f);
     std::this_thread::sleep_for(1ms);
   }
+  // From now on the instance's clocks are the test's, moved by the frames
+  // and by hand (clock->advance).
+  void useTestClock() { clock.emplace(platform::Time::utcMillis(), platform::Time::steadyMillis()); }
   template <class Cond>
   bool framesUntil(Cond cond, int limit = 400) {
     for (int i = 0; i < limit && !cond(); ++i) frame();
@@ -149,8 +157,11 @@ class RoadFixture : public testing::Test {
     return nullptr;
   }
 
+  static constexpr int64_t kFrameMs = 20;
+
   testsupport::TestServer server{testsupport::TestServer::ListPort{}};
   std::unique_ptr<platform::Engine> engine;
+  std::optional<testsupport::FakeClock> clock;
 };
 
 }  // namespace road

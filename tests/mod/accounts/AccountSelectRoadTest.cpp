@@ -61,6 +61,7 @@ TEST_F(AccountSelectRoadTest, TheSelectedLoginIsTheOneTheNextConnectionSends) {
 
   world = std::make_unique<testsupport::GameWorldServer>(server.client(1), testsupport::World::sampleData(),
                                                          testsupport::World::sample());
+  world->quietWhen(testsupport::connectionQuiet);
   ASSERT_TRUE(run([] { return RoadFixture::button(3) != nullptr; }));
   tap(*button(3));
   ASSERT_TRUE(run([this] { return !loginsOn(1).empty(); })) << "no login request";

@@ -25,6 +25,7 @@
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "platform/Process.h"
+#include "platform/TcpClient.h"
 #include "tests/mod/support/OwnCharFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -115,6 +116,14 @@ class SocketClientTest : public modtest::OwnCharFixture {
     connect(reply());
     ASSERT_TRUE(link().isConnected);
   }
+  // Sends a manager message, waits until the link has handed it to the main
+  // thread (the next message is then a read of its own) and runs the queue.
+  bool handOver(const std::string& message) {
+    manager.client(0).sendRaw(bytesOf(message));
+    const bool handed = testsupport::eventually([] { return MainThreadDispatcher::waiting() > 0; });
+    MainThreadDispatcher::update();
+    return handed;
+  }
   // Sends a manager message and runs the main-thread queue until done holds.
   bool deliver(const std::string& message, const std::function<bool()>& done) {
     manager.client(0).sendRaw(bytesOf(message));
@@ -200,8 +209,13 @@ TEST_F(SocketClientTest, WithoutAGoodTokenInTheEnvironmentTheLinkStaysOff) {
     link().initSender();
     EXPECT_FALSE(link().isConnected);
   }
-  std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(manager.clientCount(), 0u) << "no connection is even tried";
+  // A connection of the test's own, accepted first: none came before it.
+  platform::TcpClient own("127.0.0.1", manager.port(), 5s);
+  const uint8_t hello = 1;
+  own.sendAll({&hello, 1});
+  ASSERT_TRUE(manager.waitForClients(1));
+  EXPECT_TRUE(manager.client(0).waitForBytes(1)) << "no connection is even tried";
+  EXPECT_EQ(manager.clientCount(), 1u) << "no connection is even tried";
 }
 
 TEST_F(SocketClientTest, OutOfRangeHandShakeValuesAreNotKept) {
@@ -263,8 +277,7 @@ TEST_F(SocketClientTest, TheManagersMessagesActOnTheMainThread) {
         json{{"action", "syncKeyPressed"}, {"channelSyncKey", c.theirs}, {"keyCode", 98}}.dump();
     // A test line after it shows that the sync message was handled first.
     const size_t lines = infoLines().size();
-    EXPECT_TRUE(deliver(press + "", [] { return true; }));
-    std::this_thread::sleep_for(30ms);
+    EXPECT_TRUE(handOver(press));
     const std::string mark = json{{"action", "test"}, {"text", "mark " + std::to_string(++marks)}}.dump();
     EXPECT_TRUE(deliver(mark, [&] { return infoLines().size() > lines; }));
     EXPECT_EQ(GameCanvas::keyAsciiPress, c.acts ? 98 : 0) << c.ours << " / " << c.theirs;
@@ -290,8 +303,9 @@ TEST_F(SocketClientTest, LongMalformedAndWrongKindMessagesAreSkippedAndLoggedWit
                         {"an array", R"(["secret-words"])", "a array message of"}};
   for (const auto& c : cases) {
     const size_t lines = infoLines().size();
+    // Logged once the link has read all of it: the next message is a read
+    // of its own.
     EXPECT_TRUE(deliver(c.message, [&] { return log().find(c.logged) != std::string::npos; })) << c.name << log();
-    std::this_thread::sleep_for(80ms);
     const std::string after = json{{"action", "test"}, {"text", std::string("after ") + c.name}}.dump();
     EXPECT_TRUE(deliver(after, [&] { return infoLines().size() == lines + 1; })) << c.name << ": the link receives again";
   }
@@ -335,7 +349,6 @@ TEST_F(SocketClientTest, MessagesOfTheWrongShapeAreLoggedAndDropped) {
     GameCanvas::keyAsciiPress = 0;
     const int chatsBefore = chats();
     EXPECT_TRUE(deliver(c.message, [&] { return log().find(c.logged) != std::string::npos; })) << log();
-    std::this_thread::sleep_for(30ms);
     const std::string text = "mark " + std::to_string(++marks);
     const std::string mark = json{{"action", "test"}, {"text", text}}.dump();
     EXPECT_TRUE(deliver(mark, [&] {

@@ -4,8 +4,10 @@
 // client answers while the engine plays frames.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "tests/client/world/InWorldFixture.h"
+#include "tests/mod/support/WorkerHarness.h"
 
 namespace {
 
@@ -36,11 +39,31 @@ class BeansWorld : public road::InWorldFixture {
     AutoPean::Reset();
   }
   void TearDown() override {
+    stopped = true;
     AutoPean::Reset();
     AutoSendAttack::gI().toggle(false);
     // The worker's thread ends here, not while the process exits.
     EXPECT_TRUE(WorkerThreads::awaitAll(std::chrono::seconds(5)));
+    harness.reset();
     InWorldFixture::TearDown();
+  }
+  // Workers started from now on in step with the frames: each sleep lasts
+  // two frames (tick), and while attack sending is on a tick waits until its
+  // worker, woken by the frames before, sleeps again.
+  void workersInStep() {
+    harness.emplace();
+    harness->onSleep = [this](size_t) {
+      const int seen = played;
+      sleepingSince = seen;
+      modtest::eventually([&] { return played >= seen + 2 || stopped; });
+    };
+  }
+  void tick() {
+    modtest::eventually([&] {
+      return !AutoSendAttack::gI().IsActing() || stopped || (sleepingSince >= 0 && played < sleepingSince + 2);
+    });
+    frame();
+    ++played;
   }
   void enterHome(testsupport::World w = testsupport::World::beansSample()) {
     enterWorld(std::move(w));
@@ -50,9 +73,14 @@ class BeansWorld : public road::InWorldFixture {
   bool play(const std::function<bool()>& cond, int frames = 400) { return run(cond, frames); }
   // Plays frames, counting every one, so that at least n are played.
   void playFrames(int n) {
-    int played = 0;
-    run([&] { return ++played >= n; }, n + 1);
+    int frames = 0;
+    run([&] { return ++frames >= n; }, n + 1);
   }
+
+  std::atomic<int> played{0};
+  std::atomic<int> sleepingSince{-2};
+  std::atomic<bool> stopped{false};
+  std::optional<modtest::WorkerHarness> harness;
 };
 
 TEST_F(BeansWorld, OwnHpBelowTheThresholdEatsABeanAndSoDoesLowKi) {
@@ -117,7 +145,9 @@ TEST_F(BeansWorld, AkAttacksTheFocusedMonsterAtTheSkillsCoolDownUntilSwitchedOff
   mob.x = w.maps.back().x + 40;  // beside the arrival, in reach
   mob.y = w.maps.back().y;
   w.maps.back().mobs = {mob};
+  useTestClock();
   enterHome(w);
+  workersInStep();
   ASSERT_EQ(GameScr::vMob.size(), 1);
   ASSERT_TRUE(me().myskill) << "the first skill is selected";
   const int coolDown = me().myskill->coolDown;
@@ -127,14 +157,15 @@ TEST_F(BeansWorld, AkAttacksTheFocusedMonsterAtTheSkillsCoolDownUntilSwitchedOff
   const size_t moves = world->moves().size();
 
   ASSERT_TRUE(ChatCommandHandler::handleChatText("ak"));
-  // Each attack is seen after the frame that sent it: it went out between
-  // the frame's start and end.
+  // Each attack is seen after the frame that sent it, once it has reached
+  // the world: it went out between the frame's start and end.
   std::vector<std::pair<int64_t, int64_t>> times;
   ASSERT_TRUE(world->run(
       [&] {
         const size_t n = sent(Cmd::PLAYER_ATTACK_NPC).size();
         const int64_t start = mSystem::currentTimeMillis();
-        frame();
+        tick();
+        settled();
         if (sent(Cmd::PLAYER_ATTACK_NPC).size() > n) times.emplace_back(start, mSystem::currentTimeMillis());
       },
       [&] { return times.size() >= 4; }, 3000)) << times.size() << " attacks";
@@ -147,10 +178,10 @@ TEST_F(BeansWorld, AkAttacksTheFocusedMonsterAtTheSkillsCoolDownUntilSwitchedOff
   EXPECT_EQ(world->moves().size(), moves);
 
   ASSERT_TRUE(ChatCommandHandler::handleChatText("ak"));
-  frame();
+  tick();
   const size_t after = sent(Cmd::PLAYER_ATTACK_NPC).size();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-  world->run([&] { frame(); }, [&] { return std::chrono::steady_clock::now() > end; }, 3000);
+  const int64_t end = mSystem::currentTimeMillis() + 1200;
+  world->run([&] { tick(); }, [&] { return mSystem::currentTimeMillis() > end; }, 3000);
   EXPECT_EQ(sent(Cmd::PLAYER_ATTACK_NPC).size(), after) << "none after the switch-off";
 }
 

@@ -63,14 +63,15 @@ TEST_F(PickMobWorld, TypedOnItMovesBesideTheNearerMonsterAndAttacksIt) {
   EXPECT_TRUE(VP::IsTanSat && VP::IsAutoPickItems);
 
   const size_t before = sent(Cmd::PLAYER_ATTACK_NPC).size();
-  // Each attack is seen after the frame that sent it: it went out between
-  // the frame's start and end, both kept.
+  // Each attack is seen after the frame that sent it, once it has reached
+  // the world: it went out between the frame's start and end, both kept.
   std::vector<std::pair<int64_t, int64_t>> attackTimes;
   ASSERT_TRUE(world->run(
       [&] {
         const size_t n = sent(Cmd::PLAYER_ATTACK_NPC).size();
         const int64_t start = mSystem::currentTimeMillis();
         fightFrame();
+        settled();
         if (sent(Cmd::PLAYER_ATTACK_NPC).size() > n) attackTimes.emplace_back(start, mSystem::currentTimeMillis());
       },
       [&] { return sent(Cmd::PLAYER_ATTACK_NPC).size() >= before + 2; }, 3000));

@@ -2,9 +2,7 @@
 // line sends its request and no chat, any other line goes out as chat.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "client/net/Cmd.h"
 #include "client/ui/ChatTextField.h"
@@ -23,6 +21,10 @@ constexpr int8_t kZoneRequest = 21;
 
 class ChatLineRoad : public road::InWorldFixture {
  protected:
+  void SetUp() override {
+    InWorldFixture::SetUp();
+    useTestClock();
+  }
   void TearDown() override {
     Utils::myCharSpeed = speedBefore;
     InWorldFixture::TearDown();
@@ -32,7 +34,7 @@ class ChatLineRoad : public road::InWorldFixture {
   // typed, Return sends it and empties the line.
   void say(const std::string& line) {
     // The chat line takes one line a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock->advance(1100);
     auto& chat = ChatTextField::gI();
     // While the map's name box shows, the game screen takes no keys.
     ASSERT_TRUE(run([] { return !InfoDlg::isShow; }, 300)) << "the name box stays";

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/core/CanvasKey.h"
@@ -22,6 +20,7 @@
 #include "platform/Renderer.h"
 #include "tests/client/support/Pointer.h"
 #include "tests/support/Colour.h"
+#include "tests/support/FakeClock.h"
 #include "tests/mod/support/CanvasStatics.h"
 #include "tests/mod/support/InstanceEngine.h"
 
@@ -59,6 +58,7 @@ class ComboBoxTest : public modtest::InstanceEngine {
   }
 
   modtest::CanvasStatics canvas;
+  testsupport::FakeClock clock;
 
   void paint() {
     engine->renderer().beginFrame();
@@ -75,12 +75,11 @@ class ComboBoxTest : public modtest::InstanceEngine {
     GameCanvas::isPointerJustDown = false;
     settle();
   }
+  // The list's choice waits on the test's clock: once its delay has gone
+  // by, the next pass of the main-thread queue runs it.
   void settle() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
-    while (std::chrono::steady_clock::now() < end) {
-      MainThreadDispatcher::update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    clock.advance(ScrollableMenuItems<std::string>::kTapSelectDelayMs);
+    MainThreadDispatcher::update();
   }
   void tap(int x, int y) {
     pointer::press(x, y);

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatTextField.h"
@@ -26,6 +24,10 @@ using K = platform::KeyCode;
 
 class ModMenuRoad : public road::InWorldFixture {
  protected:
+  void SetUp() override {
+    InWorldFixture::SetUp();
+    useTestClock();
+  }
   void TearDown() override {
     ModMenuMain::IsAdminSession = false;
     ModMenuMain::modMenuItemBools.reset();
@@ -42,7 +44,7 @@ class ModMenuRoad : public road::InWorldFixture {
   // A line typed into the chat line and sent.
   void say(const std::string& line) {
     // The chat line takes one line a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock->advance(1100);
     auto& chat = ChatTextField::gI();
     if (!chat.isShow) press(K::Return);
     ASSERT_TRUE(run([&] { return chat.isShow; }, 50)) << "no chat line";
