@@ -5,15 +5,52 @@
 #include "mod/automation/AutoPean.h"
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/automation/AutoSendAttack.h"
+#include "mod/automation/AutoSkill.h"
+#include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/VexaPickMob.h"
+#include "client/world/Char.h"
+#include "client/world/Skill.h"
+#include "client/world/SkillTemplate.h"
 #include "mod/foundation/FeatureRegistry.h"
+#include "mod/foundation/Strings.h"
+#include "mod/menu/CatalogueRows.h"
 
 namespace CLIENT_NS {
 namespace {
 
+using namespace catalogue;
+
 constexpr char16_t kGraveAccent = u'`';
+constexpr int kMinThreshold = 5, kMaxThreshold = 95;
+// The rescue needs the third fight skill, a buff for players, on a Sylva.
+constexpr int kRescueSkillIndex = 2;
+constexpr int kSylva = 1;
+
+Char& me() { return *Char::myCharz(); }
+
+// The rescue row's reason, in the order the tests are made; "" when it may
+// be used.
+std::string rescueRefusal() {
+  if (me().cgender != kSylva) return Strings::youAreNotSylvan + "!";
+  const auto skill = me().vSkillFight.elementAt(kRescueSkillIndex);
+  if (!skill) return Strings::setAutoRescueSkill3Null + "!";
+  const auto tmpl = skill->tmpl();
+  if (!tmpl || !tmpl->isBuffToPlayer()) return Strings::setAutoRescueSkill3BuffInvalid + "!";
+  return "";
+}
+
+std::shared_ptr<BoolConfig> pickMobGate(std::shared_ptr<BoolConfig> item) {
+  AutoTrainNewAccount::DisableWhileOn(*item);
+  return item;
+}
+
+std::shared_ptr<BoolConfig> clanGate(std::shared_ptr<BoolConfig> item) {
+  item->GetIsDisabled = [] { return !me().clan; };
+  item->GetDisabledReason = [] { return Strings::youAreNotInAClan + "!"; };
+  return item;
+}
 
 void commands(FeatureRegistry& registry) {
   using VP = VexaPickMob;
@@ -66,8 +103,116 @@ void commands(FeatureRegistry& registry) {
   });
 }
 
+void catalogueRows(FeatureRegistry& registry) {
+  registry.switches(30, []() -> FeatureRegistry::Rows<BoolConfig> {
+    auto attack = flag(
+        "AutoSendAttack_Toggle", Strings::autoAttack, Strings::autoSendAttackDescription, "",
+        [] { return AutoSendAttack::gI().IsActing(); }, [](bool v) { AutoSendAttack::gI().toggle(v); });
+    attack->GetIsDisabled = [] { return VexaPickMob::IsTanSat; };
+    attack->GetDisabledReason = [] { return shouldBeDisabled(Strings::pickMobTitle); };
+
+    return {
+        pickMobGate(flag("PickMob_Toggle", Strings::pickMobTitle, Strings::pickMobDescription, "",
+                         [] { return VexaPickMob::IsTanSat; }, &VexaPickMob::SetSlaughter)),
+        pickMobGate(flag("PickMob_AutoPickItem_Toggle", Strings::autoPickItemTitle, Strings::autoPickItemDescription,
+                         "pickmob_auto_pick", [] { return VexaPickMob::IsAutoPickItems; },
+                         &VexaPickMob::SetAutoPickItems)),
+        AutoTrainNewAccount::MenuItemConfig(),
+        flag("AutoSellTrashItems_Toggle", Strings::autoSellTrashItemsTitle, Strings::autoSellTrashItemsDescription,
+             "", [] { return AutoSellTrashItems::isEnabled; }, &AutoSellTrashItems::SetState),
+        attack,
+    };
+  });
+  registry.switches(110, []() -> FeatureRegistry::Rows<BoolConfig> {
+    auto petBeans = flag(
+        "AutoEatPeanForPet_Toggle", "Cho đệ ăn đậu", "Tự động cho đệ tử ăn đậu khi đệ đói máu hoặc hết thể lực",
+        "auto_eat_pean_pet", [] { return AutoPean::isAutoEatForPet; }, [](bool v) { AutoPean::isAutoEatForPet = v; });
+    petBeans->GetIsDisabled = [] { return !me().havePet; };
+    petBeans->GetDisabledReason = [] { return Strings::youDontHaveDisciple + "!"; };
+
+    return {
+        clanGate(flag("AutoAskForPeans_Toggle", Strings::autoAskForPeansTitle, Strings::autoAskForPeansDescription,
+                      "auto_ask_for_peans", &AutoPean::isAutoRequest, &AutoPean::setAutoRequest)),
+        clanGate(flag("AutoDonatePeans_Toggle", Strings::autoDonatePeansTitle, Strings::autoDonatePeansDescription,
+                      "auto_donate_peans", &AutoPean::isAutoDonate, &AutoPean::setAutoDonate)),
+        flag("AutoHarvestPeans_Toggle", Strings::autoHarvestPeansTitle, Strings::autoHarvestPeansDescription,
+             "auto_harvest_peans", &AutoPean::isAutoHarvest, &AutoPean::setAutoHarvest),
+        flag("AutoEatPean_Toggle", "Tự động ăn đậu", "Tự động cắn đậu khi HP hoặc KI thấp", "auto_eat_pean",
+             [] { return AutoPean::isAutoEat; }, [](bool v) { AutoPean::isAutoEat = v; }),
+        petBeans,
+    };
+  });
+  registry.switches(220, []() -> FeatureRegistry::Rows<BoolConfig> {
+    return {
+        flag("PickMob_AvoidSuperMob_Toggle", Strings::pickMobAvoidSuperMobTitle, Strings::avoidSuperMobDescription,
+             "pickmob_avoid_super_mob", [] { return VexaPickMob::IsNeSieuQuai; }, &VexaPickMob::SetAvoidSuperMonster),
+        flag("PickMob_VDH_Toggle", Strings::pickMobVDHTitle, Strings::pickMobVDHDescription, "pickmob_cross_terrain",
+             [] { return VexaPickMob::IsVuotDiaHinh; }, &VexaPickMob::SetCrossTerrain),
+        flag("PickMob_AttackMonsterBySendCommand_Toggle", Strings::pickMobAttackMonsterBySendCommandTitle,
+             Strings::pickMobAttackMonsterBySendCommandDescription, "pickmob_attack_monster_by_send_command",
+             [] { return VexaPickMob::IsAttackMonsterBySendCommand; }, &VexaPickMob::SetAttackMonsterBySendCommand),
+        flag("PickMob_PickMyItemOnly_Toggle", Strings::pickMobPickMyItemOnlyTitle,
+             Strings::pickMobPickMyItemOnlyDescription, "pickmob_pick_my_item_only",
+             [] { return VexaPickMob::IsItemMe; }, &VexaPickMob::SetAutoPickItemsFromOthers),
+        flag("PickMob_LimitPickTimes_Toggle", Strings::pickMobLimitPickTimesTitle,
+             Strings::pickMobLimitPickTimesDescription, "pickmob_limit_pick_item_times",
+             [] { return VexaPickMob::IsLimitTimesPickItem; }, &VexaPickMob::SetPickUpLimited),
+    };
+  });
+
+  registry.values(70, []() -> FeatureRegistry::Rows<ValuesConfig> {
+    auto goBack = choice(
+        "Set_GoBack", "GoBack", *Strings::setGoBackChoices.get(), "",
+        [] { return static_cast<double>(static_cast<int>(AutoGoback::mode())); },
+        [](double v) { AutoGoback::setState(whole(v)); });
+    AutoTrainNewAccount::DisableWhileOn(*goBack);
+
+    auto rescue = choice(
+        "Set_AutoRescue", Strings::setAutoRescueTitle, *Strings::setAutoRescueChoices.get(), "",
+        [] { return static_cast<double>(static_cast<int>(AutoSkill::targetMode)); },
+        [](double v) { AutoSkill::setReviveTargetMode(whole(v)); });
+    rescue->GetIsDisabled = [] { return !rescueRefusal().empty(); };
+    rescue->GetDisabledReason = &rescueRefusal;
+
+    return {
+        number(
+            "Set_AutoEatHP", "Mức HP ăn đậu (%)", "Ngưỡng % HP tụt xuống sẽ tự động ăn đậu", "auto_eat_hp_threshold",
+            [] { return static_cast<double>(AutoPean::hpThreshold); },
+            [](double v) { AutoPean::hpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, "Nhập % HP ăn đậu",
+            "% HP"),
+        number(
+            "Set_AutoEatKI", "Mức KI ăn đậu (%)", "Ngưỡng % KI tụt xuống sẽ tự động ăn đậu", "auto_eat_ki_threshold",
+            [] { return static_cast<double>(AutoPean::mpThreshold); },
+            [](double v) { AutoPean::mpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, "Nhập % KI ăn đậu",
+            "% KI"),
+        goBack,
+        AutoTrainPet::TrainPetItem(),
+        AutoTrainPet::AttackWhenNeededItem(),
+        rescue,
+    };
+  });
+
+  registry.actions(30, []() -> FeatureRegistry::Rows<FunctionConfig> {
+    return {
+        action("OpenPickMobMenu", Strings::openPickMobMenuTitle, Strings::openPickMobMenuDescription,
+               &VexaPickMob::ShowMenu),
+    };
+  });
+  registry.actions(90, []() -> FeatureRegistry::Rows<FunctionConfig> {
+    auto sets = action("OpenSetsMenu", Strings::openSetsMenuTitle, Strings::openSetsMenuDescription, &SetDo::ShowMenu);
+    sets->GetIsDisabled = [] { return true; };
+    sets->GetDisabledReason = [] { return std::string("This feature is currently in development state"); };
+    return {
+        sets,
+    };
+  });
+}
+
 }  // namespace
 
-void registerAutomation(FeatureRegistry& registry) { commands(registry); }
+void registerAutomation(FeatureRegistry& registry) {
+  commands(registry);
+  catalogueRows(registry);
+}
 
 }  // namespace CLIENT_NS

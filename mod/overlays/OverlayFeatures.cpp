@@ -1,7 +1,10 @@
 #include "mod/overlays/OverlayFeatures.h"
 
 #include "mod/foundation/FeatureRegistry.h"
+#include "mod/menu/CatalogueRows.h"
 #include "mod/overlays/Boss.h"
+#include "mod/overlays/CharEffectMain.h"
+#include "mod/overlays/ListCharsInMap.h"
 
 namespace CLIENT_NS {
 
@@ -10,6 +13,19 @@ void registerOverlays(FeatureRegistry& registry) {
   registry.commands(10, {
       commandMethod<&Boss::ToggleBoss>(boss, "ToggleBoss", {"sb", "boss"}),
       commandMethod<&Boss::Test>(boss, "Test", {"tboss", "testboss"}),
+  });
+
+  registry.switches(90, []() -> FeatureRegistry::Rows<ModMenuItemBooleanConfig> {
+    return {
+        CharEffectMain::ShowTargetInfoItem(),
+    };
+  });
+  registry.switches(270, []() -> FeatureRegistry::Rows<ModMenuItemBooleanConfig> {
+    return {
+        Boss::NotifyBossItem(),
+        ListCharsInMap::ShowCharListItem(),
+        ListCharsInMap::ShowPetInCharListItem(),
+    };
   });
 }
 
