@@ -3,11 +3,23 @@
 #include "mod/accounts/AutoLogin.h"
 #include "mod/accounts/InGameAccountManager.h"
 #include "mod/foundation/FeatureRegistry.h"
+#include "mod/foundation/Utils.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "mod/menu/ModMenuItemFunctionConfig.h"
 
 namespace CLIENT_NS {
 namespace {
+
+// The account snapshot's tick gate, before the time scale.
+constexpr int kSnapshotTicks = 60;
+
+void snapshot() {
+  if (!Utils::IsOpenedByExternalAccountManager() && Utils::IsGameTickBeat(kSnapshotTicks)) {
+    if (GameEvents::probe) GameEvents::probe("account snapshot");
+    InGameAccountManager::SnapshotSelectedAccount(GameEvents::currentHost, GameEvents::currentPort);
+  }
+}
 
 void catalogueRows(FeatureRegistry& registry) {
   registry.switches(80, []() -> FeatureRegistry::Rows<ModMenuItemBooleanConfig> {
@@ -24,6 +36,10 @@ void catalogueRows(FeatureRegistry& registry) {
 
 }  // namespace
 
-void registerAccounts(FeatureRegistry& registry) { catalogueRows(registry); }
+void registerAccounts(FeatureRegistry& registry) {
+  catalogueRows(registry);
+  registry.tick(10, &snapshot);
+  registry.tick(100, &AutoLogin::OnGameScrUpdate);
+}
 
 }  // namespace CLIENT_NS

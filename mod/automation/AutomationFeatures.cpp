@@ -1,5 +1,6 @@
 #include "mod/automation/AutomationFeatures.h"
 
+#include "mod/accounts/AutoLogin.h"
 #include "mod/automation/AutoChat.h"
 #include "mod/automation/AutoGoback.h"
 #include "mod/automation/AutoPean.h"
@@ -11,10 +12,12 @@
 #include "mod/automation/SetDo.h"
 #include "mod/automation/VexaPickMob.h"
 #include "client/world/Char.h"
+#include "client/world/GameScr.h"
 #include "client/world/Skill.h"
 #include "client/world/SkillTemplate.h"
 #include "mod/foundation/FeatureRegistry.h"
 #include "mod/foundation/Strings.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/menu/CatalogueRows.h"
 
 namespace CLIENT_NS {
@@ -208,11 +211,40 @@ void catalogueRows(FeatureRegistry& registry) {
   });
 }
 
+void questing() {
+  if (!AutoSellTrashItems::IsRunning()) AutoTrainNewAccount::Update();
+}
+
+// Auto-fight only while no other automation holds the character.
+void autoFight() {
+  if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning() &&
+      !AutoLogin::IsRunning()) {
+    if (VexaPickMob::IsTanSat) {
+      GameScr::isAutoPlay = false;
+      GameScr::canAutoPlay = false;
+    }
+    if (GameEvents::probe) GameEvents::probe("VexaPickMob.Update");
+    VexaPickMob::Update();
+  }
+}
+
+void ticks(FeatureRegistry& registry) {
+  registry.tick(60, &AutoGoback::Update);
+  registry.tick(70, &questing);
+  registry.tick(80, &AutoTrainPet::Update);
+  registry.tick(90, &AutoSellTrashItems::Update);
+  registry.tick(110, &autoFight);
+  registry.tick(130, &SetDo::Update);
+  registry.tick(140, &AutoPean::Update);
+  registry.tick(150, &AutoSkill::Update);
+}
+
 }  // namespace
 
 void registerAutomation(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
+  ticks(registry);
 }
 
 }  // namespace CLIENT_NS

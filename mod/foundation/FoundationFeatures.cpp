@@ -1,5 +1,6 @@
 #include "mod/foundation/FoundationFeatures.h"
 
+#include "client/world/Char.h"
 #include "mod/foundation/FeatureRegistry.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
@@ -40,6 +41,9 @@ void registerFoundation(FeatureRegistry& registry) {
       commandMethod<&Strings::LoadLanguageVI>(strings, "LoadLanguageVI"),
       commandMethod<&Strings::LoadLanguageEN>(strings, "LoadLanguageEN"),
   });
+
+  // The own character walks at the speed the menu sets.
+  registry.tick(20, [] { Char::myCharz()->cspeed = Utils::myCharSpeed; });
 }
 
 }  // namespace CLIENT_NS

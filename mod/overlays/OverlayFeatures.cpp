@@ -27,6 +27,10 @@ void registerOverlays(FeatureRegistry& registry) {
         ListCharsInMap::ShowPetInCharListItem(),
     };
   });
+
+  registry.tick(30, &CharEffectMain::Update);
+  registry.tick(50, &ListCharsInMap::Update);
+  registry.tick(120, &Boss::Update);
 }
 
 }  // namespace CLIENT_NS

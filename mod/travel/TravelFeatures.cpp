@@ -72,6 +72,7 @@ void catalogueRows(FeatureRegistry& registry) {
 void registerTravel(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
+  registry.tick(40, [] { TeleportMenuMain::Update(); });
 }
 
 }  // namespace CLIENT_NS
