@@ -14,6 +14,10 @@ namespace {
 // The account snapshot's tick gate, before the time scale.
 constexpr int kSnapshotTicks = 60;
 
+void unlessExternal(void (*run)()) {
+  if (!Utils::IsOpenedByExternalAccountManager()) run();
+}
+
 void snapshot() {
   if (!Utils::IsOpenedByExternalAccountManager() && Utils::IsGameTickBeat(kSnapshotTicks)) {
     if (GameEvents::probe) GameEvents::probe("account snapshot");
@@ -40,6 +44,11 @@ void registerAccounts(FeatureRegistry& registry) {
   catalogueRows(registry);
   registry.tick(10, &snapshot);
   registry.tick(100, &AutoLogin::OnGameScrUpdate);
+  registry.start(150, {"InGameAccountManager.OnStart", [] { unlessExternal(&InGameAccountManager::OnStart); }});
+  registry.pause(30, {"InGameAccountManager.OnCloseAndPause",
+                      [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }});
+  registry.closing(70, {"InGameAccountManager.OnCloseAndPause",
+                        [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }});
 }
 
 }  // namespace CLIENT_NS

@@ -10,6 +10,7 @@
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/SetDo.h"
+#include "mod/automation/Setup.h"
 #include "mod/automation/VexaPickMob.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
@@ -245,6 +246,10 @@ void registerAutomation(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
   ticks(registry);
+  registry.start(80, {"Setup.loadFile", &Setup::loadFile});
+  registry.start(110, {"SetDo.LoadData", &SetDo::LoadData});
+  registry.closing(30, {"Setup.clearStringTrash", &Setup::clearStringTrash});
+  registry.closing(50, {"SetDo.SaveData", &SetDo::SaveData});
 }
 
 }  // namespace CLIENT_NS

@@ -1,11 +1,25 @@
 #include "mod/foundation/FoundationFeatures.h"
 
+#include <filesystem>
+
 #include "client/world/Char.h"
+#include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/FeatureRegistry.h"
+#include "mod/foundation/HotkeyCommandHandler.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
+#include "platform/GameError.h"
 
 namespace CLIENT_NS {
+namespace {
+
+void makeDataFolder() {
+  std::error_code ec;
+  std::filesystem::create_directories(Utils::dataPath(), ec);
+  if (ec) throw GameError("cannot make the mod's data folder " + Utils::dataPath().string() + ": " + ec.message());
+}
+
+}  // namespace
 
 void registerFoundation(FeatureRegistry& registry) {
   const std::string utils = "Mod.Utils", strings = "Mod.R.Strings";
@@ -43,6 +57,11 @@ void registerFoundation(FeatureRegistry& registry) {
   });
 
   // The own character walks at the speed the menu sets.
+  registry.start(40, {"Strings.LoadLanguage", [] { Strings::LoadLanguage(0); }});
+  registry.start(50, {"Utils.dataPath", &makeDataFolder});
+  registry.start(90, {"ChatCommandHandler.loadDefault", [] { ChatCommandHandler::loadDefault(); }});
+  registry.start(100, {"HotkeyCommandHandler.loadDefault", [] { HotkeyCommandHandler::loadDefault(); }});
+
   registry.tick(20, [] { Char::myCharz()->cspeed = Utils::myCharSpeed; });
 }
 

@@ -70,11 +70,25 @@ void catalogueRows(FeatureRegistry& registry) {
   });
 }
 
+void steps(FeatureRegistry& registry) {
+  registry.start(60, {"CustomBackground.LoadData", &CustomBackground::LoadData});
+  registry.start(120, {"GraphicsReducer.InitializeTileMap", [] { GraphicsReducer::InitializeTileMap(true); }});
+  registry.start(140, {"VietnameseInput.LoadData", &VietnameseInput::LoadData});
+
+  registry.pause(20, {"CustomBackground.SaveData", &CustomBackground::SaveData});
+
+  registry.closing(20, {"CustomBackground.SaveData", &CustomBackground::SaveData});
+  registry.closing(60, {"VietnameseInput.SaveData", &VietnameseInput::SaveData});
+  // The background's GIF workers and video players end with the game.
+  registry.closing(80, {"CustomBackground.StopWorkers", &CustomBackground::StopWorkers});
+}
+
 }  // namespace
 
 void registerLook(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
+  steps(registry);
 }
 
 }  // namespace CLIENT_NS

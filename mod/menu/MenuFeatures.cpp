@@ -136,6 +136,9 @@ void catalogueRows(FeatureRegistry& registry) {
 void registerMenu(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
+  // The saves of a pause and of the closing begin with the menu's settings.
+  registry.pause(10, {"ModMenuMain.SaveData", &ModMenuMain::SaveData});
+  registry.closing(10, {"ModMenuMain.SaveData", &ModMenuMain::SaveData});
 }
 
 }  // namespace CLIENT_NS

@@ -1,12 +1,21 @@
 #include "mod/overlays/OverlayFeatures.h"
 
 #include "mod/foundation/FeatureRegistry.h"
+#include "mod/foundation/UIReportersManager.h"
 #include "mod/menu/CatalogueRows.h"
 #include "mod/overlays/Boss.h"
 #include "mod/overlays/CharEffectMain.h"
 #include "mod/overlays/ListCharsInMap.h"
 
 namespace CLIENT_NS {
+namespace {
+
+void registerPainters() {
+  UIReportersManager::AddReporter(&Boss::Paint);
+  UIReportersManager::AddReporter(&ListCharsInMap::Paint);
+}
+
+}  // namespace
 
 void registerOverlays(FeatureRegistry& registry) {
   const std::string boss = "Mod.Boss";
@@ -27,6 +36,9 @@ void registerOverlays(FeatureRegistry& registry) {
         ListCharsInMap::ShowPetInCharListItem(),
     };
   });
+
+  registry.start(70, {"CharEffectMain.Init", &CharEffectMain::Init});
+  registry.start(130, {"UIReportersManager.AddReporter", &registerPainters});
 
   registry.tick(30, &CharEffectMain::Update);
   registry.tick(50, &ListCharsInMap::Update);

@@ -73,6 +73,7 @@ void registerTravel(FeatureRegistry& registry) {
   commands(registry);
   catalogueRows(registry);
   registry.tick(40, [] { TeleportMenuMain::Update(); });
+  registry.closing(40, {"TeleportMenuMain.SaveData", [] { TeleportMenuMain::SaveData(); }});
 }
 
 }  // namespace CLIENT_NS
