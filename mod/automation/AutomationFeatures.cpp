@@ -1,6 +1,5 @@
 #include "mod/automation/AutomationFeatures.h"
 
-#include "mod/accounts/AutoLogin.h"
 #include "mod/automation/AutoChat.h"
 #include "mod/automation/AutoGoback.h"
 #include "mod/automation/AutoPean.h"
@@ -9,6 +8,7 @@
 #include "mod/automation/AutoSkill.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
+#include "mod/automation/CharacterHold.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/Setup.h"
 #include "mod/automation/VexaPickMob.h"
@@ -112,7 +112,7 @@ void catalogueRows(FeatureRegistry& registry) {
     auto attack = flag(
         "AutoSendAttack_Toggle", Strings::autoAttack, Strings::autoSendAttackDescription, "",
         [] { return AutoSendAttack::gI().IsActing(); }, [](bool v) { AutoSendAttack::gI().toggle(v); });
-    attack->GetIsDisabled = [] { return VexaPickMob::IsTanSat; };
+    attack->GetIsDisabled = [] { return CharacterHold::holds(CharacterHold::Mover::AutoFight); };
     attack->GetDisabledReason = [] { return shouldBeDisabled(Strings::pickMobTitle); };
 
     return {
@@ -213,13 +213,12 @@ void catalogueRows(FeatureRegistry& registry) {
 }
 
 void questing() {
-  if (!AutoSellTrashItems::IsRunning()) AutoTrainNewAccount::Update();
+  if (CharacterHold::mayMove(CharacterHold::Mover::Questing)) AutoTrainNewAccount::Update();
 }
 
 // Auto-fight only while no other automation holds the character.
 void autoFight() {
-  if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning() &&
-      !AutoLogin::IsRunning()) {
+  if (CharacterHold::mayMove(CharacterHold::Mover::AutoFight)) {
     if (VexaPickMob::IsTanSat) {
       GameScr::isAutoPlay = false;
       GameScr::canAutoPlay = false;
