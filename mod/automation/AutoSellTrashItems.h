@@ -41,7 +41,8 @@ class AutoSellTrashItems {
   static inline bool isEnabled = false;
   static void SetState(bool value);
   static void ToggleAutoSell();
-  // A run is under way: auto-fight and the new-account automation hold.
+  // A run is under way: it holds the character (CharacterHold), so
+  // auto-fight and the new-account automation hold off.
   static bool IsRunning() { return isEnabled && steps_ > kCheck; }
   static int step() { return steps_; }
 

@@ -9,6 +9,7 @@
 #include "client/world/Char.h"
 #include "client/world/Task.h"
 #include "mod/automation/AutoTrainNewAccount.h"
+#include "mod/automation/CharacterHold.h"
 #include "mod/foundation/LocalizedString.h"
 #include "mod/foundation/Strings.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
@@ -72,9 +73,10 @@ std::string AutoTrainNewAccount::DisabledWhileOnReason() {
 void AutoTrainNewAccount::DisableWhileOn(ModMenuItemConfig& item) {
   auto disabled = std::move(item.GetIsDisabled);
   auto reason = std::move(item.GetDisabledReason);
-  item.GetIsDisabled = [disabled] { return isEnabled || (disabled && disabled()); };
-  item.GetDisabledReason = [reason] {
-    if (isEnabled) return DisabledWhileOnReason();
+  const auto questing = [] { return CharacterHold::holds(CharacterHold::Mover::Questing); };
+  item.GetIsDisabled = [disabled, questing] { return questing() || (disabled && disabled()); };
+  item.GetDisabledReason = [reason, questing] {
+    if (questing()) return DisabledWhileOnReason();
     return reason ? reason() : std::string();
   };
 }

@@ -5,6 +5,7 @@
 #include "client/world/Char.h"
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
+#include "mod/automation/CharacterHold.h"
 #include "mod/foundation/Strings.h"
 #include "mod/menu/ModMenuItemValuesConfig.h"
 #include "platform/Text.h"
@@ -27,7 +28,9 @@ std::shared_ptr<const ModMenuItemValuesConfig> AutoTrainPet::TrainPetItem() {
   item->Values = *Strings::setAutoTrainPetChoices.get();
   item->GetValueFunc = [] { return static_cast<double>(Mode()); };
   item->SetValueAction = [](double value) { SetState(choice(value, static_cast<int>(AutoTrainPetMode::Overdrive))); };
-  item->GetIsDisabled = [] { return !Char::myCharz()->havePet || AutoTrainNewAccount::isEnabled; };
+  item->GetIsDisabled = [] {
+    return !Char::myCharz()->havePet || CharacterHold::holds(CharacterHold::Mover::Questing);
+  };
   item->GetDisabledReason = []() -> std::string {
     if (!Char::myCharz()->havePet) return Strings::youDontHaveDisciple + "!";
     return AutoTrainNewAccount::DisabledWhileOnReason();

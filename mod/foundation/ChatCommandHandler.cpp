@@ -9,10 +9,8 @@
 #include "client/net/Service.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
-#include "mod/automation/AutoPean.h"
 #include "mod/foundation/CommandUtils.h"
 #include "mod/foundation/Utils.h"
-#include "mod/travel/ZiviController.h"
 #include "platform/Log.h"
 #include "platform/Regex.h"
 #include "platform/Text.h"
@@ -60,6 +58,16 @@ void runShortcut(std::string_view operation, const std::function<void()>& call) 
   }
 }
 
+// Runs the command row of a feature folder with one whole-number argument.
+void runRow(std::string_view classPath, std::string_view name, int value) {
+  for (const auto& m : CommandUtils::GetMethods()) {
+    if (m.classPath != classPath || m.name != name) continue;
+    const CommandValue argument = static_cast<int32_t>(value);
+    m.invoke(std::span(&argument, 1));
+    return;
+  }
+}
+
 bool shortcut(const std::string& line) {
   if (const auto n = shortcutNumber(runSpeedPattern(), line)) {
     runShortcut("Mod.Utils.setSpeedRun", [&] { Utils::setSpeedRun(*n); });
@@ -74,11 +82,11 @@ bool shortcut(const std::string& line) {
     return true;
   }
   if (const auto n = shortcutNumber(mapPattern(), line)) {
-    runShortcut("Mod.Zivi.ZiviController.start", [&] { ZiviController::gI().start(*n); });
+    runShortcut("Mod.Zivi.ZiviController.start", [&] { runRow("Mod.Zivi.ZiviController", "start", *n); });
     return true;
   }
   if (const auto n = shortcutNumber(beanPattern(), line)) {
-    runShortcut("Mod.Auto.AutoPean.SetHpThreshold", [&] { AutoPean::SetHpThreshold(*n); });
+    runShortcut("Mod.Auto.AutoPean.SetHpThreshold", [&] { runRow("Mod.Auto.AutoPean", "SetHpThreshold", *n); });
     return true;
   }
   return false;

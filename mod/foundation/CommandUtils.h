@@ -16,9 +16,9 @@ class CommandUtils {
   static constexpr std::string_view PREFIX = kTabIndex == 0 ? "Game1" : "Game2";
   static constexpr std::string_view OTHER_PREFIX = kTabIndex == 0 ? "Game2" : "Game1";
 
-  // Every operation of the table: the bound classes in declaration order,
-  // each class's operations in declaration order, then those reachable only
-  // by their full names.
+  // Every operation of the table: the command rows the feature folders
+  // declare (FeatureRegistry), in rank order, each folder's rows in
+  // declaration order. Made once, on first use.
   static const std::vector<CommandMethod>& GetMethods();
   // The operations of the class whose full name in this instance equals
   // typeFullName ignoring case; none when no class has that name.

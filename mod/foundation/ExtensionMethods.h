@@ -35,6 +35,8 @@ class ExtensionMethods {
   static void ResetSize(GameCanvas* gameCanvas);
   // The pad's size class and touch zone for the canvas size.
   static void SetGamePadZone(GamePad& gamePad);
+  // The panel type of the mod's custom pages (CustomPanelMenu).
+  static constexpr int kCustomPageType = 27;
   // Lays the panel out as the mod's custom page, docked at the left edge
   // (position 0) or the right (1); its tab list must be set.
   static void EmulateSetTypePanel(Panel& panel, int position);

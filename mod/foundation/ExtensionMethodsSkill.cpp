@@ -14,7 +14,6 @@
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/SkillManaUseType.h"
 #include "mod/foundation/Utils.h"
-#include "mod/overlays/CharEffectTime.h"
 #include "platform/GameError.h"
 
 namespace CLIENT_NS {

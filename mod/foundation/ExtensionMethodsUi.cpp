@@ -14,7 +14,6 @@
 #include "client/world/GameScr.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
-#include "mod/menu/CustomPanelMenu.h"
 #include "platform/GameError.h"
 
 namespace CLIENT_NS {
@@ -123,10 +122,10 @@ void ExtensionMethods::EmulateSetTypePanel(Panel& panel, int position) {
   panel.cmyLast.assign(static_cast<size_t>(n), 0);
   panel.lastSelect.assign(static_cast<size_t>(n), GameCanvas::isTouch ? -1 : 0);
   panel.scroll.reset();
-  if (panel.lastTabIndex.size() <= static_cast<size_t>(CustomPanelMenu::TYPE)) {
+  if (panel.lastTabIndex.size() <= static_cast<size_t>(kCustomPageType)) {
     throw GameError("a panel without room for the custom page's tab");
   }
-  panel.lastTabIndex[static_cast<size_t>(CustomPanelMenu::TYPE)] = panel.currentTabIndex;
+  panel.lastTabIndex[static_cast<size_t>(kCustomPageType)] = panel.currentTabIndex;
 }
 
 void ExtensionMethods::ResetTF(ChatTextField& tf) {

@@ -11,6 +11,7 @@
 #include "client/core/MyVector.h"
 
 #include "client/core/Tab.h"
+#include "mod/foundation/FeatureRegistry.h"
 
 namespace CLIENT_NS {
 
@@ -50,10 +51,7 @@ class GameEvents {
   static inline bool gameStarted = false;
 
   // One start-up or save step, run in its own guard by runSteps.
-  struct Step {
-    std::string_view name;
-    void (*run)();
-  };
+  using Step = FeatureStep;
   // Runs every step in order; one that raises GameError is logged as
   // "Loi " + hook + ": " + step + ": " + the error and the next step runs.
   static void runSteps(std::string_view hook, std::span<const Step> steps);

@@ -1,4 +1,4 @@
-// The game screen's hooks: the per-tick features, the overlays, chat lines,
+// The game screen's hooks: the feature folders' per-tick steps, the overlays, chat lines,
 // boss notices and the teleport-costume swap.
 #include <array>
 #include <memory>
@@ -9,21 +9,10 @@
 #include "client/net/Service.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
-#include "client/world/GameScr.h"
 #include "client/world/Item.h"
-#include "mod/accounts/AutoLogin.h"
-#include "mod/accounts/InGameAccountManager.h"
-#include "mod/automation/AutoGoback.h"
-#include "mod/automation/AutoPean.h"
-#include "mod/automation/AutoSellTrashItems.h"
-#include "mod/automation/AutoSkill.h"
-#include "mod/automation/AutoTrainNewAccount.h"
-#include "mod/automation/AutoTrainPet.h"
-#include "mod/automation/SetDo.h"
-#include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/FeatureRegistry.h"
 #include "mod/foundation/UIReportersManager.h"
-#include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/hooks/HistoryChat.h"
@@ -32,8 +21,6 @@
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
 #include "mod/overlays/CharEffectMain.h"
-#include "mod/overlays/ListCharsInMap.h"
-#include "mod/travel/TeleportMenuMain.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 
@@ -41,9 +28,6 @@ namespace CLIENT_NS {
 namespace {
 
 bool report(std::string_view step) { return GameEvents::probe && GameEvents::probe(step); }
-
-// The account snapshot's tick gate, before the time scale.
-constexpr int kSnapshotTicks = 60;
 
 // The teleport costumes and the body slot they are worn in.
 constexpr std::array<int16_t, 3> kCostumes = {592, 593, 594};
@@ -123,33 +107,9 @@ void costumeThread(int id) {
 
 void GameEvents::OnUpdateGameScr() {
   report("OnUpdateGameScr");
-  if (!Utils::IsOpenedByExternalAccountManager() && Utils::IsGameTickBeat(kSnapshotTicks)) {
-    report("account snapshot");
-    InGameAccountManager::SnapshotSelectedAccount(currentHost, currentPort);
-  }
-  Char::myCharz()->cspeed = Utils::myCharSpeed;
-  CharEffectMain::Update();
-  TeleportMenuMain::Update();
-  ListCharsInMap::Update();
-  AutoGoback::Update();
-  if (!AutoSellTrashItems::IsRunning()) AutoTrainNewAccount::Update();
-  AutoTrainPet::Update();
-  AutoSellTrashItems::Update();
-  AutoLogin::OnGameScrUpdate();
-  // Auto-fight only while no other automation holds the character.
-  if (!AutoTrainNewAccount::isEnabled && !AutoGoback::isGoingBack && !AutoSellTrashItems::IsRunning() &&
-      !AutoLogin::IsRunning()) {
-    if (VexaPickMob::IsTanSat) {
-      GameScr::isAutoPlay = false;
-      GameScr::canAutoPlay = false;
-    }
-    report("VexaPickMob.Update");
-    VexaPickMob::Update();
-  }
-  Boss::Update();
-  SetDo::Update();
-  AutoPean::Update();
-  AutoSkill::Update();
+  // The feature folders' per-tick steps, in rank order.
+  static const auto ticks = FeatureRegistry::assembled().ticks();
+  for (const auto step : ticks) step();
 }
 
 void GameEvents::OnPaintGameScr(mGraphics& g) {

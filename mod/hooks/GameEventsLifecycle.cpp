@@ -1,5 +1,6 @@
 // The lifecycle hooks: start, every frame, every logic tick, pause and quit.
-#include <filesystem>
+// The steps of the start, a pause and the closing are the feature folders'
+// (FeatureRegistry), run in rank order.
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -16,26 +17,14 @@
 #include "client/world/ServerListScreen.h"
 #include "mod/accounts/AutoLogin.h"
 #include "mod/accounts/InGameAccountManager.h"
-#include "mod/automation/SetDo.h"
-#include "mod/automation/Setup.h"
-#include "mod/foundation/ChatCommandHandler.h"
 #include "mod/foundation/ExtensionMethods.h"
-#include "mod/foundation/HotkeyCommandHandler.h"
+#include "mod/foundation/FeatureRegistry.h"
 #include "mod/foundation/MainThreadDispatcher.h"
-#include "mod/foundation/Strings.h"
-#include "mod/foundation/UIReportersManager.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/look/CustomBackground.h"
-#include "mod/look/GraphicsReducer.h"
 #include "mod/look/UIImage.h"
-#include "mod/look/VietnameseInput.h"
 #include "mod/menu/ModMenuMain.h"
-#include "mod/overlays/Boss.h"
-#include "mod/overlays/CharEffectMain.h"
-#include "mod/overlays/ListCharsInMap.h"
-#include "mod/travel/TeleportMenuMain.h"
-#include "platform/Application.h"
 #include "platform/FileChooser.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
@@ -52,67 +41,9 @@ constexpr int64_t kPauseSaveGapMs = 1000;
 // The full-screen re-apply thread's poll.
 constexpr auto kFullScreenPoll = std::chrono::milliseconds(100);
 
-void makeDataFolder() {
-  std::error_code ec;
-  std::filesystem::create_directories(Utils::dataPath(), ec);
-  if (ec) throw GameError("cannot make the mod's data folder " + Utils::dataPath().string() + ": " + ec.message());
-}
-
-void registerPainters() {
-  UIReportersManager::AddReporter(&Boss::Paint);
-  UIReportersManager::AddReporter(&ListCharsInMap::Paint);
-}
-
 void unlessExternal(void (*run)()) {
   if (!Utils::IsOpenedByExternalAccountManager()) run();
 }
-
-// The saves of a pause: the menu settings, the background, the accounts.
-constexpr GameEvents::Step kPauseSaves[] = {
-    {"ModMenuMain.SaveData", &ModMenuMain::SaveData},
-    {"CustomBackground.SaveData", &CustomBackground::SaveData},
-    {"InGameAccountManager.OnCloseAndPause", [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }},
-};
-
-constexpr GameEvents::Step kClosingSaves[] = {
-    {"ModMenuMain.SaveData", &ModMenuMain::SaveData},
-    {"CustomBackground.SaveData", &CustomBackground::SaveData},
-    {"Setup.clearStringTrash", &Setup::clearStringTrash},
-    {"TeleportMenuMain.SaveData", [] { TeleportMenuMain::SaveData(); }},
-    {"SetDo.SaveData", &SetDo::SaveData},
-    {"VietnameseInput.SaveData", &VietnameseInput::SaveData},
-    {"InGameAccountManager.OnCloseAndPause", [] { unlessExternal(&InGameAccountManager::OnCloseAndPause); }},
-    // The background's GIF workers and video players end with the game.
-    {"CustomBackground.StopWorkers", &CustomBackground::StopWorkers},
-};
-
-void platformMode() {
-  platform::Application::setRunInBackground(true);
-  platform::Time::setTargetFrameRate(platform::Screen::refreshRate());
-  platform::Time::setVSyncCount(1);
-  if (Utils::IsAndroidBuild()) {
-    platform::Screen::setNeverSleep(true);
-    platform::Screen::setOrientation(platform::Screen::Orientation::AutoRotation);
-  }
-}
-
-constexpr GameEvents::Step kStartSteps[] = {
-    {"platform", &platformMode},
-    {"OnSetResolution", &GameEvents::OnSetResolution},
-    {"OnCheckZoomLevel", [] { GameEvents::OnCheckZoomLevel(platform::Screen::width(), platform::Screen::height()); }},
-    {"Strings.LoadLanguage", [] { Strings::LoadLanguage(0); }},
-    {"Utils.dataPath", &makeDataFolder},
-    {"CustomBackground.LoadData", &CustomBackground::LoadData},
-    {"CharEffectMain.Init", &CharEffectMain::Init},
-    {"Setup.loadFile", &Setup::loadFile},
-    {"ChatCommandHandler.loadDefault", [] { ChatCommandHandler::loadDefault(); }},
-    {"HotkeyCommandHandler.loadDefault", [] { HotkeyCommandHandler::loadDefault(); }},
-    {"SetDo.LoadData", &SetDo::LoadData},
-    {"GraphicsReducer.InitializeTileMap", [] { GraphicsReducer::InitializeTileMap(true); }},
-    {"UIReportersManager.AddReporter", &registerPainters},
-    {"VietnameseInput.LoadData", &VietnameseInput::LoadData},
-    {"InGameAccountManager.OnStart", [] { unlessExternal(&InGameAccountManager::OnStart); }},
-};
 
 // Lays the interface out again for a new screen size.
 void relayout() {
@@ -142,7 +73,7 @@ void GameEvents::runSteps(std::string_view hook, std::span<const Step> steps) {
 void GameEvents::OnGameStart() {
   if (gameStarted) return;
   gameStarted = true;
-  runSteps("OnGameStart", kStartSteps);
+  runSteps("OnGameStart", FeatureRegistry::assembled().startSteps());
 }
 
 void GameEvents::OnSetResolution() {
@@ -215,11 +146,11 @@ void GameEvents::OnFixedUpdateMain() { CustomBackground::Update(); }
 
 void GameEvents::OnGamePause(bool) {
   const int64_t now = mSystem::currentTimeMillis();
-  if (now - lastTimeGamePause > kPauseSaveGapMs && !isFirstPause) runSteps("OnGamePause", kPauseSaves);
+  if (now - lastTimeGamePause > kPauseSaveGapMs && !isFirstPause) runSteps("OnGamePause", FeatureRegistry::assembled().pauseSteps());
   lastTimeGamePause = mSystem::currentTimeMillis();
   isFirstPause = false;
 }
 
-void GameEvents::OnGameClosing() { runSteps("OnGameClosing", kClosingSaves); }
+void GameEvents::OnGameClosing() { runSteps("OnGameClosing", FeatureRegistry::assembled().closingSteps()); }
 
 }  // namespace CLIENT_NS

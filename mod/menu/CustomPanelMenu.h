@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/core/Tab.h"
+#include "mod/foundation/ExtensionMethods.h"
 #include "mod/menu/CustomPanelMenuConfig.h"
 
 namespace CLIENT_NS {
@@ -21,7 +22,7 @@ class mGraphics;
 class CustomPanelMenu {
  public:
   // The panel type of custom pages.
-  static constexpr int TYPE_CUSTOM_PANEL_MENU = 27;
+  static constexpr int TYPE_CUSTOM_PANEL_MENU = ExtensionMethods::kCustomPageType;
   static constexpr int TYPE = TYPE_CUSTOM_PANEL_MENU;
 
   static CustomPanelMenu customPanel;
