@@ -17,7 +17,7 @@
 #include "client/ui/Menu.h"
 #include "client/ui/MsgDlg.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
 

@@ -24,7 +24,7 @@
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TField.h"
 #include "client/ui/mGraphics.h"

@@ -20,7 +20,7 @@
 #include "client/ui/ClientInput.h"
 #include "client/ui/ImageSource.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/CrackBallScr.h"

@@ -20,7 +20,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/IActionListener.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TabClanIcon.h"
 #include "client/ui/mFont.h"
 #include "client/world/Char.h"

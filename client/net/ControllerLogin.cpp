@@ -14,7 +14,7 @@
 #include "client/net/Session_ME.h"
 #include "client/text/mResources.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/BgItem.h"
 #include "client/world/Char.h"

@@ -18,7 +18,7 @@
 #include "client/net/Service.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"

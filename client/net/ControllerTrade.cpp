@@ -16,7 +16,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

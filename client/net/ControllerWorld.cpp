@@ -7,7 +7,7 @@
 #include "client/net/ControllerRoutes.h"
 #include "client/net/Message.h"
 #include "client/net/myReader.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"

@@ -11,7 +11,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Info.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/SmallImage.h"

@@ -4,7 +4,7 @@
 #include "client/core/RovinUtil.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/world/Member.h"
 

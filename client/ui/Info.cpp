@@ -9,7 +9,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TField.h"
 #include "client/ui/TextInfo.h"

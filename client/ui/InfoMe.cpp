@@ -8,7 +8,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Info.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"

@@ -13,7 +13,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

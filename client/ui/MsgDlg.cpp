@@ -7,7 +7,7 @@
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/TextCase.h"

@@ -10,7 +10,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/ClanImage.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"

@@ -20,7 +20,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"

@@ -19,7 +19,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

@@ -18,7 +18,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TextParse.h"
 #include "client/ui/mFont.h"

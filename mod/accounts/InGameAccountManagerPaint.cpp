@@ -9,7 +9,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TField.h"
 #include "client/ui/mFont.h"

@@ -13,7 +13,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/ui/EngineColor.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/core/WorldLock.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "mod/automation/SetDo.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"

@@ -9,7 +9,7 @@
 #include "client/core/mScreen.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/Strings.h"

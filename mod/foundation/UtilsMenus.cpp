@@ -6,7 +6,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "client/world/Npc.h"
 #include "mod/foundation/MenuBuilder.h"

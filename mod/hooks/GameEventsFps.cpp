@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"

@@ -11,7 +11,7 @@
 #include "client/core/ScaleGUI.h"
 #include "client/core/mSystem.h"
 #include "client/ui/ChatTextField.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/ServerListScreen.h"

@@ -4,7 +4,7 @@
 #include "client/core/Main.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/TField.h"
 #include "client/ui/TabClanIcon.h"

@@ -6,7 +6,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/mSystem.h"
 #include "client/ui/ChatTextField.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/ui/TextCase.h"
 #include "mod/foundation/ExtensionMethods.h"

@@ -14,7 +14,7 @@
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

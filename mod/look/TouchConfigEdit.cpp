@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "mod/foundation/Utils.h"

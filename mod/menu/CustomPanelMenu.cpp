@@ -7,7 +7,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/text/mResources.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/TextCase.h"
 #include "client/ui/mFont.h"

@@ -9,7 +9,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TextStyle.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"

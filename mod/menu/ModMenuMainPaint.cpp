@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TextInfo.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

@@ -1,6 +1,6 @@
 #include "mod/menu/PaintPanelTemplates.h"
 
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "platform/Text.h"

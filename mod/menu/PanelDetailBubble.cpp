@@ -7,7 +7,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatPopup.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 
 namespace CLIENT_NS {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 
 namespace CLIENT_NS {
 

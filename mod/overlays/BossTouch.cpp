@@ -10,7 +10,7 @@
 #include "client/core/mSystem.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "mod/overlays/Boss.h"

@@ -7,7 +7,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatPopup.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "mod/foundation/MenuBuilder.h"
 #include "mod/foundation/Strings.h"

@@ -6,7 +6,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/WorldLock.h"
 #include "client/net/Service.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/ExtensionMethods.h"

@@ -2,7 +2,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/PaintPanelTemplates.h"
 #include "mod/menu/SetTabPanelTemplates.h"

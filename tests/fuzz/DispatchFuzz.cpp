@@ -26,7 +26,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"

@@ -25,7 +25,7 @@
 #include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

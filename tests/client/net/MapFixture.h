@@ -15,7 +15,7 @@
 #include "client/net/myReader.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/PopUp.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/BackgroudEffect.h"
 #include "client/world/BgItem.h"
 #include "client/world/Char.h"

@@ -20,7 +20,7 @@
 #include "client/world/RegisterScreen.h"
 #include "client/world/TransportScr.h"
 #include "client/ui/Info.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/EffecMn.h"
 #include "client/world/Effect.h"
 #include "client/world/Gumo.h"

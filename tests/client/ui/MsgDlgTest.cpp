@@ -9,7 +9,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InputDlg.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/PopUpYesNo.h"
 #include "client/ui/Scroll.h"
 #include "tests/client/ui/WidgetFixture.h"

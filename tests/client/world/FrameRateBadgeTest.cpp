@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

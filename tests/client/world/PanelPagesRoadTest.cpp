@@ -13,7 +13,7 @@
 #include "client/net/Session_ME.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Archivement.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

@@ -14,7 +14,7 @@
 #include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "tests/client/world/WideWorldFixture.h"

@@ -11,7 +11,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Skill.h"

@@ -11,7 +11,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/ui/ClanMessage.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/Clan.h"
 #include "client/world/GameScr.h"

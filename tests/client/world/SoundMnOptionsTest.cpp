@@ -9,7 +9,7 @@
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/text/mResources.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"

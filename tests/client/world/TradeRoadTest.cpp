@@ -14,7 +14,7 @@
 #include "client/net/Cmd.h"
 #include "client/text/mResources.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "client/world/Item.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "client/core/GameCanvas.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "tests/client/world/ZoomOneFixture.h"
 #include "tests/support/Colour.h"

@@ -5,7 +5,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "tests/client/world/InWorldFixture.h"
 
 namespace road {

@@ -14,7 +14,7 @@
 #include "client/core/GameMidlet.h"
 #include "client/core/Rms.h"
 #include "client/text/mResources.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/LoginScr.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/SoundMn.h"

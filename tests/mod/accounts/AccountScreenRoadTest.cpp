@@ -16,7 +16,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/accounts/InGameAccountManager.h"

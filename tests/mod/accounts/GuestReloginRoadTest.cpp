@@ -12,7 +12,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
 #include "client/net/Session_ME.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/ServerListScreen.h"
 #include "mod/accounts/AutoLogin.h"
 #include "mod/menu/CustomPanelMenu.h"

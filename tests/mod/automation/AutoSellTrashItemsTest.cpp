@@ -12,7 +12,7 @@
 #include "client/core/Rms.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Dialog.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/Item.h"
 #include "client/world/TileMap.h"

@@ -10,11 +10,11 @@
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "mod/automation/SetDo.h"
 #include "mod/menu/CustomPanelMenu.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/mod/automation/SetDoFixture.h"
 #include "tests/support/Colour.h"
 

@@ -8,7 +8,7 @@
 #include "client/core/WorldLock.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/SetDoWearing.h"

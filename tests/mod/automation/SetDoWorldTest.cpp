@@ -14,7 +14,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/SetDoWearing.h"

@@ -11,7 +11,7 @@
 #include "client/core/mScreen.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/TField.h"
 #include "client/ui/mGraphics.h"

@@ -12,7 +12,7 @@
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "client/world/Npc.h"
 #include "mod/foundation/Utils.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/look/CustomBackground.h"
 #include "mod/menu/CustomPanelMenu.h"

@@ -19,7 +19,7 @@
 #include "mod/foundation/Strings.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/ModMenuMain.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/Colour.h"
 
 namespace menutest {

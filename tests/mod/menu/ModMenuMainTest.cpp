@@ -12,7 +12,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TextInfo.h"
 #include "client/world/Char.h"
 #include "client/world/MovePoint.h"

@@ -9,7 +9,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "mod/foundation/Utils.h"
 #include "mod/menu/CustomPanelMenu.h"

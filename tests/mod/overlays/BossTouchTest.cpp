@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/ui/ChatTextField.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "tests/client/support/Pointer.h"
 #include "tests/mod/overlays/BossFixture.h"
 

@@ -18,7 +18,7 @@
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"

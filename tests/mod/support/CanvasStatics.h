@@ -6,7 +6,7 @@
 #include "client/core/ScaleGUI.h"
 #include "client/core/mScreen.h"
 #include "client/ui/Paint.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 

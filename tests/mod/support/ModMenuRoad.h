@@ -14,7 +14,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Input.h"

@@ -12,7 +12,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Menu.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"

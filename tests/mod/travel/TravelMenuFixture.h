@@ -17,7 +17,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Menu.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/ExtensionMethods.h"

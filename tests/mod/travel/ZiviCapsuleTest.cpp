@@ -14,7 +14,7 @@
 #include "client/core/WorldLock.h"
 #include "client/core/mSystem.h"
 #include "client/net/Cmd.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/Waypoint.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"

@@ -8,7 +8,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/core/WorldLock.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/TileMap.h"
 #include "mod/travel/VexaZivi.h"
 #include "mod/travel/ZiviController.h"

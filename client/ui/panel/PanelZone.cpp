@@ -6,7 +6,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"

@@ -14,7 +14,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
 #include "client/ui/InputDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/Item.h"

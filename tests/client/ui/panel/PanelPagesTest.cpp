@@ -19,7 +19,7 @@
 #include "client/world/MoneyCharge.h"
 #include "client/world/SoundMn.h"
 #include "client/world/Task.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace paneltest {

@@ -8,7 +8,7 @@
 
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TextCase.h"
 #include "client/ui/mFont.h"
 #include "client/world/Char.h"

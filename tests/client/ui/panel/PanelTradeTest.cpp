@@ -10,7 +10,7 @@
 #include "client/ui/MsgDlg.h"
 #include "client/ui/InfoMe.h"
 #include "tests/support/LogCapture.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 
 namespace {
 using namespace paneltest;

@@ -19,7 +19,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InputDlg.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/world/Char.h"
 #include "client/world/Item.h"

@@ -11,7 +11,7 @@
 #include "client/net/Service.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Scroll.h"
 #include "client/ui/TField.h"
 #include "client/ui/mGraphics.h"

@@ -16,7 +16,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/ui/TabClanIcon.h"
 #include "client/ui/mFont.h"

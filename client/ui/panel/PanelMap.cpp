@@ -10,7 +10,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"

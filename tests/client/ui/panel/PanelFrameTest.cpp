@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mod/foundation/Utils.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/Colour.h"
 
 namespace paneltest {

@@ -12,7 +12,7 @@
 #include "client/core/Res.h"
 #include "client/text/mResources.h"
 #include "client/ui/EffectPanel.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"

@@ -8,7 +8,7 @@
 #include "client/core/Res.h"
 #include "client/text/mResources.h"
 #include "client/ui/Image.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

@@ -9,7 +9,7 @@
 
 #include "client/ui/MsgDlg.h"
 #include "tests/support/LogCapture.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 
 namespace {
 using namespace paneltest;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/world/TileMap.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/Colour.h"
 
 namespace paneltest {

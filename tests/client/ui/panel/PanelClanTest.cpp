@@ -19,7 +19,7 @@
 #include "client/ui/TabClanIcon.h"
 #include "client/world/Clan.h"
 #include "client/world/Member.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace paneltest {

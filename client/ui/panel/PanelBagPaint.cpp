@@ -9,7 +9,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Image.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

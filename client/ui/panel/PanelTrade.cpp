@@ -17,7 +17,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/TField.h"
 #include "client/ui/mFont.h"

@@ -11,7 +11,7 @@
 #include "client/ui/EffectPanel.h"
 #include "client/ui/MsgDlg.h"
 #include "client/world/EffectCharPaint.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The panel's life: layout, opening and closing, the tick with its slides,
 // the page openers of the frame and the dispatch of row actions and commands.
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 
 #include <algorithm>
 #include <cstdlib>

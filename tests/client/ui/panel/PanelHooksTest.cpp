@@ -10,7 +10,7 @@
 #include "mod/hooks/GameEvents.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "platform/GameError.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace paneltest {

@@ -9,7 +9,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Image.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/Paint.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/SmallImage.h"

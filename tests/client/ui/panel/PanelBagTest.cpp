@@ -11,7 +11,7 @@
 #include "client/ui/MsgDlg.h"
 #include "client/ui/mFont.h"
 #include "client/world/Skill.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace paneltest {

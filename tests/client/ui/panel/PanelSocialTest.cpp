@@ -7,7 +7,7 @@
 
 #include "client/ui/InfoItem.h"
 #include "client/world/TopInfo.h"
-#include "tests/client/ui/PanelFixture.h"
+#include "tests/client/ui/panel/PanelFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace paneltest {

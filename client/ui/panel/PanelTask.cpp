@@ -11,7 +11,7 @@
 #include "client/text/mResources.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TextCase.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"

@@ -21,7 +21,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/InputDlg.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/TField.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
