@@ -686,7 +686,11 @@ void GameCanvas::pointerMouse(int x, int y) {
 
 void GameCanvas::scrollMouse(int a) {
   pXYScrollMouse = a;
-  if (isShown(panel)) panel->updateScroolMouse(a);
+  // Each panel takes the wheel over its own list: the second panel (the mod
+  // menu, a second page) docks beside the first.
+  for (const auto& p : {panel, panel2}) {
+    if (isShown(p)) p->updateScroolMouse(a);
+  }
 }
 
 void GameCanvas::clearAllPointerEvent() {

@@ -285,7 +285,10 @@ void Char::updateCmdMenu() {
   }
   if (!cmdMenu) cmdMenu = std::make_shared<Command>(mResources::MENU, 11111);
   cmdMenu->x = c->cx - GameScr::cmx - 17;
-  cmdMenu->y = c->cy - c->ch - GameScr::cmy - 30;
+  // Above the names of both characters (drawn 16 over each head), so that
+  // neither is hidden.
+  constexpr int kNameTop = 16, kGap = 2;
+  cmdMenu->y = std::min(c->cy - c->ch, cy - ch) - GameScr::cmy - kNameTop - kGap - cmdMenu->h;
 }
 
 void Char::updateOwnMapEdge() {

@@ -10,6 +10,7 @@
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
 #include "mod/hooks/GameEvents.h"
+#include "mod/look/TouchConfig.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -46,6 +47,36 @@ std::shared_ptr<mFont> firstLoaded(std::initializer_list<const std::shared_ptr<m
 
 bool shown(const std::shared_ptr<Panel>& p) { return p && p->isShow; }
 
+// The frame rate at the top left, over a dark band; not over a panel.
+void paintFps(mGraphics& g) {
+  if (!GameEvents::isShowFPS) return;
+  const std::shared_ptr<mFont>& byRate = GameEvents::currentFPS >= kGreenFrom    ? mFont::tahoma_7b_green
+                                         : GameEvents::currentFPS >= kYellowFrom ? mFont::tahoma_7b_yellow
+                                                                     : mFont::tahoma_7b_red;
+  const auto font = firstLoaded({&byRate, &mFont::tahoma_7b_white, &mFont::tahoma_7_white});
+  if (!font) return;
+  const auto shadow = firstLoaded({&mFont::tahoma_7b_dark, &mFont::tahoma_7_grey});
+  if (shown(GameCanvas::panel) || shown(GameCanvas::panel2)) return;
+  try {
+    GameCanvas::resetTrans(g);
+    int y = kTopOther;
+    if (GameScr::isCurrent()) {
+      const auto& me = Char::myCharz();
+      y = me && me->secondPower > 0 ? kTopSecondPower : kTopGameScr;
+    }
+    const int w = font->getWidth(GameEvents::fpsString);
+    g.setColor(kBackdrop, kBackdropAlpha);
+    g.fillRect(kBadgeX, y, w + 2 * kTextInset, kBadgeH);
+    if (shadow) {
+      font->drawString(g, GameEvents::fpsString, kBadgeX + kTextInset, y, 0, shadow);
+    } else {
+      font->drawString(g, GameEvents::fpsString, kBadgeX + kTextInset, y, 0);
+    }
+  } catch (const GameError& e) {
+    platform::Log::error(std::string("Loi OnPaintGameCanvas: ") + e.what());
+  }
+}
+
 }  // namespace
 
 void GameEvents::UpdateFPS() {
@@ -68,31 +99,15 @@ void GameEvents::UpdateFPS() {
 }
 
 void GameEvents::OnPaintGameCanvas(mGraphics& g) {
-  if (!isShowFPS) return;
-  const std::shared_ptr<mFont>& byRate = currentFPS >= kGreenFrom    ? mFont::tahoma_7b_green
-                                         : currentFPS >= kYellowFrom ? mFont::tahoma_7b_yellow
-                                                                     : mFont::tahoma_7b_red;
-  const auto font = firstLoaded({&byRate, &mFont::tahoma_7b_white, &mFont::tahoma_7_white});
-  if (!font) return;
-  const auto shadow = firstLoaded({&mFont::tahoma_7b_dark, &mFont::tahoma_7_grey});
-  if (shown(GameCanvas::panel) || shown(GameCanvas::panel2)) return;
-  try {
-    GameCanvas::resetTrans(g);
-    int y = kTopOther;
-    if (GameScr::isCurrent()) {
-      const auto& me = Char::myCharz();
-      y = me && me->secondPower > 0 ? kTopSecondPower : kTopGameScr;
+  paintFps(g);
+  // The button layout's editor covers everything the canvas drew, the tab
+  // switch and the soft keys too.
+  if (TouchConfig::isEditing && GameScr::isCurrent()) {
+    try {
+      TouchConfig::gI().PaintEdit(g);
+    } catch (const GameError& e) {
+      platform::Log::error(std::string("Loi OnPaintGameCanvas: ") + e.what());
     }
-    const int w = font->getWidth(fpsString);
-    g.setColor(kBackdrop, kBackdropAlpha);
-    g.fillRect(kBadgeX, y, w + 2 * kTextInset, kBadgeH);
-    if (shadow) {
-      font->drawString(g, fpsString, kBadgeX + kTextInset, y, 0, shadow);
-    } else {
-      font->drawString(g, fpsString, kBadgeX + kTextInset, y, 0);
-    }
-  } catch (const GameError& e) {
-    platform::Log::error(std::string("Loi OnPaintGameCanvas: ") + e.what());
   }
 }
 

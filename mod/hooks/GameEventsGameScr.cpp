@@ -17,7 +17,6 @@
 #include "mod/hooks/GameEvents.h"
 #include "mod/hooks/HistoryChat.h"
 #include "mod/look/PaintControllerButtons.h"
-#include "mod/look/TouchConfig.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/overlays/Boss.h"
 #include "mod/overlays/CharEffectMain.h"
@@ -120,7 +119,6 @@ void GameEvents::OnPaintGameScr(mGraphics& g) {
     ModMenuMain::Paint(g);
     CharEffectMain::Paint(g);
     PaintControllerButtons::PaintHelp(g);
-    TouchConfig::gI().PaintEdit(g);
   } catch (const GameError& e) {
     platform::Log::error(std::string("Loi OnPaintGameScr: ") + e.what());
   }

@@ -68,7 +68,9 @@ class TouchConfig {
   // The default centres for the current canvas size; the centres stay.
   void EnsureDefaults();
 
-  // The editor (TouchConfigEdit.cpp).
+  // The editor (TouchConfigEdit.cpp). While it runs the game screen shows
+  // the layout being edited; cancelling puts back the layout and what the
+  // game screen placed before it opened.
   void StartEdit();
   void CancelEdit();
   void SaveAndClose();
@@ -95,6 +97,9 @@ class TouchConfig {
   // The scale one step up or down, rounded to one decimal and kept in range.
   static float stepScale(float scale, float step);
   TouchButton* selected();
+  // The game screen's placement when the editor opened (TouchConfigEdit.cpp).
+  struct GamePlacement;
+  std::shared_ptr<const GamePlacement> beforeEdit_;
   static inline std::unique_ptr<TouchConfig> instance_;
 };
 

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/core/GameCanvas.h"
+#include "client/core/GamePad.h"
 #include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
+#include "client/world/GameScr.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/ModMenuItemFunctionConfig.h"
@@ -52,10 +56,76 @@ void text(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s
   if (font) font->drawString(g, s, x, y, align);
 }
 
+// A control's name over its box, moved in from the canvas's sides and below
+// the box when the header would cover it.
+constexpr int kSelectedLabelAbove = 12, kLabelAbove = 10, kLabelBelow = 3;
+void label(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, const TouchButton& b, int above,
+           int canvasW) {
+  if (!font) return;
+  const int half = font->getWidth(s) / 2;
+  const int x = std::max(half + kEdgeGap, std::min(canvasW - half - kEdgeGap, b.cx));
+  int y = b.GetY() - above;
+  if (y < TouchConfig::HEADER_H) y = b.GetY() + b.GetH() + kLabelBelow;
+  font->drawString(g, s, x, y, mFont::CENTER);
+}
+
 // The scale shown as a whole percentage; rounded, as 0.7f is a hair below 0.7.
 std::string percent(float scale) { return std::to_string(std::lround(scale * 100)) + "%"; }
 
 }  // namespace
+
+// What the layout writes into the game screen, as it was.
+struct TouchConfig::GamePlacement {
+  bool customized = false;
+  GameScr::TouchBtn fire{}, focus{};
+  bool hasPad = false;
+  int padX = 0, padY = 0, padR = 0, zoneX = 0, zoneY = 0, zoneW = 0, zoneH = 0;
+  int xSkill = 0, ySkill = 0, wSkill = 0;
+  std::vector<int> xS, yS;
+
+  static GamePlacement now() {
+    GamePlacement p;
+    p.customized = isCustomized;
+    p.fire = GameScr::btnFire;
+    p.focus = GameScr::btnFocus;
+    if (const auto& pad = GameScr::gamePad) {
+      p.hasPad = true;
+      p.padX = pad->xC;
+      p.padY = pad->yC;
+      p.padR = pad->R;
+      p.zoneX = pad->xZone;
+      p.zoneY = pad->yZone;
+      p.zoneW = pad->wZone;
+      p.zoneH = pad->hZone;
+    }
+    p.xSkill = GameScr::xSkill;
+    p.ySkill = GameScr::ySkill;
+    p.wSkill = GameScr::wSkill;
+    p.xS = GameScr::xS;
+    p.yS = GameScr::yS;
+    return p;
+  }
+  void restore() const {
+    isCustomized = customized;
+    GameScr::btnFire = fire;
+    GameScr::btnFocus = focus;
+    if (const auto& pad = GameScr::gamePad; pad && hasPad) {
+      pad->xC = padX;
+      pad->yC = padY;
+      pad->R = padR;
+      pad->xZone = zoneX;
+      pad->yZone = zoneY;
+      pad->wZone = zoneW;
+      pad->hZone = zoneH;
+    }
+    GameScr::xSkill = xSkill;
+    GameScr::ySkill = ySkill;
+    GameScr::wSkill = wSkill;
+    // A skill bar that changed its number of slots meanwhile keeps its own.
+    if (GameScr::xS.size() == xS.size()) GameScr::xS = xS;
+    if (GameScr::yS.size() == yS.size()) GameScr::yS = yS;
+  }
+};
 
 TouchButton* TouchConfig::selected() {
   if (selectedIndex < 0 || selectedIndex >= kButtons) return nullptr;
@@ -71,9 +141,13 @@ float TouchConfig::stepScale(float scale, float step) {
 void TouchConfig::StartEdit() {
   EnsureDefaults();
   backupState = ExportString();
+  beforeEdit_ = std::make_shared<const GamePlacement>(GamePlacement::now());
   isEditing = true;
+  isDragging = false;
   selectedIndex = 0;
   if (GameCanvas::panel && GameCanvas::panel->isShow) GameCanvas::panel->hide();
+  // The controls under the editor's boxes are where the boxes say.
+  ApplyToGame();
 }
 
 void TouchConfig::ChatCmdStartEdit() { gI().StartEdit(); }
@@ -90,14 +164,14 @@ std::shared_ptr<ModMenuItemFunctionConfig> TouchConfig::CustomTouchControlsItem(
 void TouchConfig::CancelEdit() {
   isEditing = false;
   isDragging = false;
-  if (backupState.empty()) return;
-  ImportString(backupState);
-  ApplyToGame();
+  if (!backupState.empty()) ImportString(backupState);
+  if (const auto before = std::exchange(beforeEdit_, nullptr)) before->restore();
 }
 
 void TouchConfig::SaveAndClose() {
   isEditing = false;
   isDragging = false;
+  beforeEdit_.reset();
   Save();
   ApplyToGame();
   Utils::ShowInfo("Đã lưu cấu hình phím!");
@@ -203,11 +277,11 @@ void TouchConfig::PaintEdit(mGraphics& g) {
                                   {x + bw - 4, y + bh - 4}}) {
         g.fillRect(hx, hy, kHandle, kHandle);
       }
-      text(g, mFont::tahoma_7b_yellow, b.name + " (" + percent(b.scale) + ")", b.cx, y - 12, mFont::CENTER);
+      label(g, mFont::tahoma_7b_yellow, b.name + " (" + percent(b.scale) + ")", b, kSelectedLabelAbove, w);
     } else {
       g.setColor(kOtherColour, kOtherAlpha);
       g.drawRect(x, y, bw, bh);
-      text(g, mFont::tahoma_7_white, b.name, b.cx, y - 10, mFont::CENTER);
+      label(g, mFont::tahoma_7_white, b.name, b, kLabelAbove, w);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/GameMidlet.h"
 #include "client/text/mResources.h"
+#include "client/ui/Command.h"
 #include "client/ui/panel/Panel.h"
 #include "client/ui/SmallImage.h"
 #include "client/ui/TextCase.h"
@@ -18,6 +19,7 @@
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/menu/ModMenuMain.h"
+#include "mod/menu/PaintPanelTemplates.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -33,9 +35,21 @@ constexpr int kFaceX = 25, kFaceY = 50, kFaceAnchor = 33;  // horizontal centre 
 constexpr int kTextX = 60;
 constexpr int kTitleY = 4, kVersionY = 16, kCharacterY = 27, kAccountY = 38;
 
-void drawShadowed(mGraphics& g, const std::shared_ptr<mFont>& font, const std::shared_ptr<mFont>& shadow,
-                  std::string_view text, int x, int y) {
-  if (font) font->drawString(g, text, x, y, mFont::LEFT, shadow);
+// A header line from x (a label, then the value it keeps when cut), cut to
+// end before the panel's right side and, on
+// the lines beside it, before the close button (both on the screen).
+void drawShadowed(mGraphics& g, const Panel& panel, const std::shared_ptr<mFont>& font,
+                  const std::shared_ptr<mFont>& shadow, std::string_view text, int x, int y,
+                  std::string_view value = {}) {
+  if (!font) return;
+  constexpr int kGap = 3;
+  const int left = g.getTranslateX() + x;
+  int right = std::min(g.getTranslateX() + panel.X + panel.W, GameCanvas::w) - kGap;
+  if (const auto& close = panel.cmdClose; close && close->x > left) {
+    const int top = g.getTranslateY() + y, bottom = top + font->getHeight();
+    if (top < close->y + close->h && bottom > close->y) right = std::min(right, close->x - kGap);
+  }
+  font->drawString(g, PaintPanelTemplates::fitted(*font, text, right - left, value), x, y, mFont::LEFT, shadow);
 }
 
 std::string ownCharacterName() {
@@ -141,15 +155,15 @@ void CustomPanelMenu::PaintTopInfo(Panel& panel, mGraphics& g) {
 void CustomPanelMenu::paintDefaultTopInfo(Panel& panel, mGraphics& g) {
   const int x = panel.X + kTextX;
   SmallImage::drawSmallImage(g, Utils::ID_NPC_MOD_FACE, panel.X + kFaceX, kFaceY, mGraphics::TRANS_NONE, kFaceAnchor);
-  drawShadowed(g, mFont::tahoma_7b_white, mFont::tahoma_7b_dark, Strings::communityMod, x, kTitleY);
-  drawShadowed(g, mFont::tahoma_7_yellow, mFont::tahoma_7_grey,
-               Strings::gameVersion + ": v" + GameMidlet::DISPLAY_VERSION, x, kVersionY);
+  drawShadowed(g, panel, mFont::tahoma_7b_white, mFont::tahoma_7b_dark, Strings::communityMod, x, kTitleY);
+  drawShadowed(g, panel, mFont::tahoma_7_yellow, mFont::tahoma_7_grey,
+               Strings::gameVersion, x, kVersionY, ": v" + GameMidlet::DISPLAY_VERSION);
   g.setClip(panel.X, panel.Y, panel.W, panel.H);
-  drawShadowed(g, mFont::tahoma_7_yellow, mFont::tahoma_7_grey, mResources::character + ": " + ownCharacterName(), x,
-               kCharacterY);
-  drawShadowed(g, mFont::tahoma_7_yellow, mFont::tahoma_7_grey,
-               mResources::account + " " + TextCase::toLower(mResources::account_server) + " " + chosenServerName(), x,
-               kAccountY);
+  drawShadowed(g, panel, mFont::tahoma_7_yellow, mFont::tahoma_7_grey,
+               mResources::character, x, kCharacterY, ": " + ownCharacterName());
+  drawShadowed(g, panel, mFont::tahoma_7_yellow, mFont::tahoma_7_grey,
+               mResources::account + " " + TextCase::toLower(mResources::account_server), x, kAccountY,
+               " " + chosenServerName());
 }
 
 }  // namespace CLIENT_NS

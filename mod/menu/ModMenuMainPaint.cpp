@@ -3,14 +3,15 @@
 #include <map>
 #include <utility>
 #include <optional>
+#include <tuple>
 #include <string>
 
 #include "client/ui/panel/Panel.h"
 #include "client/ui/TextInfo.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
-#include "mod/foundation/Utils.h"
 #include "mod/menu/ModMenuMain.h"
+#include "mod/menu/PaintPanelTemplates.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
@@ -21,15 +22,26 @@ constexpr std::string_view kOn = "[BẬT]", kOff = "[TẮT]";
 // the other tabs' 5; the second line 11 below the first.
 constexpr int kSwitchTextX = 7, kTextX = 5, kSecondLineY = 11;
 constexpr int kSwitchWordFromRight = 6, kNumberFromRight = 2, kNumberFromBottom = 14;
-// What a second line leaves free to its right when it is cut.
-constexpr int kSwitchCut = 35, kNumberCut = 5, kPlainCut = 5;
-// A selected switch row's second line scrolls once it is wider than the
-// row less this.
-constexpr int kSwitchScrollCut = 40;
-// The scrolling line's box.
-constexpr int kScrollBoxH = 15, kScrollBoxCut = 5, kValueScrollBoxCut = 10;
+// What a text leaves free before the row's right side or the next text.
+constexpr int kGap = 3;
+// The scrolling line's box height.
+constexpr int kScrollBoxH = 15;
 
 int widthIn(const std::shared_ptr<mFont>& font, std::string_view text) { return font ? font->getWidth(text) : 0; }
+
+// text as font draws it in width. Cutting measures the text once per
+// character it drops, so each cut line is kept between frames (the page has
+// a few dozen rows; the cache starts over when full).
+const std::string& cutToWidth(const std::shared_ptr<mFont>& font, const std::string& text, int width) {
+  static std::map<std::tuple<const mFont*, std::string, int>, std::string> cut;
+  static const std::string none;
+  if (!font) return none;
+  constexpr size_t kMostKept = 512;
+  auto key = std::make_tuple(font.get(), text, width);
+  if (const auto it = cut.find(key); it != cut.end()) return it->second;
+  if (cut.size() >= kMostKept) cut.clear();
+  return cut.emplace(std::move(key), PaintPanelTemplates::fitted(*font, text, width)).first->second;
+}
 
 // The selected row's second line, when it is too wide to cut.
 struct Scrolling {
@@ -46,7 +58,7 @@ using RowPainter = std::optional<Scrolling> (*)(mGraphics& g, const Item& item, 
 
 template <class Item>
 void paintTab(Panel& panel, mGraphics& g, const std::optional<std::vector<std::shared_ptr<Item>>>& list, int titleX,
-              RowPainter<Item> paintRow) {
+              int titleRoom, RowPainter<Item> paintRow) {
   const int h = panel.ITEM_HEIGHT;
   if (!list || static_cast<int>(list->size()) != panel.currentListLength || h <= 0) return;
   const int x = panel.xScroll, w = panel.wScroll, count = panel.currentListLength;
@@ -64,8 +76,10 @@ void paintTab(Panel& panel, mGraphics& g, const std::optional<std::vector<std::s
       g.setColor(selected ? ModMenuMain::kSelectedRowColour : ModMenuMain::kRowColour);
     }
     g.fillRect(x, y, w, h - 1);
-    mFont::drawIfAny(g, mFont::tahoma_7_green2, std::to_string(i + 1) + ". " + item->Title(), x + titleX, y,
-                     mFont::LEFT);
+    mFont::drawIfAny(g, mFont::tahoma_7_green2,
+                     cutToWidth(mFont::tahoma_7_green2, std::to_string(i + 1) + ". " + item->Title(),
+                                w - titleX - titleRoom),
+                     x + titleX, y, mFont::LEFT);
     if (auto s = paintRow(g, *item, x, y, w, h, selected && !panel.isClose)) scrolling = std::move(s);
   }
   if (scrolling) {
@@ -80,25 +94,21 @@ void paintTab(Panel& panel, mGraphics& g, const std::optional<std::vector<std::s
   panel.paintScrollArrow(g);
 }
 
-// text shortened to fit width in the menu's style. Cutting measures the text
-// once per character it drops, so each row's cut line is kept between
-// frames (the page has a few dozen rows; the cache starts over when full).
-const std::string& cutToWidth(const std::string& text, int width) {
-  static std::map<std::pair<std::string, int>, std::string> cut;
-  constexpr size_t kMostKept = 512;
-  auto key = std::make_pair(text, width);
-  if (const auto it = cut.find(key); it != cut.end()) return it->second;
-  if (cut.size() >= kMostKept) cut.clear();
-  return cut.emplace(std::move(key), Utils::TrimUntilFit(text, ModMenuMain::style(), width)).first->second;
-}
-
 // The second line cut to width, or handed back whole to scroll when it is
 // the selected row's and wider than scrollOver.
-std::optional<Scrolling> secondLine(mGraphics& g, const std::string& text, int x, int y, int cutWidth, int scrollOver,
-                                    int boxWidth, bool scrolls) {
-  if (scrolls && widthIn(mFont::tahoma_7_blue, text) > scrollOver) return Scrolling{text, x, y, boxWidth};
-  mFont::drawIfAny(g, mFont::tahoma_7_blue, cutToWidth(text, cutWidth), x, y, mFont::LEFT);
+std::optional<Scrolling> secondLine(mGraphics& g, const std::string& text, int x, int y, int width, bool scrolls) {
+  if (width <= 0) return std::nullopt;
+  // The scrolling line's box stands a gap further in: its clip is not
+  // moved with the panel's slide offset.
+  if (scrolls && widthIn(mFont::tahoma_7_blue, text) > width) return Scrolling{text, x, y, width - kGap};
+  mFont::drawIfAny(g, mFont::tahoma_7_blue, cutToWidth(mFont::tahoma_7_blue, text, width), x, y, mFont::LEFT);
   return std::nullopt;
+}
+
+// The width of a switch row's on or off word and its margin.
+int switchWordRoom() {
+  return std::max(widthIn(mFont::tahoma_7b_green, kOn), widthIn(mFont::tahoma_7b_red, kOff)) + kSwitchWordFromRight +
+         kGap;
 }
 
 std::optional<Scrolling> paintSwitch(mGraphics& g, const ModMenuItemBoolean& item, int x, int y, int w, int,
@@ -106,27 +116,25 @@ std::optional<Scrolling> paintSwitch(mGraphics& g, const ModMenuItemBoolean& ite
   const bool on = item.Value();
   mFont::drawIfAny(g, on ? mFont::tahoma_7b_green : mFont::tahoma_7b_red, on ? kOn : kOff,
                    x + w - kSwitchWordFromRight, y, mFont::RIGHT);
-  return secondLine(g, item.Description(), x + kSwitchTextX, y + kSecondLineY, w - kSwitchCut, w - kSwitchScrollCut,
-                    w - kScrollBoxCut, scrolls);
+  return secondLine(g, item.Description(), x + kSwitchTextX, y + kSecondLineY, w - kSwitchTextX - kGap, scrolls);
 }
 
 std::optional<Scrolling> paintValue(mGraphics& g, const ModMenuItemValues& item, int x, int y, int w, int h,
                                     bool scrolls) {
-  const std::string value = platform::text::formatDecimalComma(item.SelectedValue());
-  const int boxWidth = w - widthIn(mFont::tahoma_7b_red, value) - kValueScrollBoxCut;
   if (item.IsChoice()) {
-    return secondLine(g, item.getSelectedValue(), x + kTextX, y + kSecondLineY, w - kPlainCut, w - kPlainCut,
-                      boxWidth, scrolls);
+    return secondLine(g, item.getSelectedValue(), x + kTextX, y + kSecondLineY, w - kTextX - kGap, scrolls);
   }
+  // The number stands at the right of the second line; the description
+  // ends before it.
+  const std::string value = platform::text::formatDecimalComma(item.SelectedValue());
   mFont::drawIfAny(g, mFont::tahoma_7b_red, value, x + w - kNumberFromRight, y + h - kNumberFromBottom, mFont::RIGHT);
-  const int cut = w - widthIn(mFont::tahoma_7_blue, value) - kNumberCut;
-  return secondLine(g, item.Description(), x + kTextX, y + kSecondLineY, cut, cut, boxWidth, scrolls);
+  const int room = widthIn(mFont::tahoma_7b_red, value) + kNumberFromRight + kGap;
+  return secondLine(g, item.Description(), x + kTextX, y + kSecondLineY, w - kTextX - room, scrolls);
 }
 
 std::optional<Scrolling> paintFunction(mGraphics& g, const ModMenuItemFunction& item, int x, int y, int w, int,
                                        bool scrolls) {
-  return secondLine(g, item.Description(), x + kTextX, y + kSecondLineY, w - kPlainCut, w - kPlainCut,
-                    w - kScrollBoxCut, scrolls);
+  return secondLine(g, item.Description(), x + kTextX, y + kSecondLineY, w - kTextX - kGap, scrolls);
 }
 
 }  // namespace
@@ -135,11 +143,12 @@ void ModMenuMain::PaintModMenu(Panel& panel, mGraphics& g) {
   g.setClip(panel.xScroll, panel.yScroll, panel.wScroll, panel.hScroll);
   g.translate(0, -panel.cmy);
   switch (panel.currentTabIndex) {
-    case TAB_BOOLS: paintTab<ModMenuItemBoolean>(panel, g, modMenuItemBools, kSwitchTextX, &paintSwitch); break;
-    case TAB_VALUES: paintTab<ModMenuItemValues>(panel, g, modMenuItemValues, kTextX, &paintValue); break;
-    case TAB_FUNCTIONS: paintTab<ModMenuItemFunction>(panel, g, modMenuItemFunctions, kTextX, &paintFunction); break;
+    case TAB_BOOLS: paintTab<ModMenuItemBoolean>(panel, g, modMenuItemBools, kSwitchTextX, switchWordRoom(), &paintSwitch); break;
+    case TAB_VALUES: paintTab<ModMenuItemValues>(panel, g, modMenuItemValues, kTextX, kGap, &paintValue); break;
+    case TAB_FUNCTIONS: paintTab<ModMenuItemFunction>(panel, g, modMenuItemFunctions, kTextX, kGap, &paintFunction); break;
     case TAB_DEVELOPER:
-      if (IsAdmin()) paintTab<ModMenuItemFunction>(panel, g, modMenuItemDeveloperFunctions, kTextX, &paintFunction);
+      if (IsAdmin()) paintTab<ModMenuItemFunction>(panel, g, modMenuItemDeveloperFunctions, kTextX, kGap,
+                                                    &paintFunction);
       break;
     default: break;
   }

@@ -4,6 +4,7 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "platform/Text.h"
+#include "platform/Utf8.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -14,6 +15,20 @@ constexpr int kHeaderTextY = 59, kHeaderLineY = 78;
 constexpr int kTextX = 5, kDescriptionY = 11;
 
 }  // namespace
+
+std::string PaintPanelTemplates::fitted(mFont& font, std::string_view text, int width, std::string_view tail) {
+  constexpr std::string_view kEllipsis = "...";
+  std::string whole = std::string(text) + std::string(tail);
+  if (font.getWidth(whole) <= width) return whole;
+  std::string end = std::string(kEllipsis) + std::string(tail);
+  if (tail.empty() || font.getWidth(end) > width) {
+    if (!tail.empty()) return fitted(font, whole, width);
+    if (font.getWidth(kEllipsis) > width) return {};
+  }
+  std::string cut(text);
+  while (!cut.empty() && font.getWidth(cut + end) > width) platform::utf8::popBack(cut);
+  return std::string(platform::text::trim(cut)) + end;
+}
 
 std::string PaintPanelTemplates::rowCaption(size_t row, std::string_view caption, bool numbered) {
   if (!numbered) return std::string(caption);

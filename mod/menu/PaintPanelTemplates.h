@@ -11,6 +11,7 @@
 namespace CLIENT_NS {
 
 class Panel;
+class mFont;
 class mGraphics;
 
 // The painting that the custom pages share: a one-line tab header, and rows
@@ -50,6 +51,13 @@ class PaintPanelTemplates {
                                 const RowColour& rowColour) {
     paintCaptionRows(panel, g, count, caption, description, captionIndex, rowColour);
   }
+
+ // text and then tail as font draws them in width logical pixels: whole
+  // when they fit, else text cut at its end, blanks trimmed, with "..." and
+  // the tail after it, so that a label keeps its value. When the tail with
+  // "..." does not fit either, the whole is cut so: "..." alone when not one
+  // character fits, nothing when not even that does.
+  static std::string fitted(mFont& font, std::string_view text, int width, std::string_view tail = {});
 
  // A row's caption: "{0}. " filled with row + 1 before it when numbered.
   static std::string rowCaption(size_t row, std::string_view caption, bool numbered);

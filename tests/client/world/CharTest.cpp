@@ -369,6 +369,16 @@ TEST_F(CharUpdate, TheMenuCommandShowsOverANearbyPlayerOnTouchScreens) {
   tick(m);
   ASSERT_TRUE(m.cmdMenu);
   EXPECT_EQ(m.cmdMenu->idAction, 11111);
+  // The box stands over the target's head and above both names (drawn 16
+  // above each head), the taller character's too, not on them.
+  m.ch = p->ch + 10;
+  tick(m);
+  ASSERT_TRUE(m.cmdMenu);
+  for (const Char* c : {&m, p.get()}) {
+    EXPECT_LE(m.cmdMenu->y + m.cmdMenu->h, c->cy - c->ch - 16 - GameScr::cmy) << "over the name of " << c->charID;
+  }
+  EXPECT_LT(m.cmdMenu->x, p->cx - GameScr::cmx);
+  EXPECT_GT(m.cmdMenu->x + m.cmdMenu->w, p->cx - GameScr::cmx);
 
   struct Case {
     const char* name;

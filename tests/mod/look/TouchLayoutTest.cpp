@@ -288,7 +288,7 @@ TEST_F(TouchLayout, HeaderButtonsStepSaveCancelAndReset) {
   release(w - 42 + 5, 10);
   EXPECT_FALSE(TouchConfig::isEditing);
   EXPECT_EQ(l.btnFire.scale, 1.0f);
-  EXPECT_TRUE(TouchConfig::isCustomized);
+  EXPECT_FALSE(TouchConfig::isCustomized) << "the game screen places its controls itself again, as before";
   EXPECT_FALSE(Rms::loadRMSString(TouchConfig::kRecord));
 
   // Default with a selection resets that control only; save writes the record.
