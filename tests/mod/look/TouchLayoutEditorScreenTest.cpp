@@ -11,7 +11,7 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/GameScr.h"
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/CustomPanelMenu.h"

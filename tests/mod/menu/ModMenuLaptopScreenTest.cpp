@@ -9,7 +9,7 @@
 
 #include "client/core/GameCanvas.h"
 #include "client/ui/Command.h"
-#include "client/ui/Panel.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/mFont.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/ModMenuItemBoolean.h"
