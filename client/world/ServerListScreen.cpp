@@ -27,6 +27,7 @@
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/Strings.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -165,6 +166,11 @@ void ServerListScreen::installDefaultList() {
   }
 }
 
+void ServerListScreen::loadLanguage(int8_t lang) {
+  mResources::loadLanguague(lang);
+  if (lang >= mResources::VIETNAM && lang <= mResources::INDONESIA) GameEvents::OnLoadLanguage(lang);
+}
+
 void ServerListScreen::setLinkDefault(int lang) {
   if (smartPhoneVN.empty()) installDefaultList();
   const bool java = mSystem::clientType == 1;
@@ -237,7 +243,7 @@ void ServerListScreen::connectSelected() {
   const auto i = static_cast<size_t>(ipSelect);
   GameMidlet::IP = address[i];
   GameMidlet::PORT = port[i];
-  mResources::loadLanguague(language[i]);
+  loadLanguage(language[i]);
   LoginScr::serverName = nameServer[i];
   GameCanvas::connect();
 }
@@ -247,7 +253,7 @@ void ServerListScreen::parseServerList(const std::string& text) {
   const size_t n = pieces.size();
   Res::outz("tem leng= " + std::to_string(n));
   if (n < 2) throw GameError("server list: fewer than 2 pieces");
-  mResources::loadLanguague(parseNumber<int8_t>(pieces[n - 2], "interface language"));
+  loadLanguage(parseNumber<int8_t>(pieces[n - 2], "interface language"));
 
   const size_t count = n - 2;
   std::vector<std::string> names(count), hosts(count);
@@ -335,7 +341,7 @@ void ServerListScreen::selectServer() {
     const auto i = static_cast<size_t>(ipSelect);
     GameMidlet::IP = address[i];
     GameMidlet::PORT = port[i];
-    if (language[i] != mResources::language) mResources::loadLanguague(language[i]);
+    if (language[i] != mResources::language) loadLanguage(language[i]);
     LoginScr::serverName = nameServer[i];
   }
   initCommand();

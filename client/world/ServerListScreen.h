@@ -138,6 +138,8 @@ class ServerListScreen : public mScreen, public IActionListener {
   // Makes the screen if needed and parses the default list again.
   static void doUpdateServer();
   static void setLinkDefault(int lang);
+  // The client's texts in this language, and the mod's after them.
+  static void loadLanguage(int8_t lang);
   static void createDeleteRMS();
   // Runs the delete-data corner when it was tapped.
   static void updateDeleteData();

@@ -94,7 +94,7 @@ void SplashScr::update() {
   try {
     if (splashScrStat == 30 && !isCheckConnect) {
       isCheckConnect = true;
-      mResources::loadLanguague(0);
+      SL::loadLanguage(mResources::VIETNAM);
       if (const int chat = Rms::loadRMSInt("serverchat"); chat != -1) GameScr::isPaintChatVip = chat == 0;
       if (const int sound = Rms::loadRMSInt("isPlaySound"); sound != -1) GameCanvas::isPlaySound = sound == 1;
       if (GameCanvas::isPlaySound) SoundMn::gI().loadSound(TileMap::mapID);

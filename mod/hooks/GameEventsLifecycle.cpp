@@ -9,6 +9,7 @@
 #include "client/core/Rms.h"
 #include "client/core/ScaleGUI.h"
 #include "client/core/mSystem.h"
+#include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Panel.h"
 #include "client/ui/mGraphics.h"
@@ -100,7 +101,7 @@ constexpr GameEvents::Step kStartSteps[] = {
     {"platform", &platformMode},
     {"OnSetResolution", &GameEvents::OnSetResolution},
     {"OnCheckZoomLevel", [] { GameEvents::OnCheckZoomLevel(platform::Screen::width(), platform::Screen::height()); }},
-    {"Strings.LoadLanguage", [] { Strings::LoadLanguage(0); }},
+    {"Strings.LoadLanguage", [] { Strings::LoadLanguage(mResources::language); }},
     {"Utils.dataPath", &makeDataFolder},
     {"CustomBackground.LoadData", &CustomBackground::LoadData},
     {"CharEffectMain.Init", &CharEffectMain::Init},

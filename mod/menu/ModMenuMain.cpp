@@ -123,6 +123,10 @@ void ModMenuMain::EnsureInitialized() {
   if (!cmdOpenModMenu && hasMenuIcon()) Initialize();
 }
 
+void ModMenuMain::UpdateLanguage(int8_t) {
+  if (modMenuItemBools) LoadModMenuItems();
+}
+
 void ModMenuMain::UpdatePosition() {
   if (!cmdOpenModMenu) return;
   auto& button = *cmdOpenModMenu;

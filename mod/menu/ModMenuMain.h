@@ -94,8 +94,10 @@ class ModMenuMain {
   static void LoadData();
   static void LoadModMenuItems();
 
-  // Called by the language hook; the page reads its texts as it paints.
-  static void UpdateLanguage(int8_t) {}
+  // Called by the language hook once the mod's texts are in the new
+  // language: a built catalogue is built again from them (its rows read the
+  // features' state, so nothing but the texts changes).
+  static void UpdateLanguage(int8_t language);
 
   // The button's hit zone: the button and one and a half button widths to
   // its left. Empty without a button.

@@ -154,13 +154,13 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
   attack->GetDisabledReason = [] { return shouldBeDisabled(Strings::pickMobTitle); };
 
   auto petBeans = flag(
-      "AutoEatPeanForPet_Toggle", "Cho đệ ăn đậu", "Tự động cho đệ tử ăn đậu khi đệ đói máu hoặc hết thể lực",
+      "AutoEatPeanForPet_Toggle", Strings::autoEatPeanPetTitle, Strings::autoEatPeanPetDescription,
       "auto_eat_pean_pet", [] { return AutoPean::isAutoEatForPet; }, [](bool v) { AutoPean::isAutoEatForPet = v; });
   petBeans->GetIsDisabled = [] { return !me().havePet; };
   petBeans->GetDisabledReason = [] { return Strings::youDontHaveDisciple + "!"; };
 
   return {
-      flag("VSync_Toggle", "VSync", Strings::vSyncDescription, "enable_vsync", &isVSync,
+      flag("VSync_Toggle", Strings::vSyncTitle, Strings::vSyncDescription, "enable_vsync", &isVSync,
            [](bool v) { platform::Time::setVSyncCount(v ? 1 : 0); }),
       flag("Show_FPS_Toggle", Strings::showFPSTitle, Strings::showFPSDescription, "enable_show_fps",
            [] { return GameEvents::isShowFPS; }, [](bool v) { GameEvents::isShowFPS = v; }),
@@ -183,7 +183,7 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
                     "auto_donate_peans", &AutoPean::isAutoDonate, &AutoPean::setAutoDonate)),
       flag("AutoHarvestPeans_Toggle", Strings::autoHarvestPeansTitle, Strings::autoHarvestPeansDescription,
            "auto_harvest_peans", &AutoPean::isAutoHarvest, &AutoPean::setAutoHarvest),
-      flag("AutoEatPean_Toggle", "Tự động ăn đậu", "Tự động cắn đậu khi HP hoặc KI thấp", "auto_eat_pean",
+      flag("AutoEatPean_Toggle", Strings::autoEatPeanTitle, Strings::autoEatPeanDescription, "auto_eat_pean",
            [] { return AutoPean::isAutoEat; }, [](bool v) { AutoPean::isAutoEat = v; }),
       petBeans,
       flag("CustomBg_Toggle", Strings::customBackgroundTitle, Strings::customBackgroundDescription, "custom_bg",
@@ -220,15 +220,15 @@ std::vector<std::shared_ptr<const BoolConfig>> switches() {
 std::vector<std::shared_ptr<const ValuesConfig>> values() {
   // The refresh rate is read once, when the catalogue is built.
   auto fps = number(
-      "Set_FPS", "FPS", Strings::setFPSDescription, "target_fps",
+      "Set_FPS", Strings::setFPSTitle, Strings::setFPSDescription, "target_fps",
       [] { return static_cast<double>(platform::Time::targetFrameRate()); },
       [](double v) {
         const int target = whole(v);
         if (target >= kMinFps && target <= platform::Screen::refreshRate()) platform::Time::setTargetFrameRate(target);
       },
-      kMinFps, platform::Screen::refreshRate(), Strings::inputFPS, "FPS");
+      kMinFps, platform::Screen::refreshRate(), Strings::inputFPS, Strings::inputFPSHint);
   fps->GetIsDisabled = &isVSync;
-  fps->GetDisabledReason = [] { return shouldBeDisabled("VSync"); };
+  fps->GetDisabledReason = [] { return shouldBeDisabled(Strings::vSyncTitle); };
 
   auto speed = number(
       "Set_GameSpeed", Strings::setGameSpeedTitle, Strings::setGameSpeedDescription, "game_speed",
@@ -252,7 +252,7 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
   delay->IsFloatingPoint = true;
 
   auto goBack = choice(
-      "Set_GoBack", "GoBack", *Strings::setGoBackChoices.get(), "",
+      "Set_GoBack", Strings::setGoBackTitle, *Strings::setGoBackChoices.get(), "",
       [] { return static_cast<double>(static_cast<int>(AutoGoback::mode())); },
       [](double v) { AutoGoback::setState(whole(v)); });
   AutoTrainNewAccount::DisableWhileOn(*goBack);
@@ -281,18 +281,17 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
           [] { return static_cast<double>(Utils::myCharSpeed); }, [](double v) { Utils::myCharSpeed = whole(v); }, 0,
           kMaxCharSpeed, Strings::inputMyCharSpeed, Strings::inputMyCharSpeedHint),
       number(
-          "Set_ZoomLevel", "Mức Zoom màn hình",
-          "Điều chỉnh tỉ lệ phóng to màn hình (1: Rất xa, 2: Xa, 3: Vừa, 4: Gần/To nét)", "custom_zoom",
-          [] { return static_cast<double>(mGraphics::zoomLevel); }, &setZoom, kMinZoom, kMaxZoom, "Nhập mức Zoom",
-          "Zoom (1-4)"),
+          "Set_ZoomLevel", Strings::setZoomTitle, Strings::setZoomDescription, "custom_zoom",
+          [] { return static_cast<double>(mGraphics::zoomLevel); }, &setZoom, kMinZoom, kMaxZoom, Strings::inputZoom,
+          Strings::inputZoomHint),
       number(
-          "Set_AutoEatHP", "Mức HP ăn đậu (%)", "Ngưỡng % HP tụt xuống sẽ tự động ăn đậu", "auto_eat_hp_threshold",
+          "Set_AutoEatHP", Strings::setAutoEatHpTitle, Strings::setAutoEatHpDescription, "auto_eat_hp_threshold",
           [] { return static_cast<double>(AutoPean::hpThreshold); }, [](double v) { AutoPean::hpThreshold = whole(v); },
-          kMinThreshold, kMaxThreshold, "Nhập % HP ăn đậu", "% HP"),
+          kMinThreshold, kMaxThreshold, Strings::inputAutoEatHp, Strings::inputAutoEatHpHint),
       number(
-          "Set_AutoEatKI", "Mức KI ăn đậu (%)", "Ngưỡng % KI tụt xuống sẽ tự động ăn đậu", "auto_eat_ki_threshold",
+          "Set_AutoEatKI", Strings::setAutoEatKiTitle, Strings::setAutoEatKiDescription, "auto_eat_ki_threshold",
           [] { return static_cast<double>(AutoPean::mpThreshold); }, [](double v) { AutoPean::mpThreshold = whole(v); },
-          kMinThreshold, kMaxThreshold, "Nhập % KI ăn đậu", "% KI"),
+          kMinThreshold, kMaxThreshold, Strings::inputAutoEatKi, Strings::inputAutoEatKiHint),
       goBack,
       AutoTrainPet::TrainPetItem(),
       AutoTrainPet::AttackWhenNeededItem(),
@@ -316,10 +315,10 @@ std::vector<std::shared_ptr<const ValuesConfig>> values() {
 std::vector<std::shared_ptr<const FunctionConfig>> actions() {
   auto sets = action("OpenSetsMenu", Strings::openSetsMenuTitle, Strings::openSetsMenuDescription, &SetDo::ShowMenu);
   sets->GetIsDisabled = [] { return true; };
-  sets->GetDisabledReason = [] { return std::string("This feature is currently in development state"); };
+  sets->GetDisabledReason = [] { return Strings::featureInDevelopment; };
 
   return {
-      action("OpenMercenaryMenu", "Quản lý Đệ Tử", "Mở giao diện bật/tắt tấn công và chế độ Chiến Binh Đánh Thuê",
+      action("OpenMercenaryMenu", Strings::openMercenaryMenuTitle, Strings::openMercenaryMenuDescription,
              [] { Service::gI().chat("bot"); }),
       action("OpenZiviMenu", Strings::openZiviMenuTitle, Strings::openZiviMenuDescription, &VexaZivi::ShowZiviMenu),
       action("OpenPickMobMenu", Strings::openPickMobMenuTitle, Strings::openPickMobMenuDescription,
@@ -351,8 +350,7 @@ void ModMenuMain::LoadModMenuItems() {
   modMenuItemValues = itemsOf<ModMenuItemValues>(values());
   modMenuItemFunctions = itemsOf<ModMenuItemFunction>(actions());
   modMenuItemDeveloperFunctions = itemsOf<ModMenuItemFunction>(std::vector<std::shared_ptr<const FunctionConfig>>{
-      action("GetGameData", "Extract data from the game",
-             "Extract information from the game (maps, monsters, NPCs, items, etc.) as JSON data", &GameData::ShowMenu),
+      action("GetGameData", Strings::getGameDataTitle, Strings::getGameDataDescription, &GameData::ShowMenu),
   });
 }
 

@@ -9,6 +9,7 @@
 #include "client/ui/TextInfo.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/menu/ModMenuMain.h"
 #include "platform/Text.h"
@@ -16,7 +17,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr std::string_view kOn = "[BẬT]", kOff = "[TẮT]";
 // Text positions in a row: the on/off tab's texts stand 7 from the left,
 // the other tabs' 5; the second line 11 below the first.
 constexpr int kSwitchTextX = 7, kTextX = 5, kSecondLineY = 11;
@@ -104,8 +104,8 @@ std::optional<Scrolling> secondLine(mGraphics& g, const std::string& text, int x
 std::optional<Scrolling> paintSwitch(mGraphics& g, const ModMenuItemBoolean& item, int x, int y, int w, int,
                                      bool scrolls) {
   const bool on = item.Value();
-  mFont::drawIfAny(g, on ? mFont::tahoma_7b_green : mFont::tahoma_7b_red, on ? kOn : kOff,
-                   x + w - kSwitchWordFromRight, y, mFont::RIGHT);
+  mFont::drawIfAny(g, on ? mFont::tahoma_7b_green : mFont::tahoma_7b_red,
+                   on ? Strings::switchOnMark : Strings::switchOffMark, x + w - kSwitchWordFromRight, y, mFont::RIGHT);
   return secondLine(g, item.Description(), x + kSwitchTextX, y + kSecondLineY, w - kSwitchCut, w - kSwitchScrollCut,
                     w - kScrollBoxCut, scrolls);
 }

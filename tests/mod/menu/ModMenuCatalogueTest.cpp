@@ -14,6 +14,7 @@
 #include "client/core/Main.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
+#include "client/text/mResources.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/Clan.h"
@@ -25,6 +26,7 @@
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/VexaPickMob.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/overlays/ListCharsInMap.h"
@@ -151,6 +153,25 @@ TEST_F(ModMenuCatalogue, FourTabsHoldTheirRowsInPageOrder) {
   const auto first = (*ModMenuMain::modMenuItemBools)[0];
   ModMenuMain::LoadModMenuItems();
   EXPECT_NE((*ModMenuMain::modMenuItemBools)[0], first) << "each build makes new rows";
+}
+
+// The client's language set after the catalogue was built: the language
+// hook rebuilds it, so its rows read in the new language.
+TEST_F(ModMenuCatalogue, TheLanguageHookRebuildsTheRowsInTheNewLanguage) {
+  GameEvents::OnLoadLanguage(mResources::VIETNAM);
+  build();
+  const auto titleOf = [](const std::string& id) {
+    for (const auto& item : *ModMenuMain::modMenuItemValues) {
+      if (item->ID() == id) return item->Title();
+    }
+    return std::string();
+  };
+  const std::string vietnamese = titleOf("Set_ZoomLevel");
+  GameEvents::OnLoadLanguage(mResources::ENGLISH);
+  EXPECT_EQ(titleOf("Set_ZoomLevel"), Strings::setZoomTitle);
+  EXPECT_NE(titleOf("Set_ZoomLevel"), vietnamese);
+  GameEvents::OnLoadLanguage(mResources::VIETNAM);
+  EXPECT_EQ(titleOf("Set_ZoomLevel"), vietnamese);
 }
 
 TEST_F(ModMenuCatalogue, APauseWritesEveryKeyedSettingInItsEncoding) {
