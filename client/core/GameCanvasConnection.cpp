@@ -88,8 +88,8 @@ void GameCanvas::updateConnectionEvents() {
 // ---- Opening, loss and failure ---------------------------------------------
 
 void GameCanvas::connect() {
-  platform::Log::info("GameCanvas.connect called! Target: " + GameMidlet::IP + ":" + std::to_string(GameMidlet::PORT) +
-                      ", isConnected=" + (Session_ME::gI().isConnected() ? "True" : "False"));
+  // Called on every try of the login road; the session logs the connection
+  // it opens, so a call while connected says nothing.
   if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
 }
 
