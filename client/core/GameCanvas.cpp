@@ -101,6 +101,12 @@ bool attackingOnGameScreen() {
   return gameScreen && Char::myCharz()->isAttack;
 }
 
+// A character typed since the tick last ran, and whether its key has been
+// let go meanwhile: a key pressed and released between two ticks keeps its
+// character for the next tick, which then forgets it.
+bool asciiUntaken = false;
+bool asciiLetGo = false;
+
 void release(CK::Index i) {
   GameCanvas::keyHold[i] = false;
   GameCanvas::keyReleased[i] = true;
@@ -330,6 +336,11 @@ void GameCanvas::update() {
         if (const auto screen = currentScreen) screen->updateKey();
       }
       Hint::update();
+    }
+    asciiUntaken = false;
+    if (asciiLetGo) {
+      asciiLetGo = false;
+      keyAsciiPress = 0;
     }
     // Reading paused for the own teleport is resumed by the game screen's
     // tick: on any other screen nothing would resume it.
@@ -694,12 +705,18 @@ void GameCanvas::keyPressedz(int keyCode) {
   // take their characters from here, and "/" or "," belong in a line.
   if (isPrintable(keyCode) || keyCode == 8 || keyCode == 10 || keyCode == 13 || keyCode == 31) {
     keyAsciiPress = keyCode;
+    asciiUntaken = true;
+    asciiLetGo = false;
   }
   mapKeyPress(keyCode);
 }
 
 void GameCanvas::keyReleasedz(int keyCode) {
-  keyAsciiPress = 0;
+  if (asciiUntaken) {
+    asciiLetGo = true;
+  } else {
+    keyAsciiPress = 0;
+  }
   mapKeyRelease(keyCode);
 }
 

@@ -320,6 +320,10 @@ bool Panel::toolAction(int idAction, const std::any&) {
       GameCanvas::loginScr->tfPass->setText("");
       GameCanvas::endDlg();
       hideNow();
+      // The connection is gone: the player goes on at the login screen, as
+      // an account's change of account does, not on a game screen that no
+      // longer hears the server.
+      GameCanvas::doResetToLoginScr(GameCanvas::loginScr);
       return true;
     }
     case ACTION_KEEP_ACCOUNT: GameCanvas::endDlg(); return true;

@@ -245,8 +245,9 @@ TEST_F(CanvasKeys, AsciiCodeKeptOnlyForCharacters) {
   EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
   GameCanvas::keyPressedz(-1);
   EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
+  // Let go before a tick saw it: the character waits for that tick.
   GameCanvas::keyReleasedz(-1);
-  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
 }
 
 }  // namespace

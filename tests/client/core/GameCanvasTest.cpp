@@ -852,6 +852,23 @@ TEST_F(Canvas, AnErrorEndsTheTickAndIsLogged) {
   EXPECT_EQ(centreAction(), 8882);
 }
 
+// A key tapped between two ticks (pressed and let go within one frame)
+// leaves its character to the next tick, which then forgets it; a key held
+// over a tick loses its character when let go.
+TEST_F(Canvas, ACharacterTappedBetweenTwoTicksLastsOneTick) {
+  GameCanvas::keyPressedz('x');
+  GameCanvas::keyReleasedz('x');
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'x');
+  canvas->update();
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+
+  GameCanvas::keyPressedz('y');
+  canvas->update();
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 'y') << "held over the tick";
+  GameCanvas::keyReleasedz('y');
+  EXPECT_EQ(GameCanvas::keyAsciiPress, 0);
+}
+
 TEST_F(Canvas, TheHiddenClientStillTicksItsScreenAndDialogs) {
   Management::tab = TabType::Tab2;
   Controller::gI()->onDisconnected(true);

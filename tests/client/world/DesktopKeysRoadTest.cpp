@@ -79,7 +79,9 @@ TEST_F(DesktopKeysRoad, ShiftThreePicksUpAndTheKeypadStarEatsABean) {
       {3, "Bay", 1, 0, 1, 723, "", "Bay lên", {{4, 1, 0, 1, 500, 40, 40, 1, 0, 0, ""}}});
   auto w = testsupport::World::sample();
   w.me.skills = {0, 2, 4};  // templates 0, 1 and 3 on keys 1, 2 and 3
-  w.maps[0].items = {{kItemOnTheGround, kBeanTemplate, w.maps[0].x + 12, kGround}};
+  // The character lands up to 79 px right of the map's entry point; 40 px
+  // right of it the item is within the 48 px pick-up reach wherever it lands.
+  w.maps[0].items = {{kItemOnTheGround, kBeanTemplate, w.maps[0].x + 40, kGround}};
   enterAndStand(w, data);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(GameScr::vItemMap.size(), 1);

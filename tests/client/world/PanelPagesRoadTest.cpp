@@ -17,6 +17,12 @@
 #include "client/world/Archivement.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "client/text/mResources.h"
+#include "client/world/LoginScr.h"
+#include "client/world/ServerListScreen.h"
+#include "client/core/Rms.h"
+#include "client/ui/MsgDlg.h"
+#include "client/ui/TField.h"
 #include "client/world/MoneyCharge.h"
 #include "tests/client/world/WideWorldFixture.h"
 #include "tests/support/Colour.h"
@@ -94,6 +100,44 @@ TEST_F(PanelPagesRoad, TheFlagRowAsksForTheFlagsAndAChosenFlagGoesBack) {
   EXPECT_FALSE(panel().isShow) << "the panel closes at once";
   EXPECT_TRUE(onGameScreen());
 }
+
+// The tool list's change of account leaves the game for the login screen:
+// at once for an account, after a Yes for a guest (whose character the
+// change may lose), with empty fields.
+class ChangeAccountRoad : public PanelPagesRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChangeAccountRoad, LeavesTheGameForTheLoginScreen) {
+  {
+    const bool guest = GetParam();
+    enterWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    if (guest) {
+      Rms::saveRMSString("acc", "");
+      Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), "guest7");
+    }
+    openPanelTab(4);
+    ASSERT_FALSE(HasFatalFailure());
+    const int changeRow = (me().havePet ? 4 : 3) + 5;  // flag, zone, world chat, account, options, change
+    const auto [x, y] = rowAt(changeRow);
+    tap(x, y);
+    if (guest) {
+      ASSERT_TRUE(run([] { return GameCanvas::currentDialog == GameCanvas::msgdlg; }, 60)) << "no question";
+      ASSERT_TRUE(GameCanvas::msgdlg->left);
+      EXPECT_EQ(GameCanvas::msgdlg->left->caption, mResources::YES);
+      tap(*GameCanvas::msgdlg->left);
+    }
+    ASSERT_TRUE(run([] { return GameCanvas::loginScr && GameCanvas::currentScreen == GameCanvas::loginScr; }, 100))
+        << "still on the game screen";
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    if (guest) {  // an account's login screen offers the remembered account
+      EXPECT_EQ(GameCanvas::loginScr->tfUser->getText(), "");
+      EXPECT_EQ(GameCanvas::loginScr->tfPass->getText(), "");
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(AccountOrGuest, ChangeAccountRoad, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Guest" : "Account"; });
 
 TEST_F(PanelPagesRoad, TheServersAchievementsShowAsRows) {
   enterWorld();

@@ -243,8 +243,12 @@ TEST_F(SocketClientTest, TheManagersMessagesActOnTheMainThread) {
     }
   }
 
-  EXPECT_TRUE(deliver(R"({"action":"keyPress","keyCode":97})", [] { return GameCanvas::keyAsciiPress == 97; }));
-  EXPECT_TRUE(deliver(R"({"action":"keyRelease","keyCode":97})", [] { return GameCanvas::keyAsciiPress == 0; }));
+  // 'a' types itself and holds the left key; its release lets go of the key
+  // (the typed character waits for the client's next tick).
+  EXPECT_TRUE(deliver(R"({"action":"keyPress","keyCode":97})", [] {
+    return GameCanvas::keyAsciiPress == 97 && GameCanvas::keyHold[CanvasKey::DESK_LEFT];
+  }));
+  EXPECT_TRUE(deliver(R"({"action":"keyRelease","keyCode":97})", [] { return !GameCanvas::keyHold[CanvasKey::DESK_LEFT]; }));
 
   // Synchronised keys: only on the channel that is on.
   struct Case {

@@ -153,4 +153,20 @@ TEST_F(ModKeysInWorld, CapsuleKeyWithAnEmptyBagSaysSoAndSendsNothing) {
 
 }
 
+// A quick tap (the key let go before the next tick, as a fast typist or a
+// scripted keyboard does) still reaches the hotkey; the character is
+// forgotten after that tick.
+TEST_F(ModKeysInWorld, AKeyLetGoBeforeTheTickStillCounts) {
+  auto w = testsupport::World::sample();
+  w.me.bag = {{}, {}, {}};
+  enterAndStand(w);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(run([] { return !InfoDlg::isShow; }, 300));
+  engine->injectKey(K::C, true);
+  engine->injectText("c");
+  engine->injectKey(K::C, false);
+  EXPECT_TRUE(run([] { return infoShows("Không tìm thấy capsule"); }, 40)) << "the tap was lost";
+  EXPECT_TRUE(run([] { return GameCanvas::keyAsciiPress == 0; }, 20)) << "the tapped character stays";
+}
+
 }  // namespace
