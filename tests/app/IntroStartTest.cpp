@@ -61,7 +61,7 @@ TEST(IntroStart, TheFirstTabsLinesNameItBeforeTheSecondTabStarts) {
   InstanceRegistry::startApplication(*engine);
   const auto tabLine = [&] {
     for (const auto& l : log.lines()) {
-      if (l.text.find("setClientType") != std::string::npos) return l.text;
+      if (l.text.find("SplashScr.loadIP called") != std::string::npos) return l.text;
     }
     return std::string();
   };
@@ -73,7 +73,7 @@ TEST(IntroStart, TheFirstTabsLinesNameItBeforeTheSecondTabStarts) {
   EXPECT_TRUE(tabLine().starts_with("[Tab1] ")) << log.all();
   for (const auto& l : log.lines()) {
     if (l.text.starts_with("[Tab")) continue;
-    EXPECT_FALSE(l.text.starts_with("SplashScr") || l.text.starts_with("setClientType")) << "bare: " << l.text;
+    EXPECT_FALSE(l.text.starts_with("SplashScr") || l.text.starts_with("Session_ME")) << "bare: " << l.text;
   }
   engine.reset();
   InstanceRegistry::clear();
