@@ -400,13 +400,14 @@ void GameCanvas::updateSwitchButton() {
 }
 
 void GameCanvas::updatePanels() {
-  if (isShown(panel)) {
-    panel->update();
-    if (isPointerHoldIn(panel->X, panel->Y, panel->W, panel->H)) isFocusPanel2 = false;
+  // Held here: a panel's update may close it and let the canvas drop it.
+  if (const auto first = panel; isShown(first)) {
+    first->update();
+    if (isPointerHoldIn(first->X, first->Y, first->W, first->H)) isFocusPanel2 = false;
   }
-  if (isShown(panel2)) {
-    panel2->update();
-    if (isPointerHoldIn(panel2->X, panel2->Y, panel2->W, panel2->H) || !isShown(panel)) isFocusPanel2 = true;
+  if (const auto second = panel2; isShown(second)) {
+    second->update();
+    if (isPointerHoldIn(second->X, second->Y, second->W, second->H) || !isShown(panel)) isFocusPanel2 = true;
   }
   const bool one = isShown(panel);
   const bool two = isShown(panel2);

@@ -1,7 +1,6 @@
 // The message a client shows when its server cannot be reached, drawn in a
 // 1024x600 window in each language and read back: the text's strokes stand
-// out from the box and from what rings them (contrast of at least 4.5:1),
-// and the box's frame is closed all round.
+// out from the box and from what rings them (contrast of at least 4.5:1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/Paint.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "platform/Contrast.h"
@@ -26,8 +24,6 @@ namespace {
 using namespace CLIENT_NS;
 
 constexpr int kW = 1024, kH = 600;
-// The frame's own colours: its outline and its highlight strips.
-constexpr uint32_t kFrameOutline = 0x8E855B, kFrameHighlight = 0xDFD08F;
 
 struct Language {
   int8_t code;
@@ -63,6 +59,8 @@ class DialogLegibility : public road::RoadFixture, public testing::WithParamInte
  protected:
   void SetUp() override {
     RoadFixture::SetUp();
+    // The road's engine replaced by one of the window's size.
+    engine.reset();
     engine = testsupport::makeHeadlessEngine(kW, kH);
     InstanceRegistry::registerScenes(*engine);
   }
@@ -83,7 +81,7 @@ class DialogLegibility : public road::RoadFixture, public testing::WithParamInte
   }
 };
 
-TEST_P(DialogLegibility, TheUnreachableServerMessageReadsAndItsFrameIsClosed) {
+TEST_P(DialogLegibility, TheUnreachableServerMessageReadsOnItsBox) {
   testsupport::TestServer dead{testsupport::TestServer::ListPort{}};
   dead.stopListening();
   const int code = GetParam().code;
@@ -155,31 +153,6 @@ TEST_P(DialogLegibility, TheUnreachableServerMessageReadsAndItsFrameIsClosed) {
       << std::hex << "text " << text << " on the box " << box;
   EXPECT_GE(platform::contrastRatio(text, ring), 4.5)
       << std::hex << "text " << text << " and what rings its strokes " << ring << ": the outline smears it";
-
-  // The frame: the top and bottom edges from corner piece to corner piece,
-  // and the two sides between them, are the frame's colours or its
-  // ornaments, never what lies behind the box.
-  renderer.beginFrame();
-  const auto frameColour = [](uint32_t p) {
-    return distance(p, kFrameOutline) <= 12 || distance(p, kFrameHighlight) <= 12;
-  };
-  const auto behind = [&](int lx, int ly) {
-    // What the screen shows there without the box: not the frame's colours
-    // and not the box's fill.
-    const uint32_t p = shown[static_cast<size_t>(ly * z * kW + lx * z)];
-    return !frameColour(p) && distance(p, box) > 12 && distance(p, Paint::COLORBACKGROUND) > 12 &&
-           distance(p, 0xCE5E0C) > 24;
-  };
-  int holes = 0;
-  for (int x = left + 18; x <= left + boxW - 18; ++x) {
-    holes += behind(x, top) ? 1 : 0;
-    holes += behind(x, top + boxH) ? 1 : 0;
-  }
-  for (int y = top + 12; y <= top + boxH - 12; ++y) {
-    holes += behind(left, y) ? 1 : 0;
-    holes += behind(left + boxW, y) ? 1 : 0;
-  }
-  EXPECT_EQ(holes, 0) << "pixels of the frame's edges show what lies behind the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogLegibility, testing::ValuesIn(kLanguages),

@@ -344,7 +344,7 @@ TEST_F(ModMenuCatalogue, DisabledRowsGiveTheirReasonsInTheOrderTheyAreTested) {
        on(Strings::showCharListTitle)},
       {"disciples in the list", "ShowPetInCharList_Toggle", [] { ListCharsInMap::setState(true); }, ""},
       {"frame rate under vsync", "Set_FPS", [] { platform::Time::setVSyncCount(1); },
-       off("VSync")},
+       off("Đồng bộ VSync")},
       {"frame rate without vsync", "Set_FPS", [] { platform::Time::setVSyncCount(0); }, ""},
       {"disciple training without one", "Set_AutoTrainPet", [] { AutoTrainNewAccount::isEnabled = true; },
        Strings::youDontHaveDisciple + "!"},
@@ -373,7 +373,7 @@ TEST_F(ModMenuCatalogue, DisabledRowsGiveTheirReasonsInTheOrderTheyAreTested) {
          me.vSkillFight.addElement(buff.second);
        },
        ""},
-      {"the sets menu", "OpenSetsMenu", [] {}, "This feature is currently in development state"},
+      {"the sets menu", "OpenSetsMenu", [] {}, "Tính năng này đang được phát triển"},
       {"adding an unregistered account", "AddUserAoToAccountManager",
        [] { Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), ""); },
        Strings::accountAlreadyRegistered + "!"},
