@@ -37,10 +37,11 @@ class ClientInstance {
   // account, else a new guest account), when the list shows, connected and
   // with no dialog open. True when it did.
   virtual bool pressPlay() { return false; }
-  // Runs a chat line's full-name call ("Game1.Mod.Utils.setSpeedRun 8")
-  // in this instance, holding its world lock; true when an operation ran.
-  // The other instance's chat line calls it on the main thread.
-  virtual bool runFullCommand(const std::string& /*command*/) { return false; }
+  // Queues a chat line's full-name call ("Game1.Mod.Utils.setSpeedRun 8")
+  // for this instance's next frame, which runs it under this instance's
+  // world lock; true when queued. The other instance's chat line calls it
+  // from its own frame, so neither ever takes the other's lock.
+  virtual bool queueFullCommand(const std::string& /*command*/) { return false; }
 };
 
 namespace Game1 {

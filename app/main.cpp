@@ -1,4 +1,5 @@
 // twintab: two game clients side by side, one per tab.
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,8 +21,11 @@
 #include "platform/Process.h"
 
 namespace {
-volatile std::sig_atomic_t stopSignal = 0;
-void onSignal(int) { stopSignal = 1; }
+// The handler may run on any thread (the platform's own among them): a
+// lock-free atomic is both safe in a handler and seen by the main thread.
+std::atomic<bool> stopSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+void onSignal(int) { stopSignal.store(true); }
 
 // Ends the run on a signal, or after the frames --frames asked for.
 struct Watch final : platform::Behaviour {

@@ -190,9 +190,41 @@ bool Engine::loadSceneAdditive(const std::string& name) {
   }
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, name)));
   // Copy: populating may register or load scenes.
-  const Populate populate = it->second;
-  populate(*scenes_.back());
+  Populate populate = it->second;
+  Scene& scene = *scenes_.back();
+  if (callDepth_ > 0) {
+    // Inside an object's call, which holds that object's world lock: the
+    // new objects' awake would take their own lock inside it. The scene
+    // counts as loaded now and is filled once the call has returned.
+    unpopulated_.push_back({&scene, std::move(populate)});
+    return true;
+  }
+  populate(scene);
   return true;
+}
+
+void Engine::populateLoaded() {
+  // The objects made here have their awake called, which ends a call: the
+  // outermost pass alone fills, so the scenes are filled whole and in order.
+  if (populating_) return;
+  populating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{populating_};
+  // Populating may load further scenes; they are filled here too, in order.
+  while (!unpopulated_.empty()) {
+    Unpopulated next = std::move(unpopulated_.front());
+    unpopulated_.erase(unpopulated_.begin());
+    next.populate(*next.scene);
+    if (!next.replaced) continue;
+    // A replacing load came after this one in the same call: what it would
+    // have destroyed, had the objects been made at once, goes now.
+    for (const auto& object : objects_) {
+      if (object->sceneName() == next.scene->name() && !object->isPersistent()) object->destroy();
+    }
+    unloadEmptied();
+  }
 }
 
 bool Engine::loadScene(const std::string& name) {
@@ -203,12 +235,19 @@ bool Engine::loadScene(const std::string& name) {
   for (const auto& object : objects_) {
     if (!object->isPersistent()) object->destroy();
   }
+  for (Unpopulated& u : unpopulated_) u.replaced = true;
+  unloadEmptied();
+  return loadSceneAdditive(name);
+}
+
+void Engine::unloadEmptied() {
   std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& scene) {
-    return std::none_of(objects_.begin(), objects_.end(), [&scene](const std::unique_ptr<Behaviour>& b) {
+    const bool filling = std::any_of(unpopulated_.begin(), unpopulated_.end(),
+                                     [&scene](const Unpopulated& u) { return u.scene == scene.get(); });
+    return !filling && std::none_of(objects_.begin(), objects_.end(), [&scene](const std::unique_ptr<Behaviour>& b) {
       return !b->isDestroyed() && b->sceneName() == scene->name();
     });
   });
-  return loadSceneAdditive(name);
 }
 
 bool Engine::isSceneLoaded(const std::string& name) const {
@@ -249,15 +288,23 @@ void guarded(const char* call, Fn&& fn) {
 template <class Fn>
 void Engine::invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst) {
   if (object.isDestroyed()) return;
-  std::unique_lock<std::recursive_mutex> lock;
-  if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
-  const Log::TagScope tag(object.logTag());
-  if (startFirst && !object.started_) {
-    object.started_ = true;
-    guarded("start", [&object] { object.start(); });
-    if (object.isDestroyed()) return;
+  {
+    std::unique_lock<std::recursive_mutex> lock;
+    if (object.worldLock()) lock = std::unique_lock(*object.worldLock());
+    const Log::TagScope tag(object.logTag());
+    ++callDepth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{callDepth_};
+    if (startFirst && !object.started_) {
+      object.started_ = true;
+      guarded("start", [&object] { object.start(); });
+    }
+    if (!object.isDestroyed()) guarded(call, [&] { fn(object); });
   }
-  guarded(call, [&] { fn(object); });
+  // The lock is released: the scenes the call loaded get their objects.
+  if (callDepth_ == 0) populateLoaded();
 }
 
 template <class Fn>

@@ -38,6 +38,10 @@ class Engine {
   static Engine* current();
 
   void registerScene(const std::string& name, Populate populate);
+  // Adds the scene and its objects. Called from inside an object's call
+  // (which holds that object's world lock), the scene counts as loaded at
+  // once and its objects are made when that call has returned, so no
+  // object's awake runs inside another object's lock.
   bool loadSceneAdditive(const std::string& name);
   // Replaces the loaded scenes with this one: every object not marked
   // dontDestroyOnLoad is destroyed (after its current call), and a scene
@@ -104,6 +108,10 @@ class Engine {
   void invoke(Behaviour& object, const char* call, Fn&& fn, bool startFirst = true);
   template <class Fn>
   void forEachObject(const char* call, Fn&& fn);
+  // Fills the scenes loaded during the object call that just ended.
+  void populateLoaded();
+  // Unloads the scenes left without live objects (none still to be filled).
+  void unloadEmptied();
   void sweep();
 
   bool headless_ = false;
@@ -118,6 +126,16 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Behaviour>> objects_;
   std::vector<RawEvent> pending_;
+  // Object calls under way (main thread), and the scenes loaded inside one,
+  // waiting for the outermost to return.
+  int callDepth_ = 0;
+  struct Unpopulated {
+    Scene* scene;
+    Populate populate;
+    bool replaced = false;  // a replacing load followed it
+  };
+  std::vector<Unpopulated> unpopulated_;
+  bool populating_ = false;  // populateLoaded is filling them
   // The last event queued is a key's press, which a text may still join.
   bool textMayJoinKey_ = false;
 };

@@ -38,6 +38,28 @@ constexpr std::array<uint8_t, 6> kGif89{'G', 'I', 'F', '8', '9', 'a'};
 constexpr std::array<uint8_t, 2> kBmp{'B', 'M'};
 constexpr std::array<uint8_t, 2> kJpegStart{0xFF, 0xD8};
 
+constexpr uint32_t kIend = 0x49454E44;  // "IEND"
+
+// The chunks after the signature, up to IEND or the end of the file: each
+// one's length, type, data and check must lie inside the file. The decoder
+// reads a chunk's whole length whatever the file holds, and goes on over
+// what its buffer kept when the bytes run out.
+std::string pngChunkFault(const Bytes& b) {
+  size_t pos = kPngSignature.size();
+  while (pos < b.size()) {
+    if (!b.has(pos, 8)) return "a chunk header cut short at byte " + std::to_string(pos);
+    const int64_t length = b.be32(pos);
+    const int64_t left = static_cast<int64_t>(b.size() - pos) - 12;
+    if (length > left) {
+      return "a chunk of " + std::to_string(length) + " bytes at byte " + std::to_string(pos) + " where " +
+             std::to_string(std::max<int64_t>(left, 0)) + " are left";
+    }
+    if (b.be32(pos + 4) == kIend) break;
+    pos += 12 + static_cast<size_t>(length);
+  }
+  return {};
+}
+
 std::optional<PictureHeader> png(const Bytes& b) {
   if (!b.has(0, 24)) return std::nullopt;
   for (size_t i = 0; i < kIhdr.size(); ++i) {
@@ -47,6 +69,7 @@ std::optional<PictureHeader> png(const Bytes& b) {
   h.format = PictureHeader::Format::Png;
   h.width = b.be32(16);
   h.height = b.be32(20);
+  h.fault = pngChunkFault(b);
   return h;
 }
 
@@ -62,8 +85,9 @@ size_t skipSubBlocks(const Bytes& b, size_t pos) {
 
 size_t colourTableBytes(uint8_t flags) { return (flags & 0x80) ? 3u << ((flags & 7) + 1) : 0; }
 
-// The decoder makes a picture the size of an image block, which need not fit
-// the logical screen: every block in the file is looked at.
+// An image block need not fit the logical screen, and it is decoded at its
+// own size: every block in the file is looked at, up to the trailer or a
+// byte that starts no block (where the decoder stops reading).
 std::optional<PictureHeader> gif(const Bytes& b) {
   if (!b.has(0, 13)) return std::nullopt;
   PictureHeader h;
@@ -82,8 +106,9 @@ std::optional<PictureHeader> gif(const Bytes& b) {
       h.height = std::max(h.height, b.le16(pos + 6));
       pos += 9 + colourTableBytes(b.at(pos + 8));
       pos = skipSubBlocks(b, pos + 1);  // after the code size
+    } else {
+      break;
     }
-    // Any other byte is skipped, as the decoder does.
   }
   return h;
 }
@@ -176,15 +201,21 @@ std::optional<PictureHeader> PictureHeader::read(std::span<const uint8_t> bytes)
 }
 
 std::optional<std::string> PictureHeader::refusal() const {
+  if (!fault.empty()) return fault;
+  if (auto size = sizeRefusal(width, height)) return size;
+  if (scans > kMaxScans) {
+    return std::to_string(scans) + " scans, over the bound of " + std::to_string(kMaxScans);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PictureHeader::sizeRefusal(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) {
     return "declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   }
-  if (width > kMaxSide || height > kMaxSide || pixels() > kMaxPixels) {
+  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
     return std::to_string(width) + " x " + std::to_string(height) + " pixels, over the bound of " +
            std::to_string(kMaxSide) + " a side and " + std::to_string(kMaxPixels) + " in all";
-  }
-  if (scans > kMaxScans) {
-    return std::to_string(scans) + " scans, over the bound of " + std::to_string(kMaxScans);
   }
   return std::nullopt;
 }

@@ -20,9 +20,8 @@ bool PictureLibrary::load() {
   // Here, once, before any decoder runs: pictures are also decoded on a
   // worker thread.
   init(IMG_INIT_PNG | IMG_INIT_JPG);
-  return library.resolve(LoadPNG_RW, "IMG_LoadPNG_RW") && library.resolve(LoadGIF_RW, "IMG_LoadGIF_RW") &&
-         library.resolve(LoadBMP_RW, "IMG_LoadBMP_RW") && library.resolve(LoadJPG_RW, "IMG_LoadJPG_RW") &&
-         library.resolve(SavePNG_RW, "IMG_SavePNG_RW") && library.resolve(SaveJPG_RW, "IMG_SaveJPG_RW");
+  return library.resolve(LoadPNG_RW, "IMG_LoadPNG_RW") && library.resolve(LoadBMP_RW, "IMG_LoadBMP_RW") &&
+         library.resolve(LoadJPG_RW, "IMG_LoadJPG_RW") && library.resolve(SavePNG_RW, "IMG_SavePNG_RW") && library.resolve(SaveJPG_RW, "IMG_SaveJPG_RW");
 }
 
 }  // namespace platform

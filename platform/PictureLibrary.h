@@ -19,7 +19,6 @@ class PictureLibrary {
   static const PictureLibrary* get();
 
   decltype(&IMG_LoadPNG_RW) LoadPNG_RW = nullptr;
-  decltype(&IMG_LoadGIF_RW) LoadGIF_RW = nullptr;
   decltype(&IMG_LoadBMP_RW) LoadBMP_RW = nullptr;
   decltype(&IMG_LoadJPG_RW) LoadJPG_RW = nullptr;
   decltype(&IMG_SavePNG_RW) SavePNG_RW = nullptr;

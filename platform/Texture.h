@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,9 +18,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Decodes a PNG, GIF, BMP or JPEG picture; null when the bytes do not decode
-  // or their header declares a picture PictureHeader refuses.
+  // Asked between the steps of a decode (each read of the bytes, each row of
+  // a GIF); true gives the decode up, and no picture is made.
+  using GiveUp = std::function<bool()>;
+  // How long fromEncoded without a GiveUp lets a decode run.
+  static constexpr std::chrono::milliseconds kDecodeLimit{2000};
+
+  // Decodes a PNG, GIF (its first frame, on its logical screen), BMP or JPEG
+  // picture; null when the bytes do not decode, their header declares a
+  // picture PictureHeader refuses, the decoded picture is over its bound, or
+  // the decode is given up (after kDecodeLimit here).
   static std::shared_ptr<Texture> fromEncoded(std::span<const uint8_t> bytes);
+  static std::shared_ptr<Texture> fromEncoded(std::span<const uint8_t> bytes, const GiveUp& giveUp);
   // A thread of ours that decoded pictures calls this as it ends: the
   // decoders' error texts live in per-thread memory the library frees only
   // for threads it made itself.

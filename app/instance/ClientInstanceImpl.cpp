@@ -10,9 +10,9 @@
 #include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/look/IntroPlayer.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace CLIENT_NS {
@@ -47,10 +47,10 @@ class Instance final : public ClientInstance {
   platform::AudioListener* audioListener() override { return Sound::audioListener.get(); }
   bool isConnected() override { return Session_ME::gI().isConnected(); }
   bool awaitWorkers(std::chrono::milliseconds bound) override { return WorkerThreads::awaitAll(bound); }
-  bool runFullCommand(const std::string& command) override {
-    std::lock_guard lock(CLIENT_NS::worldLock());
-    const platform::Log::TagScope tag{std::string(tabName(kTab))};
-    return ChatCommandHandler::executeFull(command);
+  bool queueFullCommand(const std::string& command) override {
+    // The frame update runs the queue under the lock and this tab's log tag.
+    MainThreadDispatcher::Dispatch([command] { ChatCommandHandler::executeFull(command); });
+    return true;
   }
   bool pressPlay() override {
     const auto& list = GameCanvas::serverScreen;

@@ -124,6 +124,8 @@ std::string zoomFolder(int zoom) { return std::string(kRes) + "/x" + std::to_str
 
 bool isShown(const std::shared_ptr<Panel>& p) { return p && p->isShow; }
 bool chatShown(const std::shared_ptr<Panel>& p) { return p && p->chatTField && p->chatTField->isShow; }
+// A copy of the panel in a slot while it shows, else null.
+std::shared_ptr<Panel> shownPanel(const std::shared_ptr<Panel>& slot) { return isShown(slot) ? slot : nullptr; }
 
 bool inRect(int x, int y, int w, int h) {
   return GameCanvas::px >= x && GameCanvas::px <= x + w && GameCanvas::py >= y && GameCanvas::py <= y + h;
@@ -400,42 +402,48 @@ void GameCanvas::updateSwitchButton() {
 }
 
 void GameCanvas::updatePanels() {
-  // Held here: a panel's update may close it and let the canvas drop it.
-  if (const auto first = panel; isShown(first)) {
+  // A panel's tick, keys or close may drop the second panel or put another
+  // panel in a slot (a row that closes its page, a page that opens a new
+  // second panel). Each call runs on a copy, so the panel lives until the
+  // call returns, and the slots are read again after every call.
+  if (const auto first = shownPanel(panel)) {
     first->update();
     if (isPointerHoldIn(first->X, first->Y, first->W, first->H)) isFocusPanel2 = false;
   }
-  if (const auto second = panel2; isShown(second)) {
+  if (const auto second = shownPanel(panel2)) {
     second->update();
-    if (isPointerHoldIn(second->X, second->Y, second->W, second->H) || !isShown(panel)) isFocusPanel2 = true;
-  }
-  const bool one = isShown(panel);
-  const bool two = isShown(panel2);
-  if (one && two) {
-    if (chatShown(panel)) {
-      panel->chatTFUpdateKey();
-    } else if (chatShown(panel2)) {
-      panel2->chatTFUpdateKey();
-    } else {
-      (isFocusPanel2 ? panel2 : panel)->updateKey();
+    if (second == panel2 && second->isShow &&
+        (isPointerHoldIn(second->X, second->Y, second->W, second->H) || !isShown(panel))) {
+      isFocusPanel2 = true;
     }
-  } else if (one || two) {
-    const auto& p = one ? panel : panel2;
+  }
+  const auto first = shownPanel(panel);
+  const auto second = shownPanel(panel2);
+  if (first && second) {
+    if (chatShown(first)) {
+      first->chatTFUpdateKey();
+    } else if (chatShown(second)) {
+      second->chatTFUpdateKey();
+    } else {
+      (isFocusPanel2 ? second : first)->updateKey();
+    }
+  } else if (first || second) {
+    const auto p = first ? first : second;
     if (chatShown(p)) {
       p->chatTFUpdateKey();
     } else {
       p->updateKey();
     }
   }
-  if (isShown(panel) && isPointerJustRelease && inRect(panel->X + panel->W, panel->Y, w - 2 * panel->W, panel->H) &&
-      panel->isDoneCombine) {
-    panel->hide();
+  if (const auto main = shownPanel(panel); main && isPointerJustRelease &&
+                                           inRect(main->X + main->W, main->Y, w - 2 * main->W, main->H) &&
+                                           main->isDoneCombine && !main->pointerIsDowning) {
+    main->hide();
   }
-  if (isShown(panel2) && !isShown(panel) && isPointerJustRelease &&
-      !inRect(panel2->X, panel2->Y, panel2->W, panel2->H) && !panel2->pointerIsDowning) {
-    // hide drops panel2: the panel lives on in this copy until it returns.
-    const auto second = panel2;
-    second->hide();
+  if (const auto other = shownPanel(panel2); other && !isShown(panel) && isPointerJustRelease &&
+                                             !inRect(other->X, other->Y, other->W, other->H) &&
+                                             !other->pointerIsDowning) {
+    other->hide();
   }
 }
 

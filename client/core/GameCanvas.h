@@ -248,6 +248,11 @@ class GameCanvas : public IActionListener {
   static inline std::array<int, 5> moveX{}, moveXSpeed{};
   static inline std::vector<int> colorTop, colorBotton;
   static inline int skyColor = 0;
+  // Pictures whose colours were wanted while they were still decoding (from
+  // the records): the layers' tops and bottoms and the sky are taken from
+  // them by the first paint after they arrive.
+  static inline std::vector<std::shared_ptr<Image>> colourPending;
+  static inline std::shared_ptr<Image> skyPending;
   static inline std::shared_ptr<Image> imgCloud;
   static inline std::vector<int> cloudX, cloudY;
   static inline std::shared_ptr<Image> imgSun, imgSun2;
@@ -364,6 +369,8 @@ class GameCanvas : public IActionListener {
   static void paintReduced(mGraphics& g);
   static void loadLayerImages();
   static void loadSkyPictures();
+  // The colours of the pending pictures that have arrived since.
+  static void takeArrivedColours();
   // The graphics mode of the last full or reduced load.
   static inline bool bgLoadedLow = false;
   // The cloud picture was looked for since the last load.

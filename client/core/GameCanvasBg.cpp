@@ -47,6 +47,15 @@ int centrePixel(const Image& img, int row) {
   return rgb[0];
 }
 
+bool stillDecoding(const std::shared_ptr<Image>& img) { return img && img->decoding == Image::Decoding::Pending; }
+
+// Layer i's band colours from its picture's top and bottom rows, where not 0.
+void takeLayerColours(size_t i, const Image& img) {
+  if (i >= GameCanvas::colorTop.size() || i >= GameCanvas::colorBotton.size()) return;
+  if (const int top = centrePixel(img, 0); top != 0) GameCanvas::colorTop[i] = top;
+  if (const int bottom = centrePixel(img, img.h - 1); bottom != 0) GameCanvas::colorBotton[i] = bottom;
+}
+
 int viewW() { return std::max(GameCanvas::w, GameScr::gW); }
 int viewH() { return std::max(GameCanvas::h, GameScr::gH); }
 
@@ -109,6 +118,8 @@ void GameCanvas::loadBG(int typeBG) {
   typeBg = typeBG;
   isBoltEff = false;
   imgBG.clear();
+  colourPending.clear();
+  skyPending.reset();
   imgCloud.reset();
   cloudTried = false;
   imgSun.reset();
@@ -185,6 +196,7 @@ void GameCanvas::loadBG(int typeBG) {
   } else {
     const auto far = loadImageRMS(variant("/bg/b" + std::to_string(typeBG) + "3"));
     skyColor = far ? centrePixel(*far, 0) : StaticObj::SKYCOLOR_DEFAULT;
+    skyPending = stillDecoding(far) ? far : nullptr;
   }
   colorTop.assign(StaticObj::SKYCOLOR.begin(), StaticObj::SKYCOLOR.end());
   colorBotton = colorTop;
@@ -215,6 +227,7 @@ void GameCanvas::loadLayerImages() {
   bgH.assign(n, 0);
   colorTop.assign(n, typeSky(typeBg));
   colorBotton = colorTop;
+  colourPending.assign(n, nullptr);
   const std::string type = std::to_string(typeBg);
   static const std::array<const char*, 4> kFixed{"/bg/b100.png", "/bg/b100.png", "/bg/b82-1.png", "/bg/b93.png"};
   for (size_t i = 0; i < n; ++i) {
@@ -225,14 +238,30 @@ void GameCanvas::loadLayerImages() {
     if (img) {
       bgW[i] = img->getWidth();
       bgH[i] = img->getHeight();
-      if (const int top = centrePixel(*img, 0); top != 0) colorTop[i] = top;
-      if (const int bottom = centrePixel(*img, img->h - 1); bottom != 0) colorBotton[i] = bottom;
+      if (stillDecoding(img)) {
+        colourPending[i] = img;
+      } else {
+        takeLayerColours(i, *img);
+      }
     } else {
       if (n >= 2) img = loadImageRMS("/bg/b" + type + "0.png");
       bgW[i] = img ? img->getWidth() : w;
       bgH[i] = img ? img->getHeight() : h;
     }
     imgBG[i] = std::move(img);
+  }
+}
+
+void GameCanvas::takeArrivedColours() {
+  if (skyPending && !stillDecoding(skyPending)) {
+    if (skyPending->texture) skyColor = centrePixel(*skyPending, 0);
+    skyPending.reset();
+  }
+  for (size_t i = 0; i < colourPending.size(); ++i) {
+    auto& img = colourPending[i];
+    if (!img || stillDecoding(img)) continue;
+    if (img->texture) takeLayerColours(i, *img);
+    img.reset();
   }
 }
 
@@ -477,6 +506,7 @@ void GameCanvas::paintBGGameScr(mGraphics& g) {
   try {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.resetClip();
+    takeArrivedColours();
     fillCanvas(g, skyColor != 0 ? skyColor : typeSky(typeBg));
     if (Char::isLoadingMap) return;
     if (GameScr::gW <= 0) takeViewSize();

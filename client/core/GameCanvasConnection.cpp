@@ -31,6 +31,7 @@
 #include "client/world/SplashScr.h"
 #include "client/world/TileMap.h"
 #include "mod/accounts/AutoLogin.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 
@@ -89,8 +90,14 @@ void GameCanvas::updateConnectionEvents() {
 
 void GameCanvas::connect() {
   // Called on every try of the login road; the session logs the connection
-  // it opens, so a call while connected says nothing.
-  if (!Session_ME::gI().isConnected()) Session_ME::gI().connect(GameMidlet::IP, GameMidlet::PORT);
+  // it opens, so a call while connected does nothing and says nothing.
+  if (Session_ME::gI().isConnected()) return;
+  std::string host = GameMidlet::IP;
+  // A port outside 0..65535 reaches no server; it goes out as 0.
+  uint16_t port = GameMidlet::PORT >= 0 && GameMidlet::PORT <= 0xFFFF ? static_cast<uint16_t>(GameMidlet::PORT) : 0;
+  // The server chosen with a saved login may take the place of the list's.
+  GameEvents::OnSessionConnecting(host, port);
+  Session_ME::gI().connect(host, port);
 }
 
 void GameCanvas::connect2() {

@@ -44,6 +44,7 @@
 #include "client/world/Teleport.h"
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -301,6 +302,8 @@ void readContentsAndEnter(Message& msg) {
     }
   }
   GameScr::cmx = GameScr::cmtoX;
+  // The mod files the new map's exits (with what was read of a cut payload).
+  GameEvents::OnInfoMapLoaded();
   Controller::showEnteredMap();
   if (cut) throw *cut;
 }

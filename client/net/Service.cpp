@@ -25,8 +25,10 @@
 #include "client/world/LoginScr.h"
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Log.h"
 #include "platform/Saturate.h"
+#include "platform/Secret.h"
 #include "platform/Text.h"
 
 #ifndef TWINTAB_GUEST_PASSWORD
@@ -184,12 +186,16 @@ std::string Service::lastLoginUser() {
 }
 
 void Service::login(std::string_view username, std::string_view pass, std::string_view version, int type) {
+  // The account list may log in with another login than the records hold.
+  std::string user(username), password(pass);
+  auto kind = static_cast<int8_t>(type);
+  GameEvents::OnLogin(user, password, kind);
   {
     std::lock_guard guard(lastLoginLock);
-    lastLogin = std::string(username);
+    lastLogin = user;
   }
-  send(Link::Main, messageNotLogin(Cmd::LOGIN),
-       [&](Out& o) { o.utf(username).utf(pass).utf(version).i8(type); });
+  send(Link::Main, messageNotLogin(Cmd::LOGIN), [&](Out& o) { o.utf(user).utf(password).utf(version).i8(kind); });
+  platform::secret::wipe(password);
   LoginScr::loginSent();
 }
 

@@ -55,7 +55,8 @@ class Service {
   static Message messageSubCommand(int sub);
 
   // Connection, login and account.
-  // Sends a login; the user name is kept (lastLoginUser).
+  // Sends a login, after the login hook (the account list's login may take
+  // the place of the one given); the user name sent is kept (lastLoginUser).
   void login(std::string_view username, std::string_view pass, std::string_view version, int type);
   // The user name of the last login this client sent; empty before one.
   static std::string lastLoginUser();

@@ -23,6 +23,7 @@
 #include "client/world/Npc.h"
 #include "client/world/SoundMn.h"
 #include "client/world/StaticObj.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/overlays/Boss.h"
 
 namespace CLIENT_NS {
@@ -83,7 +84,7 @@ std::shared_ptr<ChatPopup> ChatPopup::addChatPopupWithIcon(const std::string& ch
 }
 
 void ChatPopup::addChatPopupMultiLine(const std::string& chat, int howLong, std::shared_ptr<Npc> npc) {
-  if (Boss::HandleZonePopupMessage(chat)) return;
+  if (Boss::HandleZonePopupMessage(chat) || GameEvents::OnChatPopupMultiLine(chat)) return;
   std::vector<std::string> all = Res::split(chat, "\n");
   if (all.empty()) all.emplace_back();
   Char::isLockKey = true;
@@ -109,6 +110,7 @@ void ChatPopup::addNextPopUpMultiLine(const std::string& strNext, std::shared_pt
 }
 
 void ChatPopup::addBigMessage(const std::string& chat, int howLong, std::shared_ptr<Npc> npc) {
+  if (GameEvents::OnAddBigMessage(chat, npc)) return;
   if (!isPetNpc(npc) && GameScr::info1 && GameScr::info1->isDone) GameScr::info1->isUpdate = false;
   Char::isLockKey = true;
   auto cp = addChatPopup(chat, howLong, std::move(npc));

@@ -68,23 +68,22 @@ bool Image::isRefused(std::span<const int8_t> bytes, std::string_view name) {
 
 std::shared_ptr<Image> Image::createImage(std::span<const int8_t> bytes, std::string_view name) {
   if (bytes.empty()) return nullptr;
-  const auto header = platform::PictureHeader::read(asUnsigned(bytes));
-  if (header && refuses(*header, name)) return nullptr;
-  if (header && header->pixels() > kDecodeNowPixels) {
-    auto image = std::make_shared<Image>();
-    image->w = static_cast<int>(header->width);
-    image->h = static_cast<int>(header->height);
-    const auto u = asUnsigned(bytes);
-    PictureDecoder::add(image, std::vector<uint8_t>(u.begin(), u.end()), std::string(name));
-    return image;
-  }
-  auto texture = platform::Texture::fromEncoded(asUnsigned(bytes));
-  if (!texture) {
+  const auto u = asUnsigned(bytes);
+  const auto header = platform::PictureHeader::read(u);
+  if (!header) {
     platform::Log::error("CREAT IMAGE FROM ARRAY FAIL \n" + std::string(name) + ": " + std::to_string(bytes.size()) +
                          " bytes do not decode");
     return nullptr;
   }
-  return fromTexture(std::move(texture));
+  if (refuses(*header, name)) return nullptr;
+  // Never on the main thread: however small it claims to be, a picture from
+  // outside may keep its decoder busy.
+  auto image = std::make_shared<Image>();
+  image->w = static_cast<int>(header->width);
+  image->h = static_cast<int>(header->height);
+  image->decoding = Decoding::Pending;
+  PictureDecoder::add(image, std::vector<uint8_t>(u.begin(), u.end()), std::string(name));
+  return image;
 }
 
 std::shared_ptr<Image> Image::createImage(std::span<const int8_t> data, int offset, int length,
@@ -132,9 +131,10 @@ std::shared_ptr<Image> Image::createRGBImage(std::span<const int> pixels, int wi
 
 void Image::update() { PictureDecoder::deliver(); }
 
-void Image::finishDecoding() {
-  PictureDecoder::waitIdle();
+bool Image::finishDecoding(std::chrono::milliseconds within) {
+  const bool idle = PictureDecoder::waitIdle(within);
   PictureDecoder::deliver();
+  return idle;
 }
 
 int Image::getWidth() const { return w / mGraphics::zoomLevel; }

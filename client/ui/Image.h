@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,23 +18,28 @@ namespace CLIENT_NS {
 // pixel size divided by the zoom level.
 class Image {
  public:
+  // Where a picture decoded off the main thread stands: its texture comes
+  // with a later update (Pending), or its bytes did not decode or the decode
+  // was given up (Failed; the log has said why). Until then it draws nothing.
+  enum class Decoding { Done, Pending, Failed };
+
   std::shared_ptr<platform::Texture> texture;
   int w = 0;
   int h = 0;
+  Decoding decoding = Decoding::Done;
 
   // From the resource store (path as given, then with ".png" or ".jpg"), then
   // from "<application folder>/Resources/" + path + ".png". Null when neither
-  // has a picture.
+  // has a picture. Decoded at once, for callers that use the pixels at once:
+  // the store holds the client's own art, and the folder's copy is bounded
+  // like every decode (platform::Texture::kDecodeLimit).
   static std::shared_ptr<Image> createImage(const std::string& path);
-  // Pictures of more pixels than this are decoded off the main thread (a
-  // 512 x 512 picture takes a few milliseconds).
-  static constexpr int64_t kDecodeNowPixels = 512 * 512;
-
-  // A picture from the server or the records (PNG, GIF, BMP or JPEG); name
-  // names it in the log. Null for empty or undecodable bytes, and for a
-  // picture whose header refuses it (isRefused). A picture of more than
-  // kDecodeNowPixels has its size at once and its texture from a later
-  // update (none when it then fails to decode).
+  // A picture from the server, the records or a file (PNG, GIF, BMP or
+  // JPEG); name names it in the log. Null for empty bytes, bytes of no format
+  // it decodes, and a picture whose header refuses it (isRefused). Otherwise
+  // the picture has the size its header declares at once and is decoded off
+  // the main thread: its texture (and decoded size) comes with a later
+  // update, or none when it then fails to decode (Decoding::Failed).
   static std::shared_ptr<Image> createImage(std::span<const int8_t> bytes, std::string_view name);
   // A slice of bytes; null when offset or length is negative or the slice
   // does not lie inside the array.
@@ -76,9 +82,10 @@ class Image {
   static void applySmoothGraphicsToAll();
   // Main thread: hands the pictures decoded off the main thread to their images.
   static void update();
-  // Waits until every picture handed off the main thread is decoded, then
-  // hands them over.
-  static void finishDecoding();
+  // Waits until every picture handed off the main thread is decoded or given
+  // up, for at most within, then hands over those done (tests, and the fuzz
+  // targets). False when some were still waiting.
+  [[nodiscard]] static bool finishDecoding(std::chrono::milliseconds within = std::chrono::seconds(30));
 
  private:
   static std::shared_ptr<Image> fromTexture(std::shared_ptr<platform::Texture> texture);

@@ -15,6 +15,7 @@
 #include "client/world/CrackBallScr.h"
 #include "client/world/GameScr.h"
 #include "client/world/StaticObj.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -35,6 +36,8 @@ void InfoMe::loadCharId() { charId = {}; }
 
 void InfoMe::addInfo(const std::string& text, int Type) {
   const std::string s = Res::changeString(text);
+  // Every line the game gives, a repeat of the last one too, reaches the mod.
+  GameEvents::OnAddInfoMe(s);
   auto& queue = info->infoWaitToShow;
   if (queue.size() > 0 && queue.lastElement() && queue.lastElement()->s == s) return;
   if (queue.size() >= 11) info->dropOldest(5);
@@ -175,6 +178,8 @@ void InfoMe::update() {
 }
 
 void InfoMe::paint(mGraphics& g) {
+  // Reduced graphics draw a notice with an outline for the mascot.
+  if (GameEvents::OnInfoMePaint(*this, g)) return;
   const bool second = this == GameScr::info2.get();
   if (second && (GameScr::isVS() || GameScr::gI().popUpYesNo)) return;
   if (!GameScr::isPaint || !isUpdate || Char::ischangingMap || ChatPopup::serverChatPopUp) return;

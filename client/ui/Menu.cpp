@@ -21,6 +21,7 @@
 #include "client/world/Effect2.h"
 #include "client/world/GameScr.h"
 #include "client/world/SoundMn.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -41,6 +42,8 @@ void Menu::loadBg() {
 
 void Menu::startAt(const MyVector<std::shared_ptr<Command>>& items, int /*pos*/) {
   if (showMenu) return;
+  // The mod may answer the menu itself (sharing the caller's list).
+  if (MyVector<std::shared_ptr<Command>> shared(items.list()); GameEvents::OnMenuStartAt(shared)) return;
   isClose = touch = close = false;
   tDelay = 0;
   left = std::make_shared<Command>(mResources::SELECT, 0);

@@ -206,7 +206,7 @@ void Panel::closeFinish() {
 
 void Panel::hide() {
   // This may be the second panel, which closeFinish drops.
-  const auto second = GameCanvas::panel2;
+  const auto self = weak_from_this().lock();
   if (!closeCommon(true)) return;
   switch (type) {
     case TYPE_ZONE:
@@ -240,7 +240,7 @@ void Panel::hide() {
 }
 
 void Panel::hideNow() {
-  const auto second = GameCanvas::panel2;
+  const auto self = weak_from_this().lock();
   if (!closeCommon(false)) return;
   cleanCombine();
   closeFinish();
@@ -257,13 +257,16 @@ void Panel::cleanCombine() {
 // ---- the tick -------------------------------------------------------------------
 
 void Panel::update() {
+  // A row that runs here may close the page, which drops the second panel.
+  const auto self = weak_from_this().lock();
   if (GameEvents::OnUpdatePanel(*this)) return;
   if (this == GameCanvas::panel.get()) {
     EffectPanel::updateAll();
     if (!isDoneCombine) updateCombineEff();
   }
-  if (chatTField && chatTField->isShow) {
-    chatTField->update();
+  // The prompt's answer may close the panel, which drops its prompt.
+  if (const auto field = chatTField; field && field->isShow) {
+    field->update();
     return;
   }
   if (scroll) scroll->updatecm();
@@ -490,6 +493,8 @@ void Panel::doFireMain() {
 }
 
 void Panel::perform(int idAction, const std::any& p) {
+  // An action may close this panel or put another in its slot.
+  const auto self = weak_from_this().lock();
   switch (idAction) {
     case ACTION_CLOSE: hide(); return;
     case ACTION_CLOSE_DIALOG: GameCanvas::endDlg(); return;

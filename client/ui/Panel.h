@@ -7,7 +7,9 @@
 //
 // Two panels per client instance: GameCanvas::panel, docked left, and
 // GameCanvas::panel2, made for split views and docked right. The canvas
-// ticks and paints both; pages open the second panel themselves.
+// ticks and paints both; pages open the second panel themselves. A panel held
+// by a shared_ptr stays alive while its tick, keys, paint, actions or close
+// run, even when they drop it from its slot.
 //
 // The source is split by concern: Panel.cpp (layout, opening and closing,
 // the tick, page openers, actions), PanelInput.cpp (keys, touch, tab bar,
@@ -54,7 +56,7 @@ class TaskOrder;
 class Scroll;
 class TopInfo;
 
-class Panel : public IActionListener, public IChatable {
+class Panel : public IActionListener, public IChatable, public std::enable_shared_from_this<Panel> {
  public:
   // ---- page types (tabName has one slot per type; 27 is the mod's page)
   static constexpr int TYPE_MAIN = 0;
@@ -167,8 +169,8 @@ class Panel : public IActionListener, public IChatable {
   void setType(int position);
   void show();
   // A close request, or a step back to another page; within the opening
-  // delay nothing. Drops the second panel (GameCanvas::panel2): a caller that
-  // calls it through that pointer keeps its own copy until it returns.
+  // delay nothing. Drops the second panel (GameCanvas::panel2); a caller that
+  // reads the slot again afterwards finds it empty.
   void hide();
   // Closes at once, without the slide.
   void hideNow();

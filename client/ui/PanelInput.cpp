@@ -82,6 +82,8 @@ bool Panel::IsTabOption() const {
 }
 
 void Panel::updateKey() {
+  // The close button and the back key drop the second panel.
+  const auto self = weak_from_this().lock();
   if (isClose || !isShow) return;
 
   // The client-switch button.
@@ -222,6 +224,8 @@ void Panel::updatePageKeys() {
 }
 
 void Panel::chatTFUpdateKey() {
+  // The prompt's commands may close this panel.
+  const auto self = weak_from_this().lock();
   const auto tf = chatTField;
   if (!tf) return;
   const auto run = [](std::shared_ptr<Command> c) {

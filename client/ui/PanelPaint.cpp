@@ -72,6 +72,8 @@ std::string Panel::headerText() const {
 }
 
 void Panel::paint(mGraphics& g) {
+  // A page's painter may close its page.
+  const auto self = weak_from_this().lock();
   if (GameEvents::OnPaintPanel(*this, g)) {
     GameEvents::OnAfterPaintPanel(*this, g);
     return;

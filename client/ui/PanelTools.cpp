@@ -31,6 +31,7 @@
 #include "client/world/MoneyCharge.h"
 #include "client/world/SoundMn.h"
 #include "client/world/Task.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/look/TouchConfig.h"
 #include "platform/Text.h"
 
@@ -63,6 +64,8 @@ constexpr int kTopUpTask = 10;
 // Option rows past the option entries.
 constexpr int kScreenSizeRow = 6;
 constexpr int kButtonLayoutRow = 7;
+// The tool strip's third line, under the name and the power.
+constexpr int kToolInfoThirdLineY = 28;
 // A bag-lock code is this many digits.
 constexpr size_t kLockDigits = 6;
 // Tags of the panel prompt's answers.
@@ -395,6 +398,7 @@ void Panel::paintToolInfo(mGraphics& g) {
   const Char& me = *Char::myCharz();
   drawText(mFont::tahoma_7_yellow, g, me.cName, X + 60, 4, mFont::LEFT);
   drawText(mFont::tahoma_7_yellow, g, mResources::power + ": " + std::to_string(me.cPower), X + 60, 16, mFont::LEFT);
+  GameEvents::OnPanelPaintToolInfo(g, X + 60, kToolInfoThirdLineY);
 }
 
 }  // namespace CLIENT_NS

@@ -1,5 +1,7 @@
 #include "client/ui/PictureDecoder.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -23,10 +25,26 @@ struct Done {
   std::weak_ptr<Image> image;
   std::shared_ptr<platform::Texture> texture;  // null: did not decode
   std::string name;
+  bool givenUp = false;
+};
+
+// A decode's time limit, checked by the decoders between their steps.
+class Deadline {
+ public:
+  explicit Deadline(std::chrono::milliseconds limit) : until_(std::chrono::steady_clock::now() + limit) {}
+  bool passed() {
+    passed_ = passed_ || std::chrono::steady_clock::now() >= until_;
+    return passed_;
+  }
+  bool hasPassed() const { return passed_; }
+
+ private:
+  std::chrono::steady_clock::time_point until_;
+  bool passed_ = false;
 };
 
 // The worker starts with the first picture and is joined when the program
-// ends (after at most the picture it is decoding).
+// ends: the picture it is decoding then is given up at its next step.
 class Worker {
  public:
   ~Worker() {
@@ -47,14 +65,19 @@ class Worker {
     wake_.notify_all();
   }
 
+  void setTimeLimit(std::chrono::milliseconds limit) {
+    std::lock_guard lock(mutex_);
+    limit_ = limit;
+  }
+
   std::deque<Done> takeDone() {
     std::lock_guard lock(mutex_);
     return std::exchange(done_, {});
   }
 
-  void waitIdle() {
+  bool waitIdle(std::chrono::milliseconds within) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
+    return idle_.wait_for(lock, within, [this] { return todo_.empty() && !busy_; });
   }
 
  private:
@@ -73,11 +96,14 @@ class Worker {
         continue;
       }
       busy_ = true;
+      Deadline deadline(limit_);
       lock.unlock();
-      auto texture = platform::Texture::fromEncoded(job.bytes);
+      auto texture =
+          platform::Texture::fromEncoded(job.bytes, [this, &deadline] { return stop_ || deadline.passed(); });
       lock.lock();
       busy_ = false;
-      done_.push_back({std::move(job.image), std::move(texture), std::move(job.name)});
+      const bool givenUp = !texture && deadline.hasPassed();
+      done_.push_back({std::move(job.image), std::move(texture), std::move(job.name), givenUp});
       notifyIfIdle();
     }
   }
@@ -91,8 +117,9 @@ class Worker {
   std::condition_variable idle_;
   std::deque<Job> todo_;
   std::deque<Done> done_;
+  std::chrono::milliseconds limit_ = platform::Texture::kDecodeLimit;
   bool busy_ = false;
-  bool stop_ = false;
+  std::atomic<bool> stop_ = false;  // also read by a decode between its steps
   std::thread thread_;
 };
 
@@ -112,16 +139,21 @@ void PictureDecoder::deliver() {
     const auto image = d.image.lock();
     if (!image) continue;
     if (!d.texture) {
-      platform::Log::error("picture " + d.name + " does not decode");
+      image->decoding = Image::Decoding::Failed;
+      platform::Log::error("picture " + d.name +
+                           (d.givenUp ? " given up: still decoding after the time limit" : " does not decode"));
       continue;
     }
     image->w = d.texture->width();
     image->h = d.texture->height();
     image->texture = std::move(d.texture);
+    image->decoding = Image::Decoding::Done;
     Image::setTextureQuality(image.get());
   }
 }
 
-void PictureDecoder::waitIdle() { worker().waitIdle(); }
+bool PictureDecoder::waitIdle(std::chrono::milliseconds within) { return worker().waitIdle(within); }
+
+void PictureDecoder::setTimeLimit(std::chrono::milliseconds limit) { worker().setTimeLimit(limit); }
 
 }  // namespace CLIENT_NS

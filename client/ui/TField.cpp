@@ -13,6 +13,7 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/StaticObj.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
@@ -151,6 +152,17 @@ void TField::insertChar(char32_t c) {
   syncKeyboard();
 }
 
+void TField::applyTypingHook() {
+  std::string converted;
+  int caret = caretPos;
+  if (!GameEvents::OnTFieldKeyTyped(text, converted, caret, inputType)) return;
+  text = std::move(converted);
+  caretPos = std::clamp(caret, 0, static_cast<int>(chars().size()));
+  setPasswordTest();
+  setOffset();
+  syncKeyboard();
+}
+
 bool TField::keyPressed(int keyCode) {
   using platform::KeyCode;
   const bool control = platform::Input::getKey(KeyCode::LeftControl) || platform::Input::getKey(KeyCode::RightControl);
@@ -173,6 +185,7 @@ bool TField::keyPressed(int keyCode) {
   }
   if (keyCode >= 32 && isQwerty) {
     insertChar(static_cast<char32_t>(keyCode));
+    applyTypingHook();
     return false;
   }
   if (keyCode == changeDau && inputType == INPUT_TYPE_ANY) {

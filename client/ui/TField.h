@@ -123,6 +123,9 @@ class TField : public IActionListener {
   std::u32string chars() const;
   void setChars(const std::u32string& s);
   void insertChar(char32_t c);
+  // A key just typed at the caret: the mod's typing (Vietnamese marks) may
+  // turn the text into another.
+  void applyTypingHook();
   void multiTap(int keyCode);
   void toneMark();
   void setPasswordTest();

@@ -12,6 +12,7 @@
 #include "client/ui/Image.h"
 #include "client/ui/RichText.h"
 #include "client/ui/TextLayout.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Font.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
@@ -254,6 +255,10 @@ void mGraphics::drawLine(int x1, int y1, int x2, int y2) {
 void mGraphics::paintRegion(const Image* image, float sx, float sy, float W, float H, float q, int transform, float X,
                             float Y, int anchor, bool wholeOffsets) {
   if (!image || !image->texture) return;
+  // Every picture passes here: the hidden interface and reduced graphics
+  // leave some out.
+  if (GameEvents::OnMGraphicsDrawImage(image)) return;
+
   platform::Renderer* renderer = platform::Renderer::current();
   if (!renderer) return;
 

@@ -8,6 +8,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 
@@ -34,6 +35,8 @@ BackgroudEffect::BackgroudEffect(int type) : typeEff(type) {
 }
 
 void BackgroudEffect::addEffect(int id) {
+  // Reduced graphics add no weather.
+  if (GameEvents::OnBackgroundEffectAddEffect()) return;
   if (id == FOG) isFog = true;
   if (id == CLOUD) GameCanvas::isBoltEff = true;
   for (const auto& e : vBgEffect) {
@@ -54,7 +57,8 @@ void BackgroudEffect::clearImage() {
 }
 
 void BackgroudEffect::loadImages() {
-  if (imagesLoaded) return;
+  // Reduced graphics keep no cloud or fog pictures (loaded once they end).
+  if (imagesLoaded || GameEvents::OnBackgroundEffectInitCloud()) return;
   imagesLoaded = true;
   if (!imgCloud1) imgCloud1 = GameCanvas::loadImage("/bg/cloud1.png");
   if (!imgFog) imgFog = GameCanvas::loadImage("/bg/fog.png");
@@ -113,11 +117,11 @@ void BackgroudEffect::placeCloud(Particle& p, bool anywhere) const {
 void BackgroudEffect::update() {
   ++tick;
   if (typeEff == FOG) {
-    if (tick % kFogSlowness == 0) ++fogX;
+    if (tick % kFogSlowness == 0 && !GameEvents::OnBackgroundEffectUpdateFog()) ++fogX;
     return;
   }
   if (typeEff == CLOUD) {
-    if (tick % kCloudSlowness != 0) return;
+    if (tick % kCloudSlowness != 0 || GameEvents::OnBackgroundEffectUpdateCloud2()) return;
     const int cw = imgCloud1 ? imgCloud1->getWidth() : kCloudWidth;
     for (auto& c : cloudList) {
       c.x += c.vx;
@@ -135,14 +139,14 @@ void BackgroudEffect::update() {
 }
 
 void BackgroudEffect::paintBehindTile(mGraphics& g) const {
-  if (typeEff != CLOUD) return;
+  if (typeEff != CLOUD || GameEvents::OnBackgroundEffectPaintCloud2()) return;
   loadImages();
   if (!imgCloud1) return;
   for (const auto& c : cloudList) g.drawImage(imgCloud1, c.x, c.y, mGraphics::TOP | mGraphics::LEFT);
 }
 
 void BackgroudEffect::paintBack(mGraphics& g) const {
-  if (typeEff != FOG) return;
+  if (typeEff != FOG || GameEvents::OnBackgroundEffectPaintFog()) return;
   loadImages();
   if (!imgFog) return;
   const int fw = imgFog->getWidth();

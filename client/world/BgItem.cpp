@@ -5,6 +5,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 
@@ -24,6 +25,7 @@ void BgItem::paintLayers(mGraphics& g, int fromLayer, int toLayer) {
 }
 
 void BgItem::paint(mGraphics& g) const {
+  if (GameEvents::OnBgItemPaint()) return;
   const auto img = imgNew.get(std::to_string(idImage));
   if (!img) return;
   const int left = x + dx, top = y + dy;

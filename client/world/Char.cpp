@@ -16,6 +16,7 @@
 #include "client/world/Npc.h"
 #include "client/world/Part.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 // Per pose: { head, leg, body }, each { picture slot, dx, dy } from the feet
@@ -221,6 +222,13 @@ void Char::waitToDie() {
   statusMe = A_NOTHING;
 }
 
+// ------------------------------------------------------------------- quest
+
+void Char::clearTask() {
+  taskMaint.reset();
+  Npc::clearEffTask();
+}
+
 // ------------------------------------------------------ appearance, values
 
 void Char::setPartTemp(int h, int b, int l, int bg) {
@@ -329,6 +337,7 @@ void Char::addInfo(const std::string& s) {
   // wrapped and drawn in it (a spoken entry is the ticker's chat line, drawn
   // only while its countdown runs, which this one has not).
   chatInfo->addInfo(s, 0, nullptr, false);
+  if (const auto self = weak_from_this().lock()) GameEvents::OnAddInfoChar(self, s);
 }
 
 void Char::setPowerInfo(const std::string& info, int16_t p, int16_t maxp, int16_t sc) {
@@ -342,19 +351,25 @@ void Char::setPowerInfo(const std::string& info, int16_t p, int16_t maxp, int16_
 void Char::setHoldMob(const std::shared_ptr<Mob>& m) {
   holder = true;
   mobHold = m;
+  if (const auto self = weak_from_this().lock()) GameEvents::OnCharSetHoldMob(self);
 }
 
 void Char::setHoldChar(const std::shared_ptr<Char>& c) {
   holder = true;
   charHold = c;
+  if (const auto self = weak_from_this().lock()) GameEvents::OnCharSetHoldChar(self, c);
 }
 
 void Char::removeHoldEff() {
   holdEffID = 0;
-  auto releaseFrom = [this](const std::shared_ptr<Char>& c) {
+  // The character is free, and so is whoever held it.
+  const auto self = weak_from_this().lock();
+  if (self) GameEvents::OnCharRemoveHoldEff(self);
+  auto releaseFrom = [this, &self](const std::shared_ptr<Char>& c) {
     if (c && c->charHold.lock().get() == this) {
       c->holder = false;
       c->charHold.reset();
+      if (c != self) GameEvents::OnCharRemoveHoldEff(c);
     }
   };
   if (myChar) releaseFrom(myChar);

@@ -374,9 +374,11 @@ class Char : public IMapObject, public std::enable_shared_from_this<Char> {
   int ctaskId = 0;
   // The task's hint point.
   int x_hint = 0, y_hint = 0;
-  // Not yet built: dropping the quest state and the quest's reaction to a
-  // new task or step (the task marks and hints of the panel's task page).
-  void clearTask() {}
+  // The server dropped the task: none is current, and no NPC carries the
+  // task's mark.
+  void clearTask();
+  // Not yet built: the quest's reaction to a new task or step (the task
+  // marks and hints of the panel's task page).
   void taskAction(bool /*isNextStep*/) {}
 
   // ---- achievements and special skills (the panel's pages)

@@ -29,6 +29,7 @@
 #include "client/world/PlayerDart.h"
 #include "client/world/SkillPaint.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -59,8 +60,9 @@ void Char::loadImages() {
 }
 
 void Char::paint(mGraphics& g) {
-  // A character in a spaceship shows when it lands.
-  if (isHide || isTeleport) return;
+  // A character in a spaceship shows when it lands; reduced graphics may
+  // leave characters out.
+  if (isHide || isTeleport || GameEvents::OnCharPaint()) return;
   if (isGumoHold) shiftCameraGumo(g);
   if (!isPaint()) {
     if (skillPaint && (skillPaint->id < 70 || skillPaint->id > 83)) {
@@ -95,10 +97,14 @@ void Char::paint(mGraphics& g) {
   paintSuperEffBehind(g);
   paintAuraBehind(g);
   paintEffBehind(g);
-  if (shadowLife > 0) paintCharBody(g, shadowX, shadowY, cdir, shadowLife > 5 ? 25 : 7, false);
+  // The afterimage and the skill's frames are the character's effects,
+  // which reduced graphics may leave out; its body they may draw as a plain
+  // stand-in.
+  const bool effects = !GameEvents::OnCharPaintEffect();
+  if (shadowLife > 0 && effects) paintCharBody(g, shadowX, shadowY, cdir, shadowLife > 5 ? 25 : 7, false);
   if (statusMe != A_HIDE) paintNameAndBars(g);
-  paintCharBody(g, cx, cy, cdir, cf, true);
-  if (skillPaint && skillPaintRandomPaint && indexSkill > 0) {
+  if (!GameEvents::OnCharPaintCharBody(*this, g, cx, cy, cdir, true)) paintCharBody(g, cx, cy, cdir, cf, true);
+  if (effects && skillPaint && skillPaintRandomPaint && indexSkill > 0) {
     const auto& frames = sType == 0 ? skillPaintRandomPaint->skillStand : skillPaintRandomPaint->skillfly;
     const size_t i = static_cast<size_t>(indexSkill - 1);
     if (i < frames.size()) {
@@ -113,7 +119,7 @@ void Char::paint(mGraphics& g) {
   if (arr) arr->paint(g);
   if (dart) dart->paint(g);
   for (const auto& e : effPaints) {
-    if (e) e->paint(g);
+    if (e && effects) e->paint(g);
   }
   paintMount(g, true);
   paintEff_Pet(g);
@@ -162,38 +168,41 @@ void Char::paintNamedLayer(mGraphics& g, const std::string& name, int x, int y) 
 // Layer pictures stand on the feet, 4 px below them; "_0" behind the body,
 // "_1" in front of it.
 void Char::paintSuperEffBehind(mGraphics& g) {
-  if (idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
+  if (GameEvents::OnCharPaintSuperEffBehind() || idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
   paintNamedLayer(g, strEff_Set_Item + std::to_string(idEff_Set_Item) + "_0", cx, cy + 4);
 }
 
 void Char::paintSuperEffFront(mGraphics& g) {
-  if (idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
+  if (GameEvents::OnCharPaintSuperEffFront() || idEff_Set_Item < 0 || !isPaintAura2 || !showsPictureLayers()) return;
   paintNamedLayer(g, strEff_Set_Item + std::to_string(idEff_Set_Item) + "_1", cx, cy + 4);
 }
 
 void Char::paintAuraBehind(mGraphics& g) {
-  if (idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
+  if (GameEvents::OnCharPaintAuraBehind() || idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
   paintNamedLayer(g, strEffAura + std::to_string(idAuraEff) + "_0", cx, cy + 4);
 }
 
 void Char::paintAuraFront(mGraphics& g) {
-  if (idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
+  if (GameEvents::OnCharPaintAuraFront() || idAuraEff < 0 || !isPaintAura || !showsPictureLayers()) return;
   paintNamedLayer(g, strEffAura + std::to_string(idAuraEff) + "_1", cx, cy + 4);
 }
 
 void Char::paintEffBehind(mGraphics& g) {
+  if (GameEvents::OnCharPaintEffBehind()) return;
   for (const auto& e : vEffChar) {
     if (e && e->typeEff != Effect::CHAR_PET_EFF && e->layer < 2) e->paint(g);
   }
 }
 
 void Char::paintEffFront(mGraphics& g) {
+  if (GameEvents::OnCharPaintEffFront()) return;
   for (const auto& e : vEffChar) {
     if (e && e->typeEff != Effect::CHAR_PET_EFF && e->layer >= 2) e->paint(g);
   }
 }
 
 void Char::paintEff_Pet(mGraphics& g) {
+  if (GameEvents::OnCharPaintEff_Pet()) return;
   for (const auto& e : vEffChar) {
     if (e && e->typeEff == Effect::CHAR_PET_EFF) e->paint(g);
   }
@@ -241,6 +250,8 @@ void Char::paintNameAndBars(mGraphics& g) {
 
 void Char::paintMount(mGraphics& g, bool front) {
   if (!isMount) return;
+  // Reduced graphics draw the mount as an outline, and not its front layer.
+  if (front ? GameEvents::OnCharPaintMount2() : GameEvents::OnCharPaintMount1(*this, g)) return;
   std::shared_ptr<Image> img;
   if (isEventMount) {
     img = front ? (isPaintWing ? imgEventMountWing : nullptr) : imgEventMount;

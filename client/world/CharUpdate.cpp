@@ -23,6 +23,7 @@
 #include "client/world/SoundMn.h"
 #include "client/world/TileMap.h"
 #include "client/world/Waypoint.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -49,6 +50,8 @@ bool inExit(int x, int y) {
 // ------------------------------------------------------------------ update
 
 void Char::update() {
+  // The effect timers follow every character, hidden ones too.
+  if (const auto self = weak_from_this().lock()) GameEvents::OnUpdateChar(self);
   if (isHide || isGumoHold) return;
 
   if (petFollow) {

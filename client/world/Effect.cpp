@@ -9,6 +9,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/EffectData.h"
+#include "mod/hooks/GameEvents.h"
 #include "platform/Resources.h"
 
 namespace CLIENT_NS {
@@ -118,6 +119,9 @@ void Effect::update() {
 }
 
 void Effect::paint(mGraphics& g) {
+  // An effect on a character goes with the character's own effects.
+  const bool onChar = typeEff == CHAR || typeEff == CHAR_PET_EFF;
+  if (!onChar && GameEvents::OnEffectPaint()) return;
   if (isPaint && effData) effData->paintFrame(g, currFrame, x, y, trans);
 }
 

@@ -626,8 +626,10 @@ void GameScr::doUseHP() {
 
 void GameScr::useSkill(const std::shared_ptr<Skill>& skill) {
   Char& me = *Char::myCharz();
-  skill->lastTimeUseThisSkill = mSystem::currentTimeMillis();
   me.myskill = skill;
+  // The mod sees the use before it is stamped, with the last use's time.
+  if (GameEvents::OnUseSkill(Char::myCharz())) return;
+  skill->lastTimeUseThisSkill = mSystem::currentTimeMillis();
   me.useSkillNotFocus();
   lastFire = skill->lastTimeUseThisSkill;
 }

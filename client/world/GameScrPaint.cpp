@@ -81,7 +81,8 @@ void GameScr::paint(mGraphics& g) {
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
   if (isRongThanHere()) {
     fill(g, mautroi, 0, 0, GameCanvas::w, GameCanvas::h);
-  } else {
+  } else if (!GameEvents::OnPaintBgGameScr(g)) {
+    // The mod may paint its own background (or a black one) instead.
     GameCanvas::paintBGGameScr(g);
     if (isCreateDark) paintBlackSky(g);
   }
@@ -127,16 +128,19 @@ void GameScr::paint(mGraphics& g) {
 void GameScr::paintWorld(mGraphics& g) {
   Char& me = *Char::myCharz();
   g.translate(-cmx, -cmy);
+  // Reduced graphics leave out the scenery items and the map's effects.
+  const bool bgItems = !GameEvents::OnGameScrPaintBgItem();
+  const bool effects = !GameEvents::OnGameScrPaintEffect();
   BackgroudEffect::paintBehindTileAll(g);
-  EffecMn::paintLayer1(g);
-  BgItem::paintLayers(g, INT_MIN, 1);
+  if (effects) EffecMn::paintLayer1(g);
+  if (bgItems) BgItem::paintLayers(g, INT_MIN, 1);
   if (GameCanvas::lowGraphic) {
     TileMap::paintTilemapLOW(g);
   } else {
     TileMap::paintTilemap(g);
   }
   TileMap::paintOutTilemap(g);
-  BgItem::paintLayers(g, 2, 2);
+  if (bgItems) BgItem::paintLayers(g, 2, 2);
 
   BackgroudEffect::paintBackAll(g);
   Teleport::paintHoles(g);
@@ -157,7 +161,7 @@ void GameScr::paintWorld(mGraphics& g) {
   for (const auto& m : vMob) {
     if (m) m->paint(g);
   }
-  EffecMn::paintLayer2(g);
+  if (effects) EffecMn::paintLayer2(g);
   Teleport::paintAll(g);
   for (const auto& n : vNpc) {
     if (n) paintGuarded(g, *n, "Loi ham paint char gamescr: ");
@@ -172,7 +176,7 @@ void GameScr::paintWorld(mGraphics& g) {
   }
   paintSplash(g);
   if (GameCanvas::instance) GameCanvas::instance->paintDust(g);
-  BgItem::paintLayers(g, 3, INT_MAX);
+  if (bgItems) BgItem::paintLayers(g, 3, INT_MAX);
   // Speech bubbles are painted by the canvas over everything.
   for (auto* list : {&Effect2::vEffect2, &Effect2::vEffect3, &Effect2::vAnimateEffect}) {
     for (const auto& e : *list) {
@@ -182,7 +186,7 @@ void GameScr::paintWorld(mGraphics& g) {
   for (const auto& n : vNpc) {
     if (n && !n->isHide && n->isPaint()) n->paintName(g);
   }
-  EffecMn::paintLayer3(g);
+  if (effects) EffecMn::paintLayer3(g);
   for (const auto& c : vCharInMap) {
     if (c) paintBubble(g, *c);
   }
@@ -224,15 +228,22 @@ void GameScr::paintInfoBar(mGraphics& g) {
 void GameScr::paintSkillBar(mGraphics& g) {
   const auto& bar = Main::isPC ? keySkill : onScreenSkill;
   const auto& mine = Char::myCharz()->myskill;
+  // The hidden interface leaves out the slots' boxes with the selected
+  // skill's mark, and the icons.
+  const bool boxes = !GameEvents::OnGameScrPaintSelectedSkill(*this, g);
   for (int i = 0; i < skillSlots(); ++i) {
     const TouchBtn slot = skillSlot(i);
     const auto skill = static_cast<size_t>(i) < bar.size() ? bar[static_cast<size_t>(i)] : nullptr;
-    // The slots blink while a skill waits for one.
-    const bool lit = (skill && skill == mine) || (skillToPlace && GameCanvas::gameTick / 8 % 2 == 0);
-    fill(g, lit ? kSlotSelected : kFrameColour, slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2);
-    fill(g, kSlotColour, slot.x, slot.y, slot.w, slot.h);
+    if (boxes) {
+      // The slots blink while a skill waits for one.
+      const bool lit = (skill && skill == mine) || (skillToPlace && GameCanvas::gameTick / 8 % 2 == 0);
+      fill(g, lit ? kSlotSelected : kFrameColour, slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2);
+      fill(g, kSlotColour, slot.x, slot.y, slot.w, slot.h);
+    }
     if (imgSkill) g.drawImage(imgSkill, slot.x, slot.y, mGraphics::TOP | mGraphics::LEFT);
-    if (skill) skill->paint(slot.x + slot.w / 2, slot.y + slot.h / 2, g);
+    const int cx = slot.x + slot.w / 2, cy = slot.y + slot.h / 2;
+    // The mod draws the icon with its cooldown sweep, or leaves it out.
+    if (skill && !GameEvents::OnSkillPaint(skill, cx, cy, g)) skill->paint(cx, cy, g);
   }
 }
 

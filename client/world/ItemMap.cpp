@@ -7,6 +7,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/ItemTemplates.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 
@@ -34,6 +35,7 @@ void ItemMap::setPoint(int toX, int toY) {
   yEnd = toY;
   status = 2;
   f = 0;
+  GameEvents::OnSetPointItemMap(xEnd, yEnd);
 }
 
 void ItemMap::update() {
@@ -69,7 +71,8 @@ void ItemMap::update() {
 }
 
 void ItemMap::paint(mGraphics& g) {
-  if (!template_) return;
+  // Reduced graphics draw satellites as outlines, or leave them out.
+  if (!template_ || GameEvents::OnItemMapPaint(*this, g)) return;
   // Lying items bob by one pixel.
   const int bob = status == 0 && count % 20 >= 10 ? -1 : 0;
   SmallImage::drawSmallImage(g, template_->iconID, x, y + bob, mGraphics::TRANS_NONE,

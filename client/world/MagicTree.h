@@ -20,6 +20,9 @@ class MagicTree : public Npc {
   MagicTree(int npcId, int status, int cx, int cy, int templateId, int avatar)
       : Npc(npcId, status, cx, cy, templateId, avatar) {}
 
+  // Painted as an NPC, or by reduced graphics as its stand-in.
+  void paint(mGraphics& g) override;
+
   // A ripe bean on the tree; none until loaded.
   static inline std::shared_ptr<Image> imgPea;
 

@@ -20,6 +20,7 @@
 #include "client/world/MonsterDart.h"
 #include "client/world/ServerEffect.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -144,6 +145,7 @@ int Mob::sequenceFrame(const std::vector<int>& seq) const {
 // ------------------------------------------------------------------ update
 
 void Mob::update() {
+  if (const auto self = weak_from_this().lock()) GameEvents::OnUpdateMob(self);
   if (!isUpdate()) return;
   ++tick;
   if (isTypeNewMod()) {
@@ -339,7 +341,22 @@ void Mob::updateInjure() {
   }
 }
 
+void Mob::removeHoldEff() {
+  holdEffID = 0;
+  const auto releaseFrom = [this](const std::shared_ptr<Char>& c) {
+    if (c && c->mobHold.lock().get() == this) {
+      c->holder = false;
+      c->mobHold.reset();
+      GameEvents::OnCharRemoveHoldEff(c);
+    }
+  };
+  if (Char::myChar) releaseFrom(Char::myChar);
+  for (const auto& c : GameScr::vCharInMap) releaseFrom(c);
+}
+
 void Mob::startDie() {
+  // Raised while the monster still stands, before its state changes.
+  if (const auto self = weak_from_this().lock()) GameEvents::OnMobStartDie(std::any(self));
   hp = 0;
   isDie = true;
   injureThenDie = false;

@@ -90,8 +90,8 @@ class Mob : public IMapObject, public std::enable_shared_from_this<Mob> {
   bool isDisable = false, isDontMove = false, isFire = false, isIce = false, isWind = false;
   bool blindEff = false, sleepEff = false;
   int holdEffID = 0;
-  // The hold on it ends.
-  void removeHoldEff() { holdEffID = 0; }
+  // The hold on it ends, and whoever held it lets go.
+  void removeHoldEff();
 
   // ---- attack
   std::weak_ptr<Char> cFocus;

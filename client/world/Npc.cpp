@@ -6,6 +6,7 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 
@@ -55,7 +56,8 @@ void Npc::update() {
 }
 
 void Npc::paint(mGraphics& g) {
-  if (isHide || !isPaint()) return;
+  // Reduced graphics draw most NPCs as plain stand-ins.
+  if (GameEvents::OnNpcPaint(*this, g) || isHide || !isPaint()) return;
   paintCharBody(g, cx, cy, cdir, cf, false);
 }
 

@@ -8,6 +8,7 @@
 #include "client/world/EffectCharPaint.h"
 #include "client/world/GameScr.h"
 #include "client/world/Mob.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 
@@ -86,6 +87,7 @@ void ServerEffect::update() {
 }
 
 void ServerEffect::paint(mGraphics& g) {
+  if (GameEvents::OnServerEffectPaint()) return;
   if (mGraphics::zoomLevel == 1 && ++GameScr::countEff > 7) return;
   if (!eff || i0 < 0 || static_cast<size_t>(i0) >= eff->arrEfInfo.size()) return;
   if (c) {

@@ -58,13 +58,6 @@ T parseNumber(std::string_view piece, const char* what) {
 
 size_t charCount(std::string_view s) { return platform::utf8::decode(s).size(); }
 
-std::string playCaption(const std::string& account) {
-  std::u32string text = platform::utf8::decode(txt(mResources::playAcc) + ": " + account);
-  if (text.size() <= kMaxPlayCaption) return platform::utf8::encode(text);
-  text.resize(kMaxPlayCaption);
-  return platform::utf8::encode(text) + "...";
-}
-
 std::optional<std::string> guestAccount() {
   return Rms::loadRMSString("userAo" + std::to_string(ServerListScreen::ipSelect));
 }
@@ -156,6 +149,13 @@ ServerListScreen::~ServerListScreen() {
   for (auto* c : {&cmdDeleteRMS, &cmdDownload}) {
     if (*c && (*c)->actionListener == this) c->reset();
   }
+}
+
+std::string ServerListScreen::playCaption(const std::string& account) {
+  std::u32string text = platform::utf8::decode(txt(mResources::playAcc) + ": " + account);
+  if (text.size() <= kMaxPlayCaption) return platform::utf8::encode(text);
+  text.resize(kMaxPlayCaption);
+  return platform::utf8::encode(text) + "...";
 }
 
 // ---- The list ---------------------------------------------------------------
@@ -369,6 +369,9 @@ void ServerListScreen::initCommand() {
   cmd.push_back(make(mResources::change_account, ACTION_CHANGE_ACCOUNT));
   cmd.push_back(make(serverCaption(), ACTION_SERVER_GRID));
   cmd.push_back(make(mResources::option, ACTION_GRAPHICS_MENU));
+  // The mod may name the Play button anew and add buttons of its own (with
+  // their own listeners) before the column is laid out.
+  GameEvents::OnServerListScreenInitCommand(*this);
   const int n = static_cast<int>(cmd.size());
   for (int i = 0; i < n; ++i) {
     Command& c = *cmd[static_cast<size_t>(i)];
@@ -380,16 +383,22 @@ void ServerListScreen::initCommand() {
 }
 
 std::shared_ptr<Command> ServerListScreen::button(int action) const {
+  // A button the mod added answers to its own listener, whatever its id.
   for (const auto& c : cmd) {
-    if (c->idAction == action) return c;
+    if (c->idAction == action && c->actionListener == this) return c;
   }
   return nullptr;
 }
 
 void ServerListScreen::processInput() {
   if (loadScreen) {
-    const int action = cmd.empty() ? 0 : cmd[static_cast<size_t>(std::clamp(selected, 0, static_cast<int>(cmd.size()) - 1))]->idAction;
-    center = std::make_shared<Command>("", this, action, std::any{});
+    // The fire key runs the focused button with its own listener.
+    if (cmd.empty()) {
+      center = std::make_shared<Command>("", this, 0, std::any{});
+    } else {
+      const auto& focused = *cmd[static_cast<size_t>(std::clamp(selected, 0, static_cast<int>(cmd.size()) - 1))];
+      center = std::make_shared<Command>("", focused.actionListener, focused.idAction, focused.p);
+    }
   } else {
     center = cmdDownload;
   }
@@ -411,6 +420,7 @@ void ServerListScreen::show(bool connect) {
   if (const auto option = button(ACTION_GRAPHICS_MENU)) option->caption = mResources::option;
   mSystem::resetCurInapp();
   mScreen::switchToMe();
+  GameEvents::OnServerListScreenLoaded();
 }
 
 void ServerListScreen::switchToMe() { show(true); }

@@ -105,6 +105,8 @@ class ServerListScreen : public mScreen, public IActionListener {
 
   // Sets the built-in list as the default list of every language.
   static void installDefaultList();
+  // "Play: " and the account, cut to the button's 23 characters.
+  static std::string playCaption(const std::string& account);
   // "server_config.txt" (working directory, then the application folder)
   // when it holds a list, else the default list; then getServerList.
   static void loadIP();
@@ -138,7 +140,8 @@ class ServerListScreen : public mScreen, public IActionListener {
   // Makes the screen if needed and parses the default list again.
   static void doUpdateServer();
   static void setLinkDefault(int lang);
-  // The client's texts in this language, and the mod's after them.
+  // The client's texts in one of its languages, and the mod's texts with
+  // them; any other value changes no texts.
   static void loadLanguage(int8_t lang);
   static void createDeleteRMS();
   // Runs the delete-data corner when it was tapped.

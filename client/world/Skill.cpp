@@ -41,6 +41,16 @@ std::string initials(std::string_view name) {
 }  // namespace
 
 void Skill::paint(int x, int y, mGraphics& g) const {
+  paintIcon(x, y, g);
+  const int64_t left = coolDownLeft();
+  if (left <= 0 || coolDown <= 0) return;
+  const int shade = static_cast<int>(std::min<int64_t>(20, left * 20 / coolDown));
+  if (shade <= 0) return;
+  const bool flash = paintCanNotUseSkill && GameCanvas::gameTick % 6 < 3;
+  g.fillRect(x - 10, y + 10 - shade, 20, shade, flash ? 0xFF0000 : 0x000000, 60);
+}
+
+void Skill::paintIcon(int x, int y, mGraphics& g) const {
   if (const auto t = tmpl()) {
     // Until its icon is there the skill shows by its name's initials, so a
     // slot holding it never looks empty.
@@ -49,12 +59,6 @@ void Skill::paint(int x, int y, mGraphics& g) const {
       font->drawString(g, initials(t->name), x, y - font->getHeight() / 2, mFont::CENTER);
     }
   }
-  const int64_t left = coolDownLeft();
-  if (left <= 0 || coolDown <= 0) return;
-  const int shade = static_cast<int>(std::min<int64_t>(20, left * 20 / coolDown));
-  if (shade <= 0) return;
-  const bool flash = paintCanNotUseSkill && GameCanvas::gameTick % 6 < 3;
-  g.fillRect(x - 10, y + 10 - shade, 20, shade, flash ? 0xFF0000 : 0x000000, 60);
 }
 
 }  // namespace CLIENT_NS

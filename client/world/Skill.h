@@ -50,6 +50,8 @@ class Skill {
   // icon is missing; while cooling down a 20 px shade over it that shrinks
   // as the cool-down passes (flashing while paintCanNotUseSkill).
   void paint(int x, int y, mGraphics& g) const;
+  // The icon alone (or the initials), centred at (x, y).
+  void paintIcon(int x, int y, mGraphics& g) const;
   // Milliseconds of cool-down left at the current time, 0 when ready.
   int64_t coolDownLeft() const;
 };

@@ -16,6 +16,7 @@
 #include "client/world/GameScr.h"
 #include "client/world/Sound.h"
 #include "client/world/TileMap.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/look/TouchConfig.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -120,7 +121,9 @@ void SoundMn::getSoundOption() {
                                &mResources::account, &mResources::option, &mResources::change_account}) {
     tool.push_back(*t);
   }
-  if (!GameCanvas::isEmailVerified) tool.push_back(mResources::REGISTOPROTECT);
+  // A quick-play login chosen from the account list is offered the
+  // registration too.
+  if (!GameCanvas::isEmailVerified || GameEvents::OnGetSoundOption()) tool.push_back(mResources::REGISTOPROTECT);
   if (IsDelAcc) tool.push_back(mResources::delacc);
   Panel::strTool = std::move(tool);
 }

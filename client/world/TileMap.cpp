@@ -12,6 +12,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
 #include "client/world/Waypoint.h"
+#include "mod/hooks/GameEvents.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -204,6 +205,8 @@ void TileMap::paintWater(mGraphics& g, int bits, int x, int y) {
 
 void TileMap::paintCells(mGraphics& g, bool withWater) {
   if (!gridLoaded()) return;
+  // Reduced graphics paint plain stand-ins, or no tiles.
+  if (GameEvents::OnTileMapPaintTile(g)) return;
   const int x0 = std::max(gssx, 0), x1 = std::min(gssxe, tmw);
   const int y0 = std::max(gssy, 0), y1 = std::min(gssye, tmh);
   for (int ty = y0; ty < y1; ++ty) {
@@ -221,7 +224,7 @@ void TileMap::paintTilemapLOW(mGraphics& g) { paintCells(g, false); }
 
 void TileMap::paintOutTilemap(mGraphics& g) {
   // Beyond the left, right and bottom edges the nearest edge cell repeats.
-  if (!gridLoaded()) return;
+  if (!gridLoaded() || GameEvents::OnTileMapPaintOutTile()) return;
   const int x0 = floorDiv(GameScr::cmx, size), x1 = floorDiv(GameScr::cmx + GameCanvas::w, size) + 1;
   const int y0 = std::max(0, floorDiv(GameScr::cmy, size)), y1 = floorDiv(GameScr::cmy + GameCanvas::h, size) + 1;
   for (int ty = y0; ty < y1; ++ty) {

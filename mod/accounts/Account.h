@@ -56,6 +56,9 @@ class Account {
 
   // Unregistered: no password, a quick-play user name and a listed server.
   AccountType Type() const;
+  // How the list and the Play button name the login: its character once a
+  // snapshot named it, else its user name.
+  const std::string& DisplayName() const { return Info.Name != CharacterInfo{}.Name ? Info.Name : Username; }
   // The age of the last login as text ("Just now", "3 minute(s) ago", ...).
   std::string GetLastTimeLogin() const;
   std::string GetLastTimeLogin(Time now) const;

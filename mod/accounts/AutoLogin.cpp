@@ -3,8 +3,6 @@
 #include <string>
 
 #include "client/core/GameCanvas.h"
-#include "client/core/GameMidlet.h"
-#include "client/core/Rms.h"
 #include "client/core/mSystem.h"
 #include "client/net/Service.h"
 #include "client/net/Session_ME.h"
@@ -114,11 +112,9 @@ void AutoLogin::AttemptLogin() {
   if (!GameCanvas::loginScr) GameCanvas::loginScr = std::make_shared<LoginScr>();
   GameCanvas::connect();
   GameCanvas::loginScr->switchToMe();
-  // The saved account; the password record is decrypted by the record store
-  // and goes nowhere but into the request.
-  const std::string account = Rms::loadRMSString("acc").value_or("");
-  const std::string password = Rms::loadRMSString("pass").value_or("");
-  Service::gI().login(account, password, GameMidlet::VERSION, 0);
+  // The login the Play button makes: the remembered account, else this
+  // server's guest account (whose login empties the remembered one).
+  GameCanvas::loginScr->doLogin();
   GameCanvas::startWaitDlg();
 }
 

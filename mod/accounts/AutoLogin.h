@@ -1,9 +1,10 @@
 #pragma once
 // Automatic re-login: when the client has lost its game (the main session is
 // not connected, or the server-list or login screen shows), it shows the
-// server list with a countdown, logs in again with the account the login
-// screen saved, retries every 30 s until the game screen is back, and then
-// takes the character back to the map, zone and place it was recorded on.
+// server list with a countdown, logs in again as the Play button does (the
+// account the login screen saved, else the server's guest account), retries
+// every 30 s until the game screen is back, and then takes the character
+// back to the map, zone and place it was recorded on.
 //
 // Main thread only. The frame hook calls Update once per frame on every
 // screen, the game-screen hook calls OnGameScrUpdate; auto-fight is held

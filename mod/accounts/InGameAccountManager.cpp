@@ -196,8 +196,8 @@ void InGameAccountManager::AddUserAoToAccountManager() {
   account.LastTimeLogin = Account::Now();
   accounts->push_back(std::move(account));
   selectedAccountIndex = static_cast<int32_t>(accounts->size()) - 1;
-  // The quick-play record stays: nothing logs in from the list yet, so it
-  // is the only way back into that login.
+  // The quick-play record stays: the Play button logs in with it, and the
+  // login hook counts that login as the selected one's.
   try {
     SaveDataAccounts();
     Utils::ShowInfo(Strings::inGameAccountManagerAccountAdded + "!");
@@ -228,7 +228,10 @@ std::shared_ptr<ModMenuItemFunctionConfig> InGameAccountManager::AddUserAoMenuIt
 void InGameAccountManager::SnapshotSelectedAccount(const std::string& host, uint16_t port) {
   Account* account = SelectedAccount();
   if (!account || !account->server) return;
-  if (account->server->hostnameOrIPAddress != host || account->server->port != port) return;
+  // The connection made is the login's server: a listed one by its entry's
+  // address and port.
+  const auto endpoint = Endpoint(*account->server);
+  if (!endpoint || endpoint->first != host || endpoint->second != port) return;
   if (account->Username != Service::lastLoginUser()) return;
   const auto& me = Char::myCharz();
   if (!me) return;

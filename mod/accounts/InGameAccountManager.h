@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/core/Tab.h"
@@ -85,6 +86,38 @@ class InGameAccountManager : public mScreen, public IActionListener {
   // Copies my character and disciple into the selected account when it is
   // of the given connection and of the user the client last logged in as.
   static void SnapshotSelectedAccount(const std::string& host, uint16_t port);
+
+  // ---- the login road (through the account hooks) ----
+  // What selecting a login writes into the client's login records ("acc"
+  // and "pass"): the Play button then logs in, and OnLogin puts the
+  // selected login in their place. The password never goes into them.
+  static constexpr std::string_view kPlaceholderUser = "acc";
+  static constexpr std::string_view kPlaceholderPassword = "pass";
+  // The login request's kind of a quick-play login (0 is a registered one).
+  static constexpr int8_t kQuickPlayLoginType = 1;
+  // A login request is about to go out. The placeholders become the
+  // selected login's user name, password and kind; a login of the selected
+  // user name counts as that login's; a login typed for another user drops
+  // the selection; a quick-play login of another user drops it and empties
+  // the login records. The selected login's last-login time becomes now.
+  static void OnLogin(std::string& username, std::string& password, int8_t& type);
+  // The main connection is about to be made: once after a selection, the
+  // selected login's server takes the place of host and port, becomes the
+  // client's target for later connections (GameMidlet) and, when listed,
+  // the chosen server of the list.
+  static void OnSessionConnecting(std::string& host, uint16_t& port);
+  // The server list's Play button names the selected login's character (its
+  // user name before the first snapshot); the account screen's button is
+  // added last.
+  static void OnServerListScreenInitCommand(std::vector<std::shared_ptr<Command>>& buttons);
+  // The selected login's server as the account screen names it: a custom
+  // one's name, a listed one's list name; none without a selection.
+  static std::optional<std::string> SelectedServerName();
+  // The selected login is a quick-play one.
+  static bool IsSelectedUnregistered();
+  // Where a login's server is: a custom one's host and port, a listed one's
+  // from the client's server list; none for an index outside the list.
+  static std::optional<std::pair<std::string, uint16_t>> Endpoint(const Server& server);
 
   // ---- files ----
   // Reads the list and the selection. An unreadable accounts file is logged

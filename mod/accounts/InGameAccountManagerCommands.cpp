@@ -139,17 +139,13 @@ void InGameAccountManager::perform(int idAction, const std::any& /*p*/) {
     case SelectAccountToLogin: {
       if (h == -1) break;
       selectedAccountIndex = h;
-      const Account account = list[static_cast<size_t>(h)];
+      const std::optional<Server> server = list[static_cast<size_t>(h)].server;
       SaveAndReport();
-      SelectedServer = account.server;
-      if (account.Type() == AccountType::Unregistered && account.server) {
-        Rms::saveRMSString("userAo" + std::to_string(account.server->index), account.Username);
-        Rms::saveRMSString("acc", "");
-        Rms::saveRMSString("pass", "");
-      } else {
-        Rms::saveRMSString("acc", account.Username);
-        Rms::saveRMSString("pass", account.Password);
-      }
+      SelectedServer = server;
+      // The Play button logs in with these; the login hook puts the
+      // selected login's user name, password and kind in their place.
+      Rms::saveRMSString("acc", kPlaceholderUser);
+      Rms::saveRMSString("pass", kPlaceholderPassword);
       Session_ME::gI().close();
       Session_ME2::gI().close();
       GameCanvas::connect();

@@ -155,7 +155,7 @@ void InGameAccountManager::PaintAccount(mGraphics& g, int i, int x, int y, int w
     const int ow = oh > 0 ? mGraphics::getImageWidth(overlay.get()) * (height - 1) / oh : 0;
     drawFitted(g, overlay, x + width - ow, y + 1, height - 1);
   }
-  mFont::drawIfAny(g, nameFont(a), a.Info.Name, x + 80, y + 2, mFont::LEFT);
+  mFont::drawIfAny(g, nameFont(a), a.DisplayName(), x + 80, y + 2, mFont::LEFT);
   mFont::drawIfAny(g, mFont::tahoma_7_grey, serverText(a), x + 80, y + 12, mFont::LEFT);
   mFont::drawIfAny(g, mFont::tahoma_7_grey, a.GetLastTimeLogin(), x + 80, y + 22, mFont::LEFT);
 }
@@ -185,7 +185,7 @@ void InGameAccountManager::PaintCurrentAccountInfo(mGraphics& g) {
     }
   }
   const auto& grey = mFont::tahoma_7_grey;
-  mFont::drawIfAny(g, nameFont(*a), a->Info.Name, column, 35, mFont::LEFT);
+  mFont::drawIfAny(g, nameFont(*a), a->DisplayName(), column, 35, mFont::LEFT);
   mFont::drawIfAny(g, grey, serverText(*a), column, 45, mFont::LEFT);
   const bool never = a->LastTimeLogin == Account::kNever;
   const std::string last = a->GetLastTimeLogin();

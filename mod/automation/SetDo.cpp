@@ -210,6 +210,7 @@ void SetDo::perform(int idAction, const std::any&) {
 }
 
 void SetDo::Reset() {
+  loginKey.reset();
   setDos.clear();
   offset = 0;
   arrItemBody.clear();

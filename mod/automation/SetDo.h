@@ -10,6 +10,7 @@
 // (SetDoWearing), which read the sets and the item lists under the world lock.
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -111,8 +112,15 @@ class SetDo : public IActionListener, public std::enable_shared_from_this<SetDo>
   void perform(int idAction, const std::any& p) override;
 
   // ---- the set file (SetDoData.cpp)
-  // "setdo_{user}_{ip}_{port}"; none without an account identity.
+  // "setdo_{user}_{ip}_{port}": the external account manager's identity
+  // when it gave one, else the login this client last made (UseLogin);
+  // none before either.
   static std::optional<std::string> FileKey();
+  // A login goes out for user to host:port. Unless the external manager's
+  // identity names the file, the sets of that login replace the ones in
+  // memory (none while it has no file); the same login again keeps them.
+  // Every change was saved when it was made, so nothing is lost.
+  static void UseLogin(const std::string& user, const std::string& host, uint16_t port);
   static std::string Serialize(std::span<const std::shared_ptr<SetDo>> sets);
   // The sets of a file's text; none when it is not a list of sets.
   static std::optional<std::vector<std::shared_ptr<SetDo>>> Parse(std::string_view text);
@@ -138,10 +146,12 @@ class SetDo : public IActionListener, public std::enable_shared_from_this<SetDo>
   // The tab window's size for the current number of sets.
   static int TabCount();
 
-  // Back to the start: no sets, offset 0, no rows.
+  // Back to the start: no sets, offset 0, no rows, no login.
   static void Reset();
 
  private:
+  // The file of the login this client last made (UseLogin); none before one.
+  static inline std::optional<std::string> loginKey;
   // The menu item's action on the page: the item into or out of the set at
   // the current position (a new set on the new-set tab).
   static void ToggleItemInCurrentSet(const std::shared_ptr<Item>& item);

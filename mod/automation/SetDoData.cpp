@@ -1,5 +1,6 @@
-// SetDo: the set file, one per account identity in the shared folder, as
-// compact JSON: [{"items":[{"name","fullName","gender","type"}...],"Name"}...].
+// SetDo: the set file, one per account identity in the shared folder (the
+// external manager's, else the login made), as compact JSON:
+// [{"items":[{"name","fullName","gender","type"}...],"Name"}...].
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,10 @@ struct Unreadable {
   std::string key, text;
 };
 std::optional<Unreadable> unreadable;
+
+std::string keyOf(std::string_view user, std::string_view ip, std::string_view port) {
+  return "setdo_" + std::string(user) + "_" + std::string(ip) + "_" + std::string(port);
+}
 
 // A text property as its text, a number as its decimal digits.
 std::optional<std::string> plainText(const nlohmann::json& server, const char* property) {
@@ -88,13 +93,29 @@ std::shared_ptr<SetDo> setOf(const Json& j) {
   return set;
 }
 
-}  // namespace
-
-std::optional<std::string> SetDo::FileKey() {
+// The external manager's identity: its user name and server.
+std::optional<std::string> linkKey() {
   const auto ip = plainText(Utils::server, "ip");
   const auto port = plainText(Utils::server, "port");
   if (!ip || !port) return std::nullopt;
-  return "setdo_" + Utils::username + "_" + *ip + "_" + *port;
+  return keyOf(Utils::username, *ip, *port);
+}
+
+}  // namespace
+
+std::optional<std::string> SetDo::FileKey() {
+  if (auto key = linkKey()) return key;
+  return loginKey;
+}
+
+void SetDo::UseLogin(const std::string& user, const std::string& host, uint16_t port) {
+  if (linkKey() || user.empty()) return;
+  std::string key = keyOf(user, host, std::to_string(port));
+  if (key == loginKey) return;
+  loginKey = std::move(key);
+  setDos.clear();
+  offset = 0;
+  LoadData();
 }
 
 std::string SetDo::Serialize(std::span<const std::shared_ptr<SetDo>> sets) {

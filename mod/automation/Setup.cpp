@@ -107,7 +107,11 @@ void Setup::loadFile() {
   const auto lines = platform::text::lines(*text);
   const auto delay = lines.size() > kDelayLine ? wholeNumber(std::string(lines[kDelayLine])) : std::nullopt;
   if (delay && *delay > 0) {
-    delayAutoChat = *delay;
+    if (*delay < kMinDelayMs) {
+      platform::Log::warning("automatic chat file: a delay of " + std::to_string(*delay) + " ms is raised to " +
+                             std::to_string(kMinDelayMs) + " ms");
+    }
+    delayAutoChat = std::max(*delay, kMinDelayMs);
   } else {
     platform::Log::warning("automatic chat file without a usable delay; it stays " +
                            std::to_string(delayAutoChat.load()) + " ms");
@@ -170,7 +174,7 @@ void Setup::onChatFromMe(const std::string& text, const std::string&) {
       }
       const auto typed = platform::text::parseInt<int>(text, platform::text::kTyped);
       if (!typed) throw GameError("the typed delay is not a whole number: " + text);
-      delayAutoChat = std::max(*typed, kMinTypedDelayMs);
+      delayAutoChat = std::max(*typed, kMinDelayMs);
       Utils::ShowInfo(platform::text::format(Strings::valueChanged, {"delay", delaySeconds(delayAutoChat)}));
     }
   } catch (const GameError& e) {

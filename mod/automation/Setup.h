@@ -21,8 +21,9 @@ namespace CLIENT_NS {
 class Setup : public IChatable {
  public:
   static constexpr int kStartDelayMs = 5000;
-  // A delay typed into the prompt is raised to this at least.
-  static constexpr int kMinTypedDelayMs = 5000;
+  // A delay typed into the prompt or read from the file is raised to this
+  // at least.
+  static constexpr int kMinDelayMs = 5000;
   static constexpr const char* kDefaultDelay = "6500";
   // What every sent line begins with: the marker, two digits, ": ".
   static constexpr const char* kMarker = "pzk";
@@ -36,7 +37,8 @@ class Setup : public IChatable {
 
   // At game start: creates the file with the mod's name and 6500 when it is
   // missing, then takes the delay from line 2 when that is a whole number
-  // above 0 (else the delay stays and start-up goes on).
+  // above 0, raised to kMinDelayMs with a log line (else the delay stays and
+  // start-up goes on).
   static void loadFile();
   // Drops every entry that begins with the marker from the chat history;
   // a missing or unreadable history stays untouched. Never raises: a failed

@@ -87,6 +87,20 @@ bool shortcut(const std::string& line) {
   return false;
 }
 
+// Whether one of the operations has that name (ignoring case) and takes
+// the argument text as one argument.
+bool fitsOperation(const std::vector<const CommandMethod*>& methods, std::string_view operation,
+                   std::string_view args) {
+  for (const CommandMethod* method : methods) {
+    if (!CommandUtils::equalsIgnoreCase(method->name, operation)) continue;
+    ChatCommand call;
+    call.bindTo(*method, 0);
+    std::vector<CommandValue> values;
+    if (call.canExecute(std::string(args), values)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ChatCommandHandler::loadDefault() { loadDefault(CommandUtils::GetMethods()); }
@@ -152,15 +166,21 @@ bool ChatCommandHandler::executeFull(const std::string& command) {
   const std::string_view fullName = (*m)[1], className = (*m)[2], operation = (*m)[3], args = (*m)[4];
   const auto methods = CommandUtils::getMethods(className);
   if (methods.empty()) {
-    // The other instance's class: run there, under that instance's lock.
+    // The other instance's class. Both instances hold the same table, so
+    // this one's tells whether the line names an operation whose argument
+    // text fits; the call itself is queued to the other instance, which
+    // runs it in its own frame under its own lock (this frame holds this
+    // instance's lock, and no thread may hold both).
     const auto dot = className.find('.');
     if (dot == std::string_view::npos || !CommandUtils::equalsIgnoreCase(className.substr(0, dot),
                                                                          CommandUtils::OTHER_PREFIX)) {
       return false;
     }
+    const std::string ownClass = std::string(CommandUtils::PREFIX) + std::string(className.substr(dot));
+    if (!fitsOperation(CommandUtils::getMethods(ownClass), operation, args)) return false;
     const auto otherTab = static_cast<TabType>(kOtherTabIndex);
     ClientInstance* other = InstanceRegistry::get(otherTab);
-    return other && other->tab() == otherTab && other->runFullCommand(command);
+    return other && other->tab() == otherTab && other->queueFullCommand(command);
   }
   for (const CommandMethod* method : methods) {
     if (!CommandUtils::equalsIgnoreCase(method->name, operation)) continue;

@@ -10,8 +10,8 @@ namespace CLIENT_NS {
 
 // The chat line's commands: the built-in shortcuts, the registered keywords,
 // the slash form with several commands and the call of a table operation by
-// its full name (also one of the other instance, under that one's lock).
-// Main thread only.
+// its full name (also one of the other instance, queued to that instance's
+// next frame). Main thread only.
 class ChatCommandHandler {
  public:
   // The registered chat bindings, in registration order; never cleared.
@@ -33,6 +33,9 @@ class ChatCommandHandler {
   // One command: the registered records in order, then the full-name form.
   static bool execute(const std::string& command);
   // The full-name form alone: "Class.Path.Operation" and one argument text.
+  // A name with the other instance's prefix is queued there when it names
+  // one of its operations and the argument text fits (true then): it runs
+  // in that instance's next frame, where an error it raises is logged.
   static bool executeFull(const std::string& command);
 };
 

@@ -75,10 +75,22 @@ void GameEvents::OnAfterPaintPanel(Panel&, mGraphics&) { report("OnAfterPaintPan
 
 bool GameEvents::OnUpdatePanel(Panel& panel) {
   report("OnUpdatePanel");
-  // The canvas itself closes the main panel on a tap outside while the
-  // second one shows (GameCanvas::updatePanels); doing it here as well
-  // would close it twice.
-  if (&panel == GameCanvas::panel.get()) ModMenuMain::UpdateTouch();
+  if (&panel == GameCanvas::panel.get()) {
+    ModMenuMain::UpdateTouch();
+    // A release outside both panels closes the main one, unless it ends a
+    // drag of the main panel's list or the upgrade animation still runs (as
+    // the canvas's own rule). The release is taken, so that nothing later
+    // in the tick (the canvas's tap-outside rules) closes it again.
+    const auto second = GameCanvas::panel2;
+    if (second && second->isShow && GameCanvas::isPointerJustRelease &&
+        !GameCanvas::isPointer(panel.X, panel.Y, panel.W, panel.H) &&
+        !GameCanvas::isPointer(second->X, second->Y, second->W, second->H) && !panel.pointerIsDowning &&
+        panel.isDoneCombine) {
+      GameCanvas::isPointerJustRelease = false;
+      panel.hide();
+      return false;
+    }
+  }
   if (!isCustom(panel)) return false;
   if (panel.chatTField && panel.chatTField->isShow) return false;
   if ((panel.tabIcon && panel.tabIcon->isShow) || panel.waitToPerform != kTapped) return false;

@@ -152,6 +152,19 @@ void CustomBackground::SelectBackgrounds() {
 void CustomBackground::Update() {
   BackgroundVideo::UpdatePlayers();
   if (!isAllBgsLoaded) LoadingPass();
+  DropUndecodedPictures();
+}
+
+void CustomBackground::DropUndecodedPictures() {
+  for (auto& [path, bg] : customBgs) {
+    auto still = std::dynamic_pointer_cast<StaticImage>(bg);
+    if (!still || !still->HasFailed()) continue;
+    // As a picture refused when it was made: listed, nothing kept.
+    const std::string why = "background picture does not decode: " + path;
+    platform::Log::warning(why);
+    Utils::ShowInfo(why);
+    bg = nullptr;
+  }
 }
 
 void CustomBackground::LoadingPass() {
@@ -165,6 +178,7 @@ void CustomBackground::LoadingPass() {
     auto& slot = customBgs[static_cast<size_t>(i)].second;
     if (slot && slot->IsLoaded()) continue;
     if (auto gif = std::dynamic_pointer_cast<GifImage>(slot); gif && gif->IsDecoding()) continue;
+    if (auto still = std::dynamic_pointer_cast<StaticImage>(slot); still && still->IsDecoding()) continue;
     // A made video prepares when its turn comes; making it again would leave
     // the old one holding a player.
     if (std::dynamic_pointer_cast<BackgroundVideo>(slot)) continue;

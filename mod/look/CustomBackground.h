@@ -59,7 +59,8 @@ class CustomBackground : public IChatable {
   // Writes every setting on its own; a setting that cannot be written is
   // logged with its key and the others are still written.
   static void SaveData();
-  // Every logic step: the loading pass when one is due, and the video players.
+  // Every logic step: the loading pass when one is due, the still pictures
+  // that did not decode, and the video players.
   static void Update();
   static void Paint(mGraphics* g);
   static void SetState(bool value);
@@ -126,6 +127,8 @@ class CustomBackground : public IChatable {
  private:
   static inline int defaultScaleMode_ = ExtensionMethods::SCALE_STRETCH_TO_FILL;
   static void LoadingPass();
+  // A still picture whose decoding failed leaves its row empty, with an info line.
+  static void DropUndecodedPictures();
   static void PaintStep(int64_t now, mGraphics* g);
   // Plays the shown background on when it is a video, then draws it.
   static void paintShown(const std::shared_ptr<IBackground>& bg, mGraphics* g);

@@ -95,6 +95,10 @@ void GifImage::Decode(platform::WorkerPool& pool) {
       return;
     }
   }
+  if (!decoder->error().empty()) {
+    Fail(decoder->error());
+    return;
+  }
   isLoaded_ = true;
   decoding_ = false;
 }

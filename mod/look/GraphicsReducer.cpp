@@ -105,8 +105,8 @@ void GraphicsReducer::PaintTileMap(mGraphics& g) {
 
 bool GraphicsReducer::IsTileMapICantEnter(int px, int py) { return ZiviAStar::IsTileMapICantEnter(px, py); }
 
-bool GraphicsReducer::ShouldDrawImage(const std::shared_ptr<Image>& image) {
-  return IsEnabled() && !(image && image == TileMap::imgLight);
+bool GraphicsReducer::ShouldDrawImage(const Image* image) {
+  return IsEnabled() && !(image && image == TileMap::imgLight.get());
 }
 
 bool GraphicsReducer::OnTileMapPaintOutTile() { return above(ReduceGraphicsLevel::Off); }

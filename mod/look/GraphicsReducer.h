@@ -49,7 +49,7 @@ class GraphicsReducer {
   // A left-wall, right-wall or bottom tile under the map pixel.
   static bool IsTileMapICantEnter(int px, int py);
   // Every image but the map's light picture, once the level is above Off.
-  static bool ShouldDrawImage(const std::shared_ptr<Image>& image);
+  static bool ShouldDrawImage(const Image* image);
 
   // Level above Off.
   static bool OnTileMapPaintOutTile();

@@ -21,7 +21,7 @@ std::shared_ptr<ModMenuItemBooleanConfig> HideGameUI::HideGameUIItem() {
   return item;
 }
 
-bool HideGameUI::ShouldDrawImage(const std::shared_ptr<Image>& image) {
+bool HideGameUI::ShouldDrawImage(const Image* image) {
   if (!isEnabled || !image) return true;
   // Read at each call: the pictures are loaded (and replaced) as the game runs.
   const std::array<const std::shared_ptr<Image>*, 20> hidden{
@@ -30,7 +30,7 @@ bool HideGameUI::ShouldDrawImage(const std::shared_ptr<Image>& image) {
       &GameScr::imgArrow, &GameScr::imgMenu, &Menu::imgMenu1, &Menu::imgMenu2, &Command::btn0left, &Command::btn0mid,
       &Command::btn0right, &Command::btn1left, &Command::btn1mid, &Command::btn1right};
   for (const auto& entry : hidden) {
-    if (*entry == image) return false;
+    if (entry->get() == image) return false;
   }
   return true;
 }

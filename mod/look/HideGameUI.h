@@ -20,7 +20,7 @@ class HideGameUI {
   // The mod menu's on/off item ("HideGameUI_Toggle").
   static std::shared_ptr<ModMenuItemBooleanConfig> HideGameUIItem();
   // True while off; while on, false for the interface pictures.
-  static bool ShouldDrawImage(const std::shared_ptr<Image>& image);
+  static bool ShouldDrawImage(const Image* image);
 };
 
 }  // namespace CLIENT_NS

@@ -6,20 +6,32 @@
 
 namespace CLIENT_NS {
 
-// A still PNG or JPEG background, decoded when it is made and drawn with
-// nearest-pixel sampling.
+class Image;
+
+// A still PNG or JPEG background, drawn with nearest-pixel sampling. Its file
+// is read when it is made and decoded off the main thread (Image's picture
+// decoder): it draws nothing until the texture has come with an update.
 class StaticImage : public IBackground {
  public:
   // Throws BackgroundFileMissing when the file is not there, GameError when
-  // it cannot be read or its bytes do not decode.
+  // it cannot be read or is no picture the client decodes (refused by its
+  // header, or of no format it knows).
   explicit StaticImage(const std::string& path);
 
   void Paint(mGraphics* g, int x, int y) override;
-  std::vector<std::shared_ptr<platform::Texture>> Textures() override { return {texture}; }
-  bool IsLoaded() const override { return isLoaded; }
+  std::vector<std::shared_ptr<platform::Texture>> Textures() override { return {texture()}; }
+  bool IsLoaded() const override;
+  // The decoder has the picture still.
+  bool IsDecoding() const;
+  // The bytes turned out not to decode (the log names the file).
+  bool HasFailed() const;
+  const std::string& Path() const { return path_; }
+  // Null until decoded.
+  std::shared_ptr<platform::Texture> texture() const;
 
-  std::shared_ptr<platform::Texture> texture;
-  bool isLoaded = false;
+ private:
+  std::string path_;
+  std::shared_ptr<Image> picture_;
 };
 
 }  // namespace CLIENT_NS

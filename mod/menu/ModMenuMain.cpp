@@ -115,16 +115,23 @@ void ModMenuMain::Initialize() {
   LoadData();
 }
 
+void ModMenuMain::UpdateLanguage(int8_t) {
+  if (!modMenuItemBools) return;
+  LoadModMenuItems();
+  const auto& page = currentPanel();
+  if (!page || !page->isShow || page->type != CustomPanelMenu::TYPE) return;
+  const auto shown = CustomPanelMenu::GetCustomPanel(page).Config();
+  if (shown && shown->setsTabsWith(&SetTabModMenu)) {
+    page->tabName[CustomPanelMenu::TYPE] = page->mainTabName = page->currentTabName = GetModMenuTabs();
+  }
+}
+
 void ModMenuMain::EnsureInitialized() {
   if (!modMenuItemBools) {
     LoadModMenuItems();
     LoadData();
   }
   if (!cmdOpenModMenu && hasMenuIcon()) Initialize();
-}
-
-void ModMenuMain::UpdateLanguage(int8_t) {
-  if (modMenuItemBools) LoadModMenuItems();
 }
 
 void ModMenuMain::UpdatePosition() {

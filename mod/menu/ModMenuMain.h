@@ -94,10 +94,11 @@ class ModMenuMain {
   static void LoadData();
   static void LoadModMenuItems();
 
-  // Called by the language hook once the mod's texts are in the new
-  // language: a built catalogue is built again from them (its rows read the
-  // features' state, so nothing but the texts changes).
-  static void UpdateLanguage(int8_t language);
+  // Called by the language hook once the mod's texts are in the new language:
+  // a built catalogue is made again with the new titles (the values stay the
+  // features' own; nothing is read from the settings), and a page that shows
+  // takes the new tab names.
+  static void UpdateLanguage(int8_t newLanguage);
 
   // The button's hit zone: the button and one and a half button widths to
   // its left. Empty without a button.

@@ -253,6 +253,13 @@ void CharEffectMain::AddCharHoldMob(const std::shared_ptr<Char>& ch) {
 }
 
 void CharEffectMain::RemoveHold(const std::shared_ptr<Char>& ch) {
+  // A character the server let go of is tied no longer: its timer would
+  // otherwise count down a hold that has ended.
+  if (ch && ch->holdEffID == 0 && ch->charEffectTime) {
+    CharEffectTime& e = *ch->charEffectTime;
+    clear(e.isTied, e.timeTied);
+    e.isTiedByMe = false;
+  }
   if (isMe(ch)) removeElement(probe(kIconHold, false, false));
 }
 

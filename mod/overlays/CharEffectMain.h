@@ -5,9 +5,9 @@
 // reads a character's state into its CharEffectTime; own effects are
 // mirrored into the own timed-icon bar (Char::vItemTime); characters with a
 // running effect are kept in storedChars so their timers outlive leaving the
-// zone. The derivation and the hold handlers are reached only through game
-// event hooks the client does not call yet. One state per client instance,
-// main thread only.
+// zone. The derivation and the hold handlers are reached through the game
+// event hooks of a character's update, the own skill's use and the holds set
+// and ended. One state per client instance, main thread only.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -68,7 +68,8 @@ class CharEffectMain {
   static void UpdateChar(const std::shared_ptr<Char>& ch);
   // Marks the effects the own character's skill causes on its focus.
   static void AddEffectCreatedByMe(const std::shared_ptr<Skill>& skill);
-  // ch holds the character r, ch holds a monster, ch's hold ended.
+  // ch holds the character r, ch holds a monster, ch's hold ended (raised
+  // for the character let go, whose tie ends with it, and for its holder).
   static void AddCharHoldChar(const std::shared_ptr<Char>& ch, const std::shared_ptr<Char>& r);
   static void AddCharHoldMob(const std::shared_ptr<Char>& ch);
   static void RemoveHold(const std::shared_ptr<Char>& ch);

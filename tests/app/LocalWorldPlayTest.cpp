@@ -163,9 +163,9 @@ TEST_F(LocalWorldPlay, ATripTypedInTheChatLineCrossesExitsNpcsAndAListAndTheMenu
   ASSERT_TRUE(framesUntil([&] {
     noteShown();
     return kTab1.mapId() == 5 && Game1::travelprobe::tripTo() == -1 && !shown.empty() &&
-           shown.back() == "Đã đến nơi!";
+           shown.back() == "Destination reached!";
   })) << "map " << kTab1.mapId() << ", trip to " << Game1::travelprobe::tripTo();
-  EXPECT_EQ(shown.front(), "Đi đến: Đảo Rùa");
+  EXPECT_EQ(shown.front(), "Go to: Đảo Rùa");
   for (const char* map : {"enters map 24", "enters map 84", "enters map 19", "enters map 5"}) {
     EXPECT_EQ(linesWith(map), 1) << map;
   }
@@ -185,7 +185,7 @@ TEST_F(LocalWorldPlay, ATripTypedInTheChatLineCrossesExitsNpcsAndAListAndTheMenu
   shown.clear();
   EXPECT_TRUE(framesUntil([&] {
     noteShown();
-    return !shown.empty() && shown.back() == "Không thể tìm thấy đường đi!";
+    return !shown.empty() && shown.back() == "No possible way was found!";
   }, 1000)) << "shown: " << (shown.empty() ? "nothing" : shown.back());
   EXPECT_EQ(Game1::travelprobe::tripTo(), -1);
   EXPECT_EQ(kTab1.mapId(), 5);

@@ -3,6 +3,7 @@
 // shown one's frame is read back with its character and map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -27,9 +28,13 @@
 #include "tests/app/probes/InstanceProbe.h"
 #include "tests/app/probes/PickMobProbe.h"
 #include "tests/support/Colour.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameWorld.h"
 #include "platform/Resources.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/StandinScenery.h"
 #include "tests/support/TestServer.h"
 
@@ -178,6 +183,12 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   ASSERT_EQ(Game1::cmdprobe::runSpeed(), 4);
   ASSERT_EQ(Game2::cmdprobe::runSpeed(), 4);
 
+  // A line for the other tab runs in that tab's next frame: this waits
+  // until both tabs have run what was queued to them so far.
+  auto queuesRan = [&] {
+    const auto ran1 = Game1::cmdprobe::queueRan(), ran2 = Game2::cmdprobe::queueRan();
+    return framesUntil([&] { return ran1() && ran2(); }, 50);
+  };
   auto say = [&](const std::string& line) {
     // The chat line takes one line a second.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
@@ -192,6 +203,7 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
     Game2::cmdprobe::fillChat(line);
     pressReturn();
     ASSERT_TRUE(framesUntil([] { return Game2::cmdprobe::chatText().empty(); }, 50)) << "not sent";
+    ASSERT_TRUE(queuesRan());
   };
   say("Game1.Mod.Utils.setSpeedRun 8");
   ASSERT_FALSE(HasFatalFailure());
@@ -230,6 +242,7 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
     const bool consumed =
         c.fromTab2 ? Game2::cmdprobe::handleChatText(c.line) : Game1::cmdprobe::handleChatText(c.line);
     EXPECT_EQ(consumed, c.consumed);
+    ASSERT_TRUE(queuesRan());
     EXPECT_EQ(Game1::cmdprobe::runSpeed(), c.speed1);
     EXPECT_EQ(Game2::cmdprobe::runSpeed(), c.speed2);
   }
@@ -423,5 +436,61 @@ TEST_F(TwoWorlds, AutomaticChatSendsTheSharedLineFromBothTabsAtTheirOwnDelays) {
     const auto gap = span.count() / static_cast<int64_t>(seen[i].size() - 1);
     EXPECT_GE(gap, kDelays[i] - 40) << "tab " << i + 1;
     EXPECT_LE(gap, kDelays[i] + 250) << "tab " << i + 1;
+  }
+}
+
+// ---- pictures made to freeze or exhaust the client ----
+
+// Both worlds send the pictures that froze the client or crashed it as icons
+// and background items, then a fine icon, then a character stepping in. Both
+// tabs show the character within 2 s of the first picture, the process grows
+// by less than 400 MB, and each tab decodes the fine icon and none of the
+// others, saying so once for each.
+TEST_F(TwoWorlds, PictureBombsFromBothWorldsLeaveBothTabsAnswering) {
+  using scripted::Bytes;
+  using P = scripted::PayloadWriter;
+  namespace cmd = scripted::worldcmd;
+  logInBoth();
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<Bytes> bombs;
+  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif"}) {
+    bombs.push_back(testsupport::readFile(std::string(TWINTAB_FUZZ_REGRESSIONS) + "/image/" + name));
+    ASSERT_FALSE(bombs.back().empty()) << name;
+  }
+  const Bytes fine = testsupport::encodedPicture(testsupport::PictureFormat::Png, 256, 256);
+  constexpr int kFineIcon = 99;
+  testsupport::PlayerSpec walker;
+  walker.id = 7;
+  walker.name = "Walker";
+  walker.x = 260;
+  walker.y = 264;
+
+  testsupport::LogCapture log;
+  const int64_t before = testsupport::residentBytes();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto& world : worlds) {
+    for (size_t i = 0; i < bombs.size(); ++i) {
+      world->send(cmd::REQUEST_ICON, P().i32(static_cast<int32_t>(i)).array(bombs[i]).bytes());
+      world->send(cmd::BACKGROUND_TEMPLATE, P().i16(static_cast<int>(i)).array(bombs[i]).bytes());
+    }
+    world->send(cmd::REQUEST_ICON, P().i32(kFineIcon).array(fine).bytes());
+    world->addPlayer(walker);
+  }
+  ASSERT_TRUE(framesUntil([] { return kTab1.charX(7) == 260 && kTab2.charX(7) == 260; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a tab answered late";
+  ASSERT_TRUE(framesUntil([] { return Game1::probe::iconDecoded(kFineIcon) && Game2::probe::iconDecoded(kFineIcon); }));
+  EXPECT_LT(testsupport::peakResidentBytes() - before, int64_t{400} << 20);
+
+  const auto lines = log.lines();
+  for (size_t i = 0; i < bombs.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int id = static_cast<int>(i);
+    EXPECT_FALSE(Game1::probe::iconDecoded(id));
+    EXPECT_FALSE(Game2::probe::iconDecoded(id));
+    const std::string said = "picture icon " + std::to_string(i) + " ";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const auto& l) { return l.text.find(said) != std::string::npos; }),
+              2)
+        << log.all();
   }
 }

@@ -2,9 +2,9 @@
 // data sets, tile properties, own character and first map are played in
 // first, so the game screen shows with templates at hand; then the input's
 // messages (command byte, 2-byte length, payload) are dispatched as the GUI
-// pass does, with a few logic ticks, and one frame is painted. Afterwards the
-// zone is dropped; the data sets are played in again only after an input that
-// carried data-set messages.
+// pass does, with a few logic ticks; the pictures they carried are decoded
+// and one frame is painted. Afterwards the zone is dropped; the data sets are
+// played in again only after an input that carried data-set messages.
 //
 // The sessions count as connected, so nothing tries to connect (and
 // NoOutside.cpp keeps any attempt inside the process); what the client would
@@ -24,6 +24,7 @@
 #include "client/net/Session_ME.h"
 #include "client/net/Session_ME2.h"
 #include "client/text/mResources.h"
+#include "client/ui/Image.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Panel.h"
 #include "client/ui/PopUp.h"
@@ -153,6 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (next < pieces.size() && !Controller::isStopReadMessage) dispatch(pieces[next++]);
     c.canvas->update();
   }
+  // The pictures the messages carried, decoded and handed to their images
+  // before the frame, as a later update would.
+  fuzzsupport::require(Image::finishDecoding(), "the pictures are decoded or given up in time");
   auto& renderer = fuzzsupport::engine().renderer();
   renderer.beginFrame();
   mGraphics g;

@@ -32,7 +32,6 @@ TEST(GifDecoder, ComposesEveryFrameWithTheDisposalsAndDelaysOfTheFile) {
   std::string error;
   auto gif = GifDecoder::open(bytes, error);
   ASSERT_TRUE(gif) << error;
-  EXPECT_EQ(gif->frameCount(), 3);
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
     auto frame = gif->next();
@@ -43,19 +42,30 @@ TEST(GifDecoder, ComposesEveryFrameWithTheDisposalsAndDelaysOfTheFile) {
     EXPECT_EQ(frame->argb, expected[i]);
   }
   EXPECT_FALSE(gif->next());
+  EXPECT_EQ(gif->error(), "");
 }
 
+// Refused at once, or (cut after its first frames) at the frame where the
+// bytes end.
 TEST(GifDecoder, RefusesWhatIsNotAWholeGifWithAFrameOnAScreenOfSaneSize) {
   struct Case {
     const char* name;
     const char* why;
+    int frames;  // handed out before the refusal
   };
-  for (const Case c : {Case{kTruncatedGif, "whole"}, Case{kEmptyGif, "no frame"}, Case{kHugeGif, "9000x1 refused"},
-                       Case{kStillPng, "not a GIF"}, Case{"missing.gif", "not a GIF"}}) {
+  for (const Case c : {Case{kTruncatedGif, "whole", 2}, Case{kEmptyGif, "no frame", 0},
+                       Case{kHugeGif, "9000x1 refused", 0}, Case{kStillPng, "not a GIF", 0},
+                       Case{"missing.gif", "not a GIF", 0}}) {
     SCOPED_TRACE(c.name);
     auto bytes = bytesOf(c.name);
     std::string error;
-    EXPECT_FALSE(GifDecoder::open(bytes, error));
+    auto gif = GifDecoder::open(bytes, error);
+    int frames = 0;
+    if (gif) {
+      while (gif->next()) ++frames;
+      error = gif->error();
+    }
+    EXPECT_EQ(frames, c.frames);
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/PictureLibrary.h"
 
@@ -38,23 +40,10 @@ void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
   be32(out, crc32(typed.data(), typed.size()));
 }
 
-// A GIF whose codes never grow past 9 bits: a clear code every 200 pixels.
-std::vector<uint8_t> gif(int w, int h, uint32_t rgb) {
-  std::vector<uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
-  le16(out, static_cast<uint32_t>(w));
-  le16(out, static_cast<uint32_t>(h));
-  out.insert(out.end(), {0xF7, 0, 0});  // a table of 256 colours
-  for (int i = 0; i < 256; ++i) {
-    const uint32_t c = i == 1 ? rgb : 0;
-    out.insert(out.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
-  }
-  out.push_back(',');
-  le16(out, 0);
-  le16(out, 0);
-  le16(out, static_cast<uint32_t>(w));
-  le16(out, static_cast<uint32_t>(h));
-  out.push_back(0);
-  out.push_back(8);  // code size
+// Pixels as codes that never grow past 9 bits (code size 8, a clear code
+// every 200 pixels), in sub-blocks up to the empty one.
+std::vector<uint8_t> lzwData(const std::vector<uint8_t>& indices) {
+  std::vector<uint8_t> out{8};  // code size
   std::vector<uint8_t> codes;
   uint32_t acc = 0;
   int bits = 0;
@@ -67,10 +56,9 @@ std::vector<uint8_t> gif(int w, int h, uint32_t rgb) {
       bits -= 8;
     }
   };
-  const int pixels = w * h;
-  for (int i = 0; i < pixels; ++i) {
+  for (size_t i = 0; i < indices.size(); ++i) {
     if (i % 200 == 0) put(256);
-    put(1);
+    put(indices[i]);
   }
   put(257);
   if (bits > 0) codes.push_back(static_cast<uint8_t>(acc));
@@ -80,14 +68,54 @@ std::vector<uint8_t> gif(int w, int h, uint32_t rgb) {
     out.insert(out.end(), codes.begin() + static_cast<ptrdiff_t>(i), codes.begin() + static_cast<ptrdiff_t>(i + n));
   }
   out.push_back(0);
-  out.push_back(';');
   return out;
 }
 
 }  // namespace
 
+GifBuilder::GifBuilder(int screenW, int screenH, uint32_t rgb) : bytes_{'G', 'I', 'F', '8', '9', 'a'} {
+  le16(bytes_, static_cast<uint32_t>(screenW));
+  le16(bytes_, static_cast<uint32_t>(screenH));
+  bytes_.insert(bytes_.end(), {0xF7, 0, 0});  // a table of 256 colours
+  for (int i = 0; i < 256; ++i) {
+    const uint32_t c = i == 1 ? rgb : i == 2 ? 0x00FF00 : i == 3 ? 0x0000FF : 0;
+    bytes_.insert(bytes_.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+  }
+}
+
+GifBuilder& GifBuilder::rawImage(int left, int top, int w, int h, const std::vector<uint8_t>& after, bool interlaced) {
+  bytes_.push_back(',');
+  le16(bytes_, static_cast<uint32_t>(left));
+  le16(bytes_, static_cast<uint32_t>(top));
+  le16(bytes_, static_cast<uint32_t>(w));
+  le16(bytes_, static_cast<uint32_t>(h));
+  bytes_.push_back(interlaced ? 0x40 : 0);
+  bytes_.insert(bytes_.end(), after.begin(), after.end());
+  return *this;
+}
+
+GifBuilder& GifBuilder::image(int left, int top, int w, int h, const std::vector<uint8_t>& indices, bool interlaced) {
+  if (!interlaced) return rawImage(left, top, w, h, lzwData(indices), false);
+  std::vector<uint8_t> passes;
+  for (const auto& [start, step] : {std::pair{0, 8}, std::pair{4, 8}, std::pair{2, 4}, std::pair{1, 2}}) {
+    for (int y = start; y < h; y += step) {
+      const auto row = indices.begin() + static_cast<ptrdiff_t>(y) * w;
+      passes.insert(passes.end(), row, row + w);
+    }
+  }
+  return rawImage(left, top, w, h, lzwData(passes), true);
+}
+
+std::vector<uint8_t> GifBuilder::bytes() const {
+  auto out = bytes_;
+  out.push_back(';');
+  return out;
+}
+
 std::vector<uint8_t> encodedPicture(PictureFormat format, int w, int h, uint32_t rgb) {
-  if (format == PictureFormat::Gif) return gif(w, h, rgb);
+  if (format == PictureFormat::Gif) {
+    return GifBuilder(w, h, rgb).image(0, 0, w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h, 1)).bytes();
+  }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) throw std::runtime_error("no surface");
   SDL_FillRect(s, nullptr, 0xFF000000u | rgb);

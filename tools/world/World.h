@@ -46,6 +46,10 @@ constexpr int8_t ITEMMAP_MYPICK = -20;
 constexpr int8_t ITEMMAP_PLAYERPICK = -19;
 constexpr int8_t BAG = -36;
 constexpr int8_t CHAT_MAP = 44;
+// Pictures: an icon (its id as an int, then the picture), a background
+// item's picture (its id as a short, then the picture).
+constexpr int8_t REQUEST_ICON = -67;
+constexpr int8_t BACKGROUND_TEMPLATE = -32;
 // Requests of the client.
 constexpr int8_t CHAR_MOVE = -7;
 constexpr int8_t REQUEST_CHANGE_MAP = -23;

@@ -11,6 +11,10 @@ constexpr int kNoPk = 0;
 }  // namespace
 
 void WorldPet::onFrame(const WireFrame& f) {
+  if (f.command == petcmd::PET_INFO) {
+    record(pet_);
+    return;
+  }
   if (f.command != petcmd::PET_STATUS) return;
   PayloadReader r(f.payload);
   const int status = r.i8();

@@ -1,8 +1,9 @@
 #pragma once
 // The scripted world's side of the own disciple: it sends the disciple's
-// record on the test's word, records the client's status requests and
-// answers each with the record in the asked status, and kills a character
-// of the zone (the disciple placed there by the test) on its word.
+// record on the test's word and when the client asks for it, records the
+// client's status requests and answers each with the record in the asked
+// status, and kills a character of the zone (the disciple placed there by
+// the test) on its word.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -43,6 +43,7 @@ void WorldSession::onFrame(const WireFrame& f) {
     beans_.onFrame(f);
     quest_.onFrame(f);
     pet_.onFrame(f);
+    lists_.onFrame(f);
   }
   switch (f.command) {
     case worldcmd::NOT_LOGIN:

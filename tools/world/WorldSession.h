@@ -16,7 +16,8 @@
 // requests to its WorldShop; a guide's menu, its entries and its
 // destination list's row to its WorldGuides. A revival request of the dead
 // character (WorldDeath) brings it back in its home map; the dead change no
-// maps.
+// maps. The panel's list requests (friends, enemies, flags) get WorldLists'
+// answers.
 //
 // The owner hands it every frame the client sends (onFrame); what it answers
 // goes to the frame sink at once.
@@ -34,6 +35,7 @@
 #include "tools/world/WorldCombat.h"
 #include "tools/world/WorldDeath.h"
 #include "tools/world/WorldGuides.h"
+#include "tools/world/WorldLists.h"
 #include "tools/world/WorldPet.h"
 #include "tools/world/WorldShop.h"
 #include "tools/world/WorldRules.h"
@@ -95,6 +97,8 @@ class WorldSession {
   WorldBeans& beans() { return beans_; }
   // The own disciple's record, status requests and death.
   WorldPet& pet() { return pet_; }
+  // The friend, enemy and flag lists the panel asked for.
+  const WorldLists& lists() const { return lists_; }
 
   // ---- death and revival (WorldDeath), the chest and the shop (WorldShop)
   WorldDeath& death() { return death_; }
@@ -136,6 +140,7 @@ class WorldSession {
   WorldBeans beans_{out_};
   WorldQuest quest_{out_};
   WorldPet pet_{out_};
+  WorldLists lists_{out_};
   WorldDeath death_;
   WorldShop shop_;
   WorldGuides guides_;

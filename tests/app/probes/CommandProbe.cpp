@@ -1,5 +1,8 @@
 #include "tests/app/probes/CommandProbe.h"
 
+#include <atomic>
+#include <memory>
+
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
@@ -7,6 +10,7 @@
 #include "client/ui/TField.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 
 namespace CLIENT_NS::cmdprobe {
@@ -20,6 +24,13 @@ bool handleChatText(const std::string& line) { return ChatCommandHandler::handle
 std::string firstChatFullName() {
   const auto& list = ChatCommandHandler::chatCommands;
   return list.empty() ? "" : list.front().fullCommand;
+}
+
+std::function<bool()> queueRan() {
+  // The queue runs in order: a mark queued now runs after what came before.
+  auto ran = std::make_shared<std::atomic<bool>>(false);
+  MainThreadDispatcher::Dispatch([ran] { *ran = true; });
+  return [ran] { return ran->load(); };
 }
 
 std::string lastInfo() {

@@ -10,9 +10,12 @@
 #include "client/core/mScreen.h"
 #include "client/ui/Command.h"
 #include "client/ui/Dialog.h"
+#include "client/ui/Image.h"
+#include "client/ui/SmallImage.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "client/world/Small.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/Sound.h"
 #include "client/world/TileMap.h"
@@ -115,6 +118,13 @@ int mobCount() { return GameScr::vMob.size(); }
 int charX(int id) {
   const auto c = GameScr::findCharInMap(id);
   return c ? c->cx : -1;
+}
+bool iconDecoded(int id) {
+  std::lock_guard lock(worldLock());
+  const auto& table = SmallImage::imgNew;
+  if (!table || id < 0 || static_cast<size_t>(id) >= table->size()) return false;
+  const auto& entry = (*table)[static_cast<size_t>(id)];
+  return entry && entry->img && entry->img->texture;
 }
 int cameraX() { return GameScr::cmx; }
 int cameraY() { return GameScr::cmy; }

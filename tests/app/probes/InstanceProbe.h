@@ -46,6 +46,7 @@
   int myId();                                                                  \
   int mobCount();    /* monsters of the map */                                 \
   int charX(int id); /* -1 when not in the zone */                             \
+  bool iconDecoded(int id); /* the icon's picture has its texture */           \
   int cameraX();                                                               \
   int cameraY();                                                               \
   void setCameraX(int x);                                                      \

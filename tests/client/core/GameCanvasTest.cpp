@@ -678,7 +678,9 @@ TEST_F(Canvas, PanelsTakeTheFocusAndCloseOnATapOutside) {
   one.isDoneCombine = true;
   tap(150, 50);
   tick();
-  EXPECT_TRUE(one.isClose) << "the main panel slides out";
+  // The panel hook closes it in the main panel's own update, whose slide
+  // starts at once.
+  EXPECT_TRUE(one.isClose || one.cmtoX == one.wScroll) << "the main panel slides out";
   EXPECT_EQ(GameCanvas::panel2, nullptr) << "and drops the second";
 
   // With the main panel hidden the second takes the focus and closes on a tap outside it.

@@ -24,15 +24,19 @@
 #include "client/world/EffectData.h"
 #include "client/world/GameScr.h"
 #include "client/world/Mob.h"
+#include "client/world/Npc.h"
+#include "client/world/Task.h"
 #include "client/world/ServerListScreen.h"
 #include "client/world/Small.h"
 #include "client/world/TileMap.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "tests/client/net/DispatchFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
 #include "tests/support/Pictures.h"
 
 namespace dispatch {
@@ -193,6 +197,7 @@ TEST_F(Resources, PicturesDeclaringAHugeSizeAreRefusedAndTheDispatchGoesOn) {
   Session_ME::update();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(Session_ME::queuedMessages(), 0u) << "all dispatched in one pass";
+  ASSERT_TRUE(Image::finishDecoding());
 
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(testsupport::formatName(formats[i]));
@@ -224,6 +229,82 @@ TEST_F(Resources, PicturesDeclaringAHugeSizeAreRefusedAndTheDispatchGoesOn) {
     EXPECT_EQ(bg->w, 64);
     EXPECT_TRUE(Rms::loadRMS("2bgItem20" + n));
   }
+}
+
+// Pictures made to freeze or exhaust the client, sent as every kind of
+// picture the server hands over: the inputs that froze it (a PNG whose chunk
+// claims megabytes past its end) and crashed it (GIFs whose first image the
+// old decoder dropped), shapes of them with a sane screen, and a picture at
+// the bound that unpacks 60 kB into 64 MB. The client answers the request
+// that follows them within 2 s, grows by less than 400 MB, and only the
+// picture at the bound makes a texture.
+TEST_F(Resources, PictureBombsLeaveTheClientAnsweringAndSmall) {
+  using testsupport::GifBuilder;
+  const auto regression = [](const char* name) {
+    return testsupport::readFile(std::string(TWINTAB_FUZZ_REGRESSIONS) + "/image/" + name);
+  };
+  const Bytes little{2, 2, 0x44, 0x01, 0};
+  auto slowPng = testsupport::encodedPicture(testsupport::PictureFormat::Png, 18, 16);
+  // 2 GB of text claimed after the header chunk.
+  slowPng.insert(slowPng.begin() + 33, {0x7F, 0xFF, 0xFF, 0xFF, 't', 'E', 'X', 't', 'a'});
+  const std::vector<std::pair<std::string, Bytes>> bombs = {
+      {"slow png", regression("png-small-slow.png")},
+      {"dropped first block", regression("gif-dropped-first-block.gif")},
+      {"bad free", regression("gif-decoder-bad-free.gif")},
+      {"long text chunk", slowPng},
+      {"dropped block on a screen",
+       GifBuilder(64, 64).rawImage(0, 0, 0, 2090, {250, 1, 0, 0}).rawImage(0, 0, 62708, 62708, little).bytes()},
+      {"code size 250", GifBuilder(64, 64).rawImage(0, 0, 64, 64, {250, 1, 0, 0}).bytes()},
+  };
+  ASSERT_FALSE(bombs[0].second.empty());
+  const Bytes atTheBound = testsupport::encodedPicture(testsupport::PictureFormat::Png, 4096, 4096, 0);
+  ASSERT_LT(atTheBound.size(), 300'000u);
+  Mob::arrMobTemplate = {std::make_shared<MobTemplate>()};
+  mGraphics::zoomLevel = 2;
+  SmallImage::imgNew.emplace(100);
+  testsupport::LogCapture log;
+  const int64_t before = testsupport::residentBytes();
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < bombs.size(); ++i) {
+    const auto& pic = bombs[i].second;
+    const auto id = static_cast<int16_t>(i);
+    send(Cmd::REQUEST_ICON, array(P().i32(id), pic).bytes());
+    send(Cmd::GET_IMG_BY_NAME, array(P().utf("bomb_" + std::to_string(i)).i8(1), pic).bytes());
+    send(Cmd::BACKGROUND_TEMPLATE, array(P().i16(id), pic).bytes());
+    P effect;
+    effect.i16(static_cast<int16_t>(300 + i));
+    array(effect, Bytes{});
+    effect.i8(0);
+    send(Cmd::GET_EFFDATA, array(effect, pic).bytes());
+    P monster;
+    monster.i8(0).i8(0);
+    array(monster, Bytes{});
+    send(Cmd::MOB_TEMPLATE, array(monster, pic).i8(0).bytes());
+  }
+  send(Cmd::REQUEST_ICON, array(P().i32(99), atTheBound).bytes());
+  send(Cmd::GET_IMAGE_SOURCE, P().i8(1).i16(4).bytes());
+  ASSERT_TRUE(pumpUntil([&] { return sent(Cmd::GET_IMAGE_SOURCE).size() == 1; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the client answered late";
+
+  ASSERT_TRUE(Image::finishDecoding());
+  EXPECT_LT(testsupport::peakResidentBytes() - before, int64_t{400} << 20);
+  for (size_t i = 0; i < bombs.size(); ++i) {
+    SCOPED_TRACE(bombs[i].first);
+    EXPECT_TRUE(log.contains("picture icon " + std::to_string(i) + " ")) << log.all();
+    const auto icon = (*SmallImage::imgNew)[i];
+    EXPECT_FALSE(icon && icon->img && icon->img->texture);
+    const auto named = ImgByName::hashImagePath.get("bomb_" + std::to_string(i));
+    ASSERT_TRUE(named);
+    EXPECT_FALSE(named->img && named->img->texture);
+    const auto bg = BgItem::imgNew.get(std::to_string(i));
+    EXPECT_FALSE(bg && bg->texture);
+    const auto effect = Effect::getEffDataById(static_cast<int>(300 + i))->img;
+    EXPECT_FALSE(effect && effect->texture);
+  }
+  const auto bound = (*SmallImage::imgNew)[99];
+  ASSERT_TRUE(bound && bound->img && bound->img->texture);
+  EXPECT_EQ(bound->img->texture->width(), 4096);
+  Mob::arrMobTemplate.clear();
 }
 
 TEST_F(Resources, BackgroundItemsTheirImagesAndVersions) {
@@ -362,11 +443,19 @@ TEST_F(Resources, SmallNotInMapMessages) {
   send(Cmd::NOT_MAP, notMap(Cmd::UPDATE_PK, {5}));
   send(Cmd::NOT_MAP, notMap(Cmd::ME_LOAD_ACTIVE, {2}));
   send(Cmd::NOT_MAP, notMap(Cmd::INPUT_CARD, {}));
+  // A task with its NPC marked: clearing it drops both.
+  Char::myCharz()->taskMaint = std::make_shared<Task>();
+  auto npc = std::make_shared<Npc>(1, 0, 0, 0, -1, 0);
+  npc->indexEffTask = 0;
+  GameScr::vNpc.addElement(npc);
   send(Cmd::NOT_MAP, notMap(Cmd::CLEAR_TASK, {}));
   GameCanvas::isLoading = true;
   send(Cmd::NOT_MAP, notMap(Cmd::CHANGE_NAME, P().i32(77).bytes()));
   ASSERT_TRUE(flush());
   EXPECT_EQ(Char::myCharz()->cPk, 5);
+  EXPECT_EQ(Char::myCharz()->taskMaint, nullptr) << "the task is cleared";
+  EXPECT_EQ(npc->indexEffTask, -1) << "and its NPC's mark";
+  GameScr::vNpc.removeAllElements();
   EXPECT_EQ(GameScr::typeActive, 2);
   EXPECT_FALSE(GameCanvas::isLoading);
   // The rename box is open.

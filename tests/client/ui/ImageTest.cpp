@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,11 @@
 #include "client/ui/FrameImage.h"
 #include "client/ui/Image.h"
 #include "client/ui/ImgByName.h"
+#include "client/ui/PictureDecoder.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "tests/client/ui/DrawingFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 
@@ -73,32 +76,79 @@ TEST_F(Images, APictureOverTheBoundIsRefusedUnreadWithALogLineNamingIt) {
   EXPECT_FALSE(Image::isRefused(std::vector<int8_t>{1, 2, 3}, "junk"));
 }
 
-// A picture of more than 512 x 512 pixels has its size at once and its
+// Every picture from bytes, however small, has its size at once and its
 // texture from a later update, decoded off the main thread.
-TEST_F(Images, ALargePictureIsDecodedOffTheMainThread) {
+TEST_F(Images, APictureFromBytesIsDecodedOffTheMainThread) {
   using testsupport::PictureFormat;
   testsupport::LogCapture log;
-  const auto large = Image::createImage(asSigned(testsupport::encodedPicture(PictureFormat::Png, 1024, 300)), "big");
-  ASSERT_TRUE(large);
-  EXPECT_EQ(large->w, 1024);
-  EXPECT_EQ(large->h, 300);
-  EXPECT_EQ(large->getWidth(), 1024);
-  Image::finishDecoding();
-  ASSERT_TRUE(large->texture);
-  EXPECT_EQ(large->texture->width(), 1024);
-  EXPECT_EQ(large->texture->pixel(1000, 299), 0xFFFF0000u);
+  struct Case {
+    PictureFormat format;
+    int w, h;
+  };
+  for (const Case c : {Case{PictureFormat::Png, 1024, 300}, Case{PictureFormat::Bmp, 512, 512},
+                       Case{PictureFormat::Gif, 1, 1}, Case{PictureFormat::Jpeg, 16, 8}}) {
+    SCOPED_TRACE(testsupport::formatName(c.format));
+    const auto img = Image::createImage(asSigned(testsupport::encodedPicture(c.format, c.w, c.h)), "picture");
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->w, c.w);
+    EXPECT_EQ(img->h, c.h);
+    EXPECT_FALSE(img->texture) << "decoded on the main thread";
+    EXPECT_EQ(img->decoding, Image::Decoding::Pending);
+    ASSERT_TRUE(Image::finishDecoding());
+    ASSERT_TRUE(img->texture);
+    EXPECT_EQ(img->decoding, Image::Decoding::Done);
+    EXPECT_EQ(img->texture->width(), c.w);
+    EXPECT_GT((img->texture->pixel(c.w - 1, c.h - 1) >> 16) & 0xFF, 0xC0u) << "red";
+  }
 
   // A header within the bound over data that does not decode: no texture,
   // and a log line naming the picture.
   const auto broken = Image::createImage(asSigned(testsupport::hugeHeader(PictureFormat::Png, 2000, 2000)), "broken");
   ASSERT_TRUE(broken);
-  Image::finishDecoding();
+  ASSERT_TRUE(Image::finishDecoding());
   EXPECT_FALSE(broken->texture);
+  EXPECT_EQ(broken->decoding, Image::Decoding::Failed);
   EXPECT_TRUE(log.contains("picture broken does not decode")) << log.all();
+}
 
-  // Small ones decode at once.
-  const auto small = Image::createImage(asSigned(testsupport::encodedPicture(PictureFormat::Bmp, 512, 512)), "small");
-  ASSERT_TRUE(small && small->texture);
+// A decode still running at the time limit is given up: no texture, one log
+// line naming the picture. (A limit of nothing gives up at the first step.)
+TEST_F(Images, ADecodePastTheTimeLimitIsGivenUp) {
+  testsupport::LogCapture log;
+  CLIENT_NS::PictureDecoder::setTimeLimit(std::chrono::milliseconds(0));
+  const auto img = Image::createImage(pngBytes(), "slow one");
+  EXPECT_TRUE(Image::finishDecoding());
+  CLIENT_NS::PictureDecoder::setTimeLimit(platform::Texture::kDecodeLimit);
+  ASSERT_TRUE(img);
+  EXPECT_FALSE(img->texture);
+  EXPECT_EQ(img->decoding, Image::Decoding::Failed);
+  const auto lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& l) { return l.text.find("picture slow one given up") != std::string::npos; }),
+            1)
+      << log.all();
+
+  const auto again = Image::createImage(pngBytes(), "in time");
+  ASSERT_TRUE(Image::finishDecoding());
+  ASSERT_TRUE(again && again->texture);
+}
+
+// The inputs that froze or crashed the client, handed over as a server or
+// the records would: refused or failed, quickly, with nothing decoded.
+TEST_F(Images, TheFoundPictureInputsDecodeToNothingQuickly) {
+  testsupport::LogCapture log;
+  for (const char* name : {"png-small-slow.png", "gif-dropped-first-block.gif", "gif-decoder-bad-free.gif",
+                           "gif-error-without-text.gif"}) {
+    SCOPED_TRACE(name);
+    const auto bytes = testsupport::readFile(std::string(TWINTAB_FUZZ_REGRESSIONS) + "/image/" + name);
+    ASSERT_FALSE(bytes.empty());
+    const auto start = std::chrono::steady_clock::now();
+    const auto img = Image::createImage(asSigned(bytes), name);
+    ASSERT_TRUE(Image::finishDecoding());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(!img || !img->texture);
+    EXPECT_TRUE(log.contains(std::string("picture ") + name)) << log.all();
+  }
 }
 
 TEST_F(Images, ARefusedPictureInTheRecordsLosesItsRecord) {
@@ -196,7 +246,8 @@ TEST_F(Images, NamedPictureFrameStrips) {
                        Case{"aura_5", 3, 3, 8}, Case{"tall", 48, 24, 1}}) {
     SCOPED_TRACE(c.name);
     auto picture = Image::createImage(pngBytes(), "button");  // 10 x 24
-    ASSERT_TRUE(picture);
+    ASSERT_TRUE(Image::finishDecoding());
+    ASSERT_TRUE(picture && picture->texture);
     picture->texture->setSmooth(true);
     ImgByName::SetImage(c.name, picture, c.count);
     const auto strip = mSystem::getFraImage(c.name);

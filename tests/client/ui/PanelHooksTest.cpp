@@ -2,6 +2,9 @@
 // tab keys and touches.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "client/ui/ChatTextField.h"
 #include "client/ui/TabClanIcon.h"
 #include "mod/hooks/GameEvents.h"
@@ -146,6 +149,113 @@ TEST_F(PanelHooks, ATappedRowRunsUnlessTheChatFieldOrTheClanIconsAreShown) {
   }
   p.chatTField->isShow = false;
   p.tabIcon->isShow = false;
+}
+
+// A custom page's row may close its own page, which drops the second panel
+// from its slot in the middle of the canvas's tick, or may put a new page in
+// a slot. The tick goes on with the panel it was running and reads the slots
+// again: nothing is touched after it was freed (an AddressSanitizer build
+// sees that), and the slots end as the row left them.
+class PanelLifetime : public PanelFixture {
+ protected:
+  enum class Row { Hide, HideNow, NewSecondPage, HideMain };
+  static CustomPanelMenuConfig page(std::function<void(Panel&)> fire) {
+    CustomPanelMenuConfig config;
+    config.SetTabAction = [](Panel& p) {
+      p.currentListLength = 3;
+      p.cmyLim = 0;
+    };
+    config.DoFireItemAction = std::move(fire);
+    return config;
+  }
+  // A tap on the first row of p, then the ticks until the row has run.
+  void tapFirstRow(const std::shared_ptr<Panel>& p, const bool& ran) {
+    const auto [x, y] = row(*p, 0, 30);
+    tap(x, y);
+    for (int i = 0; i < 20 && !ran; ++i) tick();
+  }
+};
+
+TEST_F(PanelLifetime, ARowThatClosesOrReplacesItsPageLeavesTheTickOnTheLivePanels) {
+  struct Case {
+    const char* name;
+    bool inSecond;  // the page shows in the second panel, alone
+    Row row;
+    bool secondAfter;  // a second panel is left
+  };
+  const Case cases[] = {
+      {"the second page's row closes it", true, Row::Hide, false},
+      {"the second page's row closes it at once", true, Row::HideNow, false},
+      {"the second page's row opens a new second page", true, Row::NewSecondPage, true},
+      {"the main page's row closes it beside a second page", false, Row::HideMain, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameCanvas::panel2 = std::make_shared<Panel>();
+    std::weak_ptr<Panel> firstSecond = GameCanvas::panel2;
+    bool ran = false;
+    std::shared_ptr<Panel> newSecond;
+    const auto fire = [&](Panel& p) {
+      ran = true;
+      switch (c.row) {
+        case Row::Hide: p.hide(); break;
+        case Row::HideNow: p.hideNow(); break;
+        case Row::NewSecondPage:
+          newSecond = std::make_shared<Panel>();
+          GameCanvas::panel2 = newSecond;
+          CustomPanelMenu::Show(page({}), newSecond);
+          break;
+        case Row::HideMain: p.hide(); break;
+      }
+    };
+    auto shown = c.inSecond ? GameCanvas::panel2 : GameCanvas::panel;
+    if (c.inSecond) {
+      CustomPanelMenu::Show(page(fire), shown);
+    } else {
+      CustomPanelMenu::Show(page({}), GameCanvas::panel2);
+      CustomPanelMenu::Show(page(fire), shown);
+      GameCanvas::isFocusPanel2 = false;
+    }
+    settle();
+    ASSERT_TRUE(shown->isShow);
+    tapFirstRow(shown, ran);
+    shown.reset();
+    EXPECT_TRUE(ran) << "the row ran";
+    tick(30);  // the slide out
+    EXPECT_EQ(GameCanvas::panel2 != nullptr, c.secondAfter);
+    if (c.row == Row::NewSecondPage) {
+      EXPECT_EQ(GameCanvas::panel2, newSecond);
+      EXPECT_TRUE(newSecond->isShow) << "the new page shows";
+      EXPECT_TRUE(firstSecond.expired()) << "the replaced panel is gone once the tick is over";
+    }
+    if (c.row == Row::HideMain) {
+      EXPECT_FALSE(main().isShow);
+    }
+    main().hideNow();
+    GameCanvas::panel2.reset();
+    GameCanvas::isFocusPanel2 = false;
+    tick();
+  }
+}
+
+// A caller that ticks the second panel straight through its slot, holding no
+// copy, gets the same: the panel keeps itself alive while its row closes it.
+TEST_F(PanelLifetime, APanelTickedThroughItsSlotLivesThroughTheRowThatDropsIt) {
+  GameCanvas::panel2 = std::make_shared<Panel>();
+  bool ran = false;
+  CustomPanelMenu::Show(page([&](Panel& p) {
+                          ran = true;
+                          p.hideNow();
+                        }),
+                        GameCanvas::panel2);
+  settle();
+  std::weak_ptr<Panel> second = GameCanvas::panel2;
+  GameCanvas::panel2->selected = 0;
+  GameCanvas::panel2->waitToPerform = 1;  // the tapped row runs in this tick
+  GameCanvas::panel2->update();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(GameCanvas::panel2, nullptr);
+  EXPECT_TRUE(second.expired()) << "gone once its tick returned";
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ TEST_F(SmallImages, IconsComeFromTheirRecords) {
   EXPECT_NE(entry(57)->img, SmallImage::imgEmpty);
   EXPECT_EQ(entry(57)->img->w, 10);
 
+  // Decoded off the main thread: drawn once it has come.
   setZoom(2);
+  draw(57);
+  EXPECT_EQ(paintedCount(), 0);
+  ASSERT_TRUE(Image::finishDecoding());
   draw(57);
   EXPECT_GT(paintedCount(), 0);
 

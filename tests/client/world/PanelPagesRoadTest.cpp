@@ -165,6 +165,34 @@ TEST_F(PanelPagesRoad, TheServersAchievementsShowAsRows) {
   EXPECT_EQ(panel().currentListLength, 3);
 }
 
+TEST_F(PanelPagesRoad, ATaskTheServerClearsLeavesTheTaskTabToTheNextTask) {
+  enterWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  // Task 3 at its first of two steps.
+  P task;
+  task.i16(3).i8(0).utf("Đi săn").utf("Săn quái");
+  task.i8(2).utf("Gặp ông già").i8(0).i16(0).utf("").utf("Diệt 5 quái").i8(0).i16(0).utf("");
+  task.i16(0).i16(1).i16(5);
+  world->send(Cmd::TASK_GET, task.bytes());
+  ASSERT_TRUE(run([] { return me().taskMaint != nullptr; }, 100)) << "no task";
+  openPanelTab(0);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(panel().currentListLength, 2) << "one row a step";
+  press(platform::KeyCode::F2);
+  ASSERT_TRUE(run([] { return !panel().isShow; }, 60)) << "the panel stays";
+
+  world->send(Cmd::NOT_MAP, testsupport::notMap(Cmd::CLEAR_TASK, {}));
+  ASSERT_TRUE(run([] { return me().taskMaint == nullptr; }, 100)) << "the task stays";
+  openPanelTab(0);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(panel().currentListLength, 1) << "the next task's row alone";
+  const auto [x, y] = rowAt(0);
+  tap(x, y);
+  ASSERT_TRUE(run([] { return panel().cp != nullptr; }, 30)) << "no detail";
+  ASSERT_FALSE(panel().cp->says.empty());
+  EXPECT_NE(panel().cp->says[0].find("NHIỆM VỤ TIẾP THEO"), std::string::npos) << panel().cp->says[0];
+}
+
 TEST_F(PanelPagesRoad, TheCardRequestShowsTheTopUpScreenAndBackReturnsToTheGame) {
   enterWorld();
   ASSERT_FALSE(HasFatalFailure());

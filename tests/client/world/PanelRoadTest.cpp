@@ -119,6 +119,38 @@ TEST_F(PanelRoad, OnAWideScreenTheChestOpensWithTheBagOnTheRightAndATapBetweenCl
   EXPECT_EQ(GameCanvas::panel2, nullptr);
 }
 
+TEST_F(PanelRoad, ADragOfTheChestsListThatEndsBetweenThePanelsLeavesItOpen) {
+  enterWideWorld();
+  ASSERT_FALSE(HasFatalFailure());
+  world->send(Cmd::BOX, P().i8(1).i8(0).bytes());
+  ASSERT_TRUE(run([] { return panel().isShow && GameCanvas::panel2 && GameCanvas::panel2->isShow; }, 50));
+  frames(25);
+  const Panel& p = panel();
+  const int w = GameCanvas::w;
+  // Pressed on the chest's list, pulled down and out past its right edge.
+  const auto at = [](int x, int y) { return platform::Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+  const int x0 = p.xScroll + 60, y0 = p.yScroll + 20;
+  engine->injectMouseButton(0, true, at(x0, y0));
+  frame();
+  for (int i = 1; i <= 6; ++i) {
+    engine->injectMouseMove(at(x0 + i * (w / 2 - x0) / 6, y0 + i * 10));
+    frame();
+  }
+  ASSERT_TRUE(panel().pointerIsDowning) << "the list is not being dragged";
+  engine->injectMouseButton(0, false, at(w / 2, y0 + 60));
+  frames(3);
+  EXPECT_TRUE(run([] { return panel().isShow; }, 30));
+  frames(20);
+  EXPECT_TRUE(panel().isShow) << "the drag's release closed the chest";
+  EXPECT_EQ(panel().type, Panel::TYPE_BOX);
+  ASSERT_TRUE(GameCanvas::panel2);
+  EXPECT_TRUE(GameCanvas::panel2->isShow);
+
+  // A plain tap there closes it.
+  tap(w / 2, 150);
+  ASSERT_TRUE(run([] { return !panel().isShow; }, 30)) << "the main panel stays";
+}
+
 TEST_F(PanelRoad, TheClientSwitchButtonSwitchesOverAnOpenPanel) {
   enterWideWorld();
   ASSERT_FALSE(HasFatalFailure());

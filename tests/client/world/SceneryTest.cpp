@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/Rms.h"
 #include "client/ui/EngineColor.h"
 #include "client/world/BackgroudEffect.h"
 #include "client/world/FireWorkEff.h"
@@ -182,6 +183,28 @@ TEST_F(Scenery, PicturesOfATypeGiveSizesColoursTopsAndTheSun) {
   EXPECT_EQ(GameCanvas::imgBG[0]->w, 80) << "the x2 picture";
   EXPECT_EQ(GameCanvas::bgW[0], 40);
   EXPECT_EQ(GameCanvas::colorTop[0], 0x112233);
+}
+
+// A layer's picture from the records decodes off the main thread: it has its
+// size at once, and its colours are taken by the first paint after it came.
+TEST_F(Scenery, ColoursOfALayerPictureFromTheRecordsComeWithThePicture) {
+  const auto bytes = png({40, 20, 0xC04020, 0x2040C0, 0x20C040});
+  CLIENT_NS::Rms::saveRMS("x1b70.png", std::vector<int8_t>(bytes.begin(), bytes.end()));
+  const int sky = StaticObj::SKYCOLOR[7];
+  GameCanvas::loadBG(7);
+  ASSERT_EQ(GameCanvas::imgBG.size(), 4u);
+  ASSERT_TRUE(GameCanvas::imgBG[0]);
+  EXPECT_FALSE(GameCanvas::imgBG[0]->texture);
+  EXPECT_EQ(GameCanvas::bgW[0], 40);
+  EXPECT_EQ(GameCanvas::colorTop[0], sky);
+  paint();
+  EXPECT_EQ(GameCanvas::colorTop[0], sky) << "nothing to take before it came";
+
+  ASSERT_TRUE(Image::finishDecoding());
+  paint();
+  EXPECT_EQ(GameCanvas::colorTop, (std::vector<int>{0xC04020, sky, sky, sky}));
+  EXPECT_EQ(GameCanvas::colorBotton, (std::vector<int>{0x20C040, sky, sky, sky}));
+  EXPECT_EQ(px(5, 130), drawn(0x20C040)) << "layer 1's bottom colour below it";
 }
 
 TEST_F(Scenery, LayersScrollWithTheCameraAndBandsMoveUpAtTheirRate) {

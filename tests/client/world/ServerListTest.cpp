@@ -354,13 +354,14 @@ TEST_F(ServerList, TheButtonListFollowsTheRememberedAndGuestAccounts) {
   const std::string longName(30, 'n');
   const std::string cut = platform::utf8::encode(
       platform::utf8::decode(mResources::playAcc.value_or("") + ": " + longName).substr(0, 23));
+  // The last button, 7 of the account screen's listener, is the mod's.
   const Case cases[] = {
-      {"no account", std::nullopt, std::nullopt, playNew, {3, 7, 17, 8}},
-      {"empty account", "", std::nullopt, playNew, {3, 7, 17, 8}},
+      {"no account", std::nullopt, std::nullopt, playNew, {3, 7, 17, 8, 7}},
+      {"empty account", "", std::nullopt, playNew, {3, 7, 17, 8, 7}},
       {"remembered account", "tester", std::nullopt, mResources::playAcc.value_or("") + ": tester",
-       {3, 10100, 7, 17, 8}},
-      {"guest account", std::nullopt, "guest1", mResources::choitiep.value_or(""), {3, 10100, 7, 17, 8}},
-      {"long account name", longName, std::nullopt, cut + "...", {3, 10100, 7, 17, 8}},
+       {3, 10100, 7, 17, 8, 7}},
+      {"guest account", std::nullopt, "guest1", mResources::choitiep.value_or(""), {3, 10100, 7, 17, 8, 7}},
+      {"long account name", longName, std::nullopt, cut + "...", {3, 10100, 7, 17, 8, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -369,10 +370,11 @@ TEST_F(ServerList, TheButtonListFollowsTheRememberedAndGuestAccounts) {
     if (c.guest) Rms::saveRMSString("userAo0", *c.guest);
     SL screen;
     EXPECT_EQ(actions(screen), c.actions);
-    EXPECT_EQ(screen.nCmdPlay, c.actions.size() == 5 ? 1 : 0);
+    EXPECT_EQ(screen.nCmdPlay, c.actions.size() == 6 ? 1 : 0);
     ASSERT_FALSE(screen.cmd.empty());
     EXPECT_EQ(screen.cmd[0]->caption, c.play);
-    EXPECT_EQ(captions(screen)[c.actions.size() - 2], server);
+    EXPECT_EQ(captions(screen)[c.actions.size() - 3], server);
+    EXPECT_NE(screen.cmd.back()->actionListener, &screen) << "the mod's button answers to its own listener";
     const int n = static_cast<int>(c.actions.size());
     for (int i = 0; i < n; ++i) {
       const Command& b = *screen.cmd[static_cast<size_t>(i)];

@@ -1,8 +1,8 @@
 // Selecting a saved login end to end: on the scripted world's server list the
-// account screen (shown by the test: nothing in the client opens it) selects
-// a login; the login records then hold that login's own user name, both
-// sessions close, the client connects again, and the server list's Play
-// sends that user name in its login request on the new connection.
+// account screen selects a login; the login records then hold the stand-ins
+// the login hook replaces (never the password), both sessions close, the
+// client connects again, and the server list's Play sends that login's user
+// name and password in its login request on the new connection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +52,8 @@ TEST_F(AccountSelectRoadTest, TheSelectedLoginIsTheOneTheNextConnectionSends) {
   M::scrollableMenuAccounts->CurrentItemIndex(0);
   M::gI()->perform(M::SelectAccountToLogin, {});
 
-  EXPECT_EQ(Rms::loadRMSString("acc").value_or(""), "picked@mail.vn");
-  EXPECT_EQ(Rms::loadRMSString("pass").value_or(""), "own-secret");
+  EXPECT_EQ(Rms::loadRMSString("acc").value_or(""), M::kPlaceholderUser);
+  EXPECT_EQ(Rms::loadRMSString("pass").value_or(""), M::kPlaceholderPassword);
   EXPECT_EQ(M::selectedAccountIndex, 0);
   EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverScreen);
   ASSERT_TRUE(server.waitForClients(2)) << "no new connection";

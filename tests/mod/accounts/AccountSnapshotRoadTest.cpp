@@ -1,7 +1,7 @@
 // The account snapshot end to end: the client starts with a saved list on
-// the data root, logs in to the scripted world as "u1", and the game
-// screen's updates copy the character into the selected login when it is
-// that user's.
+// the data root, logs in to the scripted world as "u1" (the records' user),
+// and the game screen's updates copy the character into the selected login
+// when it is that user's on the server connected to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,11 +63,14 @@ TEST_F(AccountSnapshotRoadTest, TheLoggedInUsersSelectedLoginTakesTheCharacter) 
   EXPECT_EQ((*M::accounts)[1].Info.Name, "unknown");
 }
 
-TEST_F(AccountSnapshotRoadTest, AnotherUsersSelectedLoginIsLeftAlone) {
+// A login the records hold for another user than the selected one's goes as
+// it is, and the selection no longer names the next connection's login.
+TEST_F(AccountSnapshotRoadTest, AnotherUsersLoginDropsTheSelectionAndNoLoginTakesTheCharacter) {
   startWithSelected(1);
   ASSERT_EQ(Service::lastLoginUser(), "u1");
   playPastASnapshotTick();
-  ASSERT_EQ(M::selectedAccountIndex, 1);
+  EXPECT_EQ(M::selectedAccountIndex, -1);
+  EXPECT_EQ(Utils::LoadDataLong(M::kSelectedIndexFile), -1);
   for (const auto& a : *M::accounts) EXPECT_EQ(a.Info.Name, "unknown") << a.Username;
 }
 

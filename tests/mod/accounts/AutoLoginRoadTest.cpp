@@ -89,7 +89,8 @@ class AutoLoginRoadTest : public road::InWorldFixture {
     for (const auto& line : GameCanvas::msgdlg->info) out += (out.empty() ? "" : " ") + line;
     return out;
   }
-  static std::string countdown(int seconds) { return "Đăng nhập lại trong " + std::to_string(seconds) + " giây!"; }
+  // In English: the mod's texts follow the server list's language.
+  static std::string countdown(int seconds) { return "Reattempt login in " + std::to_string(seconds) + " seconds!"; }
 
   // On the return map and zone, standing clear of the entry place, with the
   // feature switched on until it took that place as its return point.

@@ -1,6 +1,7 @@
 // The account screen against the started client: shown with gI().switchToMe()
-// (nothing in the client opens it), driven through its commands, the key
-// flags and typed keys, with the list file read back after each save.
+// (AccountScreenRoadTest opens it from the server list), driven through its
+// commands, the key flags and typed keys, with the list file read back after
+// each save.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "client/core/CanvasKey.h"
 #include "client/core/GameCanvas.h"
 #include "client/core/Rms.h"
+#include "client/net/Session_ME.h"
 #include "client/text/mResources.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
@@ -27,6 +29,7 @@
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
+#include "mod/hooks/GameEvents.h"
 #include "mod/look/ComboBox.h"
 #include "platform/Text.h"
 #include "tests/client/support/Pointer.h"
@@ -338,24 +341,38 @@ TEST_F(AccountScreenTest, TheCardSlidesFiftyPixelsAnUpdate) {
   EXPECT_EQ(M::currentAccountInfoX, W - 150);
 }
 
-// Selecting writes the login's own user name and password into the login
-// records (a quick-play login its guest record) and leaves the screen.
-TEST_F(AccountScreenTest, SelectingWritesTheLoginsOwnRecords) {
-  withAccounts({login("someone", "secret", 1), login("User77", "", 1)});
-  highlight(0);
-  perform(M::SelectAccountToLogin);
-  EXPECT_EQ(M::selectedAccountIndex, 0);
-  EXPECT_EQ(Rms::loadRMSString("acc").value_or("?"), "someone");
-  EXPECT_EQ(Rms::loadRMSString("pass").value_or("?"), "secret");
-  EXPECT_NE(GameCanvas::currentScreen, M::gI());
-
-  M::gI()->switchToMe();
-  highlight(1);
-  perform(M::SelectAccountToLogin);
-  EXPECT_EQ(Rms::loadRMSString("userAo1").value_or("?"), "User77");
-  EXPECT_EQ(Rms::loadRMSString("acc").value_or("?"), "");
-  ASSERT_TRUE(M::SelectedServer);
-  EXPECT_EQ(M::SelectedServer->index, 1);
+// Selecting writes the stand-ins the login hook replaces into the login
+// records, for a quick-play login too, never the password, and leaves the
+// screen with the login's server chosen for the next connection.
+TEST_F(AccountScreenTest, SelectingWritesTheStandInsAndChoosesTheServer) {
+  withAccounts({login("someone", "secret", 1), login("User77", "", 2)});
+  const auto hosts = ServerListScreen::address;
+  const auto ports = ServerListScreen::port;
+  const auto languages = ServerListScreen::language;
+  const int chosen = ServerListScreen::ipSelect;
+  ServerListScreen::address = {"10.0.0.1", "10.0.0.2", "10.0.0.3"};
+  ServerListScreen::port = {1, 2, 3};
+  ServerListScreen::language.assign(3, mResources::language);
+  for (const int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    Rms::DeleteStorage("userAo2");
+    M::gI()->switchToMe();
+    highlight(row);
+    perform(M::SelectAccountToLogin);
+    EXPECT_EQ(M::selectedAccountIndex, row);
+    EXPECT_EQ(Rms::loadRMSString("acc").value_or("?"), "acc");
+    EXPECT_EQ(Rms::loadRMSString("pass").value_or("?"), "pass");
+    EXPECT_FALSE(Rms::loadRMSString("userAo2")) << "no guest record is written";
+    EXPECT_NE(GameCanvas::currentScreen, M::gI());
+    EXPECT_FALSE(M::SelectedServer) << "the connection the choice opened took it";
+    EXPECT_EQ(GameEvents::currentHost, ServerListScreen::address[static_cast<size_t>(row + 1)]);
+    EXPECT_EQ(ServerListScreen::ipSelect, row + 1);
+  }
+  Session_ME::gI().close();
+  ServerListScreen::address = hosts;
+  ServerListScreen::port = ports;
+  ServerListScreen::language = languages;
+  ServerListScreen::ipSelect = chosen;
 }
 
 // The main view with two logins, the second with a disciple and

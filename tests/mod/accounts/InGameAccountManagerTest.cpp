@@ -62,6 +62,13 @@ class InGameAccountManagerTest : public modtest::OwnCharFixture {
     Rms::DeleteStorage("userAo0");
     Rms::DeleteStorage("userAo1");
     GameCanvas::currentDialog.reset();
+    // Two listed servers, connected to the first.
+    hosts_ = ServerListScreen::address;
+    ports_ = ServerListScreen::port;
+    ServerListScreen::address = {"10.0.0.1", "10.0.0.2"};
+    ServerListScreen::port = {1001, 1002};
+    GameEvents::currentHost = "10.0.0.1";
+    GameEvents::currentPort = 1001;
   }
   void TearDown() override {
     M::ResetState();
@@ -71,8 +78,14 @@ class InGameAccountManagerTest : public modtest::OwnCharFixture {
     Utils::isOpenedByExternalAccountManager = false;
     platform::Time::reset();
     GameCanvas::gameTick = 0;
+    ServerListScreen::address = hosts_;
+    ServerListScreen::port = ports_;
+    GameEvents::currentHost.clear();
+    GameEvents::currentPort = 0;
     OwnCharFixture::TearDown();
   }
+  std::vector<std::string> hosts_;
+  std::vector<int16_t> ports_;
   // What the other client would leave in the accounts file.
   static void fileHolds(const std::vector<Account>& list) {
     auto j = nlohmann::ordered_json::array();
@@ -306,7 +319,9 @@ TEST_F(InGameAccountManagerTest, TheSnapshotReachesOnlyTheSelectedLoginOfTheUser
       {"tick 120 at time scale 2", account("u1"), 2, 120, true},
       {"tick 60 at time scale 2", account("u1"), 2, 60, false},
       {"another user's login", account("u2"), 1, 120, false},
-      {"a custom server", account("u1", Server("N", "127.0.0.1", 14445)), 1, 120, false},
+      {"the list's other server", account("u1", Server(1)), 1, 120, false},
+      {"a custom server at the connection's address", account("u1", Server("N", "10.0.0.1", 1001)), 1, 120, true},
+      {"a custom server elsewhere", account("u1", Server("N", "10.0.0.1", 1002)), 1, 120, false},
       {"a login without a server", account("u1", std::nullopt), 1, 120, false},
   };
   for (const auto& c : cases) {

@@ -27,6 +27,7 @@
 #include "platform/Regex.h"
 #include "tests/mod/support/CommandFixture.h"
 #include "tests/mod/support/WorkerHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -105,13 +106,15 @@ TEST_F(AutomaticChat, AFirstStartWritesTheDefaultsAndTakesTheirDelay) {
   EXPECT_EQ(Setup::delayAutoChat, 6500);
 }
 
-TEST_F(AutomaticChat, TheStartTakesAWholeDelayAboveZeroAndKeepsItsValueOtherwise) {
+TEST_F(AutomaticChat, TheStartTakesAWholeDelayAboveZeroRaisedToFiveSecondsAndKeepsItsValueOtherwise) {
   struct Case {
     std::string text;
     int delay;
+    bool raised = false;
   };
   const Case cases[] = {
-      {"hi\n3000\n", 3000},  {"hi\n100", 100},          {"hi\r\n7000\r\n", 7000}, {"hi\nabc\n", 5000},
+      {"hi\n3000\n", 5000, true}, {"hi\n100", 5000, true}, {"hi\n4999\n", 5000, true}, {"hi\n5000\n", 5000},
+      {"hi\r\n7000\r\n", 7000},  {"hi\nabc\n", 5000},
       {"hi\n", 5000},        {"hi\n0\n", 5000},         {"hi\n-20\n", 5000},     {"hi\n99999999999\n", 5000},
       {"", 5000},            {std::string("\x00\x01\xff\n7000\n", 9), 5000},  // not text
       {"\xc3\x28\n7000\n", 5000},                                         // not UTF-8
@@ -119,8 +122,10 @@ TEST_F(AutomaticChat, TheStartTakesAWholeDelayAboveZeroAndKeepsItsValueOtherwise
   for (const auto& c : cases) {
     Setup::delayAutoChat = Setup::kStartDelayMs;
     file(c.text);
+    testsupport::LogCapture log;
     Setup::loadFile();
     EXPECT_EQ(Setup::delayAutoChat, c.delay) << c.text;
+    EXPECT_EQ(log.contains("is raised to 5000 ms"), c.raised) << c.text << log.all();
     EXPECT_EQ(file(), c.text) << "an existing file is left as it is";
   }
 }
@@ -188,7 +193,7 @@ TEST_F(AutomaticChat, TheDelayPromptStoresTheTextAndRaisesShortDelays) {
   EXPECT_EQ(lastInfo(), "Đã thay đổi delay thành 5");
   EXPECT_EQ(ChatTextField::gI().strChat, "Chat") << "back to plain chat";
   Setup::loadFile();
-  EXPECT_EQ(Setup::delayAutoChat, 3000) << "the next start reads the file";
+  EXPECT_EQ(Setup::delayAutoChat, 5000) << "the next start reads the file, raised the same way";
 
   Setup::openDelayPrompt();
   answer("5000");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -266,21 +267,61 @@ TEST_F(SetDoFile, NoIdentityNoFile) {
   EXPECT_EQ(SetDo::FileKey(), "setdo_tester_1.2.3.4_99");
 }
 
-TEST_F(SetDoFile, PeerSuppliedNamePartsStayOneFileInTheSharedFolder) {
-  modtest::SetDoState::identity("../../evil", "../..", 1);
-  SetDo::AddSet("", {});
+// Without the external manager's identity the login made names the file: the
+// same login again keeps the sets in memory, another has its own.
+TEST_F(SetDoFile, TheLoginNamesTheFileUnlessTheExternalManagersIdentityDoes) {
+  EXPECT_FALSE(SetDo::FileKey()) << "no login yet";
+  SetDo::UseLogin("", "127.0.0.1", 14445);
+  EXPECT_FALSE(SetDo::FileKey()) << "an empty user names nothing";
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  EXPECT_EQ(key(), "setdo_tester_127.0.0.1_14445");
+  SetDo::AddSet("mine", {});
   SetDo::SaveData();
-  std::vector<std::filesystem::path> files;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(Utils::GetRootDataPath())) {
-    if (f.is_regular_file() && f.path().filename().string().find("setdo") != std::string::npos) {
-      files.push_back(f.path());
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  EXPECT_EQ(SetDo::setDos.size(), 1u) << "the same login keeps its sets";
+  SetDo::UseLogin("tester", "127.0.0.1", 14446);
+  EXPECT_EQ(key(), "setdo_tester_127.0.0.1_14446");
+  EXPECT_TRUE(SetDo::setDos.empty()) << "another server's login has none yet";
+  SetDo::UseLogin("tester", "127.0.0.1", 14445);
+  ASSERT_EQ(SetDo::setDos.size(), 1u) << "the first login's file is read again";
+  EXPECT_EQ(SetDo::GetSetLabel(0), "mine");
+
+  modtest::SetDoState::identity("linked", "10.0.0.9", 777);
+  EXPECT_EQ(key(), "setdo_linked_10.0.0.9_777");
+  SetDo::UseLogin("other", "127.0.0.1", 14445);
+  EXPECT_EQ(key(), "setdo_linked_10.0.0.9_777") << "the manager's identity wins";
+  EXPECT_EQ(SetDo::setDos.size(), 1u) << "and its sets stay";
+}
+
+// A user name from the link or typed at the login, and the link's server
+// text, never leave the shared folder nor name a second file.
+TEST_F(SetDoFile, PeerSuppliedNamePartsStayOneFileInTheSharedFolder) {
+  const struct {
+    const char* what;
+    std::function<void()> identify;
+  } cases[] = {
+      {"the link's identity", [] { modtest::SetDoState::identity("../../evil", "../..", 1); }},
+      {"a login's user name", [] { SetDo::UseLogin("../..\\evil/x", "127.0.0.1", 14445); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    modtest::SetDoState::clear();
+    c.identify();
+    ASSERT_TRUE(SetDo::FileKey());
+    SetDo::AddSet("", {});
+    SetDo::SaveData();
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(Utils::GetRootDataPath())) {
+      if (f.is_regular_file() && f.path().filename().string().find("setdo") != std::string::npos) {
+        files.push_back(f.path());
+      }
     }
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].parent_path(), Utils::dataPath());
+    SetDo::setDos.clear();
+    SetDo::LoadData();
+    EXPECT_EQ(SetDo::setDos.size(), 1u);
   }
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].parent_path(), Utils::dataPath());
-  SetDo::setDos.clear();
-  SetDo::LoadData();
-  EXPECT_EQ(SetDo::setDos.size(), 1u);
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/InstanceRegistry.h"
+#include "app/Management.h"
+#include "client/core/GameCanvas.h"
 #include "client/net/Cmd.h"
+#include "client/ui/Menu.h"
 #include "client/ui/Panel.h"
 #include "client/world/Char.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/SetDoWearing.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "tests/client/world/InWorldFixture.h"
 #include "tests/mod/automation/SetDoFixture.h"
@@ -54,6 +60,50 @@ class SetDoWorld : public road::InWorldFixture {
       return std::ranges::any_of(me().arrItemBody, [&](const auto& i) { return SetDo::IdentityOf(i) == e.fullName; });
     });
   }
+  // Taps entry i of the open menu once its tiles have slid in.
+  void tapMenuEntry(int i) {
+    ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu && !GameCanvas::menu.isScrolling(); }, 50)) << "no menu";
+    for (int f = 0; f < 15; ++f) frame();
+    const Menu& m = GameCanvas::menu;
+    tap(m.menuX + i * m.menuW + m.menuW / 2 - m.cmx, m.menuY + m.menuH / 2);
+  }
+  // The set menu from its hotkey.
+  void openSetMenu() {
+    typeKey(platform::KeyCode::BackQuote);
+    ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 50)) << "the hotkey opened no set menu";
+  }
+  static std::vector<std::string> menuCaptions() {
+    std::vector<std::string> out;
+    for (int i = 0; i < GameCanvas::menu.menuItems.size(); ++i) {
+      out.push_back(GameCanvas::menu.menuItems.elementAt(i)->caption);
+    }
+    return out;
+  }
+  // The client ends (its closing saves run) and starts again from nothing in
+  // memory; the next connection of the test server gets the same world.
+  void startAgain(size_t connection) {
+    engine->quit();
+    engine.reset();
+    InstanceRegistry::clear();
+    SetDo::Reset();
+    Management::Reset();
+    engine = testsupport::makeHeadlessEngine(640, 360);
+    InstanceRegistry::set(TabType::Tab1, &Game1::clientInstance());
+    InstanceRegistry::registerScenes(*engine);
+    engine->loadSceneAdditive("ZAZU");
+    ASSERT_TRUE(
+        framesUntil([] { return GameCanvas::serverScreen && GameCanvas::currentScreen == GameCanvas::serverScreen; }));
+    ASSERT_TRUE(server.waitForClients(connection + 1));
+    auto w = testsupport::World::sample();
+    w.me.bag = {{0, 1, "", "", {{0, 5}}}, {1, 1, "", "", {{1, 3}}}, {}};
+    auto data = testsupport::World::sampleData();
+    data.item.templates[1].gender = 0;
+    world = std::make_unique<testsupport::GameWorldServer>(server.client(connection), std::move(data), std::move(w));
+    ASSERT_TRUE(run([] { return RoadFixture::button(3) != nullptr; }));
+    tap(*button(3));
+    ASSERT_TRUE(run([this] { return world->loggedIn(); })) << "no login";
+    ASSERT_TRUE(run([] { return onGameScreen(); })) << "the map was not shown";
+  }
   std::vector<Bytes> itemRequests() {
     std::vector<Bytes> out;
     for (const auto& f : sent(Cmd::GET_ITEM)) out.push_back(f.payload);
@@ -89,6 +139,43 @@ TEST_F(SetDoWorld, AnItemTheWorldNeverMovesEndsTheWearingAfterItsPasses) {
   EXPECT_EQ(static_cast<size_t>(std::ranges::count(requests, Bytes{Panel::BAG_BODY, 1})), kPasses);
   EXPECT_EQ(requests.front(), (Bytes{Panel::BAG_BODY, 0}));
   EXPECT_FALSE(worn(*set));
+}
+
+TEST_F(SetDoWorld, ASetMadeOnThePageIsThereWhenTheClientStartsAgain) {
+  enter();
+  ASSERT_FALSE(HasFatalFailure());
+  openSetMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(menuCaptions(), std::vector<std::string>{Strings::setsOpenPage}) << "no sets yet";
+  tapMenuEntry(0);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(run([] { return SetDo::IsCurrentPanelIsSetDoPanel() && GameCanvas::panel->timeShow <= 0; }, 100))
+      << "no set page";
+  for (int f = 0; f < 25; ++f) frame();
+  Panel& page = *GameCanvas::panel;
+  // The page's rows: the worn items, then the bag's shirt; that one goes
+  // into a new set.
+  const int row = static_cast<int>(SetDo::arrItemBody.size());
+  ASSERT_EQ(SetDo::RowItem(row), me().arrItemBag.at(0));
+  tap(page.xScroll + 30, page.yScroll + row * page.ITEM_HEIGHT + page.ITEM_HEIGHT / 2 - page.cmy);
+  ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "the row offered nothing";
+  ASSERT_EQ(menuCaptions(), (std::vector<std::string>{Strings::setsAddTo + Strings::setsNewSet}));
+  tapMenuEntry(0);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(run([] { return SetDo::setDos.size() == 1; }, 30)) << "no set made";
+  const auto kept = SetDo::setDos[0]->items;
+  const std::string file = "setdo_tester_127.0.0.1_" + std::to_string(server.port());
+  EXPECT_EQ(SetDo::FileKey(), file) << "named by the login and its server";
+
+  startAgain(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(SetDo::setDos.size(), 1u) << "the set did not survive the restart";
+  EXPECT_EQ(SetDo::setDos[0]->items, kept);
+  openSetMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto captions = menuCaptions();
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions[0], Strings::setsWear + "1") << "the menu offers the kept set";
 }
 
 }  // namespace

@@ -166,9 +166,10 @@ TEST_F(PickMobChat, DeathCounterCountsLivingMonstersAndWrapsAfterTen) {
   m->levelBoss = 2;
   GameEvents::OnUpdateMob(m);
   EXPECT_EQ(m->countDie, 0);
-  // The client's own death no longer counts.
+  // The client's start of the monster's death counts it, read while it still
+  // stands.
   m->startDie();
-  EXPECT_EQ(m->countDie, 0);
+  EXPECT_EQ(m->countDie, 1);
 }
 
 TEST_F(PickMobChat, LegacyGluedFormAndKeys) {

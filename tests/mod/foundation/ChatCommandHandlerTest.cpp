@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "app/InstanceRegistry.h"
 #include "client/net/Cmd.h"
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/travel/ZiviController.h"
 #include "platform/GameError.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "tests/mod/support/CommandFixture.h"
 #include "tests/support/LogCapture.h"
@@ -182,9 +185,66 @@ TEST_F(ChatLines, TheOtherPrefixReachesOnlyTheOtherInstance) {
   InstanceRegistry::set(TabType::Tab2, &Game1::clientInstance());
   EXPECT_FALSE(ChatCommandHandler::handleChatText("Game2.Mod.Utils.setSpeedRun 8"));
   EXPECT_EQ(Utils::myCharSpeed, 4);
-  // Its own prefix through the call the other instance would make.
-  EXPECT_TRUE(Game1::clientInstance().runFullCommand("Game1.Mod.Utils.setSpeedRun 8"));
+  // Its own prefix through the call the other instance would make: it
+  // waits for this instance's frame, which runs the main-thread queue.
+  EXPECT_TRUE(Game1::clientInstance().queueFullCommand("Game1.Mod.Utils.setSpeedRun 8"));
+  EXPECT_EQ(Utils::myCharSpeed, 4) << "run inside the caller's frame";
+  MainThreadDispatcher::update();
   EXPECT_EQ(Utils::myCharSpeed, 8);
+  InstanceRegistry::set(TabType::Tab2, nullptr);
+}
+
+// The second tab as the first one's chat line reaches it: what it was
+// handed to run in its own frame.
+class QueueingInstance final : public ClientInstance {
+ public:
+  TabType tab() const override { return TabType::Tab2; }
+  std::recursive_mutex& worldLock() override { return lock_; }
+  void populateScene(platform::Scene&) override {}
+  void stopAllBg() override {}
+  platform::AudioListener* audioListener() override { return nullptr; }
+  bool isConnected() override { return true; }
+  bool queueFullCommand(const std::string& command) override {
+    queued.push_back(command);
+    return true;
+  }
+  std::vector<std::string> queued;
+
+ private:
+  std::recursive_mutex lock_;
+};
+
+// A line with the other tab's prefix is consumed only when it names one of
+// that tab's operations with an argument text that fits; then the line goes
+// to the other tab as it was typed, and nothing runs here.
+TEST_F(ChatLines, TheOtherPrefixIsCheckedHereAndQueuedThere) {
+  QueueingInstance other;
+  InstanceRegistry::set(TabType::Tab2, &other);
+  struct Case {
+    std::string line;
+    bool queued;
+  };
+  const Case cases[] = {
+      {"Game2.Mod.Utils.setSpeedRun 8", true},
+      {"GAME2.MOD.UTILS.SETSPEEDRUN 2", true},
+      {"  Game2.Mod.Utils.setSpeedRun 3  ", true},  // the trimmed line goes
+      {"Game2.Mod.Utils.setSpeedRun 8 9", false},   // one argument text, no number
+      {"Game2.Mod.Utils.setSpeedRun", false},
+      {"Game2.Mod.Utils.setSpeedRunX 1", false},
+      {"Game2.Mod.Nowhere.setSpeedRun 1", false},
+      {"Game3.Mod.Utils.setSpeedRun 1", false},
+      {"Game2Mod.Utils.setSpeedRun 1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    other.queued.clear();
+    EXPECT_EQ(ChatCommandHandler::handleChatText(c.line), c.queued);
+    const std::string trimmed(platform::text::trimWhiteSpace(c.line));
+    EXPECT_EQ(other.queued, c.queued ? std::vector<std::string>{trimmed} : std::vector<std::string>{});
+    MainThreadDispatcher::update();
+    EXPECT_EQ(Utils::myCharSpeed, 4) << "this tab runs none of them";
+  }
+  InstanceRegistry::set(TabType::Tab2, nullptr);
 }
 
 void boom(const std::string&) { throw GameError("the bag is gone"); }

@@ -69,7 +69,7 @@ class ModKeysInWorld : public road::InWorldFixture {
     enterAndStand(villageWithRightExit(offline));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(TileMap::vGo.size(), 2);
-    Utils::UpdateWaypointChangeMap();
+    // The map's entry filed its exits.
     ASSERT_NE(Utils::waypointRight, nullptr);
     EXPECT_EQ(Utils::getTextPopup(Utils::waypointRight->popup), "Đồi hoa cúc");
     EXPECT_NE(Utils::waypointLeft, nullptr);
@@ -96,9 +96,11 @@ class ModKeysInWorld : public road::InWorldFixture {
 };
 
 TEST_F(ModKeysInWorld, LeftKeyWithoutAnExitStandsAtX60OnTheGround) {
-  enterAndStand();
+  auto w = testsupport::World::sample();
+  w.maps[0].exits.clear();
+  enterAndStand(w);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_EQ(Utils::waypointLeft, nullptr) << "nothing filed the village's exits";
+  ASSERT_EQ(Utils::waypointLeft, nullptr) << "the village has no exit";
   const size_t seen = world->client().frames().size();
   typeKey(K::J);
   const auto sent = sentSince(seen);

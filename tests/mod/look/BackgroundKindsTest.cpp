@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/Image.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/look/BackgroundFileMissing.h"
 #include "mod/look/BackgroundVideo.h"
@@ -16,7 +17,9 @@
 #include "tests/mod/support/CommandFixture.h"
 #include "tests/support/Colour.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -87,19 +90,27 @@ TEST_F(Backgrounds, TheThreeScaleModesOnASquare) {
   }
 }
 
+// Decoded off the main thread: nothing is drawn until the texture has come.
 TEST_F(Backgrounds, StillImagesDecodeOrSayWhyNot) {
   StaticImage png(mediaFile(kStillPng));
-  EXPECT_TRUE(png.IsLoaded());
-  ASSERT_EQ(png.Textures().size(), 1u);
-  EXPECT_FALSE(png.texture->smooth());
+  EXPECT_FALSE(png.IsLoaded());
+  EXPECT_TRUE(png.IsDecoding());
   png.Paint(nullptr, 0, 0);
+  EXPECT_EQ(painted(), 0);
+  StaticImage jpg(mediaFile(kStillJpg));
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
+  EXPECT_TRUE(png.IsLoaded());
+  EXPECT_FALSE(png.IsDecoding());
+  ASSERT_EQ(png.Textures().size(), 1u);
+  png.Paint(nullptr, 0, 0);
+  EXPECT_FALSE(png.texture()->smooth());
   const int w = platform::Screen::width();
   EXPECT_EQ(px(w / 2 - 1, 10), kStillLeft);  // nearest pixels: a hard edge in the middle
   EXPECT_EQ(px(w / 2, 10), kStillRight);
 
-  StaticImage jpg(mediaFile(kStillJpg));
-  EXPECT_EQ(jpg.texture->width(), kJpegWidth);
-  EXPECT_TRUE(testsupport::near(jpg.texture->pixel(8, 4), kJpegColour, 8));
+  ASSERT_TRUE(jpg.texture());
+  EXPECT_EQ(jpg.texture()->width(), kJpegWidth);
+  EXPECT_TRUE(testsupport::near(jpg.texture()->pixel(8, 4), kJpegColour, 8));
 
   EXPECT_THROW(StaticImage(mediaFile("missing.png")), BackgroundFileMissing);
   EXPECT_THROW(StaticImage(mediaFile("no folder/missing.png")), BackgroundFileMissing);
@@ -114,6 +125,17 @@ TEST_F(Backgrounds, StillImagesDecodeOrSayWhyNot) {
       EXPECT_NE(std::string(e.what()).find(broken), std::string::npos);
     }
   }
+
+  // A header that reads over data that does not: found out by the decoder.
+  const auto bad = std::filesystem::path(testing::TempDir()) / "undecodable.png";
+  testsupport::writeFile(bad, testsupport::hugeHeader(testsupport::PictureFormat::Png, 2000, 2000));
+  StaticImage undecodable(bad.string());
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
+  EXPECT_TRUE(undecodable.HasFailed());
+  EXPECT_FALSE(undecodable.IsLoaded());
+  renderer->clear({0, 0, 0, 255});
+  undecodable.Paint(nullptr, 0, 0);
+  EXPECT_EQ(painted(), 0);
 }
 
 TEST_F(Backgrounds, AGifDecodesOneFramePerMainThreadActionAndPaintsBlackUntilThen) {

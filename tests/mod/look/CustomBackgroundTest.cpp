@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/Image.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/BackgroundVideo.h"
@@ -15,7 +16,9 @@
 #include "platform/VideoPlayer.h"
 #include "tests/mod/support/CommandFixture.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -146,6 +149,31 @@ TEST_F(CustomBackgrounds, TheLoadingPassMakesEachKindDropsMissingFilesAndSaves) 
   EXPECT_EQ(CustomBackground::overrideScaleMode, modes);
   EXPECT_EQ(CustomBackground::DefaultScaleMode(), 1);
   EXPECT_TRUE(CustomBackground::isChangeBg);
+}
+
+// A still picture decodes off the main thread: a pass while it decodes
+// leaves it be, and one that turned out not to decode leaves its row empty
+// with an info line naming it, as one refused when it was made.
+TEST_F(CustomBackgrounds, AStillPictureThatFailsToDecodeLeavesItsRowEmpty) {
+  const auto bad = (std::filesystem::path(Utils::dataPath()) / "undecodable.png").string();
+  testsupport::writeFile(bad, testsupport::hugeHeader(testsupport::PictureFormat::Png, 2000, 2000));
+  CustomBackground::AddPaths({bad, mediaFile(kStillPng)});
+  CustomBackground::Update();
+  const auto& bgs = CustomBackground::customBgs;
+  const auto pending = std::dynamic_pointer_cast<StaticImage>(bgs[0].second);
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->IsDecoding());
+  CustomBackground::AddPaths({mediaFile(kGif)});  // another pass, while it decodes
+  CustomBackground::Update();
+  EXPECT_EQ(bgs[0].second, pending);
+
+  ASSERT_TRUE(CLIENT_NS::Image::finishDecoding());
+  CustomBackground::Update();
+  EXPECT_FALSE(bgs[0].second);
+  EXPECT_NE(lastInfo().find(bad), std::string::npos) << lastInfo();
+  ASSERT_TRUE(bgs[1].second);
+  EXPECT_TRUE(bgs[1].second->IsLoaded());
+  EXPECT_EQ(paths().size(), 3u);
 }
 
 // A stand-in player that records its preparations and plays.

@@ -153,10 +153,10 @@ TEST_F(ReducedGraphics, WallsAndTheLightPicture) {
 
   TileMap::imgLight = picture(1, 1, {kBlack});
   const auto other = picture(1, 1, {kBlack});
-  EXPECT_FALSE(GraphicsReducer::ShouldDrawImage(other)) << "off";
+  EXPECT_FALSE(GraphicsReducer::ShouldDrawImage(other.get())) << "off";
   GraphicsReducer::SetLevel(2);
-  EXPECT_FALSE(GraphicsReducer::ShouldDrawImage(TileMap::imgLight));
-  EXPECT_TRUE(GraphicsReducer::ShouldDrawImage(other));
+  EXPECT_FALSE(GraphicsReducer::ShouldDrawImage(TileMap::imgLight.get()));
+  EXPECT_TRUE(GraphicsReducer::ShouldDrawImage(other.get()));
   EXPECT_TRUE(GraphicsReducer::ShouldDrawImage(nullptr));
 }
 
@@ -166,10 +166,10 @@ TEST_F(ReducedGraphics, HiddenInterfaceKeepsOtherPictures) {
   Command::btn1right = picture(1, 1, {kBlack});
   const auto tile = picture(1, 1, {kBlack});
   const std::shared_ptr<Image> hidden[] = {GameScr::imgChat, Menu::imgMenu1, Command::btn1right};
-  for (const auto& image : hidden) EXPECT_TRUE(HideGameUI::ShouldDrawImage(image)) << "off";
+  for (const auto& image : hidden) EXPECT_TRUE(HideGameUI::ShouldDrawImage(image.get())) << "off";
   HideGameUI::SetState(true);
-  for (const auto& image : hidden) EXPECT_FALSE(HideGameUI::ShouldDrawImage(image));
-  EXPECT_TRUE(HideGameUI::ShouldDrawImage(tile));
+  for (const auto& image : hidden) EXPECT_FALSE(HideGameUI::ShouldDrawImage(image.get()));
+  EXPECT_TRUE(HideGameUI::ShouldDrawImage(tile.get()));
   // Pictures not loaded yet do not make every missing picture hidden.
   EXPECT_TRUE(HideGameUI::ShouldDrawImage(nullptr));
   GameScr::imgChat.reset();

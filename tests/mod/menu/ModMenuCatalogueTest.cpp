@@ -155,23 +155,26 @@ TEST_F(ModMenuCatalogue, FourTabsHoldTheirRowsInPageOrder) {
   EXPECT_NE((*ModMenuMain::modMenuItemBools)[0], first) << "each build makes new rows";
 }
 
-// The client's language set after the catalogue was built: the language
-// hook rebuilds it, so its rows read in the new language.
-TEST_F(ModMenuCatalogue, TheLanguageHookRebuildsTheRowsInTheNewLanguage) {
-  GameEvents::OnLoadLanguage(mResources::VIETNAM);
+// The language hook: the built rows take the new texts, the features keep
+// their values and nothing is read back from the settings.
+TEST_F(ModMenuCatalogue, ALanguageChangeRetitlesTheBuiltRowsAndKeepsTheirValues) {
   build();
-  const auto titleOf = [](const std::string& id) {
-    for (const auto& item : *ModMenuMain::modMenuItemValues) {
-      if (item->ID() == id) return item->Title();
-    }
-    return std::string();
-  };
-  const std::string vietnamese = titleOf("Set_ZoomLevel");
-  GameEvents::OnLoadLanguage(mResources::ENGLISH);
-  EXPECT_EQ(titleOf("Set_ZoomLevel"), Strings::setZoomTitle);
-  EXPECT_NE(titleOf("Set_ZoomLevel"), vietnamese);
-  GameEvents::OnLoadLanguage(mResources::VIETNAM);
-  EXPECT_EQ(titleOf("Set_ZoomLevel"), vietnamese);
+  const auto fight = [] { return find(ModMenuMain::modMenuItemBools, "PickMob_Toggle"); };
+  ASSERT_TRUE(fight());
+  EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
+  GameEvents::isShowFPS = false;
+  writeFile(fileOf("enable_show_fps"), Bytes{1});  // a stored value that is not read again
+  const auto zoom = [] { return find(ModMenuMain::modMenuItemValues, "Set_ZoomLevel"); };
+  ASSERT_TRUE(zoom());
+  const std::string zoomInVietnamese = zoom()->Title();
+  GameEvents::OnLoadLanguage(1);
+  EXPECT_EQ(fight()->Title(), "Auto fight");
+  EXPECT_NE(zoom()->Title(), zoomInVietnamese) << "the value rows are retitled too";
+  EXPECT_EQ(ModMenuMain::GetModMenuTabs().at(0).at(0), "Toggle");
+  EXPECT_FALSE(find(ModMenuMain::modMenuItemBools, "Show_FPS_Toggle")->Value());
+  GameEvents::OnLoadLanguage(0);
+  EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
+  EXPECT_EQ(zoom()->Title(), zoomInVietnamese);
 }
 
 TEST_F(ModMenuCatalogue, APauseWritesEveryKeyedSettingInItsEncoding) {

@@ -294,6 +294,22 @@ TEST_F(CharEffectTest, HoldsMarkTheHeldAndTheOwnBar) {
   EXPECT_TRUE(barIcons().empty());
 }
 
+TEST_F(CharEffectTest, ACharacterTheServerLetGoIsTiedNoLongerAndOneStillHeldStays) {
+  auto held = zoneChar(7);
+  CharEffectMain::AddCharHoldChar(zoneChar(8), held);
+  held->charEffectTime->isTiedByMe = true;
+  held->holdEffID = 32;  // another hold on it goes on
+  CharEffectMain::RemoveHold(held);
+  EXPECT_TRUE(held->charEffectTime->isTied);
+  EXPECT_GT(held->charEffectTime->timeTied, 0);
+  held->holdEffID = 0;
+  CharEffectMain::RemoveHold(held);
+  EXPECT_FALSE(held->charEffectTime->isTied);
+  EXPECT_EQ(held->charEffectTime->timeTied, 0);
+  EXPECT_FALSE(held->charEffectTime->isTiedByMe);
+  EXPECT_TRUE(CharEffectMain::EffectLabels(*held).empty());
+}
+
 TEST_F(CharEffectTest, TheToggleIsAStoredOnOffItem) {
   const auto item = CharEffectMain::ShowTargetInfoItem();
   EXPECT_EQ(item->ID, "ShowTargetInfo_Toggle");

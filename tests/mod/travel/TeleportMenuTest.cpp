@@ -43,6 +43,7 @@ class TeleportMenu : public traveltest::TravelMenuFixture {
     savedTick_ = GameCanvas::gameTick;
   }
   void TearDown() override {
+    stopWorkers();
     GameCanvas::gameTick = savedTick_;
     TravelMenuFixture::TearDown();
   }

@@ -50,8 +50,7 @@ class TravelMenuFixture : public modtest::CommandFixture {
     clean();
   }
   void TearDown() override {
-    ZiviController::gI().finishZivi();
-    EXPECT_TRUE(WorkerThreads::awaitAll(std::chrono::seconds(5)));
+    stopWorkers();
     clean();
     GameMidlet::IP = savedIp_;
     GameMidlet::PORT = savedPort_;
@@ -60,6 +59,12 @@ class TravelMenuFixture : public modtest::CommandFixture {
     std::error_code ec;
     if (!root_.empty()) std::filesystem::remove_all(root_, ec);
     CommandFixture::TearDown();
+  }
+  // Ends a running trip and waits for every worker: a fixture puts back
+  // the state a worker reads (map names, the tick) only after this.
+  static void stopWorkers() {
+    ZiviController::gI().finishZivi();
+    EXPECT_TRUE(WorkerThreads::awaitAll(std::chrono::seconds(5)));
   }
   void clean() {
     closeMenu();

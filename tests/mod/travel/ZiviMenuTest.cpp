@@ -46,6 +46,7 @@ class ZiviMenu : public traveltest::TravelMenuFixture {
     TileMap::mapName = "Làng Aru";
   }
   void TearDown() override {
+    stopWorkers();
     mResources::language = savedLanguage_;
     TileMap::mapNames = savedNames_;
     std::tie(TileMap::mapID, TileMap::mapName) = savedMap_;

@@ -44,7 +44,7 @@ TEST_F(ZiviTripRoadTest, ATripTwoExitsAwayChangesMapsTwiceAndArrives) {
   EXPECT_EQ(TileMap::mapID, 40);
   EXPECT_EQ(world->mapsSent() - mapsBefore, 2);
   EXPECT_EQ(world->changeMapRequests(), 2) << "one request per exit";
-  EXPECT_EQ(infoLines(), (Lines{"Đi đến: Thung lũng đá", "Đã đến nơi!"}));
+  EXPECT_EQ(infoLines(), (Lines{"Go to: Thung lũng đá", "Destination reached!"}));
 }
 
 TEST_F(ZiviTripRoadTest, ADeathMidTripRevivesAtHomeAndReplansFromThereWithoutASecondDestinationLine) {
@@ -63,7 +63,7 @@ TEST_F(ZiviTripRoadTest, ADeathMidTripRevivesAtHomeAndReplansFromThereWithoutASe
   EXPECT_EQ(world->death().returnTownRequests(), 1);
   EXPECT_EQ(visited, (std::vector<int>{0, 39, 21, 0, 39, 40}));
   EXPECT_EQ(TileMap::mapID, 40);
-  EXPECT_EQ(infoLines(), (Lines{"Đi đến: Thung lũng đá", "Đã đến nơi!"}));
+  EXPECT_EQ(infoLines(), (Lines{"Go to: Thung lũng đá", "Destination reached!"}));
   WorldLock lock;
   EXPECT_GT(me().cHP, 0);
   EXPECT_FALSE(me().meDead);

@@ -61,7 +61,7 @@ TEST_F(ZiviTypedRoad, ATripTypedInTheChatLineChangesMapsUntilItArrives) {
   })) << "the trip did not end";
   EXPECT_EQ(visited, (std::vector<int>{0, 39, 40}));
   EXPECT_EQ(TileMap::mapID, 40);
-  EXPECT_EQ(infoLines(), (Lines{"Đi đến: Thung lũng đá", "Đã đến nơi!"}));
+  EXPECT_EQ(infoLines(), (Lines{"Go to: Thung lũng đá", "Destination reached!"}));
   EXPECT_TRUE(sent(Cmd::CHAT_MAP).empty()) << "the command is no chat";
 }
 
@@ -69,7 +69,7 @@ TEST_F(ZiviTypedRoad, ATripNoRouteReachesSaysSoOnTheInformationLineAndEnds) {
   // Map 41 is a map the graph does not know.
   ASSERT_TRUE(typeLine("xmp 41", [&] { return tripOver() && infoLines().size() >= 2; }))
       << "lines " << infoLines().size();
-  EXPECT_EQ(infoLines(), (Lines{"Đi đến: Map 41", "Không thể tìm thấy đường đi!"}));
+  EXPECT_EQ(infoLines(), (Lines{"Go to: Map 41", "No possible way was found!"}));
   EXPECT_EQ(TileMap::mapID, 0);
   EXPECT_EQ(world->changeMapRequests(), 0);
 }
