@@ -175,7 +175,7 @@ TEST_F(LocalWorldPlay, ATripTypedInTheChatLineCrossesExitsNpcsAndAListAndTheMenu
   ASSERT_TRUE(framesUntil([] { return !Game1::travelprobe::menuCaptions().empty(); }, 100)) << "no travel menu";
   engine->injectKey(platform::KeyCode::X, false);
   EXPECT_EQ(Game1::travelprobe::menuCaptions(),
-            (std::vector<std::string>{"Villages", "Homes", "Stations", "Far lands", "Cài đặt"}));
+            (std::vector<std::string>{"Villages", "Homes", "Stations", "Far lands", "Settings"}));
   // The right soft key closes it once it has slid into place.
   for (int i = 0; i < 100 && !Game1::travelprobe::menuCaptions().empty(); ++i) press(platform::KeyCode::F2);
   ASSERT_TRUE(Game1::travelprobe::menuCaptions().empty()) << "the menu stays";

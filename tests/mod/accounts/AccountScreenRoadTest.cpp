@@ -224,7 +224,7 @@ TEST_F(AccountScreenRoad, TheImportOpensFromTheAddDialogAndItsLoginJoinsTheList)
   keyboard("(.*)\\|(.*)\\|([0-9]*)");
   tap(*M::finishImportAccounts);
   ASSERT_TRUE(run([] { return !M::isImportingAccounts && !InfoDlg::isLock; }, 200)) << "the import did not end";
-  EXPECT_EQ(dialogText(), "Nhập thành công 1 tài khoản (100.00%), nhập thất bại 0 tài khoản (0.00%)!");
+  EXPECT_EQ(dialogText(), "Successfully imported 1 accounts (100.00%), failed to import 0 accounts (0.00%)!");
   ASSERT_EQ(users(), std::vector<std::string>{"bulk@mail.vn"});
   EXPECT_EQ((*M::accounts)[0].Password, "pw-three");
   ASSERT_TRUE((*M::accounts)[0].server);
