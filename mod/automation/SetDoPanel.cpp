@@ -115,10 +115,10 @@ std::shared_ptr<Item> SetDo::RowItem(int row) {
 bool SetDo::IsCurrentPanelIsSetDoPanel() {
   const auto& panel = GameCanvas::panel;
   if (!panel || !panel->isShow || panel->type != CustomPanelMenu::TYPE) return false;
-  const auto& tabs = panel->currentTabName;
-  if (tabs.empty() || tabs.front().size() < 2 || static_cast<int>(tabs.size()) != TabCount()) return false;
-  const auto& first = tabs.front();
-  return first[0].find("Set") != std::string::npos || first[1].find("Set") != std::string::npos;
+  // Told by the page's own tab maker, not by its tab names: those are in
+  // the client's language.
+  const auto shown = CustomPanelMenu::GetCustomPanel(panel).Config();
+  return shown && shown->setsTabsWith(&SetDo::SetTabSetPanel);
 }
 
 void SetDo::DoFireSetPanel(Panel& panel) {
