@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/MixerLibrary.h"
+#include "platform/SoundDevice.h"
 
 namespace platform {
 namespace {
@@ -184,8 +185,13 @@ bool open() {
   if (audioOpen) return true;
   if (!mix) mix = MixerLibrary::get();
   if (!mix) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SoundDevice::noDevice("sounds", SDL_GetError());
+    return false;
+  }
+  SoundDevice::quietDriverMessages();
   if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SoundDevice::noDevice("sounds", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

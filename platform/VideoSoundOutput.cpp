@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <string>
-
-#include "platform/Log.h"
+#include "platform/SoundDevice.h"
 #include "platform/VideoDecoder.h"
 
 namespace platform {
@@ -36,9 +34,10 @@ class DeviceOutput final : public VideoSoundOutput {
 
 std::shared_ptr<VideoSoundOutput> VideoSoundOutput::openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::warning(std::string("video sound: no audio: ") + SDL_GetError());
+    SoundDevice::noDevice("video sound", SDL_GetError());
     return nullptr;
   }
+  SoundDevice::quietDriverMessages();
   SDL_AudioSpec want{};
   want.freq = VideoDecoder::kSoundRate;
   want.format = AUDIO_S16SYS;
@@ -46,7 +45,7 @@ std::shared_ptr<VideoSoundOutput> VideoSoundOutput::openDevice() {
   want.samples = 1024;
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (id == 0) {
-    Log::warning(std::string("video sound: no device: ") + SDL_GetError());
+    SoundDevice::noDevice("video sound", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -39,10 +39,12 @@
 #include "client/world/ServerListScreen.h"
 #include "client/world/ServerScr.h"
 #include "client/world/Timer.h"
+#include "mod/foundation/Strings.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/overlays/Boss.h"
 #include "platform/GameError.h"
 #include "platform/ScreenKeyboard.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -569,6 +571,10 @@ void GameCanvas::paintChangeMap(mGraphics& gr) {
   if (mFont::tahoma_7b_white) mFont::tahoma_7b_white->drawString(gr, text, w / 2, h / 2, mFont::CENTER);
 }
 
+std::string GameCanvas::switchTabCaption() {
+  return platform::text::format(Strings::switchTabCaption, {std::to_string(kOtherTabIndex + 1)});
+}
+
 void GameCanvas::paintSwitchButton(mGraphics& gr) {
   if (isShown(panel) || isShown(panel2) || ChatTextField::gI().isShow) return;
   if (!nutLoaded) {
@@ -580,7 +586,7 @@ void GameCanvas::paintSwitchButton(mGraphics& gr) {
   const int y = mGraphics::addYWhenOpenKeyBoard;
   gr.drawImage(focus ? GameScr::imgNutF : GameScr::imgNut, w - 58, y + 19, mGraphics::HCENTER | mGraphics::VCENTER);
   if (mFont::tahoma_7b_white) {
-    mFont::tahoma_7b_white->drawString(gr, std::string(kSwitchTabCaption), w - 58, y + 7, mFont::CENTER);
+    mFont::tahoma_7b_white->drawString(gr, switchTabCaption(), w - 58, y + 7, mFont::CENTER);
   }
 }
 

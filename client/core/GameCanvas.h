@@ -341,6 +341,9 @@ class GameCanvas : public IActionListener {
 
   void perform(int idAction, const std::any& p) override;
 
+  // The switch button's two lines, naming the other tab in the mod's language.
+  static std::string switchTabCaption();
+
  private:
   // Whether screen is set and is the current screen.
   template <class S>

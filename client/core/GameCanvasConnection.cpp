@@ -89,15 +89,15 @@ void GameCanvas::updateConnectionEvents() {
 // ---- Opening, loss and failure ---------------------------------------------
 
 void GameCanvas::connect() {
-  const bool connected = Session_ME::gI().isConnected();
+  // Called on every try of the login road; the session logs the connection
+  // it opens, so a call while connected does nothing and says nothing.
+  if (Session_ME::gI().isConnected()) return;
   std::string host = GameMidlet::IP;
   // A port outside 0..65535 reaches no server; it goes out as 0.
   uint16_t port = GameMidlet::PORT >= 0 && GameMidlet::PORT <= 0xFFFF ? static_cast<uint16_t>(GameMidlet::PORT) : 0;
   // The server chosen with a saved login may take the place of the list's.
-  if (!connected) GameEvents::OnSessionConnecting(host, port);
-  platform::Log::info("GameCanvas.connect called! Target: " + host + ":" + std::to_string(port) +
-                      ", isConnected=" + (connected ? "True" : "False"));
-  if (!connected) Session_ME::gI().connect(host, port);
+  GameEvents::OnSessionConnecting(host, port);
+  Session_ME::gI().connect(host, port);
 }
 
 void GameCanvas::connect2() {

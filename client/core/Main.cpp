@@ -369,7 +369,7 @@ void Main::closeKeyBoard() {
 }
 
 void Main::onApplicationQuit() {
-  platform::Log::warning("APP QUIT");
+  platform::Log::info("APP QUIT");
   GameEvents::OnGameClosing();
   // Under the world lock: the workers are only retired here; the host waits
   // for them once the loop has ended (ClientInstance::awaitWorkers).

@@ -18,8 +18,6 @@ inline constexpr int kTabIndex = CLIENT_TAB;
 inline constexpr int kOtherTabIndex = 1 - CLIENT_TAB;
 inline constexpr std::string_view kSceneName = tabSceneName(kTab);
 inline constexpr std::string_view kRecordSuffix = tabName(kTab);
-// Caption of the canvas button that switches to the other tab (two lines).
-inline constexpr std::string_view kSwitchTabCaption = CLIENT_TAB == 0 ? "Đổi\nTab 2" : "Đổi\nTab 1";
 
 // The instance's world lock (see ClientInstance::worldLock).
 std::recursive_mutex& worldLock();

@@ -19,6 +19,7 @@
 #include "client/world/LoginScr.h"
 #include "client/world/SoundMn.h"
 #include "client/world/StaticObj.h"
+#include "platform/Contrast.h"
 #include "platform/Utf8.h"
 
 namespace CLIENT_NS {
@@ -36,6 +37,22 @@ bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 bool startsAsItem(std::string_view s, bool withStar) {
   return startsWith(s, "-") || startsWith(s, "+") || startsWith(s, ">") || startsWith(s, "[*]") ||
          (withStar && startsWith(s, "*"));
+}
+
+// The outline that sets a row's text off: of the dark and the white font,
+// the one further from the text's colour (dark text gets a white ring,
+// yellow or white text a dark one).
+std::shared_ptr<mFont> outlineFor(const mFont& font) {
+  const auto& dark = mFont::tahoma_7b_dark;
+  const auto& light = mFont::tahoma_7b_white;
+  if (!dark || !light) return dark;
+  const auto colourOf = [](const mFont& f) {
+    const auto i = static_cast<size_t>(f.id);
+    return i < mFont::colorJava.size() ? static_cast<uint32_t>(mFont::colorJava[i]) : 0u;
+  };
+  const uint32_t text = colourOf(font);
+  const double fromDark = platform::contrastRatio(text, colourOf(*dark));
+  return fromDark >= platform::contrastRatio(text, colourOf(*light)) ? dark : light;
 }
 
 }  // namespace
@@ -400,7 +417,7 @@ void MsgDlg::paintRow(mGraphics& g, size_t idx, int rowX, int rowY, int rowW, in
       x = GameCanvas::hw;
       fontAlign = mFont::CENTER;
     }
-    font->drawStringBorder(g, text, x, textY, fontAlign, mFont::tahoma_7b_dark);
+    font->drawStringBorder(g, text, x, textY, fontAlign, outlineFor(*font));
     return;
   }
   const int boxY = rowY + (rowH - 22) / 2;

@@ -59,6 +59,8 @@ class MsgDlg : public Dialog {
   void pleasewait();
   void update() override;
   void paint(mGraphics& g) override;
+  // The box's top edge: above the soft keys, at least 10 from the top.
+  int boxTop() const;
 
   // The row font of a colour code.
   static std::shared_ptr<mFont> getFont(int color);
@@ -92,7 +94,6 @@ class MsgDlg : public Dialog {
  private:
   void setupInfo(const std::string& text, std::shared_ptr<Command> left, std::shared_ptr<Command> center,
                  std::shared_ptr<Command> right);
-  int boxTop() const;
   void placeButtons(int top);
   void paintRow(mGraphics& g, size_t idx, int rowX, int rowY, int rowW, int rowH);
   void paintRewardEffect(mGraphics& g);

@@ -429,6 +429,12 @@ void TField::perform(int idAction, const std::any&) {
   if (idAction == 1000) clear();
 }
 
+const std::shared_ptr<mFont>& TField::hintFont() const {
+  // The field's tiles are light, as its typed text is dark: the hint reads in
+  // a dark green while the field has focus and a grey without.
+  return isFocus ? mFont::tahoma_7b_green2 : mFont::tahoma_7_grey;
+}
+
 void TField::paint(mGraphics& g) {
   g.setClip(0, 0, GameCanvas::w, GameCanvas::h);
   setPasswordTest();
@@ -449,7 +455,7 @@ void TField::paint(mGraphics& g) {
   const int textY = y + (height - fontH) / 2 + 2;
   if (!paintedText.empty()) {
     if (font) font->drawString(g, paintedText, textX, textY, mFont::LEFT);
-  } else if (const auto& hint = isFocus ? mFont::tahoma_7b_focus : mFont::tahoma_7b_unfocus) {
+  } else if (const auto& hint = hintFont()) {
     hint->drawString(g, name, textX, textY, mFont::LEFT);
   }
   g.setClip(x + 3, y + 1, width - 4, height - 2);

@@ -14,6 +14,7 @@
 namespace CLIENT_NS {
 
 class Image;
+class mFont;
 class mGraphics;
 class mScreen;
 
@@ -95,6 +96,8 @@ class TField : public IActionListener {
   bool keyPressed(int keyCode);
   void update();
   void paint(mGraphics& g);
+  // The font of the hint (name) shown while the field is empty.
+  const std::shared_ptr<mFont>& hintFont() const;
 
   void setText(const std::string& t);
   const std::string& getText() const { return text; }

@@ -279,6 +279,7 @@ void mFont::drawIfAny(mGraphics& g, const std::shared_ptr<mFont>& font, std::str
 
 void mFont::drawString(mGraphics& g, std::string_view st, int x, int y, int align) {
   if (st.empty()) return;
+  if (drawnTextProbe) drawnTextProbe({this, st, x, y, align});
   if (!isBitmap()) {
     setTypePaint(g, st, x, y, align, 0);
     return;
@@ -297,6 +298,7 @@ void mFont::drawString(mGraphics& g, std::string_view st, int x, int y, int alig
 void mFont::drawString(mGraphics& g, std::string_view st, int x, int y, int align,
                        const std::shared_ptr<mFont>& font2) {
   if (st.empty()) return;
+  if (drawnTextProbe) drawnTextProbe({this, st, x, y, align});
   if (!isBitmap()) {
     setTypePaint(g, st, x, y + 1, align, font2 ? font2->id : 0);
     setTypePaint(g, st, x, y, align, 0);
@@ -325,6 +327,7 @@ void mFont::drawStringBorder(mGraphics& g, std::string_view st, int x, int y, in
     return;
   }
   if (st.empty()) return;
+  if (drawnTextProbe) drawnTextProbe({this, st, x, y, align});
   setTypePaint(g, st, x, y, align, 0);
 }
 
@@ -335,9 +338,13 @@ void mFont::drawStringBorder(mGraphics& g, std::string_view st, int x, int y, in
     return;
   }
   if (st.empty()) return;
+  if (drawnTextProbe) drawnTextProbe({this, st, x, y, align});
+  // The eight neighbours in the outline font's colour, then the text in its
+  // own on top: the outline rings the glyphs instead of thickening them.
+  const int outline = font2 ? font2->id : 0;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      if (dx != 0 || dy != 0) setTypePaint(g, st, x + dx, y + dy, align, 0);
+      if (dx != 0 || dy != 0) setTypePaint(g, st, x + dx, y + dy, align, outline);
     }
   }
   setTypePaint(g, st, x, y, align, 0);

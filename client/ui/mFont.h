@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,15 @@ class mFont {
   static const std::array<int, 31> colorJava;
 
   static inline int yAddFont = 0;
+  // One text drawn: the font, the text and where, as the draw call gave them.
+  struct DrawnText {
+    const mFont* font;
+    std::string_view text;
+    int x, y, align;
+  };
+  // Told every text a font draws (once per draw, outlines included); set by
+  // tests that read what a screen shows, unset in the client.
+  static inline std::function<void(const DrawnText&)> drawnTextProbe;
   // The one style shared by all engine-font drawing.
   static inline TextStyle gUIStyle;
 

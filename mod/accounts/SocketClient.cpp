@@ -10,6 +10,7 @@
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "platform/GameError.h"
@@ -257,7 +258,7 @@ void SocketClient::action(int generation) {
   }
   isConnected = false;
   if (lost && !closing_) {
-    MainThreadDispatcher::Dispatch([] { GameCanvas::startOKDlg(kLostText); });
+    MainThreadDispatcher::Dispatch([] { GameCanvas::startOKDlg(Strings::accountManagerLinkLost); });
   }
 }
 

@@ -48,7 +48,6 @@ class SocketClient : public ThreadAction<SocketClient> {
   static constexpr std::chrono::milliseconds kOversizeTailWait{50};
   static constexpr uintmax_t kLogLimitBytes = 1u << 20;
   static constexpr const char* kTokenVariable = "TWINTAB_LINK_TOKEN";
-  static constexpr const char* kLostText = "Mất kết nối với VEVA";
 
   // The manager's port from the command line; -1: none.
   std::atomic<int> port{-1};

@@ -29,7 +29,7 @@ void AutoChat::toggleFromMenu() {
 
 void AutoChat::showMenu() {
   MenuBuilder::make()
-      ->addItem("Auto chat: \n" + Strings::OnOffStatus(gI().IsActing()), [] { toggleFromMenu(); })
+      ->addItem(Strings::autoChatTitle + ": \n" + Strings::OnOffStatus(gI().IsActing()), [] { toggleFromMenu(); })
       .addItem(Strings::inputContent, [] { Setup::openTextPrompt(); })
       .addItem(platform::text::format(Strings::delaySeconds, {Setup::delaySeconds(Setup::delayAutoChat)}),
                [] { Setup::openDelayPrompt(); })

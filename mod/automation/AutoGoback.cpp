@@ -19,8 +19,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr const char* kToggledOff = "Auto GoBack: Tắt";
-constexpr const char* kToggledOn = "Auto GoBack: Bật (Quay lại chỗ cũ khi chết)";
 
 }  // namespace
 
@@ -57,10 +55,10 @@ void AutoGoback::Disable() {
 void AutoGoback::ToggleGoBack() {
   if (isEnabled()) {
     setState(static_cast<int>(GoBackMode::Disabled));
-    Utils::ShowInfo(kToggledOff);
+    Utils::ShowInfo(Strings::autoGobackToggledOff);
   } else {
     setState(static_cast<int>(GoBackMode::GoBackToWhereIDied));
-    Utils::ShowInfo(kToggledOn);
+    Utils::ShowInfo(Strings::autoGobackToggledOn);
   }
 }
 

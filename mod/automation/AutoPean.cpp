@@ -10,13 +10,12 @@
 #include "client/world/GameScr.h"
 #include "client/world/MagicTree.h"
 #include "mod/automation/ClanUtils.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
-
-constexpr const char* kTitle = "Auto ăn đậu: ";
 
 int clampThreshold(int value) { return std::clamp(value, AutoPean::kMinThreshold, AutoPean::kMaxThreshold); }
 
@@ -55,21 +54,21 @@ void AutoPean::setAutoHarvest(bool on) {
 
 void AutoPean::ToggleAutoEat() {
   isAutoEat = !isAutoEat;
-  Utils::ShowInfo(kTitle + (isAutoEat ? platform::text::format("Bật (HP<={0}%, KI<={1}%)",
-                                                    {std::to_string(hpThreshold), std::to_string(mpThreshold)})
-                           : std::string("Tắt")));
+  Utils::ShowInfo(isAutoEat ? platform::text::format(Strings::autoEatPeanOn,
+                                                     {std::to_string(hpThreshold), std::to_string(mpThreshold)})
+                            : Strings::autoEatPeanOff);
 }
 
 void AutoPean::SetHpThreshold(int hp) {
   hpThreshold = clampThreshold(hp);
   isAutoEat = true;
-  Utils::ShowInfo(platform::text::format("Auto ăn đậu: HP <= {0}%", {std::to_string(hpThreshold)}));
+  Utils::ShowInfo(platform::text::format(Strings::autoEatPeanHp, {std::to_string(hpThreshold)}));
 }
 
 void AutoPean::SetKiThreshold(int ki) {
   mpThreshold = clampThreshold(ki);
   isAutoEat = true;
-  Utils::ShowInfo(platform::text::format("Auto ăn đậu: KI <= {0}%", {std::to_string(mpThreshold)}));
+  Utils::ShowInfo(platform::text::format(Strings::autoEatPeanKi, {std::to_string(mpThreshold)}));
 }
 
 void AutoPean::Update() {

@@ -19,6 +19,7 @@
 #include "mod/automation/VexaPickMob.h"
 #include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -90,7 +91,7 @@ void AutoSellTrashItems::SetState(bool value) {
   SetStep(kCheck);
   // Only a run saved the auto-fight switch; outside one it stays as it is.
   if (endsRun) ResumePickMob();
-  Utils::ShowInfo(value ? "Tự động bán đồ rác: BẬT" : "Tự động bán đồ rác: TẮT");
+  Utils::ShowInfo(Strings::autoSellTrashItemsTitle + ": " + Strings::OnOffStatus(value));
 }
 
 void AutoSellTrashItems::ToggleAutoSell() { SetState(!isEnabled); }
@@ -127,7 +128,7 @@ void AutoSellTrashItems::Update() {
 }
 
 void AutoSellTrashItems::timeOut(int64_t now) {
-  Utils::ShowInfo("Quá thời gian dọn đồ, tự động quay về...");
+  Utils::ShowInfo(Strings::autoSellTrashItemsTimedOut);
   hidePanels();
   GameCanvas::endDlg();
   lastRemoveItemIndex_ = kNoSlot;
@@ -148,7 +149,7 @@ void AutoSellTrashItems::CheckShouldSellTrashItems() {
     }
   }
   if (!chestWork && !trashWork) {
-    Utils::ShowInfo("Hành trang đầy nhưng toàn vật phẩm cần giữ!");
+    Utils::ShowInfo(Strings::autoSellTrashItemsAllKept);
     return;
   }
   PausePickMob();
@@ -182,7 +183,7 @@ void AutoSellTrashItems::MoveVipItemsToChest() {
     const auto& item = me.arrItemBag[static_cast<size_t>(s)];
     if (!ShouldMoveItemToChest(item)) continue;
     Service::gI().getItem(kBagToChest, s);
-    Utils::ShowInfo("Cất rương: " + nameOf(item));
+    Utils::ShowInfo(platform::text::format(Strings::autoSellTrashItemsStored, {nameOf(item)}));
     return;
   }
   SetStep(kGoStation);
@@ -222,7 +223,7 @@ void AutoSellTrashItems::SellTrashItems() {
         lastRemoveItemIndex_ = kNoSlot;
       } else {
         Service::gI().saleItem(kSaleConfirm, kFromBag, lastRemoveItemIndex_);
-        Utils::ShowInfo("Đã bán: " + nameOf(item));
+        Utils::ShowInfo(platform::text::format(Strings::autoSellTrashItemsSold, {nameOf(item)}));
       }
     }
     GameCanvas::endDlg();
@@ -251,7 +252,7 @@ void AutoSellTrashItems::ThrowTrashItems() {
   }
   const auto item = me.arrItemBag[static_cast<size_t>(s)];
   Service::gI().useItem(kDrop, kFromBag, s, kNoTemplate);
-  Utils::ShowInfo("Đã vứt: " + nameOf(item));
+  Utils::ShowInfo(platform::text::format(Strings::autoSellTrashItemsDropped, {nameOf(item)}));
   asked(s);
 }
 
@@ -271,7 +272,7 @@ void AutoSellTrashItems::GotoLastMapAndZone() {
   steps_ = kCheck;
   lastRemoveItemIndex_ = kNoSlot;
   removeAttempts_ = 0;
-  Utils::ShowInfo("Dọn túi hoàn tất! Tiếp tục treo máy.");
+  Utils::ShowInfo(Strings::autoSellTrashItemsDone);
 }
 
 }  // namespace CLIENT_NS

@@ -13,6 +13,7 @@
 #include "mod/automation/AutoSellTrashItems.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/ItemTemplateType.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
@@ -131,30 +132,30 @@ void AutoSellTrashItems::AddKeptItem(int16_t id) {
   ensureLoaded();
   if (std::ranges::find(customKeptItemIds_, id) == customKeptItemIds_.end()) customKeptItemIds_.push_back(id);
   SaveConfig();
-  Utils::ShowInfo("Đã thêm ID " + std::to_string(id) + " vào danh sách luôn giữ");
+  Utils::ShowInfo(platform::text::format(Strings::keptItemAdded, {std::to_string(id)}));
 }
 
 void AutoSellTrashItems::RemoveKeptItem(int16_t id) {
   ensureLoaded();
   const auto it = std::ranges::find(customKeptItemIds_, id);
   if (it == customKeptItemIds_.end()) {
-    Utils::ShowInfo("Không tìm thấy ID " + std::to_string(id) + " trong danh sách");
+    Utils::ShowInfo(platform::text::format(Strings::keptItemNotFound, {std::to_string(id)}));
     return;
   }
   customKeptItemIds_.erase(it);
   SaveConfig();
-  Utils::ShowInfo("Đã xóa ID " + std::to_string(id) + " khỏi danh sách giữ");
+  Utils::ShowInfo(platform::text::format(Strings::keptItemRemoved, {std::to_string(id)}));
 }
 
 void AutoSellTrashItems::ViewKeptItems() {
   ensureLoaded();
   if (customKeptItemIds_.empty()) {
-    Utils::ShowInfo("Danh sách ID tự giữ đang trống");
+    Utils::ShowInfo(Strings::keptItemsEmpty);
     return;
   }
   std::string list;
   for (const int16_t id : customKeptItemIds_) list += (list.empty() ? "" : ", ") + std::to_string(id);
-  Utils::ShowInfo("Danh sách ID giữ: " + list);
+  Utils::ShowInfo(platform::text::format(Strings::keptItems, {list}));
 }
 
 }  // namespace CLIENT_NS

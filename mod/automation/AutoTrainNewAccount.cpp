@@ -35,7 +35,6 @@ constexpr int kRaceWithMoreBeans = 1;
 constexpr int kBeanStockHigh = 30;
 constexpr int kBeanStockLow = 20;
 constexpr int kTreeLevelToUpgrade = 1;
-constexpr const char* kTreeUpgradingText = "Đang nâng cấp";
 
 // Potential-point kinds.
 constexpr int kPotentialHp = 0;
@@ -207,7 +206,7 @@ void AutoTrainNewAccount::AtHome(int64_t now, int quest) {
     Service::gI().openMenu(kMagicTreeNpc);
     Service::gI().confirmMenu(kMagicTreeNpc, 1);
     Service::gI().confirmMenu(kMagicTreeUpgradeMenu, 0);
-    tree->strInfo = kTreeUpgradingText;
+    tree->strInfo = Strings::magicTreeUpgradingLabel;
     tree->isUpdate = true;
     isHarvestingPean = false;
   }

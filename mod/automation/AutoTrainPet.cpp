@@ -19,6 +19,7 @@
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTravel.h"
 #include "mod/foundation/LocalizedString.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -26,8 +27,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr const char* kToggledOff = "Auto up đệ tử: Tắt";
-constexpr const char* kToggledOn = "Auto up đệ tử: Bật (Thường)";
 // The walk target is spread this far around a monster: [-5, 5).
 constexpr int kWalkSpreadFrom = -5, kWalkSpreadTo = 5;
 
@@ -84,10 +83,10 @@ void AutoTrainPet::SetAttackState(int value) {
 void AutoTrainPet::ToggleAutoTrainPet() {
   if (mode_ != AutoTrainPetMode::Disabled) {
     SetState(static_cast<int>(AutoTrainPetMode::Disabled));
-    Utils::ShowInfo(kToggledOff);
+    Utils::ShowInfo(Strings::autoTrainPetToggledOff);
   } else {
     SetState(static_cast<int>(AutoTrainPetMode::Normal));
-    Utils::ShowInfo(kToggledOn);
+    Utils::ShowInfo(Strings::autoTrainPetToggledOn);
   }
 }
 

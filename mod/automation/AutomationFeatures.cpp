@@ -129,7 +129,7 @@ void catalogueRows(FeatureRegistry& registry) {
   });
   registry.switches(110, []() -> FeatureRegistry::Rows<BoolConfig> {
     auto petBeans = flag(
-        "AutoEatPeanForPet_Toggle", "Cho đệ ăn đậu", "Tự động cho đệ tử ăn đậu khi đệ đói máu hoặc hết thể lực",
+        "AutoEatPeanForPet_Toggle", Strings::autoEatPeanPetTitle, Strings::autoEatPeanPetDescription,
         "auto_eat_pean_pet", [] { return AutoPean::isAutoEatForPet; }, [](bool v) { AutoPean::isAutoEatForPet = v; });
     petBeans->GetIsDisabled = [] { return !me().havePet; };
     petBeans->GetDisabledReason = [] { return Strings::youDontHaveDisciple + "!"; };
@@ -141,7 +141,7 @@ void catalogueRows(FeatureRegistry& registry) {
                       "auto_donate_peans", &AutoPean::isAutoDonate, &AutoPean::setAutoDonate)),
         flag("AutoHarvestPeans_Toggle", Strings::autoHarvestPeansTitle, Strings::autoHarvestPeansDescription,
              "auto_harvest_peans", &AutoPean::isAutoHarvest, &AutoPean::setAutoHarvest),
-        flag("AutoEatPean_Toggle", "Tự động ăn đậu", "Tự động cắn đậu khi HP hoặc KI thấp", "auto_eat_pean",
+        flag("AutoEatPean_Toggle", Strings::autoEatPeanTitle, Strings::autoEatPeanDescription, "auto_eat_pean",
              [] { return AutoPean::isAutoEat; }, [](bool v) { AutoPean::isAutoEat = v; }),
         petBeans,
     };
@@ -166,7 +166,7 @@ void catalogueRows(FeatureRegistry& registry) {
 
   registry.values(70, []() -> FeatureRegistry::Rows<ValuesConfig> {
     auto goBack = choice(
-        "Set_GoBack", "GoBack", *Strings::setGoBackChoices.get(), "",
+        "Set_GoBack", Strings::setGoBackTitle, *Strings::setGoBackChoices.get(), "",
         [] { return static_cast<double>(static_cast<int>(AutoGoback::mode())); },
         [](double v) { AutoGoback::setState(whole(v)); });
     AutoTrainNewAccount::DisableWhileOn(*goBack);
@@ -180,15 +180,13 @@ void catalogueRows(FeatureRegistry& registry) {
 
     return {
         number(
-            "Set_AutoEatHP", "Mức HP ăn đậu (%)", "Ngưỡng % HP tụt xuống sẽ tự động ăn đậu", "auto_eat_hp_threshold",
+            "Set_AutoEatHP", Strings::setAutoEatHpTitle, Strings::setAutoEatHpDescription, "auto_eat_hp_threshold",
             [] { return static_cast<double>(AutoPean::hpThreshold); },
-            [](double v) { AutoPean::hpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, "Nhập % HP ăn đậu",
-            "% HP"),
+            [](double v) { AutoPean::hpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, Strings::inputAutoEatHp, Strings::inputAutoEatHpHint),
         number(
-            "Set_AutoEatKI", "Mức KI ăn đậu (%)", "Ngưỡng % KI tụt xuống sẽ tự động ăn đậu", "auto_eat_ki_threshold",
+            "Set_AutoEatKI", Strings::setAutoEatKiTitle, Strings::setAutoEatKiDescription, "auto_eat_ki_threshold",
             [] { return static_cast<double>(AutoPean::mpThreshold); },
-            [](double v) { AutoPean::mpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, "Nhập % KI ăn đậu",
-            "% KI"),
+            [](double v) { AutoPean::mpThreshold = whole(v); }, kMinThreshold, kMaxThreshold, Strings::inputAutoEatKi, Strings::inputAutoEatKiHint),
         goBack,
         AutoTrainPet::TrainPetItem(),
         AutoTrainPet::AttackWhenNeededItem(),
@@ -205,7 +203,7 @@ void catalogueRows(FeatureRegistry& registry) {
   registry.actions(90, []() -> FeatureRegistry::Rows<FunctionConfig> {
     auto sets = action("OpenSetsMenu", Strings::openSetsMenuTitle, Strings::openSetsMenuDescription, &SetDo::ShowMenu);
     sets->GetIsDisabled = [] { return true; };
-    sets->GetDisabledReason = [] { return std::string("This feature is currently in development state"); };
+    sets->GetDisabledReason = [] { return Strings::featureInDevelopment; };
     return {
         sets,
     };

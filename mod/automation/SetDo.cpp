@@ -23,6 +23,7 @@
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/MenuBuilder.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
 #include "platform/Text.h"
@@ -42,7 +43,7 @@ bool madeForOtherRace(const SetDo::ItemSet& e, int race) { return e.gender != Se
 // The bubble of both set menus: the count, the first sets' items, "..." for more.
 std::string menuBubble() {
   const size_t n = SetDo::setDos.size();
-  std::string text = platform::text::format(SetDo::kSavedCount, {std::to_string(n)});
+  std::string text = platform::text::format(Strings::setsSavedCount, {std::to_string(n)});
   for (size_t i = 0; i < std::min(n, SetDo::kMenuSets); ++i) {
     text += "\nSet " + SetDo::GetSetLabel(i) + ": " + SetDo::GetSetItems(*SetDo::setDos[i]);
   }
@@ -111,12 +112,12 @@ bool SetDo::CanWearForPet() const {
 }
 
 void SetDo::Wear() {
-  if (!CanWearForMe()) return Utils::ShowInfo(kOtherRace);
+  if (!CanWearForMe()) return Utils::ShowInfo(Strings::setsOtherRace);
   startWearing(Panel::BAG_BODY);
 }
 
 void SetDo::WearForPet() {
-  if (!CanWearForPet()) return Utils::ShowInfo(kOtherPetRace);
+  if (!CanWearForPet()) return Utils::ShowInfo(Strings::setsOtherPetRace);
   startWearing(Panel::BAG_PET);
 }
 
@@ -170,12 +171,12 @@ bool SetDo::GetItem(const ItemSet& itemSet, int type) {
 std::shared_ptr<MenuBuilder> SetDo::BuildMenu() {
   auto menu = MenuBuilder::make();
   for (size_t i = 0; i < menuSets(); ++i) {
-    menu->addItem(std::string(kWearCaption) + GetSetLabel(i), [set = setDos[i]] { set->Wear(); });
+    menu->addItem(Strings::setsWear + GetSetLabel(i), [set = setDos[i]] { set->Wear(); });
   }
-  menu->addItem(Char::myCharz()->havePet && !setDos.empty(), std::string(kWearForPetCaption), &ShowMenuPetSet);
-  menu->addItem(std::string(kOpenPageCaption), &ShowSetPanel);
-  menu->addItem(!setDos.empty(), std::string(kClearAllCaption), [] {
-    GameCanvas::startYesNoDlg(std::string(kClearAllQuestion),
+  menu->addItem(Char::myCharz()->havePet && !setDos.empty(), Strings::setsWearForPet, &ShowMenuPetSet);
+  menu->addItem(Strings::setsOpenPage, &ShowSetPanel);
+  menu->addItem(!setDos.empty(), Strings::setsClearAll, [] {
+    GameCanvas::startYesNoDlg(Strings::setsClearAllQuestion,
                               std::make_shared<Command>(mResources::YES, &dialogListener(), ID_CLEAR_ALL, std::any{}),
                               std::make_shared<Command>(mResources::NO, &dialogListener(), ID_KEEP_ALL, std::any{}));
   });
@@ -186,7 +187,7 @@ std::shared_ptr<MenuBuilder> SetDo::BuildMenu() {
 std::shared_ptr<MenuBuilder> SetDo::BuildMenuPetSet() {
   auto menu = MenuBuilder::make();
   for (size_t i = 0; i < menuSets(); ++i) {
-    menu->addItem(std::string(kWearOnPetCaption) + GetSetLabel(i), [set = setDos[i]] { set->WearForPet(); });
+    menu->addItem(Strings::setsWearOnPet + GetSetLabel(i), [set = setDos[i]] { set->WearForPet(); });
   }
   menu->setChatPopup(menuBubble());
   return menu;
@@ -201,7 +202,7 @@ void SetDo::perform(int idAction, const std::any&) {
     setDos.clear();
     offset = 0;
     if (onPage) LayOutTabs();
-    Utils::ShowInfo(kClearedAll);
+    Utils::ShowInfo(Strings::setsClearedAll);
     SaveData();
   }
   InfoDlg::hide();

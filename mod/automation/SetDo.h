@@ -58,22 +58,6 @@ class SetDo : public IActionListener, public std::enable_shared_from_this<SetDo>
   static constexpr int ID_CLEAR_ALL = 2;
   static constexpr int ID_KEEP_ALL = 100;
 
-  // ---- the texts
-  static constexpr std::string_view kSavedCount = "Bạn đã lưu {0} set đồ.";
-  static constexpr std::string_view kWearCaption = "Mặc set\n";
-  static constexpr std::string_view kWearForPetCaption = "Mặc cho\nđệ tử";
-  static constexpr std::string_view kWearOnPetCaption = "Mặc cho\nđệ set\n";
-  static constexpr std::string_view kOpenPageCaption = "Mở danh sách set đồ";
-  static constexpr std::string_view kClearAllCaption = "Xoá hết\nset đồ\nđã lưu";
-  static constexpr std::string_view kClearAllQuestion = "Bạn có chắc chắn muốn xoá hết set đồ đã lưu không?";
-  static constexpr std::string_view kClearedAll = "Đã xoá hết set đồ!";
-  static constexpr std::string_view kOtherRace = "Set có chứa đồ khác hệ!";
-  static constexpr std::string_view kOtherPetRace = "Set có chứa đồ khác hệ của đệ tử!";
-  static constexpr std::string_view kNewSetTab = "Thêm", kNewSetTabLine2 = "Set mới";
-  static constexpr std::string_view kSetTab = "Set đồ";
-  static constexpr std::string_view kAddTo = "Thêm vào\nset ", kRemoveFrom = "Xóa khỏi\nset ", kNewSet = "mới";
-  static constexpr std::string_view kDroppedEmptySet = "Đã xóa set {0} do set {0} không chứa đồ nào!";
-
   // The set's entries, at most one per item kind, and its name (absent or
   // empty: unnamed).
   std::vector<ItemSet> items;

@@ -16,6 +16,7 @@
 #include "mod/automation/SetDo.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/MenuBuilder.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/menu/CustomPanelMenu.h"
 #include "mod/menu/SetTabPanelTemplates.h"
@@ -67,9 +68,9 @@ void SetDo::RefreshPanelTabName() {
   for (int k = 0; k < TabCount(); ++k) {
     const int p = offset + k;
     if (p == setCount()) {
-      tabs.push_back({std::string(kNewSetTab), std::string(kNewSetTabLine2)});
+      tabs.push_back({Strings::setsNewSetTab, Strings::setsNewSetTabLine2});
     } else {
-      tabs.push_back({std::string(kSetTab), GetSetLabel(static_cast<size_t>(p))});
+      tabs.push_back({Strings::setsSetTab, GetSetLabel(static_cast<size_t>(p))});
     }
   }
   if (panel->tabName.size() <= static_cast<size_t>(CustomPanelMenu::TYPE)) {
@@ -114,10 +115,10 @@ std::shared_ptr<Item> SetDo::RowItem(int row) {
 bool SetDo::IsCurrentPanelIsSetDoPanel() {
   const auto& panel = GameCanvas::panel;
   if (!panel || !panel->isShow || panel->type != CustomPanelMenu::TYPE) return false;
-  const auto& tabs = panel->currentTabName;
-  if (tabs.empty() || tabs.front().size() < 2 || static_cast<int>(tabs.size()) != TabCount()) return false;
-  const auto& first = tabs.front();
-  return first[0].find("Set") != std::string::npos || first[1].find("Set") != std::string::npos;
+  // Told by the page's own tab maker, not by its tab names: those are in
+  // the client's language.
+  const auto shown = CustomPanelMenu::GetCustomPanel(panel).Config();
+  return shown && shown->setsTabsWith(&SetDo::SetTabSetPanel);
 }
 
 void SetDo::DoFireSetPanel(Panel& panel) {
@@ -131,10 +132,10 @@ void SetDo::DoFireSetPanel(Panel& panel) {
   panel.currItem = item;
   std::string caption;
   if (p == setCount()) {
-    caption = std::string(kAddTo) + std::string(kNewSet);
+    caption = Strings::setsAddTo + Strings::setsNewSet;
   } else {
     const SetDo& set = *setDos[static_cast<size_t>(p)];
-    caption = std::string(set.HasItem(item) ? kRemoveFrom : kAddTo);
+    caption = set.HasItem(item) ? Strings::setsRemoveFrom : Strings::setsAddTo;
     caption += set.Name && !set.Name->empty() ? "\n" + *set.Name : std::to_string(p + 1);
   }
   MenuBuilder::make()
@@ -163,7 +164,7 @@ void SetDo::ToggleItemInCurrentSet(const std::shared_ptr<Item>& item) {
       if (offset >= setCount() - kSetsBeforeScroll && offset > 0) --offset;
       if (panel->currentTabIndex >= TabCount() - 1 && panel->currentTabIndex > 0) --panel->currentTabIndex;
       LayOutTabs();
-      Utils::ShowInfo(platform::text::format(kDroppedEmptySet, {label}));
+      Utils::ShowInfo(platform::text::format(Strings::setsDroppedEmptySet, {label}));
     }
   } else {
     set->AddOrReplaceItem(item);

@@ -10,6 +10,7 @@
 #include "client/ui/InfoMe.h"
 #include "client/world/GameScr.h"
 #include "mod/foundation/CommandUtils.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/Log.h"
 #include "platform/Regex.h"
@@ -77,7 +78,9 @@ bool shortcut(const std::string& line) {
     runShortcut("Mod.Utils.changeZone", [&] {
       if (!Utils::CheckZone(*n)) return;
       Service::gI().requestChangeZone(*n, Utils::ZONE_INDEX_NONE);
-      if (GameScr::info1) GameScr::info1->addInfo("Chuyển sang khu " + std::to_string(*n), 0);
+      if (GameScr::info1) {
+        GameScr::info1->addInfo(platform::text::format(Strings::changingZone, {std::to_string(*n)}), 0);
+      }
     });
     return true;
   }

@@ -18,6 +18,7 @@
 #include "client/world/Waypoint.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/LocalizedString.h"
+#include "mod/foundation/Strings.h"
 #include "platform/GameError.h"
 
 namespace CLIENT_NS {
@@ -29,16 +30,9 @@ constexpr int kLastEventItem = 378;
 // A boss's name is drawn this many pixels high per zoom step.
 constexpr int kBossNameSize = 7;
 
-struct RaceLabel {
-  const char* plain;
-  const char* rich;
-};
-constexpr std::array<RaceLabel, 3> kRaceLabels{{
-    {"TĐ", "<color=#0080ffff>TĐ</color>"},
-    {"NM", "<color=#00c000ff>NM</color>"},
-    {"XD", "<color=#ffff80ff>XD</color>"},
-}};
-constexpr RaceLabel kUnknownRace{"BĐ", "<color=magenta>BĐ</color>"};
+// The colours of the race labels (Strings::raceLabels): the three races,
+// then any other race.
+constexpr std::array<std::string_view, 4> kRaceColours{"#0080ffff", "#00c000ff", "#ffff80ff", "magenta"};
 
 // Flags 1 to 13.
 constexpr std::array<EngineColor, 13> kFlagColors{{
@@ -158,10 +152,10 @@ std::string ExtensionMethods::GetNameWithoutClanTag(const std::shared_ptr<Char>&
 
 std::string ExtensionMethods::GetGender(const std::shared_ptr<Char>& ch, bool enableRichText) {
   const int race = need(ch, "character").cgender;
-  const RaceLabel& label = race >= 0 && static_cast<size_t>(race) < kRaceLabels.size()
-                               ? kRaceLabels[static_cast<size_t>(race)]
-                               : kUnknownRace;
-  return enableRichText ? label.rich : label.plain;
+  const size_t unknown = kRaceColours.size() - 1;
+  const size_t i = race >= 0 && static_cast<size_t>(race) < unknown ? static_cast<size_t>(race) : unknown;
+  const std::string& label = Strings::raceLabels[i];
+  return enableRichText ? "<color=" + std::string(kRaceColours[i]) + ">" + label + "</color>" : label;
 }
 
 EngineColor ExtensionMethods::GetFlagColor(const std::shared_ptr<Char>& ch) {

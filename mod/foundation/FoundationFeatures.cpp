@@ -1,5 +1,7 @@
 #include "mod/foundation/FoundationFeatures.h"
 
+#include "client/text/mResources.h"
+
 #include <filesystem>
 
 #include "client/world/Char.h"
@@ -57,7 +59,7 @@ void registerFoundation(FeatureRegistry& registry) {
   });
 
   // The own character walks at the speed the menu sets.
-  registry.start(40, {"Strings.LoadLanguage", [] { Strings::LoadLanguage(0); }});
+  registry.start(40, {"Strings.LoadLanguage", [] { Strings::LoadLanguage(mResources::language); }});
   registry.start(50, {"Utils.dataPath", &makeDataFolder});
   registry.start(90, {"ChatCommandHandler.loadDefault", [] { ChatCommandHandler::loadDefault(); }});
   registry.start(100, {"HotkeyCommandHandler.loadDefault", [] { HotkeyCommandHandler::loadDefault(); }});

@@ -63,6 +63,11 @@ void Strings::buildReduceGraphicsChoices() {
   setReduceGraphicsChoices = std::move(choices);
 }
 
-std::string Strings::OnOffStatus(bool value) { return value ? mResources::ON : mResources::OFF; }
+std::string Strings::OnOffStatus(bool value) {
+  // The Indonesian client pack has one word ("Pilih") for both; there the
+  // mod's own words, of the set it shows (English), tell the two apart.
+  if (mResources::language == mResources::INDONESIA) return value ? switchedOn : switchedOff;
+  return value ? mResources::ON : mResources::OFF;
+}
 
 }  // namespace CLIENT_NS

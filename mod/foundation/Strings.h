@@ -43,7 +43,8 @@ class Strings {
   static void LoadLanguageVI();
   static void LoadLanguageEN();
 
-  // The client's own on/off word (mResources ON / OFF) as it is now.
+  // The client's own on/off word (mResources ON / OFF) as it is now; with
+  // the Indonesian client texts, whose two words are the same, the mod's.
   static std::string OnOffStatus(bool value);
 
  private:

@@ -15,8 +15,10 @@
 #include "mod/foundation/CharGender.h"
 #include "mod/foundation/ExtensionMethods.h"
 #include "mod/foundation/ItemTemplateType.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "platform/GameError.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 namespace {
@@ -45,12 +47,6 @@ constexpr int kFromBag = 1;
 // giaodich: the invitation.
 constexpr int kTradeInvite = 0;
 
-constexpr const char* kNoHealingSkill = "Không tìm thấy kỹ năng Trị thương";
-constexpr const char* kNoCapsule = "Không tìm thấy capsule";
-constexpr const char* kNoEarring = "Không tìm thấy bông tai";
-constexpr const char* kNoTradeFocus = "Trỏ vào nhân vật để giao dịch";
-constexpr const char* kTradeInviteSent = "Đã gửi lời mời giao dịch đến ";
-
 // The option's template id, or nothing for a missing option or template.
 std::optional<int> optionId(const std::shared_ptr<ItemOption>& o) {
   if (!o || !o->optionTemplate) return std::nullopt;
@@ -61,7 +57,7 @@ bool hasOption(const Item& item, int id) {
   return std::ranges::any_of(item.itemOption, [&](const auto& o) { return optionId(o) == id; });
 }
 
-void useFromBag(std::span<const int16_t> templates, const char* notFound) {
+void useFromBag(std::span<const int16_t> templates, const std::string& notFound) {
   const int8_t index = Utils::getIndexItemBag({templates.begin(), templates.end()});
   if (index == -1) {
     Utils::ShowInfo(notFound);
@@ -92,7 +88,7 @@ MyVector<std::shared_ptr<Char>> Utils::getMyVectorMe() {
 void Utils::buffMe() {
   std::shared_ptr<Skill> healing;
   if (!canBuffMe(healing)) {
-    Utils::ShowInfo(kNoHealingSkill);
+    Utils::ShowInfo(Strings::noHealingSkill);
     return;
   }
   Service::gI().selectSkill(ID_SKILL_BUFF);
@@ -115,9 +111,9 @@ int8_t Utils::getIndexItemBag(const std::vector<int16_t>& templatesId) {
   return -1;
 }
 
-void Utils::useCapsule() { useFromBag(kCapsules, kNoCapsule); }
+void Utils::useCapsule() { useFromBag(kCapsules, Strings::noCapsule); }
 
-void Utils::useFusora() { useFromBag(kEarrings, kNoEarring); }
+void Utils::useFusora() { useFromBag(kEarrings, Strings::noEarring); }
 
 bool Utils::isMeWearingActivationSet(int idSet) {
   const auto& body = Char::myCharz()->arrItemBody;
@@ -184,11 +180,11 @@ int Utils::GetPetGender() {
 void Utils::sendGiaoDichToCharFocusing() {
   const auto partner = Char::myCharz()->charFocus.lock();
   if (!partner) {
-    Utils::ShowInfo(kNoTradeFocus);
+    Utils::ShowInfo(Strings::noTradeFocus);
     return;
   }
   Service::gI().giaodich(kTradeInvite, partner->charID, -1, -1);
-  Utils::ShowInfo(kTradeInviteSent + partner->cName);
+  Utils::ShowInfo(platform::text::format(Strings::tradeInviteSent, {partner->cName}));
 }
 
 std::shared_ptr<Char> Utils::FindCharInMap(std::string_view name) {

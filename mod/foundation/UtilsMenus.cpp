@@ -10,6 +10,7 @@
 #include "client/world/GameScr.h"
 #include "client/world/Npc.h"
 #include "mod/foundation/MenuBuilder.h"
+#include "mod/foundation/Strings.h"
 #include "platform/Text.h"
 
 namespace CLIENT_NS {
@@ -28,7 +29,7 @@ std::string captionOf(const Npc& npc) {
 
 void Utils::showMenuTeleNpc() {
   if (GameScr::vNpc.size() == 0) {
-    if (GameScr::info1) GameScr::info1->addInfo("Không có NPC nào", INFO_PLAIN);
+    if (GameScr::info1) GameScr::info1->addInfo(Strings::noNpcHere, INFO_PLAIN);
     return;
   }
   auto menu = MenuBuilder::make();

@@ -29,7 +29,7 @@ void showOutOfRange(const std::string& min, const std::string& max) {
 
 void Utils::setSpeedRun(int speed) {
   myCharSpeed = speed;
-  Utils::ShowInfo("Tốc độ chạy: " + std::to_string(speed));
+  Utils::ShowInfo(platform::text::format(Strings::runSpeedChanged, {std::to_string(speed)}));
 }
 
 void Utils::setSpeedGame(float speed) {
@@ -38,30 +38,31 @@ void Utils::setSpeedGame(float speed) {
     return;
   }
   platform::Time::setTimeScale(speed);
-  Utils::ShowInfo("Tốc độ game: " + platform::text::formatShortest(speed));
+  Utils::ShowInfo(platform::text::format(Strings::gameSpeedChanged, {platform::text::formatShortest(speed)}));
 }
 
 void Utils::setZoomLevel(int zoom) {
   if (zoom < kMinZoom || zoom > kMaxZoom) {
-    Utils::ShowInfo("Mức zoom từ 1 đến 5! (1: Rất xa, 2: Xa, 3: Vừa khít chuẩn, 4: Gần/To nét)");
+    Utils::ShowInfo(Strings::zoomOutOfRange);
     return;
   }
   mGraphics::zoomLevel = zoom;
   Rms::saveRMSInt(Main::isPC ? "custom_zoom" : "custom_zoom_mobile", zoom);
   Main::ApplyPlatformMode(Main::isPC, true);
   // The re-layout derives the level again; the line names the one in force.
-  Utils::ShowInfo("Đã đổi Zoom màn hình: x" + std::to_string(mGraphics::zoomLevel));
+  Utils::ShowInfo(platform::text::format(Strings::zoomChanged, {std::to_string(mGraphics::zoomLevel)}));
 }
 
 void Utils::toggleSmoothGraphics() {
   const bool smooth = !Image::isSmoothGraphics();
   Image::setSmoothGraphics(smooth);
-  Utils::ShowInfo(smooth ? "Khử răng cưa: BẬT (Mượt)" : "Khử răng cưa: TẮT (Pixel)");
+  Utils::ShowInfo(smooth ? Strings::smoothGraphicsOn : Strings::smoothGraphicsOff);
 }
 
 void Utils::syncKey(int channel) {
   channelSyncKey = channel;
-  Utils::ShowInfo(channel == kSyncOff ? "Đã tắt đồng bộ phím" : "Đồng bộ phím với kênh " + std::to_string(channel));
+  Utils::ShowInfo(channel == kSyncOff ? Strings::syncKeyOff
+                                      : platform::text::format(Strings::syncKeyChannel, {std::to_string(channel)}));
 }
 
 bool Utils::CheckZone(int zone) {

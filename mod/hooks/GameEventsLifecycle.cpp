@@ -10,6 +10,7 @@
 #include "client/core/Rms.h"
 #include "client/core/ScaleGUI.h"
 #include "client/core/mSystem.h"
+#include "client/text/mResources.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/panel/Panel.h"
 #include "client/ui/mGraphics.h"

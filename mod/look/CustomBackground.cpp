@@ -7,6 +7,7 @@
 #include "client/core/mSystem.h"
 #include "client/ui/TextCase.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/look/BackgroundFileMissing.h"
@@ -17,6 +18,7 @@
 #include "platform/FileChooser.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -79,7 +81,7 @@ int CustomBackground::AddPaths(const std::vector<std::string>& paths) {
     if (path.empty() || IndexOf(path) >= 0) continue;
     if (path.find_first_of("|\r\n") != std::string::npos) {
       // The settings join paths with "|" and lines with line breaks.
-      Utils::ShowInfo("Không thể dùng đường dẫn có \"|\" hoặc xuống dòng: " + path);
+      Utils::ShowInfo(platform::text::format(Strings::customBgPathRefused, {path}));
       continue;
     }
     customBgs.emplace_back(path, nullptr);

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "client/core/Tab.h"
 
 namespace CLIENT_NS {
@@ -13,11 +11,10 @@ class TouchButton {
   static constexpr float kMaxScale = 1.6f;
 
   TouchButton() = default;
-  TouchButton(int id, std::string name, int cx, int cy, int baseW, int baseH)
-      : id(id), name(std::move(name)), cx(cx), cy(cy), baseW(baseW), baseH(baseH), defaultCx(cx), defaultCy(cy) {}
+  TouchButton(int id, int cx, int cy, int baseW, int baseH)
+      : id(id), cx(cx), cy(cy), baseW(baseW), baseH(baseH), defaultCx(cx), defaultCy(cy) {}
 
   int id = 0;
-  std::string name;
   int cx = 0, cy = 0;
   int baseW = 0, baseH = 0;
   float scale = 1.0f;

@@ -10,6 +10,7 @@
 #include "client/ui/Image.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
 #include "platform/GameError.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -47,11 +48,21 @@ int TouchConfig::canvasH() { return GameCanvas::h > 0 ? GameCanvas::h : platform
 
 TouchButton TouchConfig::defaultButton(int id, int w, int h) {
   switch (id) {
-    case kFire: return {kFire, "Nút Đánh", w - 30, h - 30, 40, 40};
-    case kFocus: return {kFocus, "Mục Tiêu", w - 30, h - 82, 34, 34};
-    case kBeans: return {kBeans, "Đậu Thần", w - 88, h - 26, 40, 40};
-    case kPad: return {kPad, "Joystick", 45, h - 55, 60, 60};
-    default: return {kSkill, "Thanh Chiêu", w / 2, h - 22, 160, 36};
+    case kFire: return {kFire, w - 30, h - 30, 40, 40};
+    case kFocus: return {kFocus, w - 30, h - 82, 34, 34};
+    case kBeans: return {kBeans, w - 88, h - 26, 40, 40};
+    case kPad: return {kPad, 45, h - 55, 60, 60};
+    default: return {kSkill, w / 2, h - 22, 160, 36};
+  }
+}
+
+const std::string& TouchConfig::ButtonName(int id) {
+  switch (id) {
+    case kFire: return Strings::touchButtonFire;
+    case kFocus: return Strings::touchButtonFocus;
+    case kBeans: return Strings::touchButtonBeans;
+    case kPad: return Strings::touchButtonPad;
+    default: return Strings::touchButtonSkills;
   }
 }
 

@@ -77,6 +77,8 @@ class TouchConfig {
   void ResetAll();
   void UpdateEdit();
   void PaintEdit(mGraphics& g);
+  // The control's name in the editor, in the mod's language.
+  static const std::string& ButtonName(int id);
   // Chat command "caiphim", "cp", "nut".
   static void ChatCmdStartEdit();
   // The mod menu's item that starts the editor ("CustomTouchControls").

@@ -13,9 +13,11 @@
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/look/TouchConfig.h"
 #include "mod/menu/ModMenuItemFunctionConfig.h"
+#include "platform/Text.h"
 
 namespace CLIENT_NS {
 
@@ -31,16 +33,17 @@ constexpr int kEdgeGap = 2, kBelowHeader = 36;
 struct HeaderButton {
   int fromRight, w;
   int fill, outline;
-  const char* text;
+  const std::string* text;
   bool bold;
   int textFromRight, textY;
 };
 constexpr int kButtonY = 4, kButtonH = 26;
-constexpr HeaderButton kCancel{42, 32, 0xC0392B, 0xE74C3C, "Hủy", true, 26, 11};
-constexpr HeaderButton kSave{86, 38, 0x27AE60, 0x2ECC71, "Lưu", true, 67, 11};
-constexpr HeaderButton kDefault{152, 60, 0x4A69BD, 0x6A89CC, "Mặc định", false, 122, 11};
-constexpr HeaderButton kPlus{186, 26, 0x555555, 0x888888, "+", true, 173, 10};
-constexpr HeaderButton kMinus{256, 26, 0x555555, 0x888888, "-", true, 243, 10};
+const HeaderButton kCancel{42, 32, 0xC0392B, 0xE74C3C, &Strings::touchEditorCancel, true, 26, 11};
+const HeaderButton kSave{86, 38, 0x27AE60, 0x2ECC71, &Strings::touchEditorSave, true, 67, 11};
+const HeaderButton kDefault{152, 60, 0x4A69BD, 0x6A89CC, &Strings::touchEditorDefault, false, 122, 11};
+const std::string kPlusText = "+", kMinusText = "-";
+const HeaderButton kPlus{186, 26, 0x555555, 0x888888, &kPlusText, true, 173, 10};
+const HeaderButton kMinus{256, 26, 0x555555, 0x888888, &kMinusText, true, 243, 10};
 constexpr int kSizeTextFromRight = 208, kSizeTextY = 11;
 
 constexpr int kShade = 0x000000, kHeaderFill = 0x181818, kHeaderLine = 0x444444;
@@ -155,8 +158,8 @@ void TouchConfig::ChatCmdStartEdit() { gI().StartEdit(); }
 std::shared_ptr<ModMenuItemFunctionConfig> TouchConfig::CustomTouchControlsItem() {
   auto item = std::make_shared<ModMenuItemFunctionConfig>();
   item->ID = "CustomTouchControls";
-  item->Title = "Cài đặt phím ảo";
-  item->Description = "Chỉnh sửa vị trí và kích thước các nút bấm trên màn hình (kéo thả trực quan)";
+  item->Title = Strings::customTouchControlsTitle;
+  item->Description = Strings::customTouchControlsDescription;
   item->Action = [] { gI().StartEdit(); };
   return item;
 }
@@ -174,14 +177,14 @@ void TouchConfig::SaveAndClose() {
   beforeEdit_.reset();
   Save();
   ApplyToGame();
-  Utils::ShowInfo("Đã lưu cấu hình phím!");
+  Utils::ShowInfo(Strings::touchLayoutSaved);
 }
 
 void TouchConfig::ResetAll() {
   InitDefaultButtons();
   ApplyToGame();
   Save();
-  Utils::ShowInfo("Đã khôi phục phím mặc định!");
+  Utils::ShowInfo(Strings::touchLayoutDefaultsRestored);
 }
 
 void TouchConfig::UpdateEdit() {
@@ -197,7 +200,7 @@ void TouchConfig::UpdateEdit() {
            if (TouchButton* b = selected()) {
              b->ResetDefault();
              ApplyToGame();
-             Utils::ShowInfo("Đã reset: " + b->name);
+             Utils::ShowInfo(platform::text::format(Strings::touchButtonReset, {ButtonName(b->id)}));
            } else {
              ResetAll();
            }
@@ -277,11 +280,11 @@ void TouchConfig::PaintEdit(mGraphics& g) {
                                   {x + bw - 4, y + bh - 4}}) {
         g.fillRect(hx, hy, kHandle, kHandle);
       }
-      label(g, mFont::tahoma_7b_yellow, b.name + " (" + percent(b.scale) + ")", b, kSelectedLabelAbove, w);
+      label(g, mFont::tahoma_7b_yellow, ButtonName(b.id) + " (" + percent(b.scale) + ")", b, kSelectedLabelAbove, w);
     } else {
       g.setColor(kOtherColour, kOtherAlpha);
       g.drawRect(x, y, bw, bh);
-      label(g, mFont::tahoma_7_white, b.name, b, kLabelAbove, w);
+      label(g, mFont::tahoma_7_white, ButtonName(b.id), b, kLabelAbove, w);
     }
   }
 
@@ -289,7 +292,7 @@ void TouchConfig::PaintEdit(mGraphics& g) {
   g.fillRect(0, 0, w, HEADER_H);
   g.setColor(kHeaderLine);
   g.fillRect(0, HEADER_H - 1, w, 1);
-  text(g, mFont::tahoma_7b_white, "CÀI ĐẶT PHÍM ẢO", 10, 10, mFont::LEFT);
+  text(g, mFont::tahoma_7b_white, Strings::touchEditorTitle, 10, 10, mFont::LEFT);
 
   for (const HeaderButton* b : {&kCancel, &kSave, &kDefault, &kPlus, &kMinus}) {
     const int x = w - b->fromRight;
@@ -297,13 +300,13 @@ void TouchConfig::PaintEdit(mGraphics& g) {
     g.fillRect(x, kButtonY, b->w, kButtonH);
     g.setColor(b->outline);
     g.drawRect(x, kButtonY, b->w, kButtonH);
-    text(g, b->bold ? mFont::tahoma_7b_white : mFont::tahoma_7_white, b->text, w - b->textFromRight, b->textY,
+    text(g, b->bold ? mFont::tahoma_7b_white : mFont::tahoma_7_white, *b->text, w - b->textFromRight, b->textY,
          mFont::CENTER);
   }
   const TouchButton* sel = selected();
   text(g, mFont::tahoma_7b_yellow, sel ? percent(sel->scale) : "100%", w - kSizeTextFromRight, kSizeTextY,
        mFont::CENTER);
-  text(g, mFont::tahoma_7_white, "Chạm giữ nút để kéo • Bấm [-]/[+] để chỉnh kích thước", w / 2, h - 14,
+  text(g, mFont::tahoma_7_white, Strings::touchEditorHint, w / 2, h - 14,
        mFont::CENTER);
 
   g.translateX = savedTX;

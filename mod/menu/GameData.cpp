@@ -18,6 +18,7 @@
 #include "client/world/TileMap.h"
 #include "mod/foundation/MainThreadDispatcher.h"
 #include "mod/foundation/MenuBuilder.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "mod/menu/GameDataRecords.h"
 #include "platform/Application.h"
@@ -90,7 +91,7 @@ constexpr Table kTables[] = {
 // UTF-8 is written with U+FFFD in place of the bad bytes.
 void copyToClipboard(const Json& data) {
   platform::Application::setClipboardText(data.dump(2, ' ', false, Json::error_handler_t::replace));
-  GameCanvas::startOKDlg("JSON data has been copied to the clipboard!");
+  GameCanvas::startOKDlg(Strings::gameDataCopied);
 }
 
 }  // namespace
@@ -100,8 +101,8 @@ void GameData::ShowMenu() {
   for (const Table& table : kTables) {
     menu->addItem(table.caption, [get = table.get] { WriteJSONToClipboard(get); });
   }
-  menu->addItem("All types", [] { WriteJSONToClipboard(&GameData::GetDataAllTypes); })
-      .setChatPopup("Select the data type you want to extract.")
+  menu->addItem(Strings::gameDataAllTypes, [] { WriteJSONToClipboard(&GameData::GetDataAllTypes); })
+      .setChatPopup(Strings::gameDataSelectType)
       .start();
 }
 

@@ -50,7 +50,7 @@ void commands(FeatureRegistry& registry) {
 void catalogueRows(FeatureRegistry& registry) {
   registry.switches(10, []() -> FeatureRegistry::Rows<BoolConfig> {
     return {
-        flag("VSync_Toggle", "VSync", Strings::vSyncDescription, "enable_vsync", &isVSync,
+        flag("VSync_Toggle", Strings::vSyncTitle, Strings::vSyncDescription, "enable_vsync", &isVSync,
              [](bool v) { platform::Time::setVSyncCount(v ? 1 : 0); }),
     };
   });
@@ -64,15 +64,15 @@ void catalogueRows(FeatureRegistry& registry) {
   registry.values(10, []() -> FeatureRegistry::Rows<ValuesConfig> {
     // The refresh rate is read once, when the catalogue is built.
     auto fps = number(
-        "Set_FPS", "FPS", Strings::setFPSDescription, "target_fps",
+        "Set_FPS", Strings::setFPSTitle, Strings::setFPSDescription, "target_fps",
         [] { return static_cast<double>(platform::Time::targetFrameRate()); },
         [](double v) {
           const int target = whole(v);
           if (target >= kMinFps && target <= platform::Screen::refreshRate()) platform::Time::setTargetFrameRate(target);
         },
-        kMinFps, platform::Screen::refreshRate(), Strings::inputFPS, "FPS");
+        kMinFps, platform::Screen::refreshRate(), Strings::inputFPS, Strings::inputFPSHint);
     fps->GetIsDisabled = &isVSync;
-    fps->GetDisabledReason = [] { return shouldBeDisabled("VSync"); };
+    fps->GetDisabledReason = [] { return shouldBeDisabled(Strings::vSyncTitle); };
 
     auto speed = number(
         "Set_GameSpeed", Strings::setGameSpeedTitle, Strings::setGameSpeedDescription, "game_speed",
@@ -108,25 +108,22 @@ void catalogueRows(FeatureRegistry& registry) {
             [] { return static_cast<double>(Utils::myCharSpeed); }, [](double v) { Utils::myCharSpeed = whole(v); }, 0,
             kMaxCharSpeed, Strings::inputMyCharSpeed, Strings::inputMyCharSpeedHint),
         number(
-            "Set_ZoomLevel", "Mức Zoom màn hình",
-            "Điều chỉnh tỉ lệ phóng to màn hình (1: Rất xa, 2: Xa, 3: Vừa, 4: Gần/To nét)", "custom_zoom",
-            [] { return static_cast<double>(mGraphics::zoomLevel); }, &setZoom, kMinZoom, kMaxZoom, "Nhập mức Zoom",
-            "Zoom (1-4)"),
+            "Set_ZoomLevel", Strings::setZoomTitle, Strings::setZoomDescription, "custom_zoom",
+          [] { return static_cast<double>(mGraphics::zoomLevel); }, &setZoom, kMinZoom, kMaxZoom, Strings::inputZoom,
+          Strings::inputZoomHint),
     };
   });
 
   registry.actions(10, []() -> FeatureRegistry::Rows<FunctionConfig> {
     return {
-        action("OpenMercenaryMenu", "Quản lý Đệ Tử", "Mở giao diện bật/tắt tấn công và chế độ Chiến Binh Đánh Thuê",
+        action("OpenMercenaryMenu", Strings::openMercenaryMenuTitle, Strings::openMercenaryMenuDescription,
                [] { Service::gI().chat("bot"); }),
     };
   });
 
   registry.developerActions(10, []() -> FeatureRegistry::Rows<FunctionConfig> {
     return {
-        action("GetGameData", "Extract data from the game",
-               "Extract information from the game (maps, monsters, NPCs, items, etc.) as JSON data",
-               &GameData::ShowMenu),
+        action("GetGameData", Strings::getGameDataTitle, Strings::getGameDataDescription, &GameData::ShowMenu),
     };
   });
 }

@@ -7,6 +7,7 @@
 #include "client/ui/TextCase.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/menu/GameData.h"
 #include "mod/menu/ModMenuMain.h"
@@ -16,12 +17,10 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr std::string_view kAdminState = "Quyền Admin: ", kOn = "BẬT", kOff = "TẮT";
-constexpr std::string_view kAdminOnly = "Chỉ Admin mới có quyền sử dụng tính năng này!";
 // The words of the administrator command that flip the session flag.
 constexpr std::string_view kFlipWords[] = {"toggle", "1", "on"};
 
-void tellAdminState(bool on) { Utils::ShowInfo(std::string(kAdminState) + std::string(on ? kOn : kOff)); }
+void tellAdminState(bool on) { Utils::ShowInfo(Strings::adminRights + ": " + Strings::OnOffStatus(on)); }
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void ModMenuMain::OpenDataExtract() {
   if (IsAdmin()) {
     GameData::ShowMenu();
   } else {
-    Utils::ShowInfo(kAdminOnly);
+    Utils::ShowInfo(Strings::adminOnly);
   }
 }
 

@@ -10,6 +10,8 @@
 #include "client/ui/TextInfo.h"
 #include "client/ui/mFont.h"
 #include "client/ui/mGraphics.h"
+#include "mod/foundation/Strings.h"
+#include "mod/foundation/Utils.h"
 #include "mod/menu/ModMenuMain.h"
 #include "mod/menu/PaintPanelTemplates.h"
 #include "platform/Text.h"
@@ -17,7 +19,6 @@
 namespace CLIENT_NS {
 namespace {
 
-constexpr std::string_view kOn = "[BẬT]", kOff = "[TẮT]";
 // Text positions in a row: the on/off tab's texts stand 7 from the left,
 // the other tabs' 5; the second line 11 below the first.
 constexpr int kSwitchTextX = 7, kTextX = 5, kSecondLineY = 11;
@@ -107,14 +108,14 @@ std::optional<Scrolling> secondLine(mGraphics& g, const std::string& text, int x
 
 // The width of a switch row's on or off word and its margin.
 int switchWordRoom() {
-  return std::max(widthIn(mFont::tahoma_7b_green, kOn), widthIn(mFont::tahoma_7b_red, kOff)) + kSwitchWordFromRight +
+  return std::max(widthIn(mFont::tahoma_7b_green, Strings::switchOnMark), widthIn(mFont::tahoma_7b_red, Strings::switchOffMark)) + kSwitchWordFromRight +
          kGap;
 }
 
 std::optional<Scrolling> paintSwitch(mGraphics& g, const ModMenuItemBoolean& item, int x, int y, int w, int,
                                      bool scrolls) {
   const bool on = item.Value();
-  mFont::drawIfAny(g, on ? mFont::tahoma_7b_green : mFont::tahoma_7b_red, on ? kOn : kOff,
+  mFont::drawIfAny(g, on ? mFont::tahoma_7b_green : mFont::tahoma_7b_red, on ? Strings::switchOnMark : Strings::switchOffMark,
                    x + w - kSwitchWordFromRight, y, mFont::RIGHT);
   return secondLine(g, item.Description(), x + kSwitchTextX, y + kSecondLineY, w - kSwitchTextX - kGap, scrolls);
 }

@@ -27,7 +27,6 @@ const std::array<std::string_view, 7> Boss::strBossAppeared{
 
 namespace {
 
-constexpr std::string_view kUnknownMap = "chưa biết";
 constexpr std::string_view kSeparator = "|";
 constexpr int kMinKillPieces = 2;
 constexpr int kMinAppearPieces = 3;
@@ -211,10 +210,10 @@ void Boss::LearnFromZone() {
 
 std::string Boss::ToString() const {
   std::string s = name + " - ";
-  s += map.empty() ? std::string(kUnknownMap) : map + " [" + std::to_string(mapId) + "]";
+  s += map.empty() ? Strings::bossUnknownMap : map + " [" + std::to_string(mapId) + "]";
   s += " - ";
-  if (isDied) return s + (killer.empty() ? "Đã chết" : "Bị " + killer + " tiêu diệt");
-  if (zoneId >= 0) s += "khu " + std::to_string(zoneId) + " - ";
+  if (isDied) return s + (killer.empty() ? Strings::bossDied : platform::text::format(Strings::bossKilledBy, {killer}));
+  if (zoneId >= 0) s += Strings::zone + " " + std::to_string(zoneId) + " - ";
   const Elapsed e = elapsedSince(AppearTime);
   if (e.hours > 0) s += std::to_string(e.hours) + "h";
   if (e.minutes > 0) s += std::to_string(e.minutes) + "m";
@@ -227,17 +226,21 @@ std::string Boss::ToString(bool enableRichText) const {
   const std::string_view mapColour = here ? "red" : "yellow";
   const std::string_view nameColour = here ? (FindBossInCurrentMap(name) ? "red" : "orange") : "yellow";
   std::string s = colored(nameColour, name) + " - ";
-  s += map.empty() ? std::string(kUnknownMap) : colored(mapColour, map) + " [" + colored(mapColour, std::to_string(mapId)) + "]";
+  s += map.empty() ? Strings::bossUnknownMap
+                   : colored(mapColour, map) + " [" + colored(mapColour, std::to_string(mapId)) + "]";
   s += " - ";
-  if (isDied) return s + (killer.empty() ? "Đã chết" : "Bị " + colored("orange", killer) + " tiêu diệt");
+  if (isDied) {
+    return s + (killer.empty() ? Strings::bossDied
+                               : platform::text::format(Strings::bossKilledBy, {colored("orange", killer)}));
+  }
   if (zoneId >= 0) {
     const std::string zone = std::to_string(zoneId);
     if (!here) {
-      s += "khu " + colored("yellow", zone) + " - ";
+      s += Strings::zone + " " + colored("yellow", zone) + " - ";
     } else if (zoneId == TileMap::zoneID) {
-      s += colored("yellow", "khu") + " " + colored("red", zone) + " - ";
+      s += colored("yellow", Strings::zone) + " " + colored("red", zone) + " - ";
     } else {
-      s += colored("yellow", "khu " + zone) + " - ";
+      s += colored("yellow", Strings::zone + " " + zone) + " - ";
     }
   }
   const Elapsed e = elapsedSince(AppearTime);
@@ -260,14 +263,14 @@ void Boss::setState(bool value) {
 
 void Boss::ToggleBoss() {
   setState(!isEnabled);
-  info(std::string("Thông báo Boss: ") + (isEnabled ? "Bật" : "Tắt"));
+  info(Strings::notifyBossTitle + ": " + Strings::OnOffStatus(isEnabled));
 }
 
 void Boss::Test() {
   isEnabled = true;
   GameEvents::OnChatVip("BOSS Vorax đại ca vừa xuất hiện tại Núi Arlo khu vực 1");
   GameEvents::OnChatVip("BOSS Siêu bọ hung vừa xuất hiện tại Đấu trường khu vực 2");
-  info("Đã thêm Boss mẫu vào danh sách thông báo!");
+  info(Strings::bossSamplesAdded);
 }
 
 std::shared_ptr<ModMenuItemBooleanConfig> Boss::NotifyBossItem() {

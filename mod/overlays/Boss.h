@@ -134,14 +134,14 @@ class Boss {
   static inline int stableMaxLength = 0;
   static inline int offset = 0;
   static inline bool isCollapsed = false;
-  static constexpr std::string_view LIST_BOSS = "Danh sách Boss";
-  static constexpr std::string_view CANCEL_LABEL = "Dừng";
-  static constexpr std::string_view EMPTY_LABEL = "(Đang chờ Boss...)";
   static inline std::optional<TextStyle> cachedTitleStyle, cachedItemStyle, cachedEmptyStyle, cachedCancelStyle;
   static inline int cachedZoomLevel = -1;
   static inline bool cachedIsPC = false, cachedCompactH = false;
   static inline int cachedMeasuredItemH = 0, cachedMeasuredTitleH = 0;
   static inline int cachedCancelTextW = 30;
+  // The title and the cancel label as they were measured (the mod's texts
+  // change with the client's language).
+  static inline std::string cachedLabels;
 
   static constexpr EngineColor colorBg{0.15f, 0.15f, 0.15f, 0.62f};
   static constexpr EngineColor colorDied{0.15f, 0.15f, 0.15f, 0.30f};

@@ -9,6 +9,7 @@
 #include "client/world/GameScr.h"
 #include "client/world/TileMap.h"
 #include "mod/foundation/ExtensionMethods.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/overlays/Boss.h"
 #include "mod/travel/ZiviController.h"
@@ -56,22 +57,23 @@ void forgetZoneList() {
 void Boss::HandleBossRowClick(const std::shared_ptr<Boss>& boss) {
   if (!boss) return;
   if (boss->isDied) {
-    info("Boss đã " + (boss->killer.empty() ? std::string("chết") : "bị " + boss->killer + " tiêu diệt") + "!");
+    info(boss->killer.empty() ? Strings::bossAlreadyDead
+                              : platform::text::format(Strings::bossAlreadyKilled, {boss->killer}));
     return;
   }
   if (boss->mapId < 0) {
     if (!boss->map.empty()) boss->GetMapId(boss->name, boss->map);
     if (boss->mapId < 0) {
-      info("Không xác định được map của " + boss->name + " (" + boss->map + ")!");
+      info(platform::text::format(Strings::bossMapUnknown, {boss->name, boss->map}));
       return;
     }
   }
   if (meDead()) {
-    info("Nhân vật đang chết, hãy hồi sinh trước!");
+    info(Strings::bossHuntWhileDead);
     return;
   }
   if (moving()) {
-    info("Đang di chuyển, vui lòng chờ!");
+    info(Strings::bossHuntWhileMoving);
     return;
   }
   const int64_t t = now();
@@ -85,7 +87,7 @@ void Boss::HandleBossRowClick(const std::shared_ptr<Boss>& boss) {
     ZiviController::gI().start(boss->mapId);
     hasStartedZivi = true;
     ziviStartedTime = t;
-    info("Tự động đến " + boss->name + " (" + boss->map + ")...");
+    info(platform::text::format(Strings::bossHuntTravelling, {boss->name, boss->map}));
     return;
   }
   if (travelRuns()) ZiviController::gI().finishZivi();
@@ -93,7 +95,7 @@ void Boss::HandleBossRowClick(const std::shared_ptr<Boss>& boss) {
   visitedZonesForTarget.insert(TileMap::zoneID);
   forgetZoneList();
   if (const auto ch = FindBossInCurrentMap(boss->name)) {
-    if (!TryTeleportToFoundBoss(ch, boss)) info("Đang đợi " + boss->name + " hạ cánh...");
+    if (!TryTeleportToFoundBoss(ch, boss)) info(platform::text::format(Strings::bossHuntWaitingLanding, {boss->name}));
     return;
   }
   if (boss->zoneId != -1) {
@@ -101,10 +103,10 @@ void Boss::HandleBossRowClick(const std::shared_ptr<Boss>& boss) {
       lastTimeAutoZoneRetry = t;
       pendingScanZone = boss->zoneId;
       pendingScanAttempts = 1;
-      info(platform::text::format("Tự động vào khu {0} tìm {1}...", {std::to_string(boss->zoneId), boss->name}));
+      info(platform::text::format(Strings::bossHuntToZone, {std::to_string(boss->zoneId), boss->name}));
       requestZone(boss->zoneId);
     } else {
-      info("Đang đợi " + boss->name + " xuất hiện...");
+      info(platform::text::format(Strings::bossHuntWaitingAppear, {boss->name}));
     }
     return;
   }
@@ -112,7 +114,7 @@ void Boss::HandleBossRowClick(const std::shared_ptr<Boss>& boss) {
   lastZoneListQueryTime = t;
   zoneListQueryAttempts = 1;
   askZoneList();
-  info("Đang dò khu tìm " + boss->name + "...");
+  info(platform::text::format(Strings::bossHuntScanning, {boss->name}));
 }
 
 void Boss::Update() {
@@ -127,17 +129,17 @@ void Boss::UpdateAutoBoss() {
   const int64_t t = now();
   const bool inMap = target->mapId == TileMap::mapID;
   if (target->isDied) {
-    info(target->name + " đã bị tiêu diệt!");
+    info(platform::text::format(Strings::bossHuntKilled, {target->name}));
     ResetAutoBossState(true);
     return;
   }
   if (t - timeStartAutoBoss > AUTO_BOSS_TIMEOUT_MS) {
-    info("Hết thời gian tìm " + target->name + "!");
+    info(platform::text::format(Strings::bossHuntTimedOut, {target->name}));
     ResetAutoBossState(true);
     return;
   }
   if (inMap && meDead()) {
-    info("Nhân vật đã chết, dừng tìm " + target->name + "!");
+    info(platform::text::format(Strings::bossHuntDied, {target->name}));
     ResetAutoBossState(true);
     return;
   }
@@ -176,7 +178,7 @@ void Boss::UpdateAutoBoss() {
     lastTimeAutoZoneRetry = t;
     pendingScanZone = target->zoneId;
     ++pendingScanAttempts;
-    info(platform::text::format("Tự động vào khu {0}...", {std::to_string(target->zoneId)}));
+    info(platform::text::format(Strings::bossHuntEnteringZone, {std::to_string(target->zoneId)}));
     requestZone(target->zoneId);
   }
 }
@@ -193,7 +195,7 @@ void Boss::scanZones(const std::shared_ptr<Boss>& target) {
     }
     const int z = GetNextZoneToScan();
     if (z == -1) {
-      info("Không tìm thấy " + target->name + " ở các khu của " + target->map + "!");
+      info(platform::text::format(Strings::bossHuntNotFound, {target->name, target->map}));
       ResetAutoBossState(false);
       return;
     }
@@ -201,13 +203,13 @@ void Boss::scanZones(const std::shared_ptr<Boss>& target) {
       lastTimeAutoZoneRetry = t;
       pendingScanAttempts = z == pendingScanZone ? pendingScanAttempts + 1 : 1;
       pendingScanZone = z;
-      info(platform::text::format("Đang dò khu {0} tìm {1}...", {std::to_string(z), target->name}));
+      info(platform::text::format(Strings::bossHuntScanningZone, {std::to_string(z), target->name}));
       requestZone(z);
     }
     return;
   }
   if (zoneListQueryAttempts >= MAX_ZONE_LIST_QUERIES) {
-    info("Không lấy được danh sách khu của " + target->map + "!");
+    info(platform::text::format(Strings::bossHuntNoZoneList, {target->map}));
     ResetAutoBossState(false);
     return;
   }
@@ -241,7 +243,7 @@ bool Boss::TryTeleportToFoundBoss(const std::shared_ptr<Char>& ch, const std::sh
   me->focusManualTo(ch);
   Utils::TeleportMyChar(ch->cx, ch->cy > 0 ? ch->cy : Utils::GetYGround(ch->cx));
   if (bossInfo && bossInfo->zoneId == -1) bossInfo->zoneId = TileMap::zoneID;
-  info("Đã đến chỗ " + ch->cName + "!");
+  info(platform::text::format(Strings::bossHuntArrived, {ch->cName}));
   ResetAutoBossState(false);
   return true;
 }

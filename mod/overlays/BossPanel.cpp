@@ -11,6 +11,7 @@
 #include "client/ui/mGraphics.h"
 #include "client/world/Mob.h"
 #include "client/world/TileMap.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/overlays/Boss.h"
 #include "mod/overlays/OverlayFill.h"
@@ -90,8 +91,9 @@ void Boss::EnsureLayoutMetrics() {
 void Boss::UpdateCachedStyles() {
   const int z = zoom();
   const bool compact = IsCompactHeight();
-  if (z != cachedZoomLevel || Main::isPC != cachedIsPC || compact != cachedCompactH || !cachedItemStyle ||
-      !cachedTitleStyle || !cachedEmptyStyle || !cachedCancelStyle || !cachedItemStyle->font) {
+  const std::string labels = Strings::bossListTitle + "\n" + Strings::bossStopHunt;
+  if (z != cachedZoomLevel || Main::isPC != cachedIsPC || compact != cachedCompactH || labels != cachedLabels ||
+      !cachedItemStyle || !cachedTitleStyle || !cachedEmptyStyle || !cachedCancelStyle || !cachedItemStyle->font) {
     using A = TextStyle::Alignment;
     const int m = metricsIndex();
     const EngineColor skin = mFont::gUIStyle.textColor;
@@ -103,10 +105,11 @@ void Boss::UpdateCachedStyles() {
     cachedZoomLevel = z;
     cachedIsPC = Main::isPC;
     cachedCompactH = compact;
+    cachedLabels = labels;
     cachedMeasuredItemH = Utils::getHeight(*cachedItemStyle, "Ày");
-    cachedMeasuredTitleH = Utils::getHeight(*cachedTitleStyle, LIST_BOSS);
-    cachedCancelTextW = Utils::getWidth(*cachedCancelStyle, CANCEL_LABEL);
-    titleWidth = std::max(Utils::getWidth(*cachedTitleStyle, LIST_BOSS), kMinTitleWidth);
+    cachedMeasuredTitleH = Utils::getHeight(*cachedTitleStyle, Strings::bossListTitle);
+    cachedCancelTextW = Utils::getWidth(*cachedCancelStyle, Strings::bossStopHunt);
+    titleWidth = std::max(Utils::getWidth(*cachedTitleStyle, Strings::bossListTitle), kMinTitleWidth);
   }
   EnsureLayoutMetrics();
   if (cachedMeasuredItemH > 0) cachedItemTextOffsetY = (rowHeight - cachedMeasuredItemH) / 2 - 1;
@@ -269,11 +272,11 @@ void Boss::PaintListBosses(mGraphics& g) {
 
 void Boss::PaintEmptyBosses(mGraphics& g) {
   stableMaxLength = 0;
-  maxLength = Utils::getWidth(*cachedEmptyStyle, EMPTY_LABEL);
+  maxLength = Utils::getWidth(*cachedEmptyStyle, Strings::bossListEmpty);
   const PanelGeometry p = GetPanelGeometry(GetVisibleBossCapacity());
   overlay::fill(g, colorDimBg, p.boxX, p.boxY, p.boxW, p.boxH);
   overlay::fill(g, colorBg, p.contentX, p.listStartY, p.contentWidth, rowHeight);
-  g.drawString(EMPTY_LABEL, -(x + 3), p.listStartY + cachedItemTextOffsetY, *cachedEmptyStyle);
+  g.drawString(Strings::bossListEmpty, -(x + 3), p.listStartY + cachedItemTextOffsetY, *cachedEmptyStyle);
 }
 
 void Boss::PaintScroll(mGraphics& g) {
@@ -313,7 +316,7 @@ void Boss::PaintRect(mGraphics& g) {
   if (header || (Main::isPC && GameCanvas::isMouseFocus(p.panelRight - tb, top, tb, titleHeight))) {
     overlay::fill(g, colorWhite, p.panelRight - tb, top + titleHeight - 1, tb, 1);
   }
-  g.drawString(LIST_BOSS, -(x + (Main::isPC ? 4 : 6)), top + cachedTitleTextOffsetY, *cachedTitleStyle);
+  g.drawString(Strings::bossListTitle, -(x + (Main::isPC ? 4 : 6)), top + cachedTitleTextOffsetY, *cachedTitleStyle);
   const Point collapse = getCollapseButton();
   overlay::fill(g, header ? colorThumbBorder : colorArrowBtn, collapse.x, collapse.y, collapseButtonW, collapseButtonH);
   g.drawRegion(Mob::imgHP, 0, kIconCollapseY, kIconW, kIconH, isCollapsed ? kTransCollapsed : kTransOpen,
@@ -324,7 +327,7 @@ void Boss::PaintRect(mGraphics& g) {
                   cancelButtonW, titleHeight);
     overlay::useColour(g, colorWhite);
     g.drawRect(cancel.x, cancel.y, cancelButtonW - 1, titleHeight - 1);
-    g.drawString(CANCEL_LABEL, cancel.x + std::max((cancelButtonW - cachedCancelTextW) / 2, 2),
+    g.drawString(Strings::bossStopHunt, cancel.x + std::max((cancelButtonW - cachedCancelTextW) / 2, 2),
                  cancel.y + cachedTitleTextOffsetY, *cachedCancelStyle);
   }
   if (!isCollapsed) {

@@ -13,6 +13,7 @@
 #include "client/ui/panel/Panel.h"
 #include "client/world/Char.h"
 #include "client/world/GameScr.h"
+#include "mod/foundation/Strings.h"
 #include "mod/overlays/Boss.h"
 
 namespace CLIENT_NS {
@@ -101,7 +102,7 @@ void Boss::ExecuteTap(TouchTarget target, int initialRow, int releasePx, int rel
       if (hit.hasCancel &&
           inGrown(releasePx, releasePy, hit.cancel.x, hit.cancel.y, cancelButtonW, titleHeight, kCancelRelease)) {
         ResetAutoBossState(true);
-        info("Đã dừng tìm Boss!");
+        info(Strings::bossHuntStopped);
       }
       break;
     case TouchTarget::Header:

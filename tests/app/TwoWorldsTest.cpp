@@ -221,14 +221,14 @@ TEST_F(TwoWorlds, AFullNameWithTheOtherPrefixActsOnTheOtherTabOnly) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Game1::cmdprobe::runSpeed(), 8);
   EXPECT_EQ(Game2::cmdprobe::runSpeed(), 4);
-  EXPECT_EQ(Game1::cmdprobe::lastInfo(), "Tốc độ chạy: 8") << "tab 1's info line confirms it";
-  EXPECT_NE(Game2::cmdprobe::lastInfo(), "Tốc độ chạy: 8");
+  EXPECT_EQ(Game1::cmdprobe::lastInfo(), "Running speed: 8") << "tab 1's info line confirms it";
+  EXPECT_NE(Game2::cmdprobe::lastInfo(), "Running speed: 8");
 
   say("game2.mod.utils.setspeedrun 6");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Game1::cmdprobe::runSpeed(), 8);
   EXPECT_EQ(Game2::cmdprobe::runSpeed(), 6);
-  EXPECT_EQ(Game2::cmdprobe::lastInfo(), "Tốc độ chạy: 6");
+  EXPECT_EQ(Game2::cmdprobe::lastInfo(), "Running speed: 6");
 
   // Each tab lists its own operations.
   EXPECT_EQ(Game1::cmdprobe::firstChatFullName(), "Game1.Mod.Boss.ToggleBoss");

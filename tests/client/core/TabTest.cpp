@@ -9,7 +9,6 @@ TEST(Tab, FirstInstanceConstants) {
   EXPECT_EQ(CLIENT_NS::kOtherTabIndex, 1);
   EXPECT_EQ(CLIENT_NS::kSceneName, "ZAZU");
   EXPECT_EQ(CLIENT_NS::kRecordSuffix, "Tab1");
-  EXPECT_EQ(CLIENT_NS::kSwitchTabCaption, "Đổi\nTab 2");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "mod/accounts/ShareInfo.h"
 #include "mod/accounts/SocketClient.h"
 #include "mod/foundation/MainThreadDispatcher.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "platform/Process.h"
@@ -371,7 +372,7 @@ TEST_F(SocketClientTest, TheManagerClosingItsEndShowsTheLostLinkDialog) {
   }));
   std::string shown;
   for (const auto& l : GameCanvas::msgdlg->info) shown += l;
-  EXPECT_EQ(shown, SocketClient::kLostText);
+  EXPECT_EQ(shown, Strings::accountManagerLinkLost);
   EXPECT_TRUE(testsupport::eventually([&] { return !link().isConnected; }));
 }
 

@@ -271,7 +271,7 @@ TEST_F(AutomaticChat, TheMenuSwitchesShowsTheDelayAndTheContent) {
   ASSERT_TRUE(ChatCommandHandler::handleChatText("openachat"));
   const auto& items = GameCanvas::menu.menuItems;
   ASSERT_EQ(items.size(), 4);
-  EXPECT_EQ(items.elementAt(0)->caption, "Auto chat: \n" + Strings::OnOffStatus(false));
+  EXPECT_EQ(items.elementAt(0)->caption, "Tự động chat: \n" + Strings::OnOffStatus(false));
   EXPECT_EQ(items.elementAt(1)->caption, "Nhập nội dung");
   EXPECT_EQ(items.elementAt(2)->caption, "Delay:\n6.5 giây");
   EXPECT_EQ(items.elementAt(3)->caption, "Xem nội dung");
@@ -285,7 +285,7 @@ TEST_F(AutomaticChat, TheMenuSwitchesShowsTheDelayAndTheContent) {
   EXPECT_TRUE(AutoChat::gI().IsActing());
   EXPECT_EQ(HistoryChat::read().size(), 2u) << "switching on leaves the history";
   AutoChat::showMenu();
-  EXPECT_EQ(GameCanvas::menu.menuItems.elementAt(0)->caption, "Auto chat: \n" + Strings::OnOffStatus(true));
+  EXPECT_EQ(GameCanvas::menu.menuItems.elementAt(0)->caption, "Tự động chat: \n" + Strings::OnOffStatus(true));
   choose(0);
   EXPECT_FALSE(AutoChat::gI().IsActing());
   EXPECT_EQ(HistoryChat::read(), (std::vector<std::string>{"hello"}));

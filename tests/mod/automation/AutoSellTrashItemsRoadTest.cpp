@@ -117,10 +117,10 @@ TEST_F(AutoSellTrashItemsRoadTest, AFullBagIsStashedSoldDroppedAndTheCharacterCo
   EXPECT_EQ(world->shop().box()[1].templateId, kStone);
 
   EXPECT_EQ(world->moves().back(), start) << "back where it stood";
-  EXPECT_TRUE(lineShown("Cất rương: Đá nâng cấp"));
-  EXPECT_TRUE(lineShown("Đã bán: Vật phẩm 120"));
-  EXPECT_TRUE(lineShown("Đã vứt: Vật phẩm 121"));
-  EXPECT_TRUE(lineShown("Dọn túi hoàn tất! Tiếp tục treo máy."));
+  EXPECT_TRUE(lineShown("Into the chest: Đá nâng cấp"));
+  EXPECT_TRUE(lineShown("Sold: Vật phẩm 120"));
+  EXPECT_TRUE(lineShown("Thrown away: Vật phẩm 121"));
+  EXPECT_TRUE(lineShown("Bag cleared! Back to training."));
   WorldLock lock;
   EXPECT_EQ(TileMap::mapID, kVillage);
   EXPECT_TRUE(VexaPickMob::IsTanSat) << "auto-fight is on again";

@@ -213,7 +213,7 @@ TEST_F(SellFixture, TheChatCommandsReachTheListAndRefuseAnIdPastSixteenBits) {
   EXPECT_TRUE(Sell::keptItemIds().empty());
   EXPECT_TRUE(ChatCommandHandler::handleChatText("autoban"));
   EXPECT_TRUE(Sell::isEnabled);
-  EXPECT_EQ(infoLines().back(), "Tự động bán đồ rác: BẬT");
+  EXPECT_EQ(infoLines().back(), "Tự động bán đồ rác: " + Strings::OnOffStatus(true));
 }
 
 // ---- the steps
@@ -418,7 +418,7 @@ TEST_F(SellRunTest, SwitchingOffEndsARunAndRestoresAutoFightOnlyThen) {
   EXPECT_EQ(Sell::step(), Sell::kCheck);
   EXPECT_TRUE(VexaPickMob::IsTanSat) << "the switch saved at the run's start";
   EXPECT_TRUE(GameCanvas::panel->isShow) << "the shop stays open";
-  EXPECT_EQ(infoLines().back(), "Tự động bán đồ rác: TẮT");
+  EXPECT_EQ(infoLines().back(), "Tự động bán đồ rác: " + Strings::OnOffStatus(false));
   tick();
   EXPECT_TRUE(session.sent.empty());
 

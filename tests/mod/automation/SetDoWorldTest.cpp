@@ -18,6 +18,7 @@
 #include "client/world/Char.h"
 #include "mod/automation/SetDo.h"
 #include "mod/automation/SetDoWearing.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/WorkerThreads.h"
 #include "tests/client/world/InWorldFixture.h"
 #include "tests/mod/automation/SetDoFixture.h"
@@ -145,7 +146,7 @@ TEST_F(SetDoWorld, ASetMadeOnThePageIsThereWhenTheClientStartsAgain) {
   ASSERT_FALSE(HasFatalFailure());
   openSetMenu();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_EQ(menuCaptions(), std::vector<std::string>{std::string(SetDo::kOpenPageCaption)}) << "no sets yet";
+  ASSERT_EQ(menuCaptions(), std::vector<std::string>{Strings::setsOpenPage}) << "no sets yet";
   tapMenuEntry(0);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(run([] { return SetDo::IsCurrentPanelIsSetDoPanel() && GameCanvas::panel->timeShow <= 0; }, 100))
@@ -158,7 +159,7 @@ TEST_F(SetDoWorld, ASetMadeOnThePageIsThereWhenTheClientStartsAgain) {
   ASSERT_EQ(SetDo::RowItem(row), me().arrItemBag.at(0));
   tap(page.xScroll + 30, page.yScroll + row * page.ITEM_HEIGHT + page.ITEM_HEIGHT / 2 - page.cmy);
   ASSERT_TRUE(run([] { return GameCanvas::menu.showMenu; }, 30)) << "the row offered nothing";
-  ASSERT_EQ(menuCaptions(), (std::vector<std::string>{std::string(SetDo::kAddTo) + std::string(SetDo::kNewSet)}));
+  ASSERT_EQ(menuCaptions(), (std::vector<std::string>{Strings::setsAddTo + Strings::setsNewSet}));
   tapMenuEntry(0);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(run([] { return SetDo::setDos.size() == 1; }, 30)) << "no set made";
@@ -174,7 +175,7 @@ TEST_F(SetDoWorld, ASetMadeOnThePageIsThereWhenTheClientStartsAgain) {
   ASSERT_FALSE(HasFatalFailure());
   const auto captions = menuCaptions();
   ASSERT_FALSE(captions.empty());
-  EXPECT_EQ(captions[0], std::string(SetDo::kWearCaption) + "1") << "the menu offers the kept set";
+  EXPECT_EQ(captions[0], Strings::setsWear + "1") << "the menu offers the kept set";
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(PickMobChat, LegacyGluedFormAndKeys) {
   EXPECT_TRUE(VP::Chat("sln3"));
   EXPECT_EQ(VP::TimesAutoPickItemMax, 3);
   EXPECT_TRUE(VP::Chat("addm5"));
-  EXPECT_EQ(infoLines().back(), "Đã thêm mob: 5");
+  EXPECT_EQ(infoLines().back(), "Đã thêm quái id 5 vào danh sách!");
   EXPECT_TRUE(VP::Chat("skillid9"));
   EXPECT_EQ(VP::IdSkillsTanSat.back(), 9);
   EXPECT_FALSE(VP::Chat("abf"));

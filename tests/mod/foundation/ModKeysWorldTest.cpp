@@ -151,7 +151,7 @@ TEST_F(ModKeysInWorld, CapsuleKeyWithAnEmptyBagSaysSoAndSendsNothing) {
   typeKey(K::C);
   // Only the pictures the frames meanwhile painted were asked for.
   for (const auto& f : sentSince(seen)) EXPECT_EQ(f.command, Cmd::REQUEST_ICON);
-  EXPECT_TRUE(infoShows("Không tìm thấy capsule"));
+  EXPECT_TRUE(infoShows("No capsule found"));
 
 }
 
@@ -167,7 +167,7 @@ TEST_F(ModKeysInWorld, AKeyLetGoBeforeTheTickStillCounts) {
   engine->injectKey(K::C, true);
   engine->injectText("c");
   engine->injectKey(K::C, false);
-  EXPECT_TRUE(run([] { return infoShows("Không tìm thấy capsule"); }, 40)) << "the tap was lost";
+  EXPECT_TRUE(run([] { return infoShows("No capsule found"); }, 40)) << "the tap was lost";
   EXPECT_TRUE(run([] { return GameCanvas::keyAsciiPress == 0; }, 20)) << "the tapped character stays";
 }
 

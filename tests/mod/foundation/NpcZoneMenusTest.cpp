@@ -87,7 +87,7 @@ TEST_F(NpcZoneMenus, AMapWithoutNpcsSaysSoInTheInfoLine) {
   ASSERT_TRUE(GameScr::info1 && GameScr::info1->info);
   const auto& waiting = GameScr::info1->info->infoWaitToShow;
   ASSERT_GT(waiting.size(), 0);
-  EXPECT_EQ(waiting.lastElement()->s, "Không có NPC nào");
+  EXPECT_EQ(waiting.lastElement()->s, "No NPC here");
 }
 
 TEST_F(NpcZoneMenus, TheZoneKeyAsksForTheZoneListAndTheAnswerShowsTheZonePage) {

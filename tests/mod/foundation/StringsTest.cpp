@@ -55,7 +55,7 @@ class StringsTest : public testing::Test {
 
 TEST_F(StringsTest, TheTableHoldsEverySlotInBothLanguages) {
   const auto slots = textSlots();
-  EXPECT_EQ(slots.size() + 2 + 2 + 5 + 1, 302u) << "texts, disciple labels, tab tables, choice lists, server list";
+  EXPECT_EQ(slots.size() + 2 + 2 + 5 + 1, 433u) << "texts, disciple labels, tab tables, choice lists, server list";
   Strings::LoadLanguage(0);
   const auto vi = snapshot();
   Strings::LoadLanguage(1);

@@ -172,7 +172,7 @@ TEST_F(TouchLayout, NoRecordLeavesTheGameScreensOwnPlaces) {
 TEST_F(TouchLayout, AppliedPlacesOnTheGameScreen) {
   setCanvas(320, 240);
   TouchConfig& l = layout();
-  l.btnPad = {TouchConfig::kPad, "Joystick", 30, 220, 60, 60};
+  l.btnPad = {TouchConfig::kPad, 30, 220, 60, 60};
   l.btnPad.scale = 1.5f;
   l.btnFocus.scale = 0.6f;
   l.btnSkill.scale = 1.25f;  // slots of 40

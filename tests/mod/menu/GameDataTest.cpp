@@ -127,7 +127,7 @@ TEST_F(GameDataExport, OneTableAsksOnceWaitsASecondAndCopiesItsExactText) {
 
   EXPECT_EQ(timeline.events(), (std::vector<std::string>{"skill", "sleep 1000"}));
   EXPECT_EQ(platform::Application::clipboardText(), "[\n  {\n    \"id\": 1,\n    \"name\": \"a\"\n  }\n]");
-  EXPECT_EQ(dialogText(), "JSON data has been copied to the clipboard!");
+  EXPECT_EQ(dialogText(), "Đã sao chép dữ liệu JSON vào bộ nhớ tạm!");
 }
 
 TEST_F(GameDataExport, AllTypesAsksFourTimesAQuarterSecondApartThenWritesEveryTableInOrder) {
@@ -168,7 +168,7 @@ TEST_F(GameDataExport, AllTypesAsksFourTimesAQuarterSecondApartThenWritesEveryTa
   EXPECT_TRUE(exported["skills"][0]["template"].is_null());
   EXPECT_EQ(exported["skills"][0]["skillId"], 30);
   EXPECT_EQ(skill->tmpl(), tmpl) << "the skill keeps its template";
-  EXPECT_EQ(dialogText(), "JSON data has been copied to the clipboard!");
+  EXPECT_EQ(dialogText(), "Đã sao chép dữ liệu JSON vào bộ nhớ tạm!");
 }
 
 TEST_F(GameDataExport, AWalkedTableNotReceivedYetEndsTheExportWithoutCopyOrDialog) {

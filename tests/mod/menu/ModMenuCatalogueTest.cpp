@@ -14,6 +14,7 @@
 #include "client/core/Main.h"
 #include "client/core/Rms.h"
 #include "client/core/mSystem.h"
+#include "client/text/mResources.h"
 #include "client/ui/mGraphics.h"
 #include "client/world/Char.h"
 #include "client/world/Clan.h"
@@ -25,6 +26,7 @@
 #include "mod/automation/AutoTrainNewAccount.h"
 #include "mod/automation/AutoTrainPet.h"
 #include "mod/automation/VexaPickMob.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/Utils.h"
 #include "mod/hooks/GameEvents.h"
 #include "mod/overlays/ListCharsInMap.h"
@@ -162,12 +164,17 @@ TEST_F(ModMenuCatalogue, ALanguageChangeRetitlesTheBuiltRowsAndKeepsTheirValues)
   EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
   GameEvents::isShowFPS = false;
   writeFile(fileOf("enable_show_fps"), Bytes{1});  // a stored value that is not read again
+  const auto zoom = [] { return find(ModMenuMain::modMenuItemValues, "Set_ZoomLevel"); };
+  ASSERT_TRUE(zoom());
+  const std::string zoomInVietnamese = zoom()->Title();
   GameEvents::OnLoadLanguage(1);
   EXPECT_EQ(fight()->Title(), "Auto fight");
+  EXPECT_NE(zoom()->Title(), zoomInVietnamese) << "the value rows are retitled too";
   EXPECT_EQ(ModMenuMain::GetModMenuTabs().at(0).at(0), "Toggle");
   EXPECT_FALSE(find(ModMenuMain::modMenuItemBools, "Show_FPS_Toggle")->Value());
   GameEvents::OnLoadLanguage(0);
   EXPECT_EQ(fight()->Title(), "Tự động đánh quái");
+  EXPECT_EQ(zoom()->Title(), zoomInVietnamese);
 }
 
 TEST_F(ModMenuCatalogue, APauseWritesEveryKeyedSettingInItsEncoding) {
@@ -340,7 +347,7 @@ TEST_F(ModMenuCatalogue, DisabledRowsGiveTheirReasonsInTheOrderTheyAreTested) {
        on(Strings::showCharListTitle)},
       {"disciples in the list", "ShowPetInCharList_Toggle", [] { ListCharsInMap::setState(true); }, ""},
       {"frame rate under vsync", "Set_FPS", [] { platform::Time::setVSyncCount(1); },
-       off("VSync")},
+       off("Đồng bộ VSync")},
       {"frame rate without vsync", "Set_FPS", [] { platform::Time::setVSyncCount(0); }, ""},
       {"disciple training without one", "Set_AutoTrainPet", [] { AutoTrainNewAccount::isEnabled = true; },
        Strings::youDontHaveDisciple + "!"},
@@ -369,7 +376,7 @@ TEST_F(ModMenuCatalogue, DisabledRowsGiveTheirReasonsInTheOrderTheyAreTested) {
          me.vSkillFight.addElement(buff.second);
        },
        ""},
-      {"the sets menu", "OpenSetsMenu", [] {}, "This feature is currently in development state"},
+      {"the sets menu", "OpenSetsMenu", [] {}, "Tính năng này đang được phát triển"},
       {"adding an unregistered account", "AddUserAoToAccountManager",
        [] { Rms::saveRMSString("userAo" + std::to_string(ServerListScreen::ipSelect), ""); },
        Strings::accountAlreadyRegistered + "!"},

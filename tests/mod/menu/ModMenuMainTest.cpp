@@ -16,6 +16,7 @@
 #include "client/ui/TextInfo.h"
 #include "client/world/Char.h"
 #include "client/world/MovePoint.h"
+#include "mod/foundation/Strings.h"
 #include "mod/foundation/UIReportersManager.h"
 #include "mod/menu/ModMenuMain.h"
 #include "tests/mod/menu/MenuFixture.h"
@@ -241,13 +242,13 @@ TEST_F(ModMenuPage, AnAdministratorNameInAnyCaseOrTheSessionFlagGivesTheDevelope
 TEST_F(ModMenuPage, TheAdministratorCommandFlipsTheFlagAndTellsItsState) {
   me().cName = "player";
   ModMenuMain::ChatAdminCommand("");
-  EXPECT_EQ(infoLines().back(), "Quyền Admin: TẮT");
+  EXPECT_EQ(infoLines().back(), "Quyền Admin: " + Strings::OnOffStatus(false));
   for (const std::string word : {"toggle", "1", "on", "ON", "Toggle"}) {
     SCOPED_TRACE(word);
     const bool before = ModMenuMain::IsAdminSession;
     ModMenuMain::ChatAdminCommand(word);
     EXPECT_NE(ModMenuMain::IsAdminSession, before);
-    EXPECT_EQ(infoLines().back(), std::string("Quyền Admin: ") + (ModMenuMain::IsAdminSession ? "BẬT" : "TẮT"));
+    EXPECT_EQ(infoLines().back(), "Quyền Admin: " + Strings::OnOffStatus(ModMenuMain::IsAdminSession));
     ModMenuMain::ChatAdminCommand(word);
     EXPECT_EQ(ModMenuMain::IsAdminSession, before) << "given twice, the flag is back";
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mod/foundation/ChatCommandHandler.h"
+#include "mod/foundation/Strings.h"
 #include "mod/menu/ModMenuItemBooleanConfig.h"
 #include "tests/mod/overlays/BossFixture.h"
 #include "tests/mod/support/CommandFixture.h"
@@ -241,10 +242,10 @@ TEST_F(BossListTest, TheSwitchTheSamplesAndTheMenuItem) {
   EXPECT_EQ(Boss::listBosses.size(), 1u) << "collected while off";
   Boss::ToggleBoss();
   EXPECT_TRUE(Boss::isEnabled);
-  EXPECT_EQ(lastInfo(), "Thông báo Boss: Bật");
+  EXPECT_EQ(lastInfo(), "Thông báo boss: " + Strings::OnOffStatus(true));
   Boss::ToggleBoss();
   EXPECT_FALSE(Boss::isEnabled);
-  EXPECT_EQ(lastInfo(), "Thông báo Boss: Tắt");
+  EXPECT_EQ(lastInfo(), "Thông báo boss: " + Strings::OnOffStatus(false));
   Boss::Test();
   EXPECT_TRUE(Boss::isEnabled);
   EXPECT_EQ(lastInfo(), "Đã thêm Boss mẫu vào danh sách thông báo!");
@@ -284,7 +285,7 @@ TEST_F(BossCommandsTest, TwoKeywordsSwitchAndTwoAddTheSamples) {
     size_t listed;
     const char* info;
   };
-  for (const Case c : {Case{"sb", true, 0, "Thông báo Boss: Bật"}, Case{"boss", false, 0, "Thông báo Boss: Tắt"},
+  for (const Case c : {Case{"sb", true, 0, "Thông báo boss: Bật"}, Case{"boss", false, 0, "Thông báo boss: Tắt"},
                        Case{"tboss", true, 2, "Đã thêm Boss mẫu vào danh sách thông báo!"},
                        Case{"testboss", true, 4, "Đã thêm Boss mẫu vào danh sách thông báo!"}}) {
     EXPECT_TRUE(ChatCommandHandler::handleChatText(c.keyword)) << c.keyword;

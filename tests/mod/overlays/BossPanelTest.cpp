@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mod/foundation/Strings.h"
 #include "tests/client/world/FrameCapture.h"
 #include "tests/mod/overlays/BossFixture.h"
 #include "tests/mod/overlays/OverlaySkin.h"
@@ -106,7 +107,7 @@ TEST_F(BossPanelTest, AnEmptyListShowsThePlaceholderRow) {
     for (int y = p.listStartY; y < p.listStartY + Boss::rowHeight; ++y) yellow += near(px(x, y), 0xFFEB04, 60) ? 1 : 0;
   }
   EXPECT_GT(yellow, 20) << "the placeholder text in yellow";
-  EXPECT_EQ(Boss::maxLength, Utils::getWidth(*Boss::cachedEmptyStyle, Boss::EMPTY_LABEL));
+  EXPECT_EQ(Boss::maxLength, Utils::getWidth(*Boss::cachedEmptyStyle, Strings::bossListEmpty));
 }
 
 TEST_F(BossPanelTest, SevenEntriesOnPcScrollWithArrowsThatShowWhereTheyCanGo) {

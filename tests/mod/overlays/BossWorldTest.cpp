@@ -188,9 +188,9 @@ TEST_F(BossWorldTest, ATapTravelsScansTheZonesAndTeleportsToTheBoss) {
   EXPECT_EQ(TileMap::zoneID, 3);
   EXPECT_FALSE(GameCanvas::panel && GameCanvas::panel->isShow) << "the zone page stayed closed";
   EXPECT_FALSE(ChatPopup::currChatPopup) << "the full-zone pop-up was taken by the hunt";
-  EXPECT_TRUE(saw("Tự động đến Vorax (Đồi hoa cúc)..."));
+  EXPECT_TRUE(saw("Going to Vorax (Đồi hoa cúc)..."));
   EXPECT_TRUE(saw("Khu vực này đã đầy, hãy chọn khu vực khác"));
-  EXPECT_TRUE(saw("Đã đến chỗ Vorax!"));
+  EXPECT_TRUE(saw("Reached Vorax!"));
   EXPECT_EQ(Boss::targetAutoBoss, nullptr);
   EXPECT_EQ(Boss::listBosses.front()->zoneId, 3);
   EXPECT_FALSE(ZiviController::gI().IsActing());
@@ -210,7 +210,7 @@ TEST_F(BossWorldTest, AListThatNeverComesEndsTheHuntAfterThreeRequests) {
   // Each request waits a little over 4000 ms; the world sees a request a
   // frame or two after it was sent.
   EXPECT_NEAR(static_cast<double>(now() - firstAsked), 12'060.0, 3.0 * kFrameMs);
-  EXPECT_TRUE(saw("Không lấy được danh sách khu của Đồi hoa cúc!"));
+  EXPECT_TRUE(saw("The zone list of Đồi hoa cúc could not be read!"));
   EXPECT_TRUE(world->boss().zoneRequests().empty());
 }
 
@@ -232,8 +232,8 @@ TEST_F(BossWorldTest, ALandingBossIsReachedOnceItStands) {
   }, 50));
   tapFirstRow();
   ASSERT_TRUE(play([this] { return nearBoss(); }, 1500)) << "not reached after landing";
-  EXPECT_TRUE(saw("Đang đợi Vorax hạ cánh...")) << "it was still landing at the tap";
-  EXPECT_TRUE(saw("Đã đến chỗ Vorax!"));
+  EXPECT_TRUE(saw("Waiting for Vorax to land...")) << "it was still landing at the tap";
+  EXPECT_TRUE(saw("Reached Vorax!"));
   EXPECT_TRUE(world->boss().zoneRequests().empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(BossWorldTest, AHuntStillTravellingAfter240SecondsStopsTravel) {
   ASSERT_TRUE(play([] { return ZiviController::gI().IsActing(); }, 20));
   clock->advance(Boss::AUTO_BOSS_TIMEOUT_MS - 1000);
   ASSERT_TRUE(play([] { return Boss::targetAutoBoss == nullptr; }, 100));
-  EXPECT_TRUE(saw("Hết thời gian tìm Vorax!"));
+  EXPECT_TRUE(saw("Time is up searching for Vorax!"));
   EXPECT_FALSE(ZiviController::gI().IsActing()) << "travel was stopped";
   EXPECT_EQ(TileMap::mapID, 0);
 }
