@@ -118,16 +118,6 @@ void Paint::paintPopUp(int x, int y, int w, int h, mGraphics& g) {
   g.fillRect(x + k + 50, y + h - 2, k - 31, 2);
   g.fillRect(x + 1, y + 11, 2, h - 18);
   g.fillRect(x + w - 2, y + 11, 2, h - 18);
-  // The edges between the two pieces, under the centre ornaments: the frame
-  // stays closed whatever their width.
-  const int gapLeft = x + k - 14, gapRight = x + k + 50;
-  g.setColor(0x8E855B);
-  g.drawRect(gapLeft, y, gapRight - gapLeft, h);
-  g.setColor(COLORBACKGROUND);
-  g.fillRect(gapLeft, y + 3, gapRight - gapLeft + 1, h - 4);
-  g.setColor(0xDFD08F);
-  g.fillRect(gapLeft, y + 1, gapRight - gapLeft + 1, 2);
-  g.fillRect(gapLeft, y + h - 2, gapRight - gapLeft + 1, 2);
   g.drawImage(goc[0], x - 3, y - 2, mGraphics::LEFT | mGraphics::TOP);
   g.drawImage(goc[2], x + w + 3, y - 2, StaticObj::TOP_RIGHT);
   g.drawImage(goc[1], x - 3, y + h + 3, StaticObj::BOTTOM_LEFT);

@@ -109,6 +109,16 @@ class ModMenuLanguageRoad : public road::InWorldFixture, public testing::WithPar
   static bool has(const std::vector<std::string>& texts, std::string_view t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   }
+  // t drawn whole, or cut to fit its box: a start of it with "..." after.
+  static bool hasWholeOrCut(const std::vector<std::string>& texts, std::string_view t) {
+    constexpr std::string_view kEllipsis = "...";
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& d) {
+      if (d == t) return true;
+      if (d.size() <= kEllipsis.size() || !d.ends_with(kEllipsis)) return false;
+      const std::string_view start(d.data(), d.size() - kEllipsis.size());
+      return start.size() > 3 && t.starts_with(start);
+    });
+  }
   // A text of the language's pack that the other pack does not have.
   void expectOwn(const std::string& text, const std::string& what) {
     EXPECT_TRUE(own_.contains(text)) << what << " \"" << text << "\" is no text of the " << GetParam().name
@@ -146,13 +156,13 @@ class ModMenuLanguageRoad : public road::InWorldFixture, public testing::WithPar
       const auto& item = *items[i];
       const std::string where = tabName + " row " + std::to_string(i + 1) + " (" + item.ID() + ")";
       expectOwn(item.Title(), where + " title");
-      EXPECT_TRUE(has(texts, std::to_string(i + 1) + ". " + item.Title())) << where << ": the title is not drawn";
+      EXPECT_TRUE(hasWholeOrCut(texts, std::to_string(i + 1) + ". " + item.Title())) << where << ": the title is not drawn";
       std::string second = item.Description();
       if constexpr (std::is_same_v<Item, ModMenuItemValues>) {
         if (item.IsChoice()) second = item.getSelectedValue();
       }
       expectOwn(second, where + " second line");
-      EXPECT_TRUE(has(texts, second)) << where << ": \"" << second << "\" is not drawn";
+      EXPECT_TRUE(hasWholeOrCut(texts, second)) << where << ": \"" << second << "\" is not drawn";
       expectNoOtherPack(texts, where);
     }
   }
