@@ -36,6 +36,7 @@
 #include "client/world/TileMap.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
+#include "tests/fuzz/FuzzClient.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/GameData.h"
 #include "tests/support/GameWorld.h"
@@ -116,22 +117,10 @@ void forgetWorld() {
   Controller::isMapWaiting = false;
 }
 
-void dropSent() {
-  Session_ME::gI().clearSendingMessage();
-  Session_ME2::gI().clearSendingMessage();
-  Session_ME::connected = true;
-  Session_ME2::connected = true;
-}
-
 }  // namespace
 
 void fuzzsupport::setUpTarget() {
-  fuzzsupport::engine();
-  Management::Reset();
-  Main::isPC = true;
-  mResources::loadLanguague(mResources::ENGLISH);
-  dropSent();
-  MotherCanvas::instance = std::make_unique<MotherCanvas>();
+  fuzzclient::start();
   client().canvas = std::make_unique<GameCanvas>();
   client().dataSets = dataSetMessages();
   client().world = worldMessages();
@@ -163,6 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.canvas->paint(g);
   renderer.endFrame();
   forgetWorld();
-  dropSent();
+  fuzzclient::dropSent();
   return 0;
 }

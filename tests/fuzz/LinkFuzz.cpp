@@ -21,6 +21,7 @@
 #include "client/text/mResources.h"
 #include "mod/accounts/SocketClient.h"
 #include "mod/foundation/Utils.h"
+#include "tests/fuzz/FuzzClient.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/Inputs.h"
 
@@ -70,22 +71,10 @@ void handshake(const std::vector<uint8_t>& bytes) {
   }
 }
 
-void dropSent() {
-  Session_ME::gI().clearSendingMessage();
-  Session_ME2::gI().clearSendingMessage();
-  Session_ME::connected = true;
-  Session_ME2::connected = true;
-}
-
 }  // namespace
 
 void fuzzsupport::setUpTarget() {
-  fuzzsupport::engine();
-  Management::Reset();
-  Main::isPC = true;
-  mResources::loadLanguague(mResources::ENGLISH);
-  dropSent();
-  MotherCanvas::instance = std::make_unique<MotherCanvas>();
+  fuzzclient::start();
   static auto canvas = std::make_unique<GameCanvas>();
 }
 
@@ -109,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Utils::channelSyncKey = -1;
   GameCanvas::clearKeyPressed();
   GameCanvas::clearKeyHold();
-  dropSent();
+  fuzzclient::dropSent();
   return 0;
 }
